@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+/// Stored in place of an angle that is not set.
+inline constexpr double kAngleMarkerUnset = -9181;
+/// Stored in place of an angle that differs within a multiple selection.
+inline constexpr double kAngleMarkerDiffers = -9182;
+
+constexpr double DegToRad(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+constexpr double RadToDeg(double radians)
+{
+    return radians * 180 / kPi;
+}
+
+constexpr bool IsAngleMarker(double degrees)
+{
+    return degrees == kAngleMarkerUnset || degrees == kAngleMarkerDiffers;
+}
+
+/// The same direction in [0, 360). The markers stay as they are, and an angle that is not finite gives 0.
+inline double NormalizeAngle(double degrees)
+{
+    if (IsAngleMarker(degrees))
+        return degrees;
+    if (!std::isfinite(degrees))
+        return 0;
+    const double remainder = std::fmod(degrees, 360);
+    const double turned = remainder < 0 ? remainder + 360 : remainder;
+    return turned > 0 && turned < 360 ? turned : 0; // Also rids us of -0 and of a sum rounded up to 360.
+}
+
+/// Truncates towards zero like a cast, but is defined for every value: NaN gives 0, the rest is clamped.
+constexpr int ClampToInt(double value)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    if (value > lowest && value < highest)
+        return static_cast<int>(value);
+    return value >= highest ? highest : value <= lowest ? lowest : 0;
+}
