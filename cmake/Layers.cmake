@@ -11,7 +11,7 @@ function(vintora_glob_sources variable)
 endfunction()
 
 set(VINTORA_EMPTY_SOURCE "${PROJECT_BINARY_DIR}/Empty.cpp")
-file(CONFIGURE OUTPUT "${VINTORA_EMPTY_SOURCE}" CONTENT "")
+file(CONFIGURE OUTPUT "${VINTORA_EMPTY_SOURCE}" CONTENT "// Gives a target without sources of its own something to compile.\n")
 
 # vintora_add_precompiled_headers(<name> HEADERS <header>... LINK <library>...)
 # A set of headers that is compiled once and shared by all targets that name it as their PCH.
