@@ -46,3 +46,17 @@ constexpr int ClampToInt(double value)
         return static_cast<int>(value);
     return value >= highest ? highest : value <= lowest ? lowest : 0;
 }
+
+/// Rounds halves away from zero; defined for every value, like ClampToInt().
+constexpr int RoundToInt(double value)
+{
+    return ClampToInt(value < 0 ? value - 0.5 : value + 0.5);
+}
+
+/// Coordinates and curve parameters that differ by less than this count as the same.
+inline constexpr double kGeometryTolerance = 1e-7;
+
+constexpr bool IsNearZero(double value)
+{
+    return value > -kGeometryTolerance && value < kGeometryTolerance;
+}
