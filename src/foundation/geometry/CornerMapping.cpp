@@ -14,7 +14,7 @@ CVxIntPoint MapFromFar(const CVxIntCorners& corners, double a, double b, double 
     const auto map = [&](int CVxIntPoint::*axis) {
         const double nearSide = a * (corners[0].*axis) + (b - a) * (corners[1].*axis);
         const double farSide = a * (corners[3].*axis) + (b - a) * (corners[2].*axis);
-        return RoundToInt((c * nearSide + (d - c) * farSide) / (b * d));
+        return NearestInt((c * nearSide + (d - c) * farSide) / (b * d));
     };
     return {map(&CVxIntPoint::x), map(&CVxIntPoint::y)};
 }

@@ -48,7 +48,7 @@ constexpr int ClampToInt(double value)
 }
 
 /// Rounds halves away from zero; defined for every value, like ClampToInt().
-constexpr int RoundToInt(double value)
+constexpr int NearestInt(double value)
 {
     return ClampToInt(value < 0 ? value - 0.5 : value + 0.5);
 }

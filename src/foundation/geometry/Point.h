@@ -52,7 +52,7 @@ struct CVxPoint {
     constexpr CVxPoint Opposite() const { return {-x, -y}; }
 
     /// Halves are rounded away from zero.
-    constexpr CVxIntPoint GetIntPoint() const { return {RoundToInt(x), RoundToInt(y)}; }
+    constexpr CVxIntPoint GetIntPoint() const { return {NearestInt(x), NearestInt(y)}; }
 
     constexpr void Set(double newX, double newY) { *this = {newX, newY}; }
     constexpr void SetFromIntPoint(CVxIntPoint point) { *this = CVxPoint(point); }

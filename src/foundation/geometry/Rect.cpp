@@ -50,7 +50,7 @@ bool IntRectContains(const CVxIntRect& rect, int x, int y)
 
 CVxIntRect CVxRect::GetIntRect() const
 {
-    return {RoundToInt(left), RoundToInt(top), RoundToInt(right), RoundToInt(bottom)};
+    return {NearestInt(left), NearestInt(top), NearestInt(right), NearestInt(bottom)};
 }
 
 double CVxRect::GetAspectRatio() const
