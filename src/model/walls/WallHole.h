@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/geometry/Polygon.h"
+#include "foundation/text/String.h"
+#include "model/parts/PartType.h"
+
+/// An opening in the floor of a storey, for a stair well or a shaft. Doors and windows are parts, not holes.
+class CVxWallHole {
+public:
+    void Reset();
+    /// False for an opening with neither a polygon nor a size, which readers drop.
+    bool HasArea() const;
+
+    CVxString ToText() const;
+    /// Values that the text lacks stay as they are.
+    void FromText(const CVxString& text);
+
+    /// Position, then round the rectangle along the width; for a polygon its bounds, clockwise from the top left.
+    CVxCorners ComputeCorners(double scale) const;
+    /// Keeps the corners while the scale stays the same: call InvalidateCorners after changing a field.
+    const CVxIntCorners& GetDeviceCorners(double originX, double originY, double scale) const;
+    void InvalidateCorners() { CornerScale = 0; }
+
+    /// Tests the plan point (x / scale, y / scale).
+    bool ContainsPoint(double x, double y, double scale) const;
+    /// Runs against the floors of rooms, as the polygon difference requires.
+    CVxPolygon GetOutline() const;
+
+    // Transformations about the plan origin.
+    void Offset(double dx, double dy);
+    void Scale(double sx, double sy);
+    void Rotate(int degrees);
+    /// Negates y when `vertical`, else x.
+    void Mirror(bool vertical);
+
+    EVxPartType Kind = EVxPartType::Rectangle; ///< Rectangle, Ellipse or Polygon.
+    CVxPoint Position;
+    double Width = 0;  ///< Along the direction of Rotation.
+    double Length = 0; ///< Across it.
+    double Rotation = 0;
+    CVxPolygon Polygon;
+
+    mutable CVxIntCorners DeviceCorners{};
+    mutable CVxCorners Corners;
+    mutable double CornerScale = 0; ///< The scale of Corners; 0 when they are not computed.
+};
