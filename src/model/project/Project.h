@@ -1,0 +1,200 @@
+#pragma once
+
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/graphics/Appearance.h"
+#include "foundation/graphics/FontDef.h"
+#include "foundation/ini/IniFileReader.h"
+#include "foundation/text/Units.h"
+#include "model/floor/Floor.h"
+#include "model/project/Attachments.h"
+#include "model/project/GlobalShadow.h"
+#include "model/project/PicureResizeCache.h"
+#include "model/project/Rounding.h"
+#include "model/project/ViewpointSet.h"
+#include "model/project/WorkFolder.h"
+#include "model/terrain/Terrain.h"
+
+#include <array>
+#include <vector>
+
+enum class EVxGridLineStyle { Solid = 0, Dotted = 1, DashDot = 2 };
+
+/// The margin that is drawn around the plan.
+struct CVxSpaceAround {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+
+    static CVxSpaceAround Uniform(double size) { return {size, size, size, size}; }
+};
+
+/// The pixels per unit that count as 100 % in a new project of that unit.
+double GetDefaultBaseZoom(EVxUnit unit);
+/// The unit in whose square the areas of such a project are shown.
+EVxUnit GetAreaUnitFor(EVxUnit unit);
+
+/// A whole house with its settings: what a project file holds. Lengths are in the project's unit.
+/// Besides the open project there are many others: undo snapshots, working copies, previews. A copy shares nothing
+/// with its source but the work folder on the disk.
+class CVxProject : public IVxReadIniClient {
+public:
+    static constexpr double kDefaultWidth = 500;
+    static constexpr double kDefaultHeight = 300;
+
+    CVxProject() { Reset(); }
+
+    /// Makes this a new project of one floor. The work folder is forgotten, not deleted.
+    void Reset();
+    void CopyTo(CVxProject& target) const { target = *this; }
+    bool IsModified() const { return Modified; }
+
+    // Floors
+
+    int GetFloorCount() const { return static_cast<int>(Floors.size()); }
+    /// CurrentFloor, or 0 when that is out of range.
+    int GetCurrentFloorIndex() const { return HasFloor(CurrentFloor) ? CurrentFloor : 0; }
+    CVxFloor& GetCurrentFloor() { return Floors[GetCurrentFloorIndex()]; }
+    const CVxFloor& GetCurrentFloor() const { return Floors[GetCurrentFloorIndex()]; }
+    /// The current floor for an index out of range.
+    CVxFloor& GetFloor(int index) { return HasFloor(index) ? Floors[index] : GetCurrentFloor(); }
+    const CVxFloor& GetFloor(int index) const { return HasFloor(index) ? Floors[index] : GetCurrentFloor(); }
+    /// The same storey as one of another copy of this project (see CVxFloor::GetIdentity), or null.
+    CVxFloor* FindSameFloor(const CVxFloor& floor);
+    const CVxFloor* FindSameFloor(const CVxFloor& floor) const;
+    /// Adds a storey with an identity of its own. References to the other floors do not survive the call.
+    CVxFloor& InsertFloor(int index, CVxFloor floor);
+    /// The height at which the floor starts; an index out of range counts as the nearest floor's.
+    double GetFloorElevation(int index) const;
+    /// Gives a floor the defaults that old files keep in [Room].
+    void CopyFloorDefaults(CVxFloor& floor) const;
+    void RecalcWalls();
+    void UpdateWallSnapping();
+
+    // Units and precision
+
+    /// Sets the zoom, grid, margins and wall sizes that suit the unit, but not Unit itself.
+    void SetUnitDefaults(EVxUnit unit);
+    EVxUnit GetAreaUnit() const { return GetAreaUnitFor(Unit); }
+    void RoundLength(double& value, EVxRoundKind kind) const;
+    void RoundCoords(double& x, double& y, EVxRoundKind kind) const;
+    void RoundPoint(CVxPoint& point, EVxRoundKind kind) const { RoundCoords(point.x, point.y, kind); }
+
+    // Extent
+
+    double GetTotalWidth() const { return Width + SpaceAround.Left + SpaceAround.Right; }
+    double GetTotalHeight() const { return Height + SpaceAround.Top + SpaceAround.Bottom; }
+    /// Around the walls of all floors. The plan stands in for a lowest floor without walls.
+    CVxRect GetWallsBounds() const;
+    /// Around the plan with its margins, the objects shown in 3D and the terrain.
+    CVxRect GetSceneBounds() const;
+
+    // Transformations of everything. The plan then ends where the walls end.
+
+    void Shift(double dx, double dy, double dz);
+    /// With contentOnly the grid, the margins and the default wall sizes stay.
+    void Scale(double sx, double sy, double sz, bool contentOnly, bool scaleTextures);
+    /// Rotate and Mirror end by moving the walls back to the origin.
+    void Rotate(int degrees);
+    void Mirror(bool vertical);
+
+    // The 3D scene
+
+    bool HasSkyBox() const;
+    /// Left, right, front, back, top, bottom.
+    std::array<CVxString*, 6> GetSkyBoxPictures();
+    std::array<const CVxString*, 6> GetSkyBoxPictures() const;
+    /// The first floor, ceiling, wall or object surface with that texture, or null.
+    const CVxAppearance* FindAppearanceByTexture(const CVxString& path) const;
+    /// The unit vector towards the sun, by the given settings or the project's own. Settings whose day and time were
+    /// never chosen are set to a spring morning.
+    CVxPoint3D GetSunDirection(CVxGlobalShadow* settings = nullptr);
+    /// The same for a day of the year and minutes of universal time. North is where the first compass points.
+    CVxPoint3D ComputeSunDirection(int day, int minutes, double latitude, double longitude) const;
+
+    // Storage
+
+    /// On failure the old file is untouched and the project stays modified.
+    [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
+    /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
+    /// With keepFolder the file's own folder is the work folder. Any thread may load into a project of its own.
+    [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {});
+    void EnsureWorkFolder();
+    /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
+    CVxString CopyIntoWorkFolder(const CVxString& path);
+    /// Deletes the work folder on the disk, if this project or the one it is a copy of made it.
+    void ClearWorkFolder() { WorkFolder.Delete(); }
+
+    /// The project-wide data set that reads a section of that name, or null.
+    IVxReadIniClient* FindDataSet(const CVxStringA& section);
+    void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
+    bool OnResolvePath(CVxString& path, const CVxString& stored, const CVxString& folder) override;
+
+    std::vector<CVxFloor> Floors; ///< Lowest first; never empty.
+    int CurrentFloor = 0;         ///< As read, so possibly out of range.
+    CVxViewpointSet Viewpoints;
+    CVxTerrain Terrain;
+    CVxGlobalShadow GlobalShadow;
+    CVxAttachments Attachments;
+    CVxPicureResizeCache PictureResizeCache;
+    CVxWorkFolder WorkFolder;
+    bool Modified = false;
+
+    double Width = 0;
+    double Height = 0;
+    CVxSpaceAround SpaceAround;
+    uint32_t GridColor = 0;
+    double GridSize = 0; ///< No grid is drawn unless it is above 0.
+    EVxGridLineStyle GridLineStyle = EVxGridLineStyle::Solid;
+
+    EVxUnit Unit{};
+    bool SubUnitMoves = false; ///< Positions and sizes keep decimals.
+    int DecimalPrecision = 0;  ///< 1 rounds to tenths, anything else to hundredths.
+    int InchesPrecision = 0;   ///< 1 to 5: halves to thirty-seconds.
+    double BaseZoom = 1;       ///< Pixels per unit at 100 %.
+    bool UserCoord = false;    ///< Positions are shown from the floor's selected local origin.
+
+    CVxString PrintSetup;
+    CVxString PrintTitle;
+    CVxString PrintNote1;
+    CVxString PrintNote2;
+    CVxString PrintTitleFont;
+    CVxString PrintNotesFont;
+    CVxFontDef CaptionFont;
+    CVxFontDef CaptionPrintFont;
+    CVxString Comments;
+
+    double GroundPosZ = 0;
+    CVxAppearance GroundAppear;
+    uint32_t SkyColor = 0;
+    CVxString SkyBoxLeft;
+    CVxString SkyBoxRight;
+    CVxString SkyBoxFront;
+    CVxString SkyBoxBack;
+    CVxString SkyBoxTop;
+    CVxString SkyBoxBottom;
+
+private:
+    /// What [Room] said about the only floor before floors had a section. Read, never written.
+    struct FloorDefaults {
+        uint32_t FloorColor = 0;
+        uint32_t WallsColor = 0;
+        uint32_t WallsColor3D = 0;
+        double WallThickness = 0;
+        double WallZHeight = 0;
+    };
+
+    bool HasFloor(int index) const { return index >= 0 && index < GetFloorCount(); }
+    void FitPlanToWalls();
+    void MoveWallsToOrigin();
+
+    void WriteText(CVxIniWriter& writer);
+    void WriteRoomSection(CVxIniWriter& writer) const;
+    bool ReadFile(const CVxString& path, EVxLoadFlags flags, bool mayBeContainer);
+    void FinishRoomSection(const CVxIniFileReader& reader);
+    bool LoadCompressed(CVxIniFileReader& reader, EVxLoadFlags flags);
+
+    FloorDefaults m_floorDefaults;
+    bool m_compressed = false; ///< The [Room] section just read is the header of a container.
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+#include <QHash>
+#include <QSet>
+
+/// The folder below the unpack folder that holds every file a project refers to, so that the project depends on
+/// nothing else on the disk. Copies of a project name the same folder; none deletes it unless asked to.
+class CVxWorkFolder {
+public:
+    /// Ends in "/"; empty while there is no folder.
+    const CVxString& GetPath() const { return m_path; }
+    bool IsEmpty() const { return m_path.IsEmpty(); }
+    bool Contains(const CVxString& path) const;
+
+    /// Makes a folder that nobody else has, called by the name or by the name with a number.
+    bool Create(const CVxString& name);
+    /// Works from a folder that is somebody else's, and which Delete therefore leaves alone.
+    void Borrow(const CVxString& folder);
+    /// Deletes the folder that Create made, with its files.
+    void Delete();
+
+    /// The path of an identical file in the folder, copied there if need be. The path comes back as it is when it
+    /// names no regular file, is barred, or cannot be copied.
+    CVxString CopyIn(const CVxString& path);
+    /// Keeps a file out of the folder, and so out of every save.
+    void Bar(const CVxString& path) { m_barred.insert(path.ToQString()); }
+    bool IsBarred(const CVxString& path) const { return m_barred.contains(path.ToQString()); }
+
+private:
+    /// Tells cheaply that a file has not changed.
+    struct Stamp {
+        qint64 Size = -1;
+        qint64 Modified = 0;
+
+        static Stamp Of(const CVxString& path);
+        bool operator==(const Stamp& other) const { return Size == other.Size && Modified == other.Modified; }
+    };
+    struct Copy {
+        CVxString Path;
+        Stamp SourceStamp;
+        Stamp CopyStamp;
+    };
+
+    CVxString FindOrMakeCopy(const CVxString& source, const CVxString& earlierCopy) const;
+
+    CVxString m_path;
+    bool m_created = false;
+    QHash<QString, Copy> m_copies; ///< By the path of their source.
+    QSet<QString> m_barred;
+};
