@@ -1,0 +1,128 @@
+#pragma once
+
+#include "foundation/geometry/Rect.h"
+#include "foundation/graphics/BitmapRef.h"
+#include "foundation/graphics/Color.h"
+#include "foundation/text/String.h"
+
+#include <QImage>
+
+#include <mutex>
+#include <vector>
+
+/// Files load as `Rgb` or `Rgba`; the other two are what the painter draws fastest.
+enum class EVxPixelFormat {
+    Rgb = 0,                 ///< Three bytes: red, green, blue.
+    Device = 1,              ///< Four bytes in the platform's order, the fourth unused.
+    Rgba = 2,                ///< Four bytes: red, green, blue, straight alpha.
+    DevicePremultiplied = 3, ///< Four bytes in the platform's order, with premultiplied alpha.
+};
+
+/// Where a picture lies in a larger area; without a flag, at the top left.
+enum class EVxPictureAlignFlag {
+    VCenter = 0x02,
+    Bottom = 0x04,
+    HCenter = 0x20,
+    Right = 0x40,
+    Center = HCenter | VCenter,
+    BottomRight = Bottom | Right,
+};
+Q_DECLARE_FLAGS(EVxPictureAlign, EVxPictureAlignFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(EVxPictureAlign)
+
+/// The longest edge at which `LoadCachedBitmap` keeps a picture.
+enum class EVxBitmapKind { Max1024 = 0, Max512 = 1, Max4096 = 2, Unlimited = 3 };
+
+/// A pixel buffer that remembers its copies at the sizes it was last drawn at. Always held by `CVxBitmapRef`.
+///
+/// Any thread may call the const operations, also while another refreshes the bitmap through `Assign`: they work on
+/// a snapshot of the pixels. The other operations are for the thread that made the bitmap, before it shares it.
+class CVxBitmap : public std::enable_shared_from_this<CVxBitmap> {
+public:
+    /// A bitmap without pixels.
+    static CVxBitmapRef Create();
+    /// A bitmap with undefined contents; null when it cannot be allocated.
+    static CVxBitmapRef Create(EVxPixelFormat format, int width, int height);
+    /// Shares the image's pixels when it has one of our formats, else converts it to `Rgb` or `Rgba`.
+    static CVxBitmapRef Create(const QImage& image);
+
+    /// The contents are undefined. False, leaving no pixels, for a size that is not positive or too large.
+    [[nodiscard]] bool Allocate(EVxPixelFormat format, int width, int height);
+    /// Replaces the pixels; everyone who holds the bitmap sees the new picture.
+    void Assign(const QImage& image);
+    void FreePixels() { Assign({}); }
+    void DropResizedCopy();
+    void Swap(CVxBitmap& other);
+
+    [[nodiscard]] bool LoadFromFile(const CVxString& path);
+    /// False when the bitmap has pixels already.
+    [[nodiscard]] bool LoadIfEmpty(const CVxString& path);
+    /// The extension chooses the file type.
+    [[nodiscard]] bool SaveToFile(const CVxString& path) const;
+
+    /// The pixels, not copied. The image stays as it is, whatever happens to the bitmap.
+    QImage ToImage() const;
+    bool IsEmpty() const { return ToImage().isNull(); }
+    QSize GetSize() const { return ToImage().size(); }
+    int GetWidth() const { return GetSize().width(); }
+    int GetHeight() const { return GetSize().height(); }
+    int GetStride() const { return ToImage().bytesPerLine(); }
+    EVxPixelFormat GetFormat() const;
+    bool HasAlpha() const { return ToImage().hasAlphaChannel(); }
+    int GetBytesPerPixel() const { return GetFormat() == EVxPixelFormat::Rgb ? 3 : 4; }
+    /// A row for writing. To read a bitmap that others hold too, use `ToImage`.
+    uint8_t* GetRow(int y) { return Edit().scanLine(y); }
+
+    /// Writes the bytes red, green, blue (and alpha) whatever the format. Clipped to the bitmap.
+    void FillRect(int x, int y, int width, int height, uint32_t color, uint8_t alpha = kOpaque);
+    /// Copies a block to (x, y), converting the byte order and pixel size. Clipped to both bitmaps.
+    void CopyFrom(int x, int y, const CVxBitmap& source, int sourceX, int sourceY, int width, int height);
+    /// Becomes a grey copy of `source`.
+    void GreyFrom(const CVxBitmap& source);
+    /// Turns a square bitmap clockwise by 90, 180 or 270 degrees or their negatives; otherwise does nothing.
+    void RotateSquare(int degrees);
+    /// Turns `Rgba` pixels into `DevicePremultiplied` ones.
+    void PremultiplyAlpha();
+    void PremultiplyIfStraight();
+    void SwapRedBlue();
+    void FlipVertical();
+
+    // These fill the whole bitmap from a source of the same pixel size.
+
+    /// Nearest neighbour.
+    void ScaleFrom(const CVxBitmap& source);
+    /// Averages areas when shrinking by more than 2, else interpolates.
+    void ResampleFrom(const CVxBitmap& source, int x, int y, int width, int height);
+    void ResampleFrom(const CVxBitmap& source);
+    void ResampleBilinear(const CVxBitmap& source, int x, int y, int width, int height);
+
+    /// The remembered copy of that size, made now if need be. The bitmap itself when it has that size, or when the
+    /// copy would be empty or a large enlargement.
+    std::shared_ptr<const CVxBitmap> GetResized(int width, int height, bool smooth, bool prepareForDrawing) const;
+
+    QSize GetFitSize(int boxWidth, int boxHeight) const;
+    /// Where to draw the bitmap inside `target`, keeping its aspect and never enlarging it.
+    CVxIntRect GetFitRect(const CVxIntRect& target, EVxPictureAlign align) const;
+    /// The largest part of the bitmap that has the aspect of `target` and, if above 0, at most `widthLimit` pixels.
+    CVxIntRect GetCropRect(const CVxIntRect& target, int widthLimit, EVxPictureAlign align) const;
+
+private:
+    CVxBitmap() = default;
+
+    QImage& Edit();
+    CVxBitmapRef MakeResized(int width, int height, bool smooth, bool prepareForDrawing) const;
+
+    mutable std::mutex m_mutex;
+    QImage m_image;
+    mutable std::vector<CVxBitmapRef> m_resized; ///< The most recently used first.
+};
+
+/// The largest size with the aspect of width x height that fits the box, at least 1 x 1; 0 x 0 for an empty input.
+QSize FitSizeKeepAspect(int width, int height, int boxWidth, int boxHeight);
+
+/// The pixel size of an image file, without decoding it where the file type allows.
+[[nodiscard]] bool GetImageFileSize(const CVxString& path, int& width, int& height);
+
+/// The one bitmap that the whole program shares for a file and kind, refreshed when the file has changed; null when
+/// the file cannot be read. It stays loaded only while somebody holds it. Any thread may call this.
+CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);
