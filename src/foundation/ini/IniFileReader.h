@@ -1,0 +1,110 @@
+#pragma once
+
+#include "foundation/ini/ReadIniClient.h"
+#include "foundation/system/FileStream.h"
+#include "foundation/text/Encoding.h"
+#include "foundation/text/Units.h"
+
+#include <QFlags>
+
+#include <functional>
+
+/// What is being loaded; objects choose their defaults by it.
+enum class EVxLoadKind {
+    Default,
+    Project, ///< Also a paste from the clipboard.
+    UserLibrary,
+    AdditionalLibrary,
+};
+
+enum class EVxLoadFlag {
+    NoVersionWarning = 1,
+    SkipEmbeddedFiles = 2,
+    SkipParts = 4,
+};
+Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)
+
+/// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no
+/// comments, and raw bytes may follow a key line.
+///
+///     reader.SkipToFirstSection();
+///     while (!reader.SectionName.IsEmpty())
+///         reader.ReadSection(reader.SectionName == "Room" ? &room : nullptr);
+class CVxIniFileReader {
+public:
+    /// For InflateDataToFile: all that is left of the file, or no limit.
+    static constexpr qint64 kAllData = -1;
+
+    /// A file that cannot be opened reads as empty; see IsOpen.
+    explicit CVxIniFileReader(const CVxString& path, int codePage = kCodePageUtf8);
+    virtual ~CVxIniFileReader() = default;
+
+    bool IsOpen() const { return m_file != nullptr; }
+    const CVxString& GetPath() const { return m_path; }
+    /// The base of relative paths, ending in "/".
+    CVxString GetFolder() const { return m_path.GetFolder(); }
+    /// Kept for the clients; values are decoded as UTF-8 regardless.
+    int GetCodePage() const { return m_codePage; }
+    void SetCodePage(int codePage) { m_codePage = codePage; }
+
+    bool SkipToFirstSection() { return ReadSection(nullptr); }
+    /// Hands the keys of the current section to `client` (null passes over them) and leaves the name of the next one in
+    /// SectionName. False at the end of the text.
+    bool ReadSection(IVxReadIniClient* client);
+    /// ReadSection for a caller too small to be a client.
+    bool ReadKeys(const std::function<void(const CVxStringA& key, const CVxString& value)>& onValue);
+    /// `atEnd` is set with the last line, which may be empty.
+    CVxString ReadLine(bool& atEnd);
+
+    /// `client` is not owned, and is asked first by ResolvePath.
+    void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
+    /// The usable form of a path stored in this file.
+    CVxString ResolvePath(const CVxString& stored) const;
+
+    // The raw bytes that follow the line read last. Each operation leaves the reader behind them, whatever its result.
+
+    qint64 GetBytesLeft() const { return m_size - GetOffset(); }
+    void SkipData(qint64 count);
+    /// Answers the number of bytes copied.
+    qint64 ReadData(qint64 count, char* memory);
+    /// False when the bytes are not all there or cannot be written; no file is left then.
+    [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path);
+    /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`.
+    [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData);
+
+    CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
+    int FileVersion = 0;    ///< Stored by the client that reads the header.
+    EVxUnit FileUnit = EVxUnit::Centimetre;
+    EVxLoadKind LoadKind = EVxLoadKind::Default;
+    EVxLoadFlags LoadFlags;
+
+protected:
+    /// A reader without a file, whose only chunk is `text`.
+    CVxIniFileReader(int codePage, QByteArray text);
+
+private:
+    qint64 GetOffset() const { return m_chunkOffset + m_position; }
+    void DetectByteOrderMark();
+    bool ReadNextChunk();
+    int PeekUnit();
+    QByteArray ReadUtf8Line(bool& atEnd);
+
+    CVxString m_path;
+    CVxFileStream m_file;
+    qint64 m_size = 0;
+    QByteArray m_chunk;
+    qint64 m_chunkOffset = 0;
+    int m_position = 0;
+    bool m_isUtf16 = false;
+    int m_codePage;
+    IVxReadIniClient* m_pathClient = nullptr;
+};
+
+/// Reads INI text held in memory, such as the clipboard's.
+class CVxStringReader : public CVxIniFileReader {
+public:
+    explicit CVxStringReader(const CVxStringA& text, int codePage = kCodePageUtf8)
+        : CVxIniFileReader(codePage, text.ToQByteArray())
+    {}
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/system/FileStream.h"
+#include "foundation/text/NumberText.h"
+
+#include <memory>
+
+class CVxAtomicFile;
+class IVxReadIniClient;
+
+/// The FileVersion of everything written now.
+inline constexpr int kFileVersion = 956;
+
+/// The first line of every clipboard text.
+inline constexpr char kClipboardHeader[] = "[Vintora Clipboard]";
+
+/// Writes an INI file in UTF-8. The save is atomic: only a successful Close replaces the old file, and a writer that
+/// is destroyed without Close leaves it as it was.
+class CVxIniWriter {
+public:
+    explicit CVxIniWriter(const CVxString& path);
+    virtual ~CVxIniWriter();
+
+    virtual bool IsOpen() const;
+    /// False when the file could not be opened or any write failed.
+    [[nodiscard]] virtual bool Close();
+
+    void BeginSection(const CVxStringA& name);
+    void WriteInt(const CVxStringA& key, int value);
+    /// A CR or LF becomes a blank; texts with line breaks go through EscapeLineBreaks first.
+    void WriteString(const CVxStringA& key, const CVxString& value);
+    void WriteDouble(const CVxStringA& key, double value);
+    void WriteBool(const CVxStringA& key, bool value) { WriteInt(key, value ? 1 : 0); }
+
+    /// The base of relative paths, ending in "/".
+    const CVxString& GetFolder() const { return m_folder; }
+    /// `client` is not owned, and is asked first by MakePathRef.
+    void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
+    /// The text to store for a path.
+    virtual CVxString MakePathRef(const CVxString& path);
+
+protected:
+    /// A writer without a file, whose text begins with `preamble`.
+    CVxIniWriter(CVxStringA preamble, CVxString folder);
+    const CVxStringA& GetWrittenText() const { return m_text; }
+
+private:
+    std::unique_ptr<CVxAtomicFile> m_file;
+    CVxStringA m_text;
+    CVxString m_folder;
+    bool m_hasSection = false;
+    IVxReadIniClient* m_pathClient = nullptr;
+};
+
+/// Writes a clipboard text: a header line, an empty line and the sections.
+class CVxStringWriter : public CVxIniWriter {
+public:
+    explicit CVxStringWriter(const CVxStringA& header = kClipboardHeader);
+
+    bool IsOpen() const override { return true; }
+    bool Close() override { return true; }
+    CVxStringA GetText() const { return GetWrittenText(); }
+};
+
+/// How every INI file begins: the UTF-8 byte-order mark and an empty line.
+inline constexpr char kIniPreamble[] = "\xEF\xBB\xBF\r\n";
+
+/// For INI text mixed with other data. The caller commits the file; null when it cannot be opened.
+std::unique_ptr<CVxAtomicFile> OpenIniFileForWrite(const CVxString& path, bool withByteOrderMark);
+
+// One line each into an open file, which may be null. The stream remembers a failure.
+void WriteIniSection(FILE* file, const CVxStringA& name);
+void WriteIniInt(FILE* file, const CVxStringA& key, int value);
+void WriteIniString(FILE* file, const CVxStringA& key, const CVxString& value);
+void WriteIniDouble(FILE* file, const CVxStringA& key, double value);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/text/NumberText.h"
+
+class CVxIniFileReader;
+
+/// Anything that is loaded from INI text.
+class IVxReadIniClient {
+public:
+    virtual ~IVxReadIniClient() = default;
+
+    /// Called for every key of the section, in file order.
+    virtual void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) = 0;
+
+    /// Lets a reader's path client make a stored path usable its own way. True when it has set `path`.
+    virtual bool OnResolvePath(CVxString& /*path*/, const CVxString& /*stored*/, const CVxString& /*folder*/)
+    {
+        return false;
+    }
+
+    /// Lets a writer's path client choose how a path is stored. True when it has set `stored`.
+    virtual bool OnMakePathRef(CVxString& /*stored*/, const CVxString& /*path*/, const CVxString& /*folder*/)
+    {
+        return false;
+    }
+};
+
+/// Decimal, or hexadecimal after "0x".
+inline int ParseIniInt(const CVxString& value, int defaultValue = 0)
+{
+    return value.ToInt(defaultValue);
+}
+
+/// A number that is not finite counts as unreadable.
+inline double ParseIniDouble(const CVxString& value, double defaultValue = 0)
+{
+    return ScanDouble(value, defaultValue);
+}
+
+inline bool ParseIniBool(const CVxString& value, bool defaultValue = false)
+{
+    return value.ToBool(defaultValue);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+#include <cstdio>
+#include <memory>
+
+struct CVxFileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+/// An open file that closes itself.
+using CVxFileStream = std::unique_ptr<FILE, CVxFileCloser>;
+
+/// Null when the file cannot be opened or is a folder.
+CVxFileStream OpenFileForRead(const CVxString& path);
+/// Truncates at once, so it is for files that can be made again. The user's work goes through CVxAtomicFile.
+CVxFileStream OpenFileForWrite(const CVxString& path);
+/// False when the file was not open, or when closing or any earlier write failed.
+[[nodiscard]] bool CloseFile(CVxFileStream file);
+
+/// Leaves the file at its start.
+qint64 GetStreamSize(FILE* file);
+bool SeekFile(FILE* file, qint64 offset);
+
+// These do nothing to a null file. The stream remembers a failure, so it is enough to ask when closing.
+bool FilePutBytes(FILE* file, const char* data, qint64 size);
+bool FilePutString(FILE* file, const CVxStringA& text);
+
+/// Atomically replaces the file by the bytes.
+[[nodiscard]] bool WriteBufferToFile(const char* data, qint64 size, const CVxString& path);
+
+/// The bare CRC-32 step: it neither presets nor inverts the state.
+uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
+/// The standard CRC-32 of the whole file.
+uint32_t Crc32OfFile(FILE* file);
+/// By size and CRC-32; false when either cannot be opened.
+bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);

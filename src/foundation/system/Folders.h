@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+// The program's folders. Asking for one creates it. All end in "/" but GetTexCachePath. Any thread may ask.
+
+CVxString GetLocalAppDataPath();
+CVxString GetRoamingAppDataPath();
+CVxString GetCommonAppDataPath();
+CVxString GetUserDocsPath();
+/// Holds the work folders of open projects and libraries.
+CVxString GetProjUnpackPath();
+/// Holds generated texture pictures.
+CVxString GetTexCachePath();
+CVxString GetUserTextureLibPath();
+/// For scenes and probes: readable by this user only, used by this process only, and removed at exit. Empty when no
+/// such folder can be made.
+CVxString GetPrivateTempPath();
+
+/// The path itself when it is free, else a free one with "_" and a number before the extension.
+CVxString MakeUniqueFileName(const CVxString& path);
+/// The same for a folder, given and answered without a closing "/".
+CVxString MakeUniqueFolderName(const CVxString& path);
+
+/// Deletes the files in the folder, then the folder unless it has sub-folders. Never follows a symbolic link.
+void DeleteFolder(const CVxString& folder);
+/// Removes what earlier runs left in the unpack and texture cache folders, unless another instance runs.
+void CleanTempFolders();
