@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+#include <cstdint>
+#include <optional>
+
+class CVxProject;
+
+/// The material of a built-in library object, for parts from files that did not store it yet.
+struct CVxLibraryObjectMaterial {
+    int Transparency = 0;
+    int EmissiveColor = 0;
+    uint32_t MatSpecular = 0;
+    int MatShininess = 0;
+};
+
+/// What the model needs to know about the open document and the object libraries. The application document installs
+/// its own; the default bodies stand for an empty project at zoom 1 and no library.
+///
+/// Projects are also read on worker threads, which call the const library getters and nothing else that changes.
+class IVxModelContext {
+public:
+    virtual ~IVxModelContext() = default;
+
+    /// The open project, whose precision rounds every change. Prefer the project at hand where there is one.
+    virtual CVxProject& GetProject();
+    /// Device pixels per plan unit.
+    virtual double GetZoom() const { return 1; }
+
+    /// The localized name; empty when there is none.
+    virtual CVxString GetLibraryObjectName(int /*libObjId*/) const { return {}; }
+    /// -1 when the library gives no height.
+    virtual double GetLibraryObjectZHeight(int /*libObjId*/) const { return -1; }
+    virtual CVxString GetLibraryObjectModelFile(int /*libObjId*/) const { return {}; }
+    virtual std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int /*libObjId*/) const { return {}; }
+    /// The type of the library page of that name, which is added when missing. Called on the GUI thread only.
+    virtual int FindOrAddLibraryPage(const CVxString& /*name*/) { return 0; }
+};
+
+IVxModelContext& GetModelContext();
+/// The context is not owned; null brings the default one back.
+void SetModelContext(IVxModelContext* context);

@@ -1,0 +1,97 @@
+#include "model/parts/PartLoader.h"
+
+namespace {
+
+/// Older texts tie the members to their complex object by its id, and know neither nesting nor tables.
+constexpr int kFirstVersionWithCounts = 900;
+
+bool HasSubSections(const CVxPart& part)
+{
+    return part.IsComplexObject() || part.Type == EVxPartType::Table;
+}
+
+void RebuildTableGrids(CVxPart& part)
+{
+    if (part.Type == EVxPartType::Table) {
+        int columns = 0;
+        int rows = 0;
+        part.GetTableSize(columns, rows);
+        part.SetTableSize(columns, rows);
+    }
+    for (CVxPart& subPart : part.SubParts)
+        RebuildTableGrids(subPart);
+}
+
+} // namespace
+
+CVxPartLoader::CVxPartLoader(std::vector<CVxPart>& target, int fileVersion)
+    : m_target(target), m_firstNewIndex(target.size()), m_fileVersion(fileVersion)
+{}
+
+CVxPart* CVxPartLoader::AddPart(CVxPart part, int* index)
+{
+    return m_fileVersion >= kFirstVersionWithCounts ? AddByCount(std::move(part), index)
+                                                    : AddByGroupId(std::move(part), index);
+}
+
+CVxPart* CVxPartLoader::GetOpenGroup()
+{
+    CVxPart* group = nullptr;
+    for (const size_t index : m_openGroupPath)
+        group = group ? &group->SubParts[index] : &m_target[index];
+    return group;
+}
+
+void CVxPartLoader::FinishParts()
+{
+    for (size_t i = m_firstNewIndex; i < m_target.size(); ++i) {
+        if (m_target[i].IsComplexObject())
+            m_target[i].PropagateGroupColors();
+        RebuildTableGrids(m_target[i]);
+    }
+}
+
+CVxPart* CVxPartLoader::AddByCount(CVxPart part, int* index)
+{
+    const bool opensGroup = HasSubSections(part) && m_openGroupPath.size() < kMaxGroupDepth;
+    CVxPart* stored = nullptr;
+    if (CVxPart* group = GetOpenGroup()) {
+        if (opensGroup)
+            m_openGroupPath.push_back(group->SubParts.size());
+        group->SubParts.push_back(std::move(part));
+    } else {
+        stored = AddTopLevel(std::move(part), index, opensGroup);
+    }
+    CloseCompleteGroups();
+    return stored;
+}
+
+CVxPart* CVxPartLoader::AddByGroupId(CVxPart part, int* index)
+{
+    CVxPart* group = GetOpenGroup();
+    if (group && group->GroupID == part.GroupID) {
+        group->SubParts.push_back(std::move(part));
+        return nullptr;
+    }
+    m_openGroupPath.clear();
+    const bool opensGroup = part.IsComplexObject();
+    return AddTopLevel(std::move(part), index, opensGroup);
+}
+
+CVxPart* CVxPartLoader::AddTopLevel(CVxPart part, int* index, bool opensGroup)
+{
+    if (index)
+        *index = static_cast<int>(m_target.size());
+    if (opensGroup)
+        m_openGroupPath.push_back(m_target.size());
+    return &m_target.emplace_back(std::move(part));
+}
+
+void CVxPartLoader::CloseCompleteGroups()
+{
+    while (const CVxPart* group = GetOpenGroup()) {
+        if (static_cast<int>(group->SubParts.size()) < group->SubPartCount)
+            return;
+        m_openGroupPath.pop_back();
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+class CVxVrmlContext;
+
+/// The address of a picture, sound or model, safe to stand between quotation marks; empty for a missing file.
+/// With a texture folder in the context the file is copied there and addressed relatively.
+CVxStringA MakeVrmlUrl(const CVxString& path, CVxVrmlContext* context);
