@@ -1,6 +1,9 @@
 #include "foundation/system/AppHelperCallback.h"
 
+#include "foundation/graphics/Bitmap.h"
+#include "foundation/graphics/QrEncoder.h"
 #include "foundation/system/SystemAppHelper.h"
+#include "foundation/text/Encoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+constexpr int kQrMargin = 1;
 
 std::atomic<IVxAppHelperCallback*> registeredHelper = nullptr;
 
@@ -153,4 +158,28 @@ void IVxAppHelperCallback::FindClose(CVxFindFileData& data)
 bool IVxAppHelperCallback::AddAttachmentToList(const CVxAttachment&, const CVxString&, int)
 {
     return false;
+}
+
+CVxBitmapRef IVxAppHelperCallback::CreateQrCodeBitmap(const CVxString& text)
+{
+    CVxQrEncoder encoder;
+    if (!encoder.Encode(EVxQrLevel::L, CVxQrEncoder::kAutoVersion, true, CVxQrEncoder::kAutoMask,
+                        WStrToUtf8(text).View()))
+        return nullptr;
+
+    const int modules = encoder.GetSize();
+    const int pixels = modules + 2 * kQrMargin;
+    CVxBitmapRef bitmap = CVxBitmap::Create(EVxPixelFormat::Rgb, pixels, pixels);
+    if (!bitmap)
+        return nullptr;
+
+    // The symbol's columns become the picture's rows; scanners read the mirror image just as well.
+    bitmap->FillRect(0, 0, pixels, pixels, kColorWhite);
+    for (int column = 0; column < modules; ++column) {
+        for (int row = 0; row < modules; ++row) {
+            if (encoder.IsDark(column, row))
+                bitmap->FillRect(kQrMargin + row, kQrMargin + column, 1, 1, kColorBlack);
+        }
+    }
+    return bitmap;
 }

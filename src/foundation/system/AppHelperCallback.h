@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/geometry/Rect.h"
+#include "foundation/graphics/BitmapRef.h"
 #include "foundation/system/Command.h"
 #include "foundation/system/InputCodes.h"
 #include "foundation/system/MsgBox.h"
@@ -12,13 +14,9 @@
 #include <memory>
 
 class CVxAttachment;
-class CVxBitmap;
 class CVxGroupColors;
-class CVxIntRect;
 class CVxPart;
-class CVxPoint;
 class CVxProject;
-class CVxRect;
 class CVxViewpoint;
 class CVxWall;
 class CVxWallHole;
@@ -204,7 +202,7 @@ public:
     /// `Ok` would mean that the project's walls were changed.
     virtual EVxAnswer ShowNumericalEditor(CVxProject& /*project*/) { return EVxAnswer::None; }
     /// One pixel per module and a white margin of one. Null when the text fits no symbol.
-    [[nodiscard]] virtual CVxBitmap* CreateQrCodeBitmap(const CVxString& text);
+    [[nodiscard]] virtual CVxBitmapRef CreateQrCodeBitmap(const CVxString& text);
 };
 
 /// The registered implementation, or a `CVxSystemAppHelper` while there is none.

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+/// Shrinks and moves a top-level window so that it lies on its screen, clear of the task bars.
+void FitWidgetToScreen(QWidget* window);
