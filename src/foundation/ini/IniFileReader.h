@@ -13,8 +13,8 @@
 enum class EVxLoadKind {
     Default,
     Project, ///< Also a paste from the clipboard.
-    UserLibrary,
-    AdditionalLibrary,
+    Library,
+    BuiltInLibrary,
 };
 
 enum class EVxLoadFlag {

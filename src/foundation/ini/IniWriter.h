@@ -62,6 +62,7 @@ public:
     CVxStringA GetText() const { return GetWrittenText(); }
 };
 
+inline constexpr char kIniLineEnd[] = "\r\n";
 /// How every INI file begins: the UTF-8 byte-order mark and an empty line.
 inline constexpr char kIniPreamble[] = "\xEF\xBB\xBF\r\n";
 

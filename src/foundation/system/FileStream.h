@@ -21,6 +21,7 @@ CVxFileStream OpenFileForWrite(const CVxString& path);
 
 /// Leaves the file at its start.
 qint64 GetStreamSize(FILE* file);
+qint64 TellFile(FILE* file);
 bool SeekFile(FILE* file, qint64 offset);
 
 // These do nothing to a null file. The stream remembers a failure, so it is enough to ask when closing.

@@ -17,6 +17,11 @@ CVxString GetUserTextureLibPath();
 /// such folder can be made.
 CVxString GetPrivateTempPath();
 
+enum class EVxFolderEntries { All, Files, Folders };
+
+/// The names that match a pattern such as "folder/*.lng", ignoring case and leaving out "." and "..".
+CVxStringArray FindFolderEntries(const CVxString& pattern, EVxFolderEntries wanted);
+
 /// The path itself when it is free, else a free one with "_" and a number before the extension.
 CVxString MakeUniqueFileName(const CVxString& path);
 /// The same for a folder, given and answered without a closing "/".

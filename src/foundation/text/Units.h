@@ -17,6 +17,8 @@ enum class EVxUnit {
 
 inline constexpr int kUnitCount = 8;
 
+/// The unit of the open project for EVxUnit::Project, else `unit` itself.
+EVxUnit ResolveUnit(EVxUnit unit);
 /// Centimetres for a code that is no unit.
 EVxUnit UnitFromCode(int code);
 /// Centimetres for an unknown key.

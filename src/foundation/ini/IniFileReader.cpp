@@ -1,0 +1,205 @@
+#include "foundation/ini/IniFileReader.h"
+
+#include "foundation/ini/Compression.h"
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/StoredPath.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChunkSize = 2048;
+constexpr int kNoUnit = -1;
+constexpr char kUtf16Mark[] = "\xFF\xFE";
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+constexpr bool IsLineEnd(int unit)
+{
+    return unit == '\r' || unit == '\n';
+}
+
+/// Leaves either a whole file or none.
+bool WriteFileWith(const CVxString& path, const std::function<bool(FILE*)>& write)
+{
+    CVxFileStream file = OpenFileForWrite(path);
+    if (!file)
+        return false;
+    const bool written = write(file.get());
+    if (CloseFile(std::move(file)) && written)
+        return true;
+    GetAppHelper().DeleteFile(path);
+    return false;
+}
+
+} // namespace
+
+CVxIniFileReader::CVxIniFileReader(const CVxString& path, int codePage)
+    : m_path(path), m_file(OpenFileForRead(path)), m_codePage(codePage)
+{
+    if (!m_file)
+        return;
+    m_size = GetStreamSize(m_file.get());
+    ReadNextChunk();
+    DetectByteOrderMark();
+}
+
+CVxIniFileReader::CVxIniFileReader(int codePage, QByteArray text)
+    : m_size(text.size()), m_chunk(std::move(text)), m_codePage(codePage)
+{}
+
+void CVxIniFileReader::DetectByteOrderMark()
+{
+    if (m_chunk.startsWith(kUtf16Mark)) {
+        m_isUtf16 = true;
+        m_position = int(qstrlen(kUtf16Mark));
+    } else if (m_chunk.startsWith(kUtf8Mark)) {
+        m_codePage = kCodePageUtf8;
+        m_position = int(qstrlen(kUtf8Mark));
+    }
+}
+
+bool CVxIniFileReader::ReadNextChunk()
+{
+    if (!m_file)
+        return false;
+    m_chunkOffset += m_chunk.size();
+    m_position = 0;
+    m_chunk.resize(int(std::clamp<qint64>(m_size - m_chunkOffset, 0, kChunkSize)));
+    const int count = int(std::fread(m_chunk.data(), 1, size_t(m_chunk.size()), m_file.get()));
+    if (count < m_chunk.size()) {
+        m_chunk.resize(count);
+        m_size = m_chunkOffset + count;
+    }
+    return count > 0;
+}
+
+/// The byte or UTF-16 unit at the read position, or kNoUnit at the end.
+int CVxIniFileReader::PeekUnit()
+{
+    if (m_position >= m_chunk.size() && !ReadNextChunk())
+        return kNoUnit;
+    const char* unit = m_chunk.constData() + m_position;
+    if (!m_isUtf16)
+        return uchar(*unit);
+    return m_position + 1 < m_chunk.size() ? qFromLittleEndian<quint16>(unit) : kNoUnit;
+}
+
+QByteArray CVxIniFileReader::ReadUtf8Line(bool& atEnd)
+{
+    const int unitSize = m_isUtf16 ? 2 : 1;
+    QByteArray bytes;
+    std::u16string units;
+    int unit = PeekUnit();
+    for (; unit != kNoUnit && !IsLineEnd(unit); unit = PeekUnit()) {
+        if (m_isUtf16) {
+            units += char16_t(unit);
+            m_position += unitSize;
+        } else {
+            const char* start = m_chunk.constData() + m_position;
+            const int count = int(std::find_if(start, m_chunk.constEnd(), IsLineEnd) - start);
+            bytes.append(start, count);
+            m_position += count;
+        }
+    }
+
+    atEnd = unit == kNoUnit;
+    if (!atEnd) {
+        m_position += unitSize;
+        if (unit == '\r' && PeekUnit() == '\n')
+            m_position += unitSize;
+    }
+    return m_isUtf16 ? WStrToUtf8(units).ToQByteArray() : bytes;
+}
+
+CVxString CVxIniFileReader::ReadLine(bool& atEnd)
+{
+    return Utf8ToWStr(ReadUtf8Line(atEnd));
+}
+
+bool CVxIniFileReader::ReadSection(IVxReadIniClient* client)
+{
+    if (!client)
+        return ReadKeys(nullptr);
+    return ReadKeys([&](const CVxStringA& key, const CVxString& value) { client->OnValue(key, value, *this); });
+}
+
+bool CVxIniFileReader::ReadKeys(const std::function<void(const CVxStringA&, const CVxString&)>& onValue)
+{
+    for (bool atEnd = false; !atEnd;) {
+        const QByteArray line = ReadUtf8Line(atEnd);
+        if (line.startsWith('[')) {
+            if (const int bracket = line.indexOf(']'); bracket > 0) {
+                SectionName = line.mid(1, bracket - 1);
+                return true;
+            }
+        } else if (const int equals = line.indexOf('='); onValue && equals > 0) {
+            onValue(line.left(equals), Utf8ToWStr(line.mid(equals + 1)));
+        }
+    }
+    SectionName.Empty();
+    return false;
+}
+
+CVxString CVxIniFileReader::ResolvePath(const CVxString& stored) const
+{
+    if (CVxString path; m_pathClient && m_pathClient->OnResolvePath(path, stored, GetFolder()))
+        return path;
+    return MakeAbsolutePath(stored, GetFolder());
+}
+
+void CVxIniFileReader::SkipData(qint64 count)
+{
+    const qint64 offset = GetOffset() + std::clamp<qint64>(count, 0, GetBytesLeft());
+    if (!m_file) {
+        m_position = int(offset);
+        return;
+    }
+    m_chunk.clear();
+    m_chunkOffset = offset;
+    m_position = 0;
+    if (!SeekFile(m_file.get(), offset))
+        m_size = offset;
+}
+
+qint64 CVxIniFileReader::ReadData(qint64 count, char* memory)
+{
+    qint64 copied = 0;
+    while (copied < count && (m_position < m_chunk.size() || ReadNextChunk())) {
+        const int piece = int(std::min<qint64>(count - copied, m_chunk.size() - m_position));
+        std::copy_n(m_chunk.constData() + m_position, piece, memory + copied);
+        m_position += piece;
+        copied += piece;
+    }
+    return copied;
+}
+
+bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path)
+{
+    qint64 left = count;
+    const bool written = WriteFileWith(path, [&](FILE* target) {
+        char block[kChunkSize];
+        while (const qint64 piece = ReadData(std::min<qint64>(left, kChunkSize), block)) {
+            left -= piece;
+            if (!FilePutBytes(target, block, piece))
+                return false;
+        }
+        return left == 0;
+    });
+    SkipData(left);
+    return written;
+}
+
+bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize)
+{
+    if (count == kAllData)
+        count = GetBytesLeft();
+    const auto inflate = [&](FILE* target) {
+        return SeekFile(m_file.get(), GetOffset()) && InflateFileToFile(m_file.get(), count, target, expectedSize) &&
+               (expectedSize == kAllData || GetStreamSize(target) == expectedSize);
+    };
+    const bool written = m_file && WriteFileWith(path, inflate);
+    SkipData(count);
+    return written;
+}

@@ -1,0 +1,109 @@
+#include "foundation/ini/IniWriter.h"
+
+#include "foundation/ini/ReadIniClient.h"
+#include "foundation/system/AtomicFile.h"
+#include "foundation/system/StoredPath.h"
+#include "foundation/text/Encoding.h"
+
+namespace {
+
+CVxStringA MakeSectionLine(const CVxStringA& name)
+{
+    return "[" + name + "]" + kIniLineEnd;
+}
+
+CVxStringA MakeKeyLine(const CVxStringA& key, const CVxStringA& value)
+{
+    return key + '=' + value + kIniLineEnd;
+}
+
+/// A line end would cut the value short and have its rest read as keys and sections.
+CVxStringA ToSingleLine(const CVxString& value)
+{
+    QByteArray bytes = WStrToUtf8(value).ToQByteArray();
+    return bytes.replace('\r', ' ').replace('\n', ' ');
+}
+
+} // namespace
+
+CVxIniWriter::CVxIniWriter(const CVxString& path) : m_file(OpenIniFileForWrite(path, true)), m_folder(path.GetFolder())
+{}
+
+CVxIniWriter::CVxIniWriter(CVxStringA preamble, CVxString folder)
+    : m_text(std::move(preamble)), m_folder(std::move(folder))
+{}
+
+CVxIniWriter::~CVxIniWriter() = default;
+
+bool CVxIniWriter::IsOpen() const
+{
+    return m_file != nullptr;
+}
+
+bool CVxIniWriter::Close()
+{
+    const std::unique_ptr<CVxAtomicFile> file = std::move(m_file);
+    return file && FilePutString(file->GetStream(), m_text) && file->Commit();
+}
+
+void CVxIniWriter::BeginSection(const CVxStringA& name)
+{
+    if (m_hasSection)
+        m_text += kIniLineEnd;
+    m_hasSection = !name.IsEmpty();
+    m_text += MakeSectionLine(name);
+}
+
+void CVxIniWriter::WriteInt(const CVxStringA& key, int value)
+{
+    m_text += MakeKeyLine(key, CVxStringA(value));
+}
+
+void CVxIniWriter::WriteString(const CVxStringA& key, const CVxString& value)
+{
+    m_text += MakeKeyLine(key, ToSingleLine(value));
+}
+
+void CVxIniWriter::WriteDouble(const CVxStringA& key, double value)
+{
+    m_text += MakeKeyLine(key, DoubleToStr(value));
+}
+
+CVxString CVxIniWriter::MakePathRef(const CVxString& path)
+{
+    if (CVxString stored; m_pathClient && m_pathClient->OnMakePathRef(stored, path, m_folder))
+        return stored;
+    return MakeRelativePath(path, m_folder);
+}
+
+CVxStringWriter::CVxStringWriter(const CVxStringA& header) : CVxIniWriter(header + kIniLineEnd + kIniLineEnd, {}) {}
+
+std::unique_ptr<CVxAtomicFile> OpenIniFileForWrite(const CVxString& path, bool withByteOrderMark)
+{
+    auto file = std::make_unique<CVxAtomicFile>(path);
+    if (!file->IsOpen())
+        return nullptr;
+    if (withByteOrderMark)
+        FilePutString(file->GetStream(), kIniPreamble);
+    return file;
+}
+
+void WriteIniSection(FILE* file, const CVxStringA& name)
+{
+    FilePutString(file, MakeSectionLine(name));
+}
+
+void WriteIniInt(FILE* file, const CVxStringA& key, int value)
+{
+    FilePutString(file, MakeKeyLine(key, CVxStringA(value)));
+}
+
+void WriteIniString(FILE* file, const CVxStringA& key, const CVxString& value)
+{
+    FilePutString(file, MakeKeyLine(key, ToSingleLine(value)));
+}
+
+void WriteIniDouble(FILE* file, const CVxStringA& key, double value)
+{
+    FilePutString(file, MakeKeyLine(key, DoubleToStr(value)));
+}

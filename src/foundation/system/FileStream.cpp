@@ -1,0 +1,86 @@
+#include "foundation/system/FileStream.h"
+
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/AtomicFile.h"
+
+#include <QFileInfo>
+
+#include <zlib.h>
+
+CVxFileStream OpenFileForRead(const CVxString& path)
+{
+    // Paths come from files; a device or a pipe would never end.
+    if (!QFileInfo(path.ToQString()).isFile())
+        return nullptr;
+    return CVxFileStream(GetAppHelper().OpenFile(path, false));
+}
+
+CVxFileStream OpenFileForWrite(const CVxString& path)
+{
+    return CVxFileStream(GetAppHelper().OpenFile(path, true));
+}
+
+bool CloseFile(CVxFileStream file)
+{
+    if (!file)
+        return false;
+    const bool hasFailed = std::ferror(file.get()) != 0;
+    return std::fclose(file.release()) == 0 && !hasFailed;
+}
+
+qint64 GetStreamSize(FILE* file)
+{
+    const qint64 size = fseeko(file, 0, SEEK_END) == 0 ? TellFile(file) : 0;
+    SeekFile(file, 0);
+    return size;
+}
+
+qint64 TellFile(FILE* file)
+{
+    return ftello(file);
+}
+
+bool SeekFile(FILE* file, qint64 offset)
+{
+    return fseeko(file, offset, SEEK_SET) == 0;
+}
+
+bool FilePutBytes(FILE* file, const char* data, qint64 size)
+{
+    return file && (size == 0 || std::fwrite(data, 1, size_t(size), file) == size_t(size));
+}
+
+bool FilePutString(FILE* file, const CVxStringA& text)
+{
+    return FilePutBytes(file, text.c_str(), text.GetLength());
+}
+
+bool WriteBufferToFile(const char* data, qint64 size, const CVxString& path)
+{
+    CVxAtomicFile file(path);
+    return FilePutBytes(file.GetStream(), data, size) && file.Commit();
+}
+
+uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count)
+{
+    // zlib inverts the state on the way in and out.
+    return count == 0 ? crc : ~uint32_t(crc32_z(~crc, reinterpret_cast<const Bytef*>(bytes), count));
+}
+
+uint32_t Crc32OfFile(FILE* file)
+{
+    SeekFile(file, 0);
+    uint32_t crc = 0xFFFFFFFF;
+    char block[BUFSIZ];
+    while (const size_t count = std::fread(block, 1, sizeof block, file))
+        crc = Crc32Update(crc, block, count);
+    return ~crc;
+}
+
+bool AreFilesIdentical(const CVxString& path1, const CVxString& path2)
+{
+    const CVxFileStream file1 = OpenFileForRead(path1);
+    const CVxFileStream file2 = OpenFileForRead(path2);
+    return file1 && file2 && GetStreamSize(file1.get()) == GetStreamSize(file2.get()) &&
+           Crc32OfFile(file1.get()) == Crc32OfFile(file2.get());
+}

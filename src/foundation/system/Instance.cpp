@@ -1,0 +1,101 @@
+#include "foundation/system/Instance.h"
+
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
+#include "foundation/system/Folders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/file.h>
+
+namespace {
+
+/// A lock that the kernel releases when its process ends, however it ends. The files are never deleted, so that two
+/// processes cannot hold different files of one name.
+class NamedLock {
+public:
+    /// False only when another holds the lock: a folder that cannot be written must not stop the program.
+    bool TryLock(const CVxString& path, int mode = LOCK_EX)
+    {
+        m_path.Empty();
+        m_file.reset(std::fopen(GetAppHelper().ToNarrowPath(path).c_str(), "a+e"));
+        if (m_file && flock(fileno(m_file.get()), mode | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            m_file.reset();
+            return false;
+        }
+        m_path = path;
+        return true;
+    }
+
+    const CVxString& GetPath() const { return m_path; }
+
+private:
+    CVxFileStream m_file;
+    CVxString m_path;
+};
+
+NamedLock instanceLock;
+NamedLock autoSaveLock;
+CVxString autoSavePath;
+bool wasStartedAsNewInstance = false;
+
+CVxString GetLockFolder()
+{
+    const CVxString folder = GetLocalAppDataPath() + "locks/";
+    GetAppHelper().CreateFolderPath(folder);
+    return folder;
+}
+
+void RegisterInstance(const CVxString& lockFolder)
+{
+    for (int number = 0; instanceLock.GetPath().GetFolder() != lockFolder; ++number)
+        instanceLock.TryLock(CVxString::Formatted("%sinstance%d.lock", lockFolder, number));
+}
+
+bool ReserveAutoSaveFile(const CVxString& path)
+{
+    if (!autoSaveLock.TryLock(GetLockFolder() + path.GetFileName() + ".lock"))
+        return false;
+    autoSavePath = path;
+    return true;
+}
+
+} // namespace
+
+bool IsAnotherInstanceRunning()
+{
+    const CVxString folder = GetLockFolder();
+    RegisterInstance(folder);
+    const CVxStringArray names = FindFolderEntries(folder + "instance*.lock", EVxFolderEntries::Files);
+    return std::any_of(names.begin(), names.end(), [&](const CVxString& name) {
+        return folder + name != instanceLock.GetPath() && !NamedLock().TryLock(folder + name, LOCK_SH);
+    });
+}
+
+void SetNewInstanceFlag(bool isNewInstance)
+{
+    wasStartedAsNewInstance = isNewInstance;
+}
+
+CVxString FindAutoSaveFile()
+{
+    const CVxString folder = GetLocalAppDataPath();
+    if (!IsAnotherInstanceRunning()) {
+        for (const CVxString& name : FindFolderEntries(folder + "VNSave*.vnp", EVxFolderEntries::Files)) {
+            if (ReserveAutoSaveFile(folder + name))
+                return autoSavePath;
+        }
+    }
+    for (int number = 0;; ++number) {
+        const CVxString path = CVxString::Formatted("%sVNSave%d.vnp", folder, number);
+        if (!GetAppHelper().FileExists(path) && ReserveAutoSaveFile(path))
+            return {};
+    }
+}
+
+CVxString GetAutoSaveFileName()
+{
+    if (autoSavePath.IsEmpty())
+        FindAutoSaveFile();
+    return autoSavePath;
+}
