@@ -39,8 +39,8 @@ public:
     // Objects
 
     /// The part in that slot; null for a free slot or an index out of range.
-    CVxPart* GetUsedPart(int index);
-    const CVxPart* GetUsedPart(int index) const;
+    CVxPart* GetUsedPart(int index) { return Parts.GetUsed(index); }
+    const CVxPart* GetUsedPart(int index) const { return Parts.GetUsed(index); }
     /// See CVxPartSlots::NewPart.
     CVxPart& NewPart(int* index = nullptr, bool forceAppend = false) { return Parts.NewPart(index, forceAppend); }
     /// Puts the part into the first free slot from searchFrom on, marks it used and returns its index. Whoever adds

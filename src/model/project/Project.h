@@ -35,6 +35,9 @@ double GetDefaultBaseZoom(EVxUnit unit);
 /// The unit in whose square the areas of such a project are shown.
 EVxUnit GetAreaUnitFor(EVxUnit unit);
 
+/// The first section of a compressed project, which only says that entries follow.
+bool WriteProjectContainerHeader(FILE* file);
+
 /// A whole house with its settings: what a project file holds. Lengths are in the project's unit.
 /// Besides the open project there are many others: undo snapshots, working copies, previews. A copy shares nothing
 /// with its source but the work folder on the disk.
@@ -118,7 +121,7 @@ public:
     /// On failure the old file is untouched and the project stays modified.
     [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
     /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
-    /// With keepFolder the file's own folder is the work folder. Any thread may load into a project of its own.
+    /// With keepFolder a plain file's own folder is the work folder. Any thread may load into a project of its own.
     [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {});
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
@@ -191,9 +194,10 @@ private:
 
     void WriteText(CVxIniWriter& writer);
     void WriteRoomSection(CVxIniWriter& writer) const;
-    bool ReadFile(const CVxString& path, EVxLoadFlags flags, bool mayBeContainer);
+    bool ReadPlainKey(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader);
+    bool ReadSections(CVxIniFileReader& reader);
     void FinishRoomSection(const CVxIniFileReader& reader);
-    bool LoadCompressed(CVxIniFileReader& reader, EVxLoadFlags flags);
+    bool LoadCompressed(CVxIniFileReader& reader);
 
     FloorDefaults m_floorDefaults;
     bool m_compressed = false; ///< The [Room] section just read is the header of a container.

@@ -37,6 +37,7 @@ public:
     void Shift(double dx, double dy, double dz);
     void Scale(double sx, double sy, double sz);
     void Rotate(int degrees);
+    void Mirror(bool vertical);
 
     void WriteToIni(CVxIniWriter& writer, const CVxStringA& section) const;
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;

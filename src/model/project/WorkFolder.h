@@ -12,21 +12,23 @@ public:
     /// Ends in "/"; empty while there is no folder.
     const CVxString& GetPath() const { return m_path; }
     bool IsEmpty() const { return m_path.IsEmpty(); }
+    /// Whether Create made it.
+    bool IsOwn() const { return m_created; }
     bool Contains(const CVxString& path) const;
 
     /// Makes a folder that nobody else has, called by the name or by the name with a number.
     bool Create(const CVxString& name);
     /// Works from a folder that is somebody else's, and which Delete therefore leaves alone.
     void Borrow(const CVxString& folder);
-    /// Deletes the folder that Create made, with its files.
+    /// Deletes the folder that Create made, with its files. Either way there is no folder afterwards.
     void Delete();
 
     /// The path of an identical file in the folder, copied there if need be. The path comes back as it is when it
     /// names no regular file, is barred, or cannot be copied.
     CVxString CopyIn(const CVxString& path);
     /// Keeps a file out of the folder, and so out of every save.
-    void Bar(const CVxString& path) { m_barred.insert(path.ToQString()); }
-    bool IsBarred(const CVxString& path) const { return m_barred.contains(path.ToQString()); }
+    void Bar(const CVxString& path) { m_barred.insert(path); }
+    bool IsBarred(const CVxString& path) const { return m_barred.contains(path); }
 
 private:
     /// Tells cheaply that a file has not changed.
@@ -35,6 +37,8 @@ private:
         qint64 Modified = 0;
 
         static Stamp Of(const CVxString& path);
+        /// Folders, devices and pipes have no stamp.
+        bool IsOfFile() const { return Size >= 0; }
         bool operator==(const Stamp& other) const { return Size == other.Size && Modified == other.Modified; }
     };
     struct Copy {
@@ -43,10 +47,8 @@ private:
         Stamp CopyStamp;
     };
 
-    CVxString FindOrMakeCopy(const CVxString& source, const CVxString& earlierCopy) const;
-
     CVxString m_path;
     bool m_created = false;
-    QHash<QString, Copy> m_copies; ///< By the path of their source.
-    QSet<QString> m_barred;
+    QHash<CVxString, Copy> m_copies; ///< By the path of their source.
+    QSet<CVxString> m_barred;
 };

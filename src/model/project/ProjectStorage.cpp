@@ -1,0 +1,145 @@
+#include "model/project/Project.h"
+
+#include "foundation/ini/CompressIniWriter.h"
+#include "foundation/ini/CompressedFileReader.h"
+#include "foundation/system/StoredPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kMainEntryName[] = "project.vnp";
+constexpr char kNewProjectFolderName[] = "NewProj";
+
+/// Gathers every file that a save embeds in the project's work folder.
+class ProjectContainer : public IVxContainerOwner {
+public:
+    explicit ProjectContainer(CVxProject& project) : m_project(project) {}
+
+    bool WriteContainerHeader(FILE* file) override { return WriteProjectContainerHeader(file); }
+
+    CVxString PrepareEmbeddedFile(const CVxString& path) override
+    {
+        if (m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
+            return {};
+        const CVxString copy = m_project.CopyIntoWorkFolder(path);
+        m_project.PictureResizeCache.MarkUsed(copy);
+        return copy;
+    }
+
+private:
+    CVxProject& m_project;
+};
+
+CVxString FollowLinks(const CVxString& path)
+{
+    const QString target = QFileInfo(path.ToQString()).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+bool IsPictureModelOrSound(const CVxString& path)
+{
+    static const CVxStringArray extensions = {".bmp",  ".gif",  ".jpeg", ".jpg", ".png", ".svg", ".tga",  ".tif",
+                                              ".tiff", ".webp", ".vrml", ".wrl", ".wrz", ".aif", ".aiff", ".au",
+                                              ".flac", ".mid",  ".midi", ".mp3", ".ogg", ".wav"};
+    return extensions.Contains(path.GetExtension().ToLower());
+}
+
+/// A project from a stranger must not be able to name a private file and so have the next save carry it away.
+bool MayBeGathered(const CVxString& path, const CVxString& projectFolder)
+{
+    const CVxString target = FollowLinks(path);
+    const auto liesIn = [&](const CVxString& folder) {
+        return !folder.IsEmpty() && IsPathInFolder(target, FollowLinks(folder) + "/");
+    };
+    return IsPictureModelOrSound(target) || liesIn(projectFolder) || liesIn(GetBaseFolder());
+}
+
+} // namespace
+
+bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
+{
+    if (path.IsEmpty())
+        return false;
+    ProjectContainer container(*this);
+    const std::unique_ptr<CVxIniWriter> writer =
+        compressed ? std::make_unique<CVxCompressIniWriter>(path, WorkFolder.GetPath() + kMainEntryName, &container)
+                   : std::make_unique<CVxIniWriter>(path);
+    if (!writer->IsOpen())
+        return false;
+    WriteText(*writer);
+    if (!writer->Close())
+        return false;
+    Modified = false;
+    return true;
+}
+
+bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFlags flags)
+{
+    CVxIniFileReader reader(QFileInfo(path.ToQString()).absoluteFilePath(), kCodePageUnknown);
+    reader.LoadFlags = flags;
+    Reset();
+    if (!reader.IsOpen())
+        return false;
+    if (keepFolder)
+        WorkFolder.Borrow(reader.GetFolder());
+    else
+        WorkFolder.Create(reader.GetPath().GetFileName());
+
+    if (ReadSections(reader) && (!m_compressed || LoadCompressed(reader)))
+        return true;
+    ClearWorkFolder();
+    Reset();
+    return false;
+}
+
+bool CVxProject::LoadCompressed(CVxIniFileReader& reader)
+{
+    // Unpacking must never overwrite anything in a folder that is not ours.
+    if (!WorkFolder.IsOwn() && !WorkFolder.Create(reader.GetPath().GetFileName()))
+        return false;
+    const CVxWorkFolder folder = WorkFolder;
+    Reset();
+    WorkFolder = folder;
+
+    const CVxString textPath = ExtractContainer(reader, folder.GetPath());
+    if (textPath.IsEmpty())
+        return false;
+    CVxIniFileReader text(textPath, kCodePageUnknown);
+    text.LoadFlags = reader.LoadFlags | EVxLoadFlag::NoVersionWarning;
+    return ReadSections(text) && !m_compressed;
+}
+
+void CVxProject::EnsureWorkFolder()
+{
+    if (WorkFolder.IsEmpty())
+        WorkFolder.Create(kNewProjectFolderName);
+}
+
+CVxString CVxProject::CopyIntoWorkFolder(const CVxString& path)
+{
+    if (path.GetLength() <= 2)
+        return path;
+    EnsureWorkFolder();
+    const CVxString copy = WorkFolder.CopyIn(path);
+    if (copy != path)
+        PictureResizeCache.AddPicture(copy);
+    return copy;
+}
+
+bool CVxProject::OnResolvePath(CVxString& path, const CVxString& stored, const CVxString& folder)
+{
+    path = MakeAbsolutePath(stored, folder);
+    if (path.IsEmpty() || IsUrl(path))
+        return true;
+    if (path.Contains("/../"))
+        path = QDir::cleanPath(path.ToQString());
+    if (!MayBeGathered(path, folder))
+        WorkFolder.Bar(path);
+    path = CopyIntoWorkFolder(path);
+    // Smaller copies are saved beside their picture, and only our own folder is ours to write to.
+    if (WorkFolder.Contains(path))
+        PictureResizeCache.AddPicture(path);
+    return true;
+}
