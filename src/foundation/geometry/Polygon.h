@@ -50,7 +50,11 @@ public:
     bool RemoveDuplicateVertices();
     /// Appends the curved flag and the stored pair of an edge of `other`, if that has a flag for each vertex.
     void AppendEdgeCurveFrom(const CVxPolygon& other, int edge);
+    /// Stores the pairs that were so far computed, so that the curves keep their shape when the edges are rearranged.
+    void StoreControlPoints(bool open);
 
+    /// Whether the curved flags count for the operations that take no `open`.
+    bool HasFlagPerVertex() const { return curvedFlags.size() == vertices.size(); }
     /// False when there are too few flags for them to count.
     bool IsEdgeCurved(int edge, bool open) const;
     /// Where the edge's pair is, or would be, in `controlPoints`; 0 for a straight edge.
