@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class CVxFloor;
 class CVxProject;
 
 /// The material of a built-in library object, for parts from files that did not store it yet.
@@ -27,6 +28,8 @@ public:
     virtual CVxProject& GetProject();
     /// Device pixels per plan unit.
     virtual double GetZoom() const { return 1; }
+    /// The floor's walls were split, merged or sorted; when it is the one shown, the zoom-dependent view data is stale.
+    virtual void OnWallsRearranged(const CVxFloor& /*floor*/) {}
 
     /// The localized name; empty when there is none.
     virtual CVxString GetLibraryObjectName(int /*libObjId*/) const { return {}; }

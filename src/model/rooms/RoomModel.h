@@ -70,7 +70,7 @@ private:
     void BuildGraph(const CVxRoomWalls& walls);
     CVxWallVertex* GetOrAddVertex(const CVxPoint& point, CVxPointIndex& known);
     void SplitEdgesAtCrossings(CVxPointIndex& known);
-    void SplitEdge(CVxWallEdge& edge, const CVxPoint& point, CVxPointIndex& known);
+    bool SplitEdge(CVxWallEdge& edge, const CVxPoint& point, CVxPointIndex& known);
     void NumberComponents();
     void TraceRooms(const CVxFloor& floor, EVxUnit unit);
     void ApplyDefinitions(const CVxFloorPlanDef& definitions);

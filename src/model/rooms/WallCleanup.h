@@ -20,3 +20,6 @@ bool MergeCollinearWalls(CVxFloor& floor, CVxRoomModel& rooms, bool rebuild, int
 
 /// By their start, top to bottom and left to right.
 void SortWalls(CVxFloor& floor, CVxRoomModel& rooms, bool rebuild);
+
+/// Traces the rooms again in the open project's unit, and lets the document bring its view up to date.
+void RebuildAfterWallChange(const CVxFloor& floor, CVxRoomModel& rooms);

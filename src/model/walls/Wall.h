@@ -82,6 +82,7 @@ public:
     /// On a curved wall t is a share of the length, not the curve's own parameter.
     CVxPoint FacePointAt(double t, EVxWallFace face) const;
     double HeightAt(double x, double y) const;
+    bool IsLevelAt(double height) const { return IsNearZero(HeightFrom - height) && IsNearZero(HeightTo - height); }
     /// Of the line or curve, without the thickness.
     CVxRect GetBounds() const;
 

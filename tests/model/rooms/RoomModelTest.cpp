@@ -1,0 +1,161 @@
+#include "support/WallPlans.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+CVxFloor MakeFloorOf(std::initializer_list<std::vector<CVxPoint>> chains)
+{
+    CVxFloor floor;
+    floor.Walls.Walls.clear();
+    for (const std::vector<CVxPoint>& chain : chains) {
+        for (size_t i = 1; i < chain.size(); ++i)
+            AddCentredWall(floor.Walls, chain[i - 1], chain[i]);
+    }
+    return floor;
+}
+
+const std::vector<CVxPoint> kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+
+} // namespace
+
+TEST(RoomTracing, FindsRoomsAndOutlines)
+{
+    const struct {
+        const char* plan;
+        CVxFloor floor;
+        size_t rooms, outlines;
+    } cases[] = {
+        {"no walls", MakeFloorOf({}), 0, 0},
+        {"one wall", MakeFloorOf({{{0, 0}, {100, 0}}}), 0, 0},
+        {"doubled wall", MakeFloorOf({kSquare, {{100, 0}, {0, 0}}}), 1, 1},
+        {"crossing diagonals", MakeFloorOf({kSquare, {{0, 0}, {100, 100}}, {{100, 0}, {0, 100}}}), 4, 1},
+        {"island", MakeFloorOf({kSquare, {{30, 30}, {70, 30}, {50, 70}, {30, 30}}}), 2, 2},
+        {"free wall on the first corner", MakeFloorOf({kSquare, {{0, 0}, {-80, 0}}}), 1, 1},
+        {"free wall walked first", MakeFloorOf({{{0, 0}, {90, 0}}, {{0, 0}, {50, 99}, {-50, 99}, {0, 0}}}), 1, 1},
+        {"two loops on the first corner",
+         MakeFloorOf({{{0, 0}, {200, 50}, {200, 150}, {0, 0}, {-200, 50}, {-200, 150}, {0, 0}}}), 2, 1},
+        {"walls less than a degree apart",
+         MakeFloorOf({{{0, 0}, {9000, 120}, {9000, 30}, {0, 0}, {0, 500}, {9000, 500}, {9000, 120}}}), 2, 1},
+    };
+    for (auto [plan, floor, rooms, outlines] : cases) {
+        const CVxRoomModel model = TraceFloor(floor);
+        EXPECT_EQ(model.Rooms.size(), rooms) << plan;
+        EXPECT_EQ(model.Outlines.size(), outlines) << plan;
+        for (const auto& edge : model.Edges)
+            EXPECT_TRUE(edge->IsSideUsed(nullptr, EVxWalk::Room)) << plan;
+    }
+}
+
+TEST(RoomTracing, MeasuresAlongTheFaces)
+{
+    CVxFloor floor = MakeTwoRoomFloor();
+    const CVxRoomModel model = TraceFloor(floor);
+    ASSERT_EQ(model.Rooms.size(), 2u);
+    EXPECT_NEAR(model.Rooms[0].GetFloorArea(), 58500, 1e-6);
+    EXPECT_NEAR(model.Rooms[1].GetFloorArea(), 88500, 1e-6);
+    EXPECT_NEAR(model.GetTotalOuterArea(), 520 * 320, 1e-6);
+    EXPECT_EQ(model.Rooms[1].Corners[0]->Point, CVxPoint(200, 0));
+    EXPECT_EQ(model.Rooms[1].Corners[1]->Point, CVxPoint(500, 0));
+    EXPECT_EQ(model.Rooms[1].BaseMold.Height, 5);
+    EXPECT_EQ(model.FindRoomAt({300, 100}), 1);
+    EXPECT_EQ(model.FindRoomAt({200, 100}), -1);
+
+    CVxPoint first;
+    CVxPoint second;
+    ASSERT_TRUE(model.GetWallInnerSegment(2, {0, 300}, first, second));
+    EXPECT_EQ(first, CVxPoint(0, 300));
+    EXPECT_EQ(second, CVxPoint(195, 300));
+}
+
+TEST(RoomTracing, WalksRoundAStubAndNumbersRuns)
+{
+    CVxFloor floor =
+        MakeFloorOf({{{0, 0}, {50, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}, {0, 0}}, {{50, 0}, {50, 40}}});
+    CVxRoomModel model = TraceFloor(floor);
+    ASSERT_EQ(model.Rooms.size(), 1u);
+    const CVxRoom& room = model.Rooms[0];
+    EXPECT_EQ(room.WallIndices, (std::vector{0, 6, 6, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(room.RunNumbers, (std::vector{0, 1, 2, 3, 4, 5, 5, 6}));
+    EXPECT_NEAR(room.GetFloorArea(), 90 * 90 - 35 * 10, 1e-6);
+    EXPECT_NEAR(room.BuildCentreLinePolygon(floor.Walls).GetArea(), 100 * 100, 1e-6);
+
+    floor.Walls.AssignRoomNumbers(model.Rooms);
+    EXPECT_EQ(floor.Walls.Walls[3].RoomNumber, floor.Walls.Walls[4].RoomNumber);
+    EXPECT_NE(floor.Walls.Walls[0].RoomNumber, floor.Walls.Walls[1].RoomNumber);
+
+    floor.Walls.RemoveWall(6);
+    model.UpdateGeometry(floor);
+    EXPECT_EQ(room.GetFloorArea(), 0) << "a stale record must not read beyond the walls";
+}
+
+TEST(RoomTracing, FollowsACurvedWallWhosePiecesRunAgainstIt)
+{
+    CVxFloor floor = MakeOneRoomFloor();
+    BendWall(floor.Walls.Walls[1], {-100, 75}, {-100, 225});
+    const CVxRoomModel model = TraceFloor(floor);
+    ASSERT_EQ(model.Rooms.size(), 1u);
+    const CVxRoom& room = model.Rooms[0];
+    EXPECT_EQ(room.Outline.curvedFlags, (std::vector{false, false, false, true}));
+    EXPECT_EQ(room.FloorPolygons[0].GetVertexCount(), 3 + 16);
+    EXPECT_NEAR(room.GetFloorArea(), room.Outline.GetArea(), 1e-3);
+
+    const CVxPolygon centre = room.BuildCentreLinePolygon(floor.Walls);
+    ASSERT_EQ(centre.GetVertexCount(), 4 + 16);
+    for (int step = 1; step <= 16; ++step)
+        EXPECT_EQ(centre.vertices[3 + step], floor.Walls.Walls[1].PointAt(1 - step / 16.0)) << step;
+}
+
+TEST(RoomTracing, CutsOpeningsOutOfTheFloor)
+{
+    CVxFloor floor = MakeTwoRoomFloor();
+    floor.Walls.Holes.emplace_back().FromText("Rectangle|300|-20|50|340|0|");
+    floor.Walls.Holes.emplace_back().FromText("Polygon|3|0|20;20;0;|120;20;0;|20;120;0;|");
+    const CVxRoomModel model = TraceFloor(floor);
+    EXPECT_NEAR(model.Rooms[0].GetFloorArea(), 58500 - 5000, 1e-6);
+    EXPECT_EQ(model.Rooms[1].FloorPolygons.size(), 2u);
+    EXPECT_NEAR(model.Rooms[1].GetFloorArea(), 88500 - 15000, 1e-6);
+    EXPECT_EQ(model.Rooms[1].GetCentroid(), CVxPoint(352.5, 150));
+}
+
+TEST(RoomDefinitions, SurviveTransformations)
+{
+    const std::function<void(CVxFloor&)> transformations[] = {
+        [](CVxFloor&) {},
+        [](CVxFloor& floor) { floor.Shift(10.004, -3, 0); },
+        [](CVxFloor& floor) { floor.Scale(1.0 / 3, 0.7, 1, false, true); },
+        [](CVxFloor& floor) { floor.Rotate(90); },
+        [](CVxFloor& floor) { floor.Rotate(200); },
+        [](CVxFloor& floor) { floor.Mirror(true); },
+        [](CVxFloor& floor) { floor.Mirror(false); },
+    };
+    for (const auto& transform : transformations) {
+        SCOPED_TRACE(&transform - transformations);
+        CVxFloor floor = MakeTwoRoomFloor();
+        CVxRoomModel model = TraceFloor(floor);
+        model.Rooms[0].Name = "Small";
+        model.Rooms[1].Name = "Large";
+        model.Outlines[0].Name = "Outside";
+        floor.FloorPlanDef = CVxFloorPlanDef(model);
+
+        transform(floor);
+        model = TraceFloor(floor);
+        ASSERT_EQ(model.Rooms.size(), 2u);
+        const size_t large = model.Rooms[1].GetFloorArea() > model.Rooms[0].GetFloorArea();
+        EXPECT_EQ(model.Rooms[large].Name, "Large");
+        EXPECT_EQ(model.Rooms[1 - large].Name, "Small");
+        EXPECT_EQ(model.Outlines[0].Name, "Outside");
+    }
+}
+
+TEST(RoomDefinitions, FallBackOnTheFirstCorner)
+{
+    CVxFloor floor = MakeOneRoomFloor();
+    CVxRoomModel model = TraceFloor(floor);
+    model.Rooms[0].Name = "Hall";
+    floor.FloorPlanDef = CVxFloorPlanDef(model);
+    floor.Walls.SetRectangle(600, 300, 10, 265);
+    EXPECT_EQ(TraceFloor(floor).Rooms[0].Name, "Hall");
+}
