@@ -156,7 +156,7 @@ TEST(WallDimensions, OverallLineMovesOutwardsForEveryAlignment)
         CVxFloor floor = MakeOneRoomFloor();
         floor.Walls.Walls[0].Alignment = alignment;
         CreateWallDimension(floor, TraceFloor(floor), 0, 1, true);
-        ASSERT_EQ(floor.GetUsedPartCount(), 2);
+        ASSERT_EQ(std::distance(floor.Parts.begin(), floor.Parts.end()), 2);
         EXPECT_NEAR(floor.Parts[1].PosY, rowY, 0.06);
         EXPECT_NEAR(floor.Parts[0].PosY, floor.Parts[1].PosY - 25, 1e-6);
     }
