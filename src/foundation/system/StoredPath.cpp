@@ -73,3 +73,11 @@ bool IsPathInFolder(const CVxString& path, const CVxString& folder)
         return IsProperPrefix(folder, path);
     return IsProperPrefix(WithoutDotSteps(folder) + "/", WithoutDotSteps(path));
 }
+
+bool IsPictureModelOrSound(const CVxString& path)
+{
+    static const CVxStringArray extensions = {".bmp",  ".gif",  ".jpeg", ".jpg", ".png", ".svg", ".tga",  ".tif",
+                                              ".tiff", ".webp", ".vrml", ".wrl", ".wrz", ".aif", ".aiff", ".au",
+                                              ".flac", ".mid",  ".midi", ".mp3", ".ogg", ".wav"};
+    return extensions.Contains(path.GetExtension().ToLower());
+}

@@ -17,3 +17,5 @@ bool IsUrl(const CVxString& path);
 /// Whether `path` lies below `folder` once "." and ".." are resolved in both. A `folder` such as "http://" is a plain
 /// prefix.
 bool IsPathInFolder(const CVxString& path, const CVxString& folder);
+/// By its extension.
+bool IsPictureModelOrSound(const CVxString& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/String.h"
+
 // Every web and mail address that the program knows.
 
 inline constexpr char kWebSiteUrl[] = "https://www.vintora.example/";
@@ -8,3 +10,10 @@ inline constexpr char kTroubleshootingUrl[] = "https://www.vintora.example/wiki/
 /// The base of the new-version file, the library list and the library downloads.
 inline constexpr char kWebServiceUrl[] = "https://www.vintora.example/service/";
 inline constexpr char kMailAddress[] = "support@vintora.example";
+
+/// Whether an address from a file or the network is http or https, and so cannot start a program when opened.
+inline bool IsWebAddress(const CVxString& address)
+{
+    const CVxString lowerCase = address.ToLower();
+    return lowerCase.StartsWith("http://") || lowerCase.StartsWith("https://");
+}

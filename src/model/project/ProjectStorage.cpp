@@ -38,14 +38,6 @@ CVxString FollowLinks(const CVxString& path)
     return target.isEmpty() ? path : target;
 }
 
-bool IsPictureModelOrSound(const CVxString& path)
-{
-    static const CVxStringArray extensions = {".bmp",  ".gif",  ".jpeg", ".jpg", ".png", ".svg", ".tga",  ".tif",
-                                              ".tiff", ".webp", ".vrml", ".wrl", ".wrz", ".aif", ".aiff", ".au",
-                                              ".flac", ".mid",  ".midi", ".mp3", ".ogg", ".wav"};
-    return extensions.Contains(path.GetExtension().ToLower());
-}
-
 /// A project from a stranger must not be able to name a private file and so have the next save carry it away.
 bool MayBeGathered(const CVxString& path, const CVxString& projectFolder)
 {

@@ -1,0 +1,218 @@
+#include "library/LibraryFile.h"
+
+#include "foundation/ini/CompressedFileReader.h"
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/Folders.h"
+#include "foundation/system/Options.h"
+#include "foundation/system/StoredPath.h"
+#include "foundation/text/Localize.h"
+#include "model/parts/PartLoader.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kSetupSection[] = "LibSetup";
+constexpr char kPartSection[] = "Part";
+constexpr char kMainEntry[] = "library.vnl";
+constexpr int kMaxPages = 4096;
+
+/// The number that follows `prefix` in a key such as "Page12", or -1.
+int GetKeyNumber(const CVxStringA& key, const CVxStringA& prefix)
+{
+    return key.StartsWith(prefix) ? key.Mid(prefix.GetLength()).ToInt(-1) : -1;
+}
+
+bool HasExtension(const CVxExtLibraryOption& entry, const CVxString& extension)
+{
+    return entry.Path.GetExtension().EqualsNoCase(extension);
+}
+
+} // namespace
+
+bool CVxLibraryFile::Load(const CVxString& path, EVxLoadKind kind)
+{
+    *this = {};
+    if (LoadText(path, kind, true))
+        return true;
+    UnpackFolder.Delete();
+    *this = {};
+    return false;
+}
+
+bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer)
+{
+    CVxIniFileReader reader(path);
+    reader.LoadKind = kind;
+    reader.SkipToFirstSection();
+
+    const Setup setup = ReadSetup(reader);
+    if (!setup.IsContainer) {
+        Parts = ReadLibraryParts(reader);
+        return setup.IsPresent || !Parts.empty();
+    }
+    if (!allowContainer || !UnpackFolder.Create(path.GetFileTitle()))
+        return false;
+    const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath());
+    return !text.IsEmpty() && LoadText(text, kind, false);
+}
+
+CVxLibraryFile::Setup CVxLibraryFile::ReadSetup(CVxIniFileReader& reader)
+{
+    Setup setup;
+    setup.IsPresent = reader.SectionName == kSetupSection;
+    if (!setup.IsPresent)
+        return setup;
+
+    reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
+        if (key == "FileVersion")
+            reader.FileVersion = ParseIniInt(value);
+        else if (key == "LibName")
+            LibName = value;
+        else if (key == "LibVersion")
+            LibVersion = ParseIniInt(value, LibVersion);
+        else if (key == "Compression")
+            setup.IsContainer = value == "zlib";
+        else
+            ReadPageKey(key, value);
+    });
+    return setup;
+}
+
+void CVxLibraryFile::ReadPageKey(const CVxStringA& key, const CVxString& value)
+{
+    static const std::pair<const char*, CVxString CVxLibraryPage::*> kTexts[] = {
+        {"Page", &CVxLibraryPage::Name},
+        {"UniquePageName", &CVxLibraryPage::UniquePageName},
+        {"ParentPage", &CVxLibraryPage::ParentPage},
+    };
+    for (const auto& [prefix, text] : kTexts) {
+        const int index = GetKeyNumber(key, prefix);
+        if (index < 0 || index >= kMaxPages)
+            continue;
+        Pages.resize(std::max<size_t>(Pages.size(), index + 1));
+        Pages[index].*text = value;
+    }
+}
+
+bool CVxLibraryFile::Save(const CVxString& path, bool compressed)
+{
+    if (compressed) {
+        CVxCompressIniWriter writer(path, path.GetFolder() + kMainEntry, this);
+        return WriteText(writer);
+    }
+    CVxIniWriter writer(path);
+    return WriteText(writer);
+}
+
+std::vector<std::pair<CVxStringA, CVxString>> CVxLibraryFile::GetSetupKeys(bool compressed) const
+{
+    std::vector<std::pair<CVxStringA, CVxString>> keys = {
+        {"FileVersion", CVxString(kFileVersion)},
+        {"Encoding", "utf-8"},
+        {"LibName", LibName},
+        {"LibVersion", CVxString(LibVersion)},
+    };
+    if (compressed)
+        keys.emplace_back("Compression", "zlib");
+
+    for (int i = 0; i < static_cast<int>(Pages.size()); ++i) {
+        const CVxLibraryPage& page = Pages[i];
+        // A page without a name keeps following the language; the container's header is only for a quick look.
+        keys.emplace_back(CVxStringA::Formatted("Page%d", i), compressed ? page.GetDisplayName() : page.Name);
+        if (!page.UniquePageName.IsEmpty())
+            keys.emplace_back(CVxStringA::Formatted("UniquePageName%d", i), page.UniquePageName);
+        if (!page.ParentPage.IsEmpty())
+            keys.emplace_back(CVxStringA::Formatted("ParentPage%d", i), page.ParentPage);
+    }
+    return keys;
+}
+
+bool CVxLibraryFile::WriteText(CVxIniWriter& writer) const
+{
+    if (!writer.IsOpen())
+        return false;
+    writer.BeginSection(kSetupSection);
+    for (const auto& [key, value] : GetSetupKeys(false))
+        writer.WriteString(key, value);
+    int number = 0;
+    for (const CVxPart& part : Parts) {
+        if (part.Used)
+            part.WriteToIni(writer, CVxStringA::Formatted("%s%d", kPartSection, number++), true);
+    }
+    return writer.Close();
+}
+
+bool CVxLibraryFile::WriteLibSetupHeader(FILE* file) const
+{
+    WriteIniSection(file, kSetupSection);
+    for (const auto& [key, value] : GetSetupKeys(true))
+        WriteIniString(file, key, value);
+    return file != nullptr;
+}
+
+CVxString CVxLibraryFile::PrepareEmbeddedFile(const CVxString& path)
+{
+    return IsLibraryMedia(path) ? path : CVxString();
+}
+
+bool IsLibraryMedia(const CVxString& path)
+{
+    const QFileInfo file(path.ToQString());
+    return file.isFile() && IsPictureModelOrSound(file.canonicalFilePath());
+}
+
+CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader)
+{
+    CVxPartSlots parts;
+    CVxPartLoader loader(parts, reader.FileVersion);
+    if (reader.SectionName.IsEmpty())
+        reader.SkipToFirstSection();
+    while (!reader.SectionName.IsEmpty()) {
+        if (!reader.SectionName.StartsWith(kPartSection)) {
+            reader.ReadSection(nullptr);
+            continue;
+        }
+        CVxPart part;
+        part.ReadFromIni(reader);
+        part.Used = true;
+        loader.AddPart(std::move(part));
+    }
+    loader.FinishParts();
+    return parts;
+}
+
+void ReportUnreadableLibrary(const CVxString& path)
+{
+    const CVxString text = Localize("LibraryFilesDlg", 100, "This library cannot be read and is left out:");
+    GetAppHelper().MessageBox(text + "\n" + path, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+}
+
+void CollectAdditionalLibraries(const CVxString& applicationFolder, const CVxString& extension,
+                                const CVxStringArray& ownNames)
+{
+    CVxExtLibraryOptionList& list = CVxOptions::GetInstance()->ExtLibOpt;
+    for (const CVxString& folder : {applicationFolder, GetCommonAppDataPath()}) {
+        for (const QString& name : QDir(folder.ToQString()).entryList({"*" + extension.ToQString()}, QDir::Files)) {
+            if (!ownNames.Contains(name))
+                list.FindOrAdd(folder + name, false);
+        }
+    }
+
+    const auto isMissing = [&](const CVxExtLibraryOption& entry) {
+        return HasExtension(entry, extension) && !QFileInfo::exists(entry.Path.ToQString());
+    };
+    list.Entries.erase(std::remove_if(list.Entries.begin(), list.Entries.end(), isMissing), list.Entries.end());
+}
+
+CVxStringArray GetEnabledLibraries(const CVxString& extension)
+{
+    CVxStringArray paths;
+    for (const CVxExtLibraryOption& entry : CVxOptions::GetInstance()->ExtLibOpt.Entries) {
+        if (entry.Enabled && HasExtension(entry, extension))
+            paths.push_back(entry.Path);
+    }
+    return paths;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/ini/CompressIniWriter.h"
+#include "foundation/ini/IniFileReader.h"
+#include "library/LibraryPage.h"
+#include "model/parts/PartSlots.h"
+#include "model/project/WorkFolder.h"
+
+/// The contents of one `.vnl` file: a [LibSetup] section with the pages, and the objects. See docs/FORMATS.md.
+class CVxLibraryFile : private IVxContainerOwner {
+public:
+    static constexpr int kDefaultVersion = 100;
+
+    /// False for a file that is unreadable, damaged or no library. The caller deletes `UnpackFolder` when the objects
+    /// are no longer needed.
+    [[nodiscard]] bool Load(const CVxString& path, EVxLoadKind kind = EVxLoadKind::Library);
+    /// A container embeds the files that the objects refer to. On failure the old file is untouched.
+    [[nodiscard]] bool Save(const CVxString& path, bool compressed);
+
+    CVxString LibName;
+    int LibVersion = kDefaultVersion;
+    std::vector<CVxLibraryPage> Pages; ///< `CVxPart::UserLibID` is an index into these.
+    CVxPartSlots Parts;
+    CVxWorkFolder UnpackFolder; ///< Holds the embedded files of a loaded container.
+
+private:
+    struct Setup {
+        bool IsPresent = false;
+        bool IsContainer = false;
+    };
+
+    Setup ReadSetup(CVxIniFileReader& reader);
+    void ReadPageKey(const CVxStringA& key, const CVxString& value);
+    bool LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer);
+
+    std::vector<std::pair<CVxStringA, CVxString>> GetSetupKeys(bool compressed) const;
+    bool WriteText(CVxIniWriter& writer) const;
+    bool WriteLibSetupHeader(FILE* file) const;
+    bool WriteContainerHeader(FILE* file) override { return WriteLibSetupHeader(file); }
+    CVxString PrepareEmbeddedFile(const CVxString& path) override;
+};
+
+/// Whether a library may copy and embed the file. One from a stranger must not be able to name a private file and so
+/// have the next export carry it away.
+bool IsLibraryMedia(const CVxString& path);
+
+/// The objects in the part sections from where the reader stands to the end.
+CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader);
+
+/// Tells the user that a library file is passed over.
+void ReportUnreadableLibrary(const CVxString& path);
+
+/// Adds the files with that extension in the program's folder and the shared folder to the options' list of
+/// additional libraries, except those in `ownNames`, and drops the listed ones that no longer exist.
+void CollectAdditionalLibraries(const CVxString& applicationFolder, const CVxString& extension,
+                                const CVxStringArray& ownNames);
+
+/// The enabled additional libraries with that extension, in the order of the options' list.
+CVxStringArray GetEnabledLibraries(const CVxString& extension);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "library/LibraryFile.h"
+#include "model/ModelContext.h"
+
+enum class EVxLibrarySort { ByType = 0, ByName = 1, ById = 2 };
+
+/// Every object that can be placed: those of the built-in and the additional library files, and after them the user's
+/// own. Sizes are in centimetres.
+///
+/// There are two lists of pages. The user's objects lie on `Pages`, by their `UserLibID`; all others lie on
+/// `Categories`, by their page mask.
+class CVxUserLibrary {
+public:
+    static constexpr int kAllPages = -1;
+
+    CVxUserLibrary() { Clear(); }
+
+    /// Leaves no objects, one user page and the built-in categories.
+    void Clear();
+
+    // Objects
+
+    /// A reset slot that stays free until the caller sets `Used`. Only the user's slots are reused, so that whatever
+    /// is put there gets saved.
+    CVxPart& NewPart(int* index = nullptr, bool forceAppend = false);
+    /// Appends a copy of `object` to the user's page, and answers its index.
+    int AddUserObject(CVxPart object, int page);
+    bool IsUserObject(int index) const { return index >= m_firstUserIndex && Parts.IsUsed(index); }
+    int GetFirstUserIndex() const { return m_firstUserIndex; }
+    /// -1 when no object in use has exactly that caption.
+    int FindObjectByCaption(const CVxString& caption, int start = 0) const;
+    /// Sorts the user's objects by page, and then those of one page, or all, by the key.
+    void SortParts(EVxLibrarySort mode, int page);
+    /// Adds the other's pages and user objects. An object replaces one of the same name on the same page.
+    void MergeLibrary(const CVxUserLibrary& other);
+    /// Appends the objects of the current floor of a project or object file, and saves nothing. False when it cannot
+    /// be read.
+    bool ImportObjectsFromFile(const CVxString& path, int page);
+    /// As the built-in library file gave it.
+    std::optional<CVxLibraryObjectMaterial> GetObjectMaterial(int libObjId) const;
+
+    // Pages
+
+    /// The category with that unique name; a missing one is added as a named page.
+    CVxLibraryPage& FindOrAddCategory(const CVxString& uniqueName, int* index = nullptr);
+    std::vector<int> GetObjectsOfUserPage(int page) const;
+    std::vector<int> GetObjectsOfCategory(const CVxLibraryPage& category) const;
+    /// Removes the page with its objects; its sub-pages move up. The last page stays.
+    void RemoveUserPage(int page);
+
+    // Files
+
+    /// Reads the built-in library and the enabled additional ones. One that is damaged is reported and skipped.
+    void LoadAllLibraries(const CVxString& applicationFolder);
+    /// Replaces the user's objects and pages by those of the user library file.
+    void ReloadUserLib();
+    /// The same from any library file, as the source of a merge. False when it cannot be read.
+    [[nodiscard]] bool LoadUserObjects(const CVxString& path);
+    /// Saves the user's objects and pages, first copying the files that they refer to into the library's folder.
+    /// False before ReloadUserLib, and for good when that found a file that it could not read.
+    [[nodiscard]] bool SaveUserLib();
+    /// Writes the user's objects and pages as one container with all their files.
+    [[nodiscard]] bool ExportUserLib(const CVxString& path) const;
+    /// Deletes the files that were unpacked from containers.
+    void DeleteUnpackFolders();
+    static CVxString GetUserLibPath();
+
+    CVxString LibName;
+    int LibVersion = CVxLibraryFile::kDefaultVersion;
+    CVxPartSlots Parts;
+    std::vector<CVxLibraryPage> Pages;      ///< Never empty.
+    std::vector<CVxLibraryPage> Categories; ///< The built-in ones at the index of their type, then the named ones.
+
+private:
+    void AppendLibrary(const CVxString& path, EVxLoadKind kind);
+    void AssignCategories(CVxPart& part, const CVxLibraryFile& file);
+    void AddCategoryOf(const CVxLibraryPage& page);
+    CVxLibraryFile MakeUserFile() const;
+    int GetPageCount() const { return static_cast<int>(Pages.size()); }
+
+    int m_firstUserIndex = 0;
+    bool m_maySave = false;
+    QHash<int, CVxLibraryObjectMaterial> LibraryObjectMaterials;
+    std::vector<CVxWorkFolder> m_unpackFolders;
+};

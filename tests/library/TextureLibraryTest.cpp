@@ -1,0 +1,81 @@
+#include "library/TextureLibrary.h"
+
+#include "foundation/system/Options.h"
+#include "foundation/system/StoredPath.h"
+#include "support/FakeAppHelper.h"
+#include "support/SourceTree.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextureLibrary : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetBaseFolder(SourcePath("data/textures"));
+        CVxOptions::GetInstance()->ExtLibOpt = {};
+    }
+
+    CVxFakeAppHelper Helper;
+    CVxTextureLibrary Library;
+};
+
+} // namespace
+
+TEST_F(TextureLibrary, EveryBuiltInTextureHasAPictureAndASize)
+{
+    Library.Reload();
+    int count = 0;
+    for (const CVxTextureLibPage& page : Library.GetPages()) {
+        for (const CVxTextureLibItem& item : page.Items) {
+            EXPECT_FALSE(QImage(item.Appearance.Main.TexturePath.ToQString()).isNull()) << item.Name;
+            EXPECT_GT(item.TextureWidth, 0) << item.Name;
+            ++count;
+        }
+    }
+    EXPECT_GE(count, 40);
+    EXPECT_FALSE(Library.HasManufacturerItems());
+}
+
+TEST_F(TextureLibrary, ProductsAreFoundByIdAndOpenOnlyWebLinks)
+{
+    CollectAdditionalTextureLibraries(SourcePath("tests/library/fixtures/"));
+    Library.Reload();
+    EXPECT_TRUE(Library.HasManufacturerItems());
+    EXPECT_EQ(Library.FindItemById(""), nullptr);
+
+    const CVxTextureLibPage* page = nullptr;
+    const CVxTextureLibItem* metro = Library.FindItemById("example-metro", true, &page);
+    const CVxTextureLibItem* quarry = Library.FindItemById("example-quarry-30");
+    ASSERT_TRUE(metro && quarry);
+    EXPECT_EQ(Library.FindParentPage(page)->Name, "Example Ceramics");
+    EXPECT_DOUBLE_EQ(quarry->GetRepeatWidth(EVxUnit::Metre), 1.2);
+    EXPECT_DOUBLE_EQ(quarry->GetRepeatWidth(EVxUnit::Foot), 4);
+
+    metro->OpenLink();
+    quarry->OpenLink();
+    EXPECT_EQ(Helper.Opened, std::vector<CVxString>{quarry->Link});
+}
+
+TEST_F(TextureLibrary, TheUsersTexturesOutliveTheirSourceAndARestart)
+{
+    Library.Reload();
+    {
+        const CVxTestFolder folder;
+        CVxTextureLibItem item;
+        item.Appearance.Main.TexturePath = folder.Path("missing.png");
+        EXPECT_EQ(Library.AddUserTexture(item), nullptr);
+        item.Appearance.Main.TexturePath = folder.Write("cloth.png", "pixels");
+        item.TextureWidth = 25;
+        ASSERT_NE(Library.AddUserTexture(item), nullptr);
+    }
+    Library.Reload();
+    const auto& items = Library.GetPages().rbegin()[1].Items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(items[0].Appearance.Main.TexturePath), "pixels");
+    EXPECT_EQ(items[0].TextureWidth, 25);
+    EXPECT_TRUE(Library.RemoveUserTexture(0));
+    EXPECT_TRUE(items.empty());
+}
