@@ -1,0 +1,165 @@
+#include "foundation/ini/CompressIniWriter.h"
+#include "foundation/ini/CompressedFileReader.h"
+#include "foundation/ini/IniFileReader.h"
+#include "support/DiskLimit.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray MakeNoise(int size)
+{
+    QRandomGenerator generator(1);
+    QByteArray bytes(size, 0);
+    for (char& byte : bytes)
+        byte = char(generator.generate());
+    return bytes;
+}
+
+QByteArray Deflated(const QByteArray& bytes)
+{
+    return qCompress(bytes).mid(sizeof(quint32));
+}
+
+QByteArray Entry(const QByteArray& keys, const QByteArray& data)
+{
+    return "[File]\r\n" + keys + "\r\nDataSize=" + QByteArray::number(data.size()) + "\r\n" + data + "\r\n\r\n";
+}
+
+class Container : public testing::Test, private IVxContainerOwner {
+protected:
+    /// The references are the values of the saved text.
+    bool Save(const CVxStringArray& paths)
+    {
+        CVxCompressIniWriter writer(m_path, m_folder.Path("project.vnp"), this);
+        writer.BeginSection("Room");
+        for (const CVxString& path : paths)
+            writer.WriteString("File", writer.MakePathRef(path));
+        return writer.Close();
+    }
+
+    CVxString Extract(EVxLoadFlags flags = {})
+    {
+        m_target.removeRecursively();
+        m_target.mkpath(".");
+        CVxIniFileReader reader(m_path);
+        reader.LoadFlags = flags;
+        reader.SkipToFirstSection();
+        reader.ReadSection(nullptr);
+        return ExtractContainer(reader, m_folder.Path("out/"));
+    }
+
+    CVxString GetExtractedNames() const { return QDir(m_target.path()).entryList(QDir::Files).join(' '); }
+
+    const CVxTestFolder m_folder;
+    const CVxString m_path = m_folder.Path("home.vnp");
+
+private:
+    bool WriteContainerHeader(FILE* file) override
+    {
+        WriteIniSection(file, "Room");
+        WriteIniString(file, "Compression", "zlib");
+        return true;
+    }
+
+    QDir m_target{m_folder.Path("out").ToQString()};
+};
+
+} // namespace
+
+TEST_F(Container, HasTheLayoutThatOtherReadersExpect)
+{
+    const CVxString photo = m_folder.Write("a.JPG", "jpeg");
+    ASSERT_TRUE(Save({photo, photo, m_folder.Write("b.BMP", "bitmap"), photo}));
+
+    const QByteArray bytes = ReadFileBytes(m_path);
+    EXPECT_TRUE(bytes.startsWith("[Room]\r\nCompression=zlib\r\n\r\n[File]\r\nName=a.JPG\r\nDataSize=4\r\njpeg\r\n\r\n"
+                                 "[File]\r\nName=b.BMP\r\nUncpSize=6\r\nDataSize=14          \r\n"));
+
+    const QByteArray text = "\xEF\xBB\xBF\r\n[Room]\r\nFile=a.JPG\r\nFile=a.JPG\r\nFile=b.BMP\r\nFile=a.JPG\r\n";
+    const QByteArray head = "Name=project.vnp\r\nUncpSize=" + QByteArray::number(text.size()) + "\r\nDataSize=";
+    const QByteArray rest = bytes.mid(bytes.indexOf(head) + head.size());
+    const QByteArray stream = rest.mid(14, rest.left(12).trimmed().toInt());
+    EXPECT_EQ(rest.mid(14), stream + "\r\n\r\n");
+    EXPECT_EQ(qUncompress(QByteArray("\0\0\1\0", 4) + stream), text);
+}
+
+TEST_F(Container, BringsBackEveryFileUnderAUniqueName)
+{
+    const struct {
+        const char* Source;
+        const char* Entry;
+        QByteArray Bytes;
+    } files[] = {
+        {"a/wood.png", "wood.png", "\n" + MakeNoise(50000)},
+        {"b/wood.png", "wood_1.png", "other"},
+        {"noise.bmp", "noise.bmp", MakeNoise(50000)},
+        {"blocks.txt", "blocks.txt", QByteArray(4 * 16384, 'x')},
+        {"empty.txt", "empty.txt", ""},
+        {"empty.png", "empty.png", ""},
+        {"a/project.vnp", "project_1.vnp", "linked"},
+        {"back\\slash.png", "back_slash.png", "odd"},
+    };
+    CVxStringArray paths = {"/missing.png"};
+    QByteArray references = "File=/missing.png\r\n";
+    for (const auto& file : files) {
+        paths.push_back(m_folder.Write(file.Source, file.Bytes));
+        references += QByteArray("File=") + file.Entry + "\r\n";
+    }
+    ASSERT_TRUE(Save(paths));
+
+    EXPECT_TRUE(ReadFileBytes(Extract()).endsWith(references));
+    for (const auto& file : files) {
+        EXPECT_TRUE(GetExtractedNames().Contains(file.Entry)) << file.Entry;
+        EXPECT_TRUE(ReadFileBytes(m_folder.Path("out/") + file.Entry) == file.Bytes) << file.Entry;
+    }
+
+    EXPECT_EQ(Extract(EVxLoadFlag::SkipEmbeddedFiles), m_folder.Path("out/project.vnp"));
+    EXPECT_EQ(GetExtractedNames(), "project.vnp project_1.vnp");
+}
+
+TEST_F(Container, SurvivesDamageAndMalice)
+{
+    const QByteArray main = Entry("Name=p.vnp\r\nUncpSize=4", Deflated("text"));
+    const struct {
+        const char* What;
+        QByteArray Entries;
+        bool Loads;
+        const char* Extracted;
+    } cases[] = {
+        {"escaping name", Entry("Name=../escaped", "x") + Entry("Name=..\\x", "x") + main, true, "p.vnp"},
+        {"nameless entry", Entry("", Entry("Name=hidden", "x")) + main, true, "p.vnp"},
+        {"corrupt picture", Entry("Name=a.bmp\r\nUncpSize=4", "junk") + main, true, "p.vnp"},
+        {"bomb", Entry("Name=a.bmp\r\nUncpSize=-1", Deflated(QByteArray(1 << 20, 0))) + main, true, "p.vnp"},
+        {"short main text", Entry("Name=p.vnp\r\nUncpSize=5", Deflated("text")), false, ""},
+        {"unfinished stream", Entry("Name=p.vnp\r\nUncpSize=4", Deflated("text").chopped(2)), false, ""},
+        {"corrupt after a linked project", main + Entry("Name=q.vnp\r\nUncpSize=4", "junk"), false, "p.vnp"},
+        {"cut file", main.chopped(8), false, ""},
+        {"negative size", "[File]\r\nName=a\r\nDataSize=-30\r\n" + main, false, ""},
+    };
+    for (const auto& [what, entries, loads, extracted] : cases) {
+        WriteFileBytes(m_path, "[Room]\r\n\r\n" + entries);
+        EXPECT_EQ(!Extract().IsEmpty(), loads) << what;
+        EXPECT_EQ(GetExtractedNames(), extracted) << what;
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.Path("escaped").ToQString()));
+}
+
+TEST_F(Container, FailedSaveLeavesTheOldFileWhole)
+{
+    WriteFileBytes(m_path, "old");
+    const CVxString huge = m_folder.Write("huge.png", "");
+    ASSERT_TRUE(QFile::resize(huge.ToQString(), qint64(1) << 31));
+    EXPECT_FALSE(Save({huge}));
+
+    for (const char* name : {"a.png", "a.bmp"}) {
+        const CVxString picture = m_folder.Write(name, MakeNoise(50000));
+        const CVxDiskLimit limit(20000);
+        EXPECT_FALSE(Save({picture})) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(m_path), "old");
+}

@@ -1,0 +1,135 @@
+#include "foundation/system/Folders.h"
+#include "foundation/system/DebugLog.h"
+#include "foundation/system/FileStream.h"
+#include "foundation/system/Instance.h"
+#include "foundation/system/StoredPath.h"
+#include "support/FakeAppHelper.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <gmock/gmock.h>
+
+#include <sys/file.h>
+
+namespace {
+
+class Folders : public testing::Test, protected CVxFakeAppHelper {
+protected:
+    CVxString GetLocalAppDataFolder() override { return m_local.Path(); }
+
+    /// Holds the lock as another process would.
+    [[nodiscard]] CVxFileStream HoldLock(const CVxString& name) const
+    {
+        CVxFileStream file = OpenFileForRead(m_local.Write("locks/" + name, ""));
+        EXPECT_EQ(flock(fileno(file.get()), LOCK_EX | LOCK_NB), 0);
+        return file;
+    }
+
+    bool Exists(const CVxString& name) const { return QFile::exists(m_local.Path(name).ToQString()); }
+
+    const CVxTestFolder m_local;
+};
+
+} // namespace
+
+TEST(StoredPath, GoesToFileAndBack)
+{
+    const auto restore = qScopeGuard([previous = GetBaseFolder()] { SetBaseFolder(previous); });
+    SetBaseFolder("/opt/textures");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"/opt/textures/a.jpg", "{$BT}/a.jpg"},
+        {"/home/t/a.jpg", "t/a.jpg"},
+        {"/home//a.jpg", "/home//a.jpg"},
+        {"/other/a.jpg", "/other/a.jpg"},
+        {"http://x/a\\b", "http://x/a\\b"},
+    };
+    for (const auto& [path, stored] : cases) {
+        EXPECT_EQ(MakeRelativePath(path, "/home/"), stored);
+        EXPECT_EQ(MakeAbsolutePath(stored, "/home/"), path);
+    }
+    EXPECT_EQ(MakeAbsolutePath("C:\\t\\a.jpg", "/home/"), "C:/t/a.jpg");
+    EXPECT_EQ(MakeAbsolutePath("{$BT}x", "/home/"), "/home/{$BT}x");
+}
+
+TEST(StoredPath, KnowsWhatLiesInAFolder)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"/a/b/c", "/a/b/", true},
+        {"/a/x/../b/c", "/a/./b", true},
+        {"/a/b/../../x", "/a/b/", false},
+        {"/a/b/..\\x", "/a/b/", false},
+        {"/a/bc", "/a/b", false},
+        {"/a/b/", "/a/b/", false},
+        {"/a", "", false},
+        {"http://x", "http://", true},
+    };
+    for (const auto& [path, folder, isInside] : cases)
+        EXPECT_EQ(IsPathInFolder(path, folder), isInside) << path << " in " << folder;
+}
+
+TEST_F(Folders, FindsAFreeNameWhenEveryDrawIsTaken)
+{
+    struct : CVxFakeAppHelper {
+        bool FileExists(const CVxString& path) override { return path != "/a.b/c_10002"; }
+        bool FolderExists(const CVxString& path) override { return path != "/d_1000"; }
+    } crowded;
+    EXPECT_EQ(MakeUniqueFileName("/a.b/c"), "/a.b/c_10002");
+    EXPECT_EQ(MakeUniqueFolderName("/d"), "/d_1000");
+}
+
+TEST_F(Folders, ComparesFilesByContent)
+{
+    const CVxString path = m_local.Write("a", "123456789");
+    EXPECT_EQ(Crc32OfFile(OpenFileForRead(path).get()), 0xCBF43926);
+    EXPECT_TRUE(AreFilesIdentical(path, m_local.Write("b", "123456789")));
+    EXPECT_FALSE(AreFilesIdentical(path, m_local.Write("c", "123456780")));
+    EXPECT_FALSE(AreFilesIdentical(m_local.Path("none"), m_local.Path("none")));
+}
+
+TEST_F(Folders, CleaningSparesOtherInstancesAndLinkTargets)
+{
+    for (const char* name : {"ProjUnpack/Work/a", "ProjUnpack/Work/tmp/b.png", "ProjUnpack/Deep/sub/c",
+                             "texcache/d.png", "precious/e", "precious/tmp/f"})
+        m_local.Write(name, "x");
+    ASSERT_TRUE(QFile::link(m_local.Path("precious").ToQString(), m_local.Path("ProjUnpack/Link").ToQString()));
+    {
+        const CVxFileStream other = HoldLock("instance0.lock");
+        CleanTempFolders();
+        EXPECT_TRUE(Exists("ProjUnpack/Work/a"));
+    }
+    CleanTempFolders();
+    EXPECT_FALSE(Exists("ProjUnpack/Work") || Exists("texcache"));
+    EXPECT_TRUE(Exists("ProjUnpack/Deep/sub/c") && Exists("precious/e") && Exists("precious/tmp/f"));
+}
+
+TEST_F(Folders, InstancesNeverShareAnAutosaveFile)
+{
+    const CVxString leftOver = m_local.Write("VNSave0.vnp", "x");
+    {
+        const CVxFileStream other = HoldLock("instance0.lock");
+        const CVxFileStream notYetWritten = HoldLock("VNSave1.vnp.lock");
+        EXPECT_EQ(FindAutoSaveFile(), "");
+        EXPECT_EQ(GetAutoSaveFileName(), m_local.Path("VNSave2.vnp"));
+        for (const char* ours : {"locks/instance1.lock", "locks/VNSave2.vnp.lock"})
+            EXPECT_NE(flock(fileno(OpenFileForRead(m_local.Path(ours)).get()), LOCK_SH | LOCK_NB), 0) << ours;
+    }
+    EXPECT_EQ(FindAutoSaveFile(), leftOver);
+    EXPECT_EQ(GetAutoSaveFileName(), leftOver);
+}
+
+TEST_F(Folders, LogKeepsOneOldGeneration)
+{
+    const CVxString path = m_local.Write("vnerrlog.txt", "old");
+    EXPECT_EQ(DebugLog("off\n"), 0);
+    OpenLogFile(path);
+    DebugLog("%s %d\n", CVxString("file"), 3);
+    DebugLog(QByteArray(1021, 'x').constData());
+    CloseLogFile();
+
+    EXPECT_EQ(ReadFileBytes(m_local.Path("vnerrlog.old.txt")), "old");
+    EXPECT_THAT(ReadFileBytes(path).toStdString(),
+                testing::MatchesRegex("[-0-9]{10} [:0-9]{8} \\| file 3\n.{19} \\|  ---debug message too long--- \n"));
+}
