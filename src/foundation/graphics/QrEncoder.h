@@ -12,6 +12,7 @@ class CVxQrEncoder {
 public:
     static constexpr int kAutoVersion = 0;
     static constexpr int kAutoMask = -1;
+    static constexpr int kMaskCount = 8;
 
     /// `version` is 1 to 40 and `mask` 0 to 7. With `autoExtend`, a version that is too small gives way to the smallest
     /// that fits. `shiftJis` packs Kanji, and would garble UTF-8. False for a text that is empty or does not fit.
