@@ -32,9 +32,9 @@ function(vintora_add_library target)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     target_precompile_headers(${target} REUSE_FROM vx_pch_${ARG_PCH})
-    # moc and uic look at a file that the glob has just found only if it is named as a dependency.
-    set_target_properties(${target} PROPERTIES
-        AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # While this stamp stands, moc and uic would overlook a file that the glob has just found.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
 
 # vintora_add_row(<target> <library>...)
