@@ -67,6 +67,8 @@ CVxString CVxCompressIniWriter::MakePathRef(const CVxString& path)
     if (path.IsEmpty())
         return path;
     const CVxString sourcePath = m_owner ? m_owner->PrepareEmbeddedFile(path) : path;
+    if (sourcePath.IsEmpty())
+        return CVxIniWriter::MakePathRef(path);
     if (const auto known = m_entryNameOfPath.constFind(sourcePath); known != m_entryNameOfPath.constEnd())
         return *known;
 

@@ -14,7 +14,8 @@ public:
 
     /// Writes the container's first section, with WriteIniSection, WriteIniInt and their like.
     virtual bool WriteContainerHeader(FILE* file) = 0;
-    /// The file to embed in place of `path`: a project answers the copy in its work folder.
+    /// The file to embed in place of `path`: a project answers the copy in its work folder. With an empty answer
+    /// nothing is embedded and the reference stays a plain path.
     virtual CVxString PrepareEmbeddedFile(const CVxString& path) { return path; }
 };
 
