@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/BitmapRef.h"
 #include "foundation/text/Units.h"
 
 /// What the lowest layer needs to know about the open document. The defaults describe a new project, and hold until
@@ -11,6 +12,9 @@ public:
     virtual EVxUnit GetProjectUnit() const { return EVxUnit::Centimetre; }
     /// 1 to 5 for halves down to thirty-seconds of an inch.
     virtual int GetInchesPrecision() const { return 4; }
+    /// The picture reduced to fit a square of that size, from the open project's ready-made copies; null without one.
+    /// Asked on the GUI thread only.
+    virtual CVxBitmapRef GetResizedPicture(const CVxString& /*path*/, int /*size*/) const { return nullptr; }
 };
 
 const IVxDocumentFacts& GetDocumentFacts();

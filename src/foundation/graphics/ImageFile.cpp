@@ -1,0 +1,69 @@
+#include "foundation/graphics/ImageFile.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <limits>
+
+QImage::Format GetImageFormat(EVxPixelFormat format)
+{
+    switch (format) {
+    case EVxPixelFormat::Rgb:
+        return QImage::Format_RGB888;
+    case EVxPixelFormat::Device:
+        return QImage::Format_RGB32;
+    case EVxPixelFormat::Rgba:
+        return QImage::Format_RGBA8888;
+    case EVxPixelFormat::DevicePremultiplied:
+        return QImage::Format_ARGB32_Premultiplied;
+    }
+    return QImage::Format_Invalid;
+}
+
+bool IsPlausibleImageSize(int width, int height)
+{
+    constexpr int64_t mostPixels = std::numeric_limits<int>::max() / 4;
+    return width > 0 && height > 0 && int64_t{width} * height <= mostPixels;
+}
+
+QImage ConvertToFileFormat(const QImage& image)
+{
+    return image.convertToFormat(GetImageFormat(image.hasAlphaChannel() ? EVxPixelFormat::Rgba : EVxPixelFormat::Rgb));
+}
+
+bool ReadImageFileSize(const CVxString& path, int& width, int& height)
+{
+    QImageReader reader(path.ToQString());
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size().isValid() ? reader.size() : reader.read().size();
+    if (size.isEmpty())
+        return false;
+    width = size.width();
+    height = size.height();
+    return true;
+}
+
+QImage ReadImageFilePixels(const CVxString& path)
+{
+    QImageReader reader(path.ToQString());
+    const QSize announced = reader.size();
+    if (announced.isValid() && !IsPlausibleImageSize(announced.width(), announced.height()))
+        return {};
+    QImage image = ConvertToFileFormat(reader.read());
+    image.setDevicePixelRatio(1); // The reader takes a name such as oak@2x.png for a high-resolution icon.
+    return image;
+}
+
+bool WriteImageFile(const CVxString& path, const CVxBitmap& bitmap)
+{
+    const QByteArray type = QFileInfo(path.ToQString()).suffix().toLower().toLatin1();
+    QSaveFile file(path.ToQString());
+    return file.open(QIODevice::WriteOnly) && bitmap.ToImage().save(&file, type.constData()) && file.commit();
+}
+
+bool GetImageFileSize(const CVxString& path, int& width, int& height)
+{
+    return !path.IsEmpty() && ReadImageFileSize(path, width, height);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/graphics/Appearance.h"
+
+struct CVxTilePicture {
+    CVxBitmapRef Bitmap;
+    /// False when the bitmap is just a texture file as it is.
+    bool IsGenerated = false;
+};
+
+/// Paints the tinted texture or tile pattern of an appearance afresh, and fills in a tile height of 0. There is no
+/// bitmap for an appearance that is neither, for a tinted texture that does not load, or for tiles without an area.
+CVxTilePicture PaintTilePicture(CVxAppearance& appearance);
