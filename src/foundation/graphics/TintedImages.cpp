@@ -73,18 +73,23 @@ TintedImageList& TintedImages()
     return list;
 }
 
+bool HasOwnPicture(const CVxAppearance& appearance)
+{
+    return appearance.IsTiled() || appearance.IsTinted();
+}
+
 CVxBitmapRef LoadRegisteredPicture(CVxAppearance& appearance, bool for2D)
 {
-    const std::optional<TintedImage> image = TintedImages().Find(appearance);
+    const std::optional<TintedImage> image = HasOwnPicture(appearance) ? TintedImages().Find(appearance) : std::nullopt;
     if (!image)
         return nullptr;
-    CVxBitmapRef picture = for2D && image->Unsaved
-                               ? image->Unsaved
-                               : LoadCachedBitmap(image->Path, for2D ? EVxBitmapKind::Max512 : EVxBitmapKind::Unlimited);
+    CVxBitmapRef picture = for2D && image->Unsaved ? image->Unsaved
+                                                   : LoadCachedBitmap(image->Path, for2D ? EVxBitmapKind::Max512
+                                                                                         : EVxBitmapKind::Unlimited);
     if (picture) {
         appearance.TintedImage = image->Path;
         if (IsNearZero(appearance.TileHeight))
-            appearance.TileHeight = image->TileHeight;
+            appearance.TileHeight = appearance.IsTiled() ? image->TileHeight : appearance.TileWidth;
     }
     return picture;
 }
@@ -125,8 +130,6 @@ CVxBitmapRef MakeAppearanceFillBitmap(CVxAppearance& appearance, bool for2D)
 {
     // The list is asked every time, because the remembered name knows nothing of later edits to the appearance.
     appearance.ClearTintedImage();
-    if (!appearance.IsTiled() && !appearance.IsTinted())
-        return PaintTilePicture(appearance).Bitmap;
     if (CVxBitmapRef known = LoadRegisteredPicture(appearance, for2D))
         return known;
 
@@ -143,7 +146,7 @@ CVxBitmapRef MakeAppearanceFillBitmap(CVxAppearance& appearance, bool for2D)
 
 CVxBitmapRef MakeAppearanceFillBitmap(const CVxAppearance& appearance, bool for2D)
 {
-    if (!appearance.IsTiled() && !appearance.IsTinted())
+    if (!HasOwnPicture(appearance))
         return nullptr;
     CVxAppearance copy = appearance;
     return MakeAppearanceFillBitmap(copy, for2D);
