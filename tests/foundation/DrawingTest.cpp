@@ -1,0 +1,280 @@
+#include "foundation/graphics/DCScopes.h"
+#include "foundation/graphics/Printing.h"
+#include "foundation/graphics/ShapeDrawing.h"
+#include "foundation/graphics/Swatches.h"
+#include "support/TestFiles.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kRed = MakeColor(255, 0, 0);
+constexpr uint32_t kBlue = MakeColor(0, 0, 255);
+
+/// A context on a transparent image of 100 x 100 pixels at 600 dots per inch.
+class Drawing : public testing::Test {
+protected:
+    Drawing()
+    {
+        m_image.setDotsPerMeterY(23622);
+        m_painter.begin(&m_image);
+        dc = CreatePainterDC(&m_painter);
+        dc->SetAntialiasing(false);
+        Clear();
+    }
+
+    void Clear() { m_image.fill(Qt::transparent); }
+    QColor At(int x, int y) const { return m_image.pixelColor(x, y); }
+    QPen Pen() const { return dc->GetPainter()->pen(); }
+    QBrush Brush() const { return dc->GetPainter()->brush(); }
+
+    /// The bounds of all that was painted.
+    QRect Painted() const
+    {
+        QRect bounds;
+        for (int y = 0; y < m_image.height(); ++y) {
+            for (int x = 0; x < m_image.width(); ++x)
+                bounds |= qAlpha(m_image.pixel(x, y)) > 0 ? QRect(x, y, 1, 1) : QRect();
+        }
+        return bounds;
+    }
+
+    /// 20 x 10 pixels, red on the left and blue on the right.
+    static CVxBitmapRef Flag()
+    {
+        CVxBitmapRef bitmap = CVxBitmap::Create(EVxPixelFormat::Rgb, 20, 10);
+        bitmap->FillRect(0, 0, 10, 10, kRed);
+        bitmap->FillRect(10, 0, 10, 10, kBlue);
+        return bitmap;
+    }
+
+private:
+    QImage m_image{100, 100, QImage::Format_ARGB32_Premultiplied};
+    QPainter m_painter;
+
+protected:
+    std::unique_ptr<CVxDC> dc;
+};
+
+} // namespace
+
+TEST_F(Drawing, StacksMapColoursOnceAndRestoreWhatWasBelow)
+{
+    dc->ColorMode = EVxColorMode::WashedOut;
+    dc->PushPen(EVxPenStyle::Dot, 0, kColorBlack);
+    dc->PushPen(EVxPenStyle::None, 3, kColorWhite);
+    EXPECT_EQ(Pen(), QPen(ToQColor(MakeGrey(0xDF)), 3, Qt::NoPen));
+    for (int pops = 0; pops < 3; ++pops) {
+        dc->PopPen();
+        EXPECT_EQ(Pen(), QPen(ToQColor(MakeGrey(0xA0)), 1, Qt::DotLine));
+    }
+
+    dc->ColorMode = EVxColorMode::Grey;
+    dc->PushBrush(EVxBrushStyle::Solid, MakeColor(3, 2, 1));
+    dc->PushTextureBrush(1, 0, 0, 0, Flag());
+    dc->PopBrush();
+    EXPECT_EQ(Brush(), QBrush(ToQColor(MakeGrey(2))));
+    dc->PopBrush();
+    EXPECT_EQ(Brush(), QBrush(Qt::white));
+}
+
+TEST_F(Drawing, FixedAlphaReachesLaterPens)
+{
+    dc->SetFixedAlpha(true);
+    dc->PushPen(EVxPenStyle::Solid, 1, kRed, 128);
+    dc->PushPen(EVxPenStyle::Solid, 1, kBlue);
+    dc->PushBrush(EVxBrushStyle::Solid, kBlue);
+    EXPECT_EQ(Pen().color().alpha(), 128);
+    EXPECT_EQ(Brush().color().alpha(), 255);
+    dc->SetFixedAlpha(false);
+    dc->SetFixedAlpha(true);
+    dc->PushPen(EVxPenStyle::Solid, 1, kBlue);
+    EXPECT_EQ(Pen().color().alpha(), 255);
+}
+
+TEST_F(Drawing, FillStylesChooseTheirBrushes)
+{
+    const std::tuple<uint32_t, EVxFillStyle, Qt::BrushStyle> cases[] = {
+        {kRed, EVxFillStyle::Solid, Qt::SolidPattern},  {kColorOff, EVxFillStyle::Solid, Qt::NoBrush},
+        {kColorOff, EVxFillStyle::Cross, Qt::NoBrush},  {kRed, EVxFillStyle::None, Qt::NoBrush},
+        {kRed, EVxFillStyle::Vertical, Qt::VerPattern}, {kRed, EVxFillStyle::ForwardDiagonal, Qt::FDiagPattern},
+        {kRed, EVxFillStyle(9), Qt::DiagCrossPattern},
+    };
+    for (const auto& [color, style, expected] : cases) {
+        const CVxBrushScope brush(*dc, color, style);
+        EXPECT_EQ(Brush().style(), expected) << int(style);
+    }
+    EXPECT_EQ(dc->GetBkMode(), EVxBkMode::Transparent);
+
+    dc->PushFillBrush(kBlue, EVxFillStyle::Vertical, kOpaque, kRed);
+    EXPECT_EQ(Brush().color(), Qt::red);
+    EXPECT_EQ(dc->GetBkColor(), kBlue);
+    EXPECT_EQ(dc->GetBkMode(), EVxBkMode::Opaque);
+}
+
+TEST_F(Drawing, PrintingScalesPensAndHatches)
+{
+    const CVxPrintingScope printing;
+    dc->SetPen(EVxPenStyle::Solid, 2, kRed);
+    EXPECT_EQ(Pen().width(), 10);
+    dc->SetPen(UnscaledPen(EVxPenStyle::Dash), 2, kRed);
+    EXPECT_EQ(Pen(), QPen(Qt::red, 2, Qt::DashLine));
+
+    dc->PushFillBrush(kBlue, EVxFillStyle::Vertical, kOpaque, kRed);
+    EXPECT_DOUBLE_EQ(Brush().transform().m11(), 600.0 / 112);
+    dc->Rectangle(0, 0, 100, 100);
+    EXPECT_EQ(At(5, 50), Qt::blue);
+}
+
+TEST_F(Drawing, ShapesCoverTheirPixels)
+{
+    const CVxIntCorners square = CVxIntRect(10, 10, 30, 30).GetCorners();
+    const CVxIntRect clip(12, 0, 15, 100);
+    const std::pair<std::function<void()>, QRect> cases[] = {
+        {[&] { dc->Rectangle(10, 10, 20, 20); }, {10, 10, 10, 10}},
+        {[&] { dc->Rectangle(-1, -1, -1, -1); }, {}},
+        {[&] { dc->SetPixel(7, 8, kRed); }, {7, 8, 1, 1}},
+        {[&] { DrawPlanRectangle(*dc, 5, 5, 2, 1, 10, 5, 0, 0); }, {5, 5, 21, 6}},
+        {[&] { DrawEllipseInCorners(*dc, square); }, {10, 10, 21, 21}},
+        {[&] { DrawRoundedRectInCorners(*dc, square, true); }, {10, 10, 21, 21}},
+        {[&] { dc->DrawBitmap(50, 50, 20, 10, -270, Flag(), false); }, {40, 50, 10, 20}},
+        {[&] { dc->DrawBitmap(50, 50, 20, 10, INFINITY, Flag(), true); }, {50, 50, 20, 10}},
+        {[&] { dc->DrawBitmap(50, 50, 0, 10, 0, Flag(), true); }, {}},
+        {[&] { dc->SetClipRect(&clip), dc->Rectangle(10, 10, 20, 20); }, {12, 10, 3, 10}},
+    };
+    dc->SetAntialiasing(true);
+    const CVxBrushScope brush(*dc, kRed);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Clear();
+        cases[i].first();
+        EXPECT_EQ(Painted(), cases[i].second) << "case " << i;
+    }
+}
+
+TEST_F(Drawing, ArcsTurnTheOtherWayInAPath)
+{
+    dc->Arc(0, 0, 100, 100, 0, 90);
+    EXPECT_TRUE(QRect(48, 48, 52, 52).contains(Painted()));
+
+    Clear();
+    dc->BeginPath();
+    dc->Arc(0, 0, 100, 100, 0, 90);
+    dc->Pie(0, 0, 100, 100, 90, 90);
+    EXPECT_TRUE(Painted().isEmpty());
+    dc->StrokeAndFillPath();
+    EXPECT_TRUE(QRect(48, 0, 52, 52).contains(Painted()));
+}
+
+TEST_F(Drawing, GradientsAndTexturesFollowTheirAngles)
+{
+    dc->PushGradientBrush(kRed, kBlue, 90, {0, 0, 100, 50});
+    const QBrush brush = Brush();
+    const auto* gradient = static_cast<const QLinearGradient*>(brush.gradient());
+    EXPECT_NEAR(gradient->start().y(), 0, 1e-9);
+    EXPECT_NEAR(gradient->finalStop().y(), 50, 1e-9);
+    EXPECT_EQ(dc->GetBrushColor(), MakeColor(127, 0, 127));
+
+    dc->PushTextureBrush(2, 90, 0, 10, Flag());
+    dc->Rectangle(0, 0, 100, 100);
+    EXPECT_EQ(At(50, 20), Qt::red);
+    EXPECT_EQ(At(50, 40), Qt::blue);
+
+    for (const double scale : {0.0, -1.0, double(NAN)}) {
+        dc->PushTextureBrush(scale, 0, 0, 0, Flag());
+        EXPECT_EQ(Brush().style(), Qt::SolidPattern);
+        dc->PopBrush();
+    }
+    EXPECT_EQ(dc->GetBrushColor(), MakeGrey(0xC0));
+}
+
+TEST_F(Drawing, BitmapPartsAreClippedAndFollowTheGreyMode)
+{
+    dc->DrawBitmapPart(0, 0, 50, 50, Flag(), 10, -5, 500, 500, true);
+    EXPECT_EQ(At(2, 2), Qt::blue);
+    dc->ColorMode = EVxColorMode::Grey;
+    dc->DrawBitmap(0, 0, 20, 10, 0, Flag(), true);
+    EXPECT_EQ(At(2, 2), ToQColor(MakeGrey(85)));
+}
+
+TEST_F(Drawing, TextIsMeasuredAndPlaced)
+{
+    dc->FontDpi = 96;
+    const CVxFontScope font(*dc, {});
+    const CVxPenScope pen(*dc, kRed);
+    EXPECT_EQ(dc->GetPainter()->font().pixelSize(), 14);
+
+    const CVxIntRect box(0, 0, 100, 100);
+    CVxIntRect rect = box;
+    dc->DrawText("HH", rect, EVxTextFlag::MeasureOnly, kBlue);
+    EXPECT_NEAR(rect.Width(), dc->GetTextExtent("HH").width(), 2);
+    EXPECT_TRUE(Painted().isEmpty());
+
+    rect = box;
+    dc->DrawText("HH", rect, EVxTextFlag::Right | EVxTextFlag::HCenter | EVxTextFlag::Bottom, kBlue);
+    EXPECT_TRUE(QRect(60, 60, 40, 40).contains(Painted()));
+
+    Clear();
+    dc->TextOut("HH", 10, 50, EVxTextAlign::Baseline, kBlue);
+    EXPECT_NEAR(Painted().bottom(), 49, 1);
+    EXPECT_EQ(Pen().color(), Qt::red);
+}
+
+TEST_F(Drawing, CurvedEdgesUseStoredPairsWhileTheyLast)
+{
+    const std::vector<CVxIntPoint> triangle = {{10, 50}, {90, 50}, {50, 60}};
+    const std::vector<CVxIntPoint> pairAndAHalf = {{10, 10}, {90, 10}, {50, 900}};
+    const CVxBrushScope brush(*dc, kRed);
+
+    DrawCurvedPolygon(*dc, triangle, {true, false}, pairAndAHalf, false);
+    EXPECT_EQ(Painted().top(), 50) << "too few flags";
+
+    DrawCurvedPolygon(*dc, triangle, {true, true}, pairAndAHalf, true);
+    EXPECT_NEAR(Painted().top(), 20, 1);
+    EXPECT_LT(Painted().bottom(), 90);
+    EXPECT_EQ(At(50, 35).alpha(), 0) << "open shapes are not filled";
+
+    DrawCurvedPolygon(*dc, triangle, {true, false, false}, pairAndAHalf, false);
+    EXPECT_EQ(At(50, 35), Qt::red);
+
+    Clear();
+    DrawCurvedPolygonEdge(*dc, triangle, {false, true, false}, pairAndAHalf, 1, false);
+    EXPECT_LT(Painted().top(), 30);
+    EXPECT_EQ(MapPlanPoints({{-7.3, 1.2}}, 2, 10, 10).front(), CVxIntPoint(-4, 12));
+}
+
+TEST_F(Drawing, AnOpeningTakesTheFloorsColours)
+{
+    const CVxOpeningColors floor{kColorWhite, kBlue, kColorUnset};
+    dc->SetAntialiasing(true);
+    DrawOpeningQuad(*dc, CVxIntRect(10, 10, 50, 20).GetCorners(), kColorBlack, false, &floor);
+    EXPECT_EQ(At(30, 15), Qt::white);
+    EXPECT_EQ(At(50, 15), Qt::blue);
+    EXPECT_EQ(At(30, 10), ToQColor(MakeGrey(178)));
+}
+
+TEST_F(Drawing, AMarkerHangsFromItsCorner)
+{
+    const CVxTestFolder folder;
+    folder.Write("textures/mk_link.png", "");
+    DrawPartMarker(*dc, 60, 80, EVxPictureAlignFlag::BottomRight, EVxPartMarker::Link, folder.Path());
+    ASSERT_TRUE(Flag()->SaveToFile(folder.Path("textures/mk_link.png")));
+    DrawPartMarker(*dc, 60, 80, EVxPictureAlignFlag::BottomRight, EVxPartMarker::Link, folder.Path());
+    EXPECT_EQ(Painted(), QRect(40, 70, 20, 10));
+}
+
+TEST_F(Drawing, SwatchesStandOutFromTheWindow)
+{
+    DrawColorSwatchBox(*dc, 40, 20, kColorWhite);
+    EXPECT_EQ(Painted(), QRect(0, 0, 40, 20));
+    EXPECT_EQ(At(20, 0), ToQColor(kSwatchFrameColor));
+    EXPECT_EQ(At(20, 3), ToQColor(MakeGrey(0xE6)));
+
+    DrawColorTextureSwatchBox(*dc, 40, 20, CVxColorTexture(kColorBlack, 50));
+    EXPECT_EQ(At(20, 10), ToQColor(MakeGrey(127)));
+
+    DrawShadedPanel(*dc, 100, 100, nullptr, false, false);
+    EXPECT_EQ(At(50, 3), Qt::white);
+    EXPECT_EQ(At(50, 41), ToQColor(MakeGrey(245)));
+}
