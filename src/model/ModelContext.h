@@ -19,7 +19,7 @@ struct CVxLibraryObjectMaterial {
 /// What the model needs to know about the open document and the object libraries. The application document installs
 /// its own; the default bodies stand for an empty project at zoom 1 and no library.
 ///
-/// Projects are also read on worker threads, which call the const library getters and nothing else that changes.
+/// Projects are also read on worker threads, so the library getters must be safe to call from any thread.
 class IVxModelContext {
 public:
     virtual ~IVxModelContext() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/geometry/Rect.h"
 #include "foundation/graphics/Appearance.h"
 #include "model/payloads/PartPayload.h"
 
@@ -58,4 +59,8 @@ public:
     int PanelRows = 1;
     std::vector<int> Interiors{kDefaultInterior, 9};
     std::vector<CVxAppearance> Panels; ///< Row by row from the top, each from x = 0.
+
+private:
+    /// In fractions of the front, whose y runs upwards: `top` is the lower edge.
+    CVxRect GetPanelRect(int index) const;
 };

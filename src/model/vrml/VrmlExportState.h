@@ -32,7 +32,6 @@ struct CVxVrmlExportState {
     QHash<CVxString, CVxStringA> ImportedPrototypes;               ///< Names by "file" or "file#prototype".
     std::bitset<kLibraryPrototypeCount> DeclaredLibraryPrototypes; ///< By library object id.
     QHash<CVxString, CVxString> CopiedFiles;                       ///< Names in the texture folder, by source path.
-    QHash<CVxString, CVxString> ConvertedPictures;                 ///< Names in the conversion folder, by source path.
     bool WhiteMaterialWritten = false;
     bool WhiteWallMaterialWritten = false;
     bool BBoxRectWritten = false;

@@ -1,0 +1,137 @@
+#include "model/ModelContext.h"
+#include "model/parts/Part.h"
+#include "model/project/Project.h"
+
+namespace {
+
+/// An arm of an angle part. Its direction is in degrees, clockwise from the x axis.
+struct Arm {
+    double direction = 0;
+    double length = 0;
+};
+
+CVxPoint RoundedToHundredths(const CVxPoint& point)
+{
+    return {RoundToHundredths(point.x), RoundToHundredths(point.y)};
+}
+
+/// `sense` is -1 for the arm whose direction is measured anticlockwise. An arm without length points up.
+Arm MeasureArm(const CVxPoint& reach, double sense, bool snap)
+{
+    const double clockwise = reach.IsZero() ? -90 : RadToDeg(std::atan2(reach.y, reach.x));
+    Arm arm{NormalizeAngle(sense * clockwise), reach.Length()};
+    if (!snap)
+        return arm;
+    arm.direction = NormalizeAngle(std::floor((arm.direction + 22) / 45) * 45);
+    if (arm.direction == 0 || arm.direction == 180)
+        arm.length = std::abs(reach.x);
+    else if (arm.direction == 90 || arm.direction == 270)
+        arm.length = std::abs(reach.y);
+    return arm;
+}
+
+/// Where the box of an angle part begins, seen from the vertex in the part's own frame.
+CVxPoint GetAngleBoxOffset(double angle, double armLength)
+{
+    const CVxPoint secondArm = CVxPoint(armLength, 0).Rotated(-angle);
+    return {angle > 90 && angle <= 270 ? secondArm.x : 0, angle <= 180 ? secondArm.y : 0};
+}
+
+} // namespace
+
+void CVxPart::SetAngleFromPoints(CVxPoint vertex, CVxPoint firstArm, CVxPoint secondArm, EVxAngleArm dragged, bool snap)
+{
+    vertex = RoundedToHundredths(vertex);
+    const Arm first = MeasureArm(RoundedToHundredths(firstArm) - vertex, 1, snap && dragged == EVxAngleArm::First);
+    const Arm second = MeasureArm(RoundedToHundredths(secondArm) - vertex, -1, snap && dragged == EVxAngleArm::Second);
+    const double length = dragged == EVxAngleArm::Second ? second.length : first.length;
+
+    Rotation = first.direction;
+    Angle = NormalizeAngle(first.direction + second.direction);
+    const CVxPoint offset = GetAngleBoxOffset(Angle, length);
+    const CVxPoint position = RoundedToHundredths(vertex + offset.Rotated(Rotation));
+    PosX = position.x;
+    PosY = position.y;
+    Width = RoundToHundredths(length - offset.x);
+    Height = RoundToHundredths(std::abs(std::sin(DegToRad(Angle)) * length));
+    InvalidateCorners();
+}
+
+void CVxPart::SetSize(double width, double height)
+{
+    const double pixel = 1 / GetModelContext().GetZoom();
+    for (double* size : {&Width, &Height, &width, &height}) {
+        if (!(*size > 0))
+            *size = pixel;
+    }
+    // The members' frame follows the width, so only a change of the proportions concerns them.
+    const double stretch = (Width / width) * (height / Height);
+    if (IsComplexObject() && std::isfinite(stretch)) {
+        for (CVxPart& member : SubParts) {
+            member.PosY *= stretch;
+            member.SetSize(member.Width, stretch * member.Height);
+        }
+    }
+    Width = width;
+    Height = height;
+    InvalidateCorners();
+}
+
+void CVxPart::Scale(double fx, double fy, double fz, bool scaleTextures)
+{
+    const CVxProject& project = GetModelContext().GetProject();
+    PosX *= fx;
+    PosY *= fy;
+    PosZ *= fz;
+    project.RoundCoords(PosX, PosY, EVxRoundKind::Position);
+    project.RoundLength(PosZ, EVxRoundKind::Size);
+    Width = RoundToHundredths(Width * fx);
+    Height = RoundToHundredths(Height * fy);
+    ZHeight = RoundToHundredths(ZHeight * fz);
+    Thickness = RoundToHundredths(Thickness * fx);
+    if (Font)
+        Font->Size *= fy;
+    if (scaleTextures) {
+        for (CVxAppearance* appearance : {&AppearFill, &AppearFront, &GroupStyle.AppearFill})
+            appearance->ScaleTexture(fx, fy);
+    }
+    InvalidateCorners();
+    ScaleSubPartFonts(fy);
+}
+
+void CVxPart::ScaleSubPartFonts(double factor)
+{
+    for (CVxPart& subPart : SubParts) {
+        if (subPart.Font)
+            subPart.Font->Size *= factor;
+        subPart.ScaleSubPartFonts(factor);
+    }
+}
+
+void CVxPart::SetRotation(double angle)
+{
+    const CVxPoint centre = GetBoundingRect().Center();
+    Rotation = NormalizeAngle(angle);
+    const CVxPoint shift = centre - GetBoundingRect().Center();
+    PosX += shift.x;
+    PosY += shift.y;
+    GetModelContext().GetProject().RoundCoords(PosX, PosY, EVxRoundKind::Position);
+    InvalidateCorners();
+}
+
+void CVxPart::Mirror(bool horizontal)
+{
+    if (Type == EVxPartType::Polygon || Type == EVxPartType::Polyline) {
+        Polygon.Mirror(horizontal);
+    } else if (IsComplexObject()) {
+        for (CVxPart& member : SubParts) {
+            const CVxPoint diagonal = CVxPoint(member.Width, member.Height).Rotated(member.Rotation);
+            if (horizontal)
+                member.PosX = kPartFrameSize - member.PosX - diagonal.x;
+            else if (!IsNearZero(Width))
+                member.PosY = Height * kPartFrameSize / Width - member.PosY - diagonal.y;
+            member.Mirror(horizontal);
+        }
+    }
+    InvalidateCorners();
+}
