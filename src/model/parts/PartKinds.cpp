@@ -15,10 +15,9 @@ struct IdRange {
 };
 
 /// Besides the doors and windows.
-constexpr IdRange kIdsWithFront[] = {{20, 24},   {32, 35},   53,         {60, 61}, 65,  67,        81,
-                                     83,         108,        116,        123,      124, 139,       143,
-                                     162,        {202, 219}, {228, 234}, 270,      271, 274,       277,
-                                     {840, 943}};
+constexpr IdRange kIdsWithFront[] = {{20, 24},   {32, 35}, 53,  {60, 61}, 65,  67,        81,  83,
+                                     108,        116,      123, 124,      139, 143,       162, {202, 219},
+                                     {228, 234}, 270,      271, 274,      277, {840, 943}};
 constexpr IdRange kCircleIds[] = {26, 27, 33, 81, {95, 99}, 104, 118};
 constexpr IdRange kEllipseIds[] = {50, 51, 102, 103, 120, {248, 251}};
 constexpr IdRange kHexagonIds[] = {68, 152};

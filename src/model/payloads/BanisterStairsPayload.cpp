@@ -17,7 +17,9 @@ constexpr uint8_t kHiddenBarAlpha = 100;
 /// The bars and the rail in fractions of the width (u) and the height (v).
 struct Layout {
     Layout(const CVxBanisterStairsPayload& banister, double width, double depth, double height)
-        : bars(banister.GetBarCount()), ratio(banister.GetRailRatio()), railWidth(FractionOf(depth, width)),
+        : bars(banister.GetBarCount()),
+          ratio(banister.GetRailRatio()),
+          railWidth(FractionOf(depth, width)),
           railThickness(FractionOf(2 * depth, height))
     {}
 
@@ -108,8 +110,9 @@ CVxStringA CVxBanisterStairsPayload::WriteVrml(const CVxPart& part, const CVxStr
         number, layout.BarLeft(0), layout.BarWidth(), layout.BarTop(0), appearance.Fill);
     for (int bar = 1; bar < m_barCount; ++bar) {
         const double stretch = FractionOf(layout.BarTop(bar) - layout.BarFoot(bar), layout.BarTop(0));
-        text += CVxStringA::Formatted("   Transform { translation %.3f %.3f 0 scale 1 %.3f 1 children USE VX_BAR%d}\r\n",
-                                      layout.BarShift(bar), layout.BarFoot(bar), stretch, number);
+        text +=
+            CVxStringA::Formatted("   Transform { translation %.3f %.3f 0 scale 1 %.3f 1 children USE VX_BAR%d}\r\n",
+                                  layout.BarShift(bar), layout.BarFoot(bar), stretch, number);
     }
 
     const double railLength = std::hypot(1 - m_railRatio, 1.0);

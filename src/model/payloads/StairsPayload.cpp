@@ -52,7 +52,8 @@ void DrawSideBoardProfile(const CVxFractionCanvas& canvas, int steps)
 {
     const double step = 1.0 / steps;
     const int feetPerWidth = 10 * steps / 4;
-    canvas.Polygon({{0, step}, {0, 0}, {1.0 / feetPerWidth, 0}, {1, 1 - kTreadThickness * step}, {1, 1}, {1 - step, 1}});
+    canvas.Polygon(
+        {{0, step}, {0, 0}, {1.0 / feetPerWidth, 0}, {1, 1 - kTreadThickness * step}, {1, 1}, {1 - step, 1}});
 }
 
 void DrawTreads(const CVxFractionCanvas& canvas, int steps, bool inProfile)

@@ -47,7 +47,8 @@ void DrawAllHangers(const CVxFractionCanvas& canvas, const std::vector<Element>&
             continue;
         const double length = rail.x1 - rail.x0;
         const double places = length * part.Width / part.Height * kHangersPerDepth;
-        DrawHangers(canvas, rail, ClampToInt(std::clamp(places, 0.0, std::min(length * widthInPixels, kMaxHangersPerRail))));
+        DrawHangers(canvas, rail,
+                    ClampToInt(std::clamp(places, 0.0, std::min(length * widthInPixels, kMaxHangersPerRail))));
         covered = rail.x1 - 0.01;
     }
 }
@@ -141,7 +142,8 @@ bool CVxVelmarWardrobePayload::DrawSide(const CVxPart& part, CVxDC& dc, EVxViewS
     for (int i = 0; i < static_cast<int>(Panels.size()); ++i) {
         const CVxRect panel = GetPanelRect(i);
         const CVxBrushScope brush(dc, Panels[i].Main.Color);
-        const bool textured = withTextures && PushPanelTexture(dc, Panels[i], part.Width * panel.Width(), pixelsPerUnit);
+        const bool textured =
+            withTextures && PushPanelTexture(dc, Panels[i], part.Width * panel.Width(), pixelsPerUnit);
         canvas.Box(panel.left, panel.right, panel.top, panel.bottom);
         if (textured)
             dc.PopBrush();

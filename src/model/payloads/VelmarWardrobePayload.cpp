@@ -28,7 +28,10 @@ public:
     {
         return Add(Element::Kind::Shelf, span, heights);
     }
-    Interior& Rails(Span span, std::initializer_list<double> heights) { return Add(Element::Kind::Rail, span, heights); }
+    Interior& Rails(Span span, std::initializer_list<double> heights)
+    {
+        return Add(Element::Kind::Rail, span, heights);
+    }
     /// A stack in the left half, given by its edges from the top down.
     Interior& Drawers(const std::vector<double>& edges)
     {

@@ -189,9 +189,9 @@ CVxStringA MakeVrmlWallColorAppearance(const CVxColorTexture& layer)
     if (const CVxStringA* name = FindName(colors, layer))
         return "USE " + *name;
     colors.emplace_back(layer, NextLookName("VX_WRLWALLCOL_%d"));
-    return Define(colors.back().second, CVxStringA::Formatted("Appearance {material Material { %s transparency %.2f}}",
-                                                              FormatLighting(layer.Color, 0.6),
-                                                              layer.Transparency / 100.0));
+    return Define(colors.back().second,
+                  CVxStringA::Formatted("Appearance {material Material { %s transparency %.2f}}",
+                                        FormatLighting(layer.Color, 0.6), layer.Transparency / 100.0));
 }
 
 void MakeVrmlAppearanceDefUse(const CVxStringA& field, CVxStringA& first, CVxStringA& later)
