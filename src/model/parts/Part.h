@@ -146,9 +146,9 @@ public:
     void DrawPlanShape(CVxDC& dc, const CVxFloor* floor, EVxUnit unit, double originX, double originY, double scale,
                        EVxDrawFlags flags, int fadePercent, double textScale,
                        EVxViewSide side = EVxViewSide::None) const;
-    /// False when the id has no symbol.
+    /// False when the id has no symbol. A door takes the colours of `floor`, or else of the open project's floor.
     bool DrawLibraryPlanSymbol(CVxDC& dc, int libObjId, EVxUnit unit, int originX, int originY, double zoom,
-                               EVxDrawFlags flags) const;
+                               EVxDrawFlags flags, const CVxFloor* floor = nullptr) const;
     void DrawFrameJambs(CVxDC& dc, EVxUnit unit, const CVxCorners& corners, double depth) const;
     void DrawLabel(CVxDC& dc, double originX, double originY, double scale, double referenceScale) const;
     void DrawMeasLineCaption(CVxDC& dc, EVxUnit unit, double originX, double originY, double scale,
