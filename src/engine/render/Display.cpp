@@ -1,0 +1,118 @@
+#include "engine/render/Display.h"
+
+#include <QOpenGLFramebufferObject>
+
+/// Makes the display's context current for as long as it lives.
+class CVxDisplay::CCurrent {
+public:
+    explicit CCurrent(CVxDisplay& display)
+        : m_own(display.m_context),
+          m_former(QOpenGLContext::currentContext()),
+          m_formerSurface(m_former ? m_former->surface() : nullptr),
+          m_isCurrent(m_own && (m_own == m_former || m_own->makeCurrent(&display.m_surface)))
+    {}
+
+    ~CCurrent()
+    {
+        if (m_former && m_former != m_own)
+            m_former->makeCurrent(m_formerSurface);
+        else if (!m_former && m_own)
+            m_own->doneCurrent();
+    }
+
+    explicit operator bool() const { return m_isCurrent; }
+
+private:
+    QOpenGLContext* const m_own;
+    QOpenGLContext* const m_former;
+    QSurface* const m_formerSurface;
+    const bool m_isCurrent;
+};
+
+std::unique_ptr<CVxDisplay> CVxDisplay::ForCurrentContext(CVxWarnings& warnings)
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context || context->isOpenGLES() || context->format().version() < qMakePair(2, 1) ||
+        !QOpenGLFramebufferObject::hasOpenGLFramebufferObjects())
+        return nullptr;
+    return std::make_unique<CVxDisplay>(*context, warnings);
+}
+
+CVxDisplay::CVxDisplay(QOpenGLContext& context, CVxWarnings& warnings)
+    : m_context(&context), m_surface(context.screen()), m_warnings(warnings), m_programs(warnings)
+{
+    m_surface.setFormat(context.format());
+    m_surface.create();
+    m_contextWatch = QObject::connect(&context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseResources(); });
+}
+
+CVxDisplay::~CVxDisplay()
+{
+    QObject::disconnect(m_contextWatch);
+    ReleaseResources();
+}
+
+void CVxDisplay::Show(const CVxWorld* world)
+{
+    const CCurrent current(*this);
+    m_renderer.reset();
+    if (world && current)
+        m_renderer.emplace(*world, *m_programs, m_warnings);
+}
+
+void CVxDisplay::Draw(const CVxFrame& frame)
+{
+    if (m_renderer && QOpenGLContext::currentContext() == m_context)
+        m_renderer->Draw(frame);
+}
+
+QImage CVxDisplay::Capture(const CVxFrame& frame)
+{
+    const CCurrent current(*this);
+    if (!current || !m_renderer)
+        return {};
+
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(std::max(m_context->format().samples(), 0));
+    QOpenGLFramebufferObject target(frame.Size, format);
+    if (!target.bind())
+        return {};
+    m_renderer->Draw(frame);
+    target.release();
+    return target.toImage().convertToFormat(frame.HasBackground ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+}
+
+QString CVxDisplay::Describe()
+{
+    constexpr std::pair<const char*, GLenum> kTexts[] = {
+        {"Vendor", GL_VENDOR},
+        {"Renderer", GL_RENDERER},
+        {"Version", GL_VERSION},
+        {"Shading language version", GL_SHADING_LANGUAGE_VERSION},
+    };
+    const CCurrent current(*this);
+    if (!current)
+        return {};
+
+    QOpenGLFunctions& gl = *m_context->functions();
+    QString text;
+    for (const auto& [label, name] : kTexts)
+        text += QStringLiteral("%1: %2\n").arg(label, reinterpret_cast<const char*>(gl.glGetString(name)));
+
+    GLint maxTextureSize = 0;
+    gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    const QSurfaceFormat format = m_context->format();
+    return text + QStringLiteral("\nDepth buffer size: %1\nSamples: %2\nMax texture size: %3\n")
+                      .arg(format.depthBufferSize())
+                      .arg(std::max(format.samples(), 0))
+                      .arg(maxTextureSize);
+}
+
+void CVxDisplay::ReleaseResources()
+{
+    const CCurrent current(*this);
+    m_renderer.reset();
+    m_programs.reset();
+    m_context.clear();
+}

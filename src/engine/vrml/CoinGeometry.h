@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/vrml/VrmlLoader.h"
+
+class SoNode;
+
+/// A geometry node rebuilt for Coin from those of its fields that are sound. It always counts as counter-clockwise.
+struct CVxCoinGeometry {
+    SoNode* Node = nullptr; ///< Not referenced yet; null when there is nothing to draw.
+    bool HasColors = false;
+    bool HasNormals = false;
+};
+
+CVxCoinGeometry MakeCoinGeometry(const CVxVrmlNode& geometry, CVxVrmlLoader& loader, CVxWarnings& warnings);
