@@ -1,0 +1,382 @@
+#pragma once
+
+#include "core/AppDocState.h"
+#include "core/FileWatcher.h"
+#include "core/HelpTopics.h"
+#include "core/LibraryObjectTable.h"
+#include "editors/SpecialEditor.h"
+#include "foundation/system/DocumentFacts.h"
+#include "library/IconStrip.h"
+#include "library/UserLibrary.h"
+#include "model/ModelContext.h"
+#include "model/rooms/RoomModel.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CVxPartSelection;
+class CVxPrintSetup;
+
+/// The application document: the open project and everything that the plan view needs besides widgets. It turns
+/// commands, input and clipboard text into changes of the model, and reaches the screen only through the app helper.
+///
+/// Every operation that changes the model calls SetModified first. An `index` is a slot of the current floor unless
+/// stated; the coordinate systems are described in AppDocState.h. For the GUI thread, but for the library lookups.
+class CVxAppDoc final : public IVxModelContext, public IVxDocumentFacts {
+public:
+    // Life of the document and of its project (AppDoc.cpp)
+
+    /// The newest living document. Without one it makes one that lasts as long as the process.
+    static CVxAppDoc& GetInstance();
+
+    /// The app helper must be registered first.
+    CVxAppDoc();
+    ~CVxAppDoc() override;
+    Q_DISABLE_COPY_MOVE(CVxAppDoc)
+
+    /// Deletes the temporary files and the editing modes when the program ends.
+    void Shutdown();
+
+    /// Resets the project to the unit and precision of the options, and touches nothing else.
+    void NewProject();
+    /// Lets go of the project that is about to be replaced: its gesture, editing mode, file, work folder and history.
+    void CloseProject();
+    /// Replaces the project by an untitled one with one room of that size.
+    void StartNewProject(double width, double height, EVxUnit unit, bool openWallEditor);
+    /// False, after a message, for a file that cannot be read; the project is then a new, untitled one.
+    /// At start-up the window is not refreshed.
+    bool OpenProject(const CVxString& path, bool atStartUp = false);
+
+    CVxFloor& GetFloor() { return Project.GetCurrentFloor(); }
+    const CVxFloor& GetFloor() const { return Project.GetCurrentFloor(); }
+    /// The current object of the selection, or null.
+    CVxPart* GetCurrentPart() { return GetFloor().GetUsedPart(SelectedIndex); }
+    const CVxPart* GetCurrentPart() const { return GetFloor().GetUsedPart(SelectedIndex); }
+    CVxPart* GetDraggedPart() { return GetFloor().GetUsedPart(Gesture.DraggedIndex); }
+
+    CVxProject& GetProject() override { return Project; }
+    double GetZoom() const override { return View.Zoom; }
+    void OnWallsRearranged(const CVxFloor& floor) override;
+    EVxUnit GetProjectUnit() const override { return Project.Unit; }
+    int GetInchesPrecision() const override { return Project.InchesPrecision; }
+
+    // Saving and recent files (AppDocFiles.cpp)
+
+    /// Writes the project to FilePath. False, after a message, with the old file whole.
+    [[nodiscard]] bool SaveProject();
+    /// Without a closing "/".
+    CVxString GetSamplesFolder() const { return AppFolder + "samples"; }
+    bool IsSample(const CVxString& path) const { return path.StartsWith(GetSamplesFolder() + "/"); }
+    void AddRecentFile(const CVxString& path);
+    /// A usable path; empty where there is no entry.
+    CVxString GetRecentFile(int number) const;
+    void RemoveRecentFile(int number);
+
+    // Editing modes (AppDocModes.cpp)
+
+    /// The one instance of a mode, such as `GetEditor<CVxWallEditor>()`.
+    template <typename Editor>
+    Editor& GetEditor()
+    {
+        std::unique_ptr<IVxSpecialEditor>& editor = m_editors[static_cast<size_t>(Editor::kMode)];
+        if (!editor)
+            editor = std::make_unique<Editor>();
+        return static_cast<Editor&>(*editor);
+    }
+    std::optional<EVxEditingMode> GetActiveMode() const;
+    bool IsModeActive(EVxEditingMode mode) const { return GetActiveMode() == mode; }
+    /// `None` unless the side editor is active.
+    EVxViewSide GetViewSide() const { return ActiveEditor ? ActiveEditor->GetViewSide() : EVxViewSide::None; }
+
+    /// What all switches share. Starting calls `startEditor`, and fails when that refuses or another mode is active.
+    /// Ending keeps or discards the mode's work; what is kept becomes at most one undo step.
+    bool SwitchMode(EVxEditingMode mode, bool start, bool discard, const std::function<bool()>& startEditor);
+    /// Ends whichever mode is active. False when the user would rather not discard.
+    bool EndEditingMode(bool discard, bool withoutAsking = false);
+    /// Keeps the side editor's work and starts it again through `startEditor`; it stays closed when that refuses.
+    bool RestartSideEditor(const std::function<bool()>& startEditor);
+    /// Starts the polygon editor on a page area at that place, or over most of the canvas for an empty one.
+    bool StartPrintAreaEditing(const CVxRect& area);
+
+    // The switches, each defined beside its mode in editors/
+
+    bool SetWallEditing(bool start, bool discard = false);
+    bool SetSideEditing(bool start, bool discard = false, EVxViewSide side = EVxViewSide::None);
+    bool SwitchEditSide(EVxViewSide side);
+    /// Edits the object in that slot, or else a copy of `newPart`.
+    bool SetPolygonEditing(bool start, bool discard = false, int index = -1, const CVxPart* newPart = nullptr);
+    bool SetPageLayoutEditing(bool start, bool discard = false, const CVxString& layoutPath = {},
+                              const CVxPrintSetup* page = nullptr);
+    bool SetAttachmentEditing(bool start, bool discard = false);
+    bool SetAnnotationEditing(bool start, bool discard = false);
+    bool SetViewpointEditing(bool start, bool discard = false);
+    bool SetTerrainEditing(bool start, bool discard = false);
+    /// Hands a command about the floor's background picture to the wall editor, active or not.
+    void ExecuteFloorPlanImageCommand(EVxCommand command);
+
+    // Commands (AppDocCommands.cpp, AppDocCommandStates.cpp)
+
+    /// Offers the command to the active mode first. False for one that is the shell's to run.
+    bool ExecuteCommand(EVxCommand command);
+    /// The long form is for tool tips.
+    CVxString GetCommandName(EVxCommand command, bool longForm = false) const;
+    CVxShortcut GetCommandShortcut(EVxCommand command) const;
+    /// Whether a context menu or the touch object bar offers the command now.
+    bool GetCommandState(EVxCommand command, bool* checked = nullptr) const;
+    void ShowHelp(EVxHelpTopic topic = EVxHelpTopic::ActiveMode) const;
+    /// Without a part, for the current object or else the one under the last mouse press. False when there is none.
+    bool ShowPartProperties(CVxPart* part = nullptr);
+
+    // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
+
+    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step.
+    void SetModified(bool newStepAfter = true);
+    /// The next change opens an undo step of its own. Unlike SetModified(true) it never records one.
+    void CloseUndoStep();
+    bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }
+    bool CanRedo() const { return ActiveEditor ? ActiveEditor->CanRedo() : UndoHistory.CanRedo(); }
+    /// These two answer whether the size of the plan changed.
+    bool Undo();
+    bool Redo();
+    /// Undoes the last step so that it cannot be redone.
+    void TakeBackLastStep();
+    /// Ends a change that a dialog has recorded and shown on the plan.
+    void EndPreviewChange(bool keep);
+    /// Ends a running placing, object drag or handle drag where it stands, and closes its undo step. Called before
+    /// anything that moves objects to other slots.
+    void FinishGesture();
+
+    // Floors, layers and transformations (AppDocFloors.cpp)
+
+    bool SetCurrentFloor(int floorIndex);
+    /// A new top floor with the current one's walls, doors and windows.
+    void AddFloor();
+    void SwapFloor(bool withHigher);
+    void RemoveCurrentFloor();
+    /// The layer becomes the active one. Without a name it is numbered.
+    void AddLayer(const CVxString& name = {});
+    void MoveLabelsToNewLayer();
+    void ConvertProjectUnit(EVxUnit from, EVxUnit to);
+    void ShiftProject(double dx, double dy);
+    void ScaleProject(double factor);
+    void RotateProject(int degrees);
+    void MirrorProject(bool vertical);
+
+    // Mouse and keyboard (AppDocMouse.cpp, AppDocKeys.cpp). Positions are canvas pixels.
+
+    /// The view grabs the mouse when `grab` is left true.
+    bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool* grab = nullptr);
+    bool OnMouseMove(EVxModifiers modifiers, double x, double y);
+    bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y);
+    bool OnDoubleClick(double x, double y);
+    /// Sets the cursor's shape, and answers the object under it or -1.
+    int UpdateCursor(EVxModifiers modifiers, double x, double y);
+    void OnArrowKey(EVxKey key, EVxModifiers modifiers);
+    void OnEscapeKey();
+    /// Moves the free corner, given in plan-origin pixels.
+    void UpdateRubberBand(int x, int y);
+    /// In touch mode, which is the answer, rounds to the pixels of the displayed scale.
+    bool RoundToDisplayScale(double& x, double& y) const;
+    /// On the plan or the space around it.
+    bool IsInsidePlanArea(double x, double y) const;
+
+    // Clipboard (AppDocClipboard.cpp)
+
+    /// These two answer an empty text when nothing is selected.
+    CVxString CopySelectionAsText();
+    CVxString CutSelectionAsText();
+    void PasteText(const CVxString& text);
+
+    // Selection (AppDocSelection.cpp)
+
+    int GetSelectedCount() const;
+    int GetFirstSelectedIndex() const;
+    /// The object that stands for a multiple selection in the properties dialog, or null.
+    CVxPart* GetMultiSelectionReference();
+    /// At a point in plan-origin pixels; -1 when there is none.
+    int FindPartAt(int x, int y, bool preferSelected = false) const;
+    CVxRect GetSelectionBounds() const;
+    void PlanToUserCoords(double& x, double& y) const;
+    void UserToPlanCoords(double& x, double& y) const;
+
+    void SelectPart(int index, bool repaint);
+    void DeselectPart(int index, bool repaint);
+    void SelectOnly(int index, bool repaint);
+    void DeselectAll(bool refresh);
+    void SelectAll();
+    /// `band` is in plan-origin pixels. With `partial` it is enough that an object touches it.
+    void SelectInRect(CVxIntRect band, bool partial, bool repaint);
+    void SelectSameColor();
+    /// Brings the handles, the commands and the colour panel up to date.
+    void OnSelectionChanged();
+    void UpdateSelectionHandles();
+
+    void SetCopyPropertiesMode(bool start, bool severalTargets = false);
+    /// Ends the mouse mode and the touch interaction, or else the active mode's tool.
+    void CancelCurrentMode(bool forAnotherAction);
+
+    // Changing the selected objects (AppDocArrange.cpp)
+
+    void SetLayerVisible(int layer, bool visible);
+    void MoveSelectionToLayer(int layer);
+    void RemoveSelection();
+    void RemoveAllLabels();
+    void RemoveAllDimensionLines();
+    void RemoveAllObjects();
+    void SetSelectionLock(EVxPartLocks set, EVxPartLocks clear);
+    void SetSelectionZToTerrain();
+    void RotateSelectedParts(double degrees);
+    /// The same, but nothing without a current object.
+    void RotateSelection(double degrees);
+    void MirrorSelection(bool horizontal);
+    void AlignSelection(EVxAlignment alignment);
+    void DistributeSelection(EVxDistribution distribution);
+    void SnapOffsetToRoomWalls(double& dx, double& dy) const;
+    void DuplicateSelection();
+    /// Refreshes after an object or label dialog was accepted.
+    void OnPartPropertiesChanged(bool userLibraryChanged = false);
+    /// Takes over the rooms dialog's copy of the project, which is reset.
+    void ApplyEditedProject(CVxProject& edited, int room);
+
+    // Drawing order and complex objects (AppDocOrder.cpp)
+
+    void BringToFront();
+    void SendToBack();
+    void BringForward();
+    void SendBackward();
+    void OrderSelectionByZ(bool refresh);
+    void GroupSelection();
+    void UngroupSelection();
+
+    // New objects (AppDocPlacing.cpp)
+
+    /// A copy of the library object, or without one a new object of that type, which then follows the mouse.
+    void AddObjectAtCursor(const CVxPart* libraryObject, EVxPartType type = EVxPartType::Rectangle);
+    /// Centred on a canvas point; false outside the plan area.
+    bool DropLibraryObject(int libraryIndex, int x, int y, bool notify = true);
+    void CopyLibraryObjectToPart(CVxPart& part, int libraryIndex) const;
+    void AddLabel(bool atContextPoint);
+    void AddMeasuredLine();
+    void CopyPropertiesToPart(int index);
+
+    // Measuring (AppDocMeasuring.cpp)
+
+    /// Moves the end of the line, given in canvas pixels.
+    void UpdateMeasurement(EVxModifiers modifiers, int x, int y);
+    /// `dirty` grows by what needs repainting.
+    void UpdateWallDistanceLines(CVxIntRect* dirty);
+
+    // Dimensions and rooms (AppDocRooms.cpp)
+
+    void DimensionWall(int wallIndex);
+    /// The same, but nothing for a negative index.
+    void DimensionThisWall(int wallIndex);
+    void DimensionAllWalls();
+    void DimensionSelectedObject();
+    /// `EVxUnit::Project` stands for the project's area unit.
+    void InsertRoomAreaLabels(EVxUnit areaUnit = EVxUnit::Project);
+    void UpdateRoomAreaLabels();
+    /// Joins the current floor's walls, traces its rooms and updates their labels.
+    void RebuildRooms();
+    EVxAnswer ShowRooms(int room = -1);
+    double GetSurfaceZAt(double x, double y, int floorIndex) const;
+    /// Null stands for the project's viewpoints.
+    void EnsureStartViewpoint(CVxViewpointSet* viewpoints = nullptr);
+
+    // The colour panel and the colour picker (AppDocAppearance.cpp)
+
+    void SetAppearanceTarget(EVxAppearanceTarget kind, int index = -1);
+    void ApplyAppearanceToTarget(const CVxString& title);
+    void ShowTargetProperties();
+    /// True when the picker was accepted.
+    bool ChooseAppearance(CVxColorPickData& data);
+    void AddRecentAppearance(CVxColorPickData& data);
+    void ChooseRoomFloorAppearance(int room);
+    /// Loads the object's picture again and adapts its proportions; a `width` above 0 is taken first.
+    bool UpdatePictureObject(CVxPart& part, double width, bool refresh);
+    void SetDefaultSkyBox();
+
+    // View state (AppDocView.cpp)
+
+    /// Follows a change of the zoom, the plan's size or the floor.
+    void UpdateZoomScale();
+    EVxDrawFlags GetViewDrawFlags() const;
+    CVxString GetWindowTitle(CVxString* shortTitle = nullptr) const;
+    /// Replaces `rect` by the part's redraw rectangle in canvas pixels, or unites it with that.
+    void GetPartScreenRect(CVxIntRect* rect, const CVxPart* part, bool replace) const;
+    /// Neither records an undo step nor repaints; `dirty` grows by what needs repainting.
+    void OffsetSelectedParts(double dx, double dy, CVxIntRect* dirty = nullptr);
+    void RemoveDistanceLines();
+    /// Builds FloorPlanImage from the picture, or without one from the current floor's file.
+    bool LoadFloorPlanImage(const CVxBitmapRef& picture = nullptr, bool show = false);
+    void ClearFloorPlanImage();
+
+    // Painting and printing (AppDocPainting.cpp, AppDocPrinting.cpp)
+
+    /// (x, y) is the device position of the canvas.
+    void PaintPlan(CVxDC& dc, int x, int y, const CVxIntRect& clip, EVxDrawFlags flags);
+    /// Pages count row by row. Without flags the view's are used, with captions.
+    void PrintPage(CVxDC& dc, int pageIndex, const CVxPrintSetup& setup, std::optional<EVxDrawFlags> flags = {});
+
+    // The object library (AppDocLibrary.cpp)
+
+    void LoadLibraries();
+    void LocalizeLibraryObjectNames();
+    CVxString GetLibraryObjectName(int libObjId) const override { return m_libraryObjects.GetName(libObjId); }
+    double GetLibraryObjectZHeight(int libObjId) const override;
+    CVxString GetLibraryObjectModelFile(int libObjId) const override;
+    std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int libObjId) const override;
+    /// An empty name stands for the built-in strip.
+    const CVxIconStrip* FindIconStrip(const CVxString& fileName) const;
+    const CVxLibraryPage* FindLibraryPage(uint32_t typeBit, const CVxString& displayName) const;
+    int FindOrAddLibraryPage(const CVxString& name) override;
+    /// For a library object, whose sizes are centimetres.
+    CVxString GetPartDisplayName(const CVxPart& object, bool withSize, bool precise = false) const;
+    /// These two act on the user's own objects only, ask first where something is lost, and save at once.
+    void RemoveLibraryObject(int libraryIndex);
+    void RenameLibraryObject(int libraryIndex, const CVxString& newName);
+    /// As a project of its own. False after a message.
+    bool ExportLibraryObject(int libraryIndex, const CVxString& path) const;
+    /// Without `allowPictures` always the plan symbol. Defined in AppDocThumbnails.cpp.
+    void DrawLibraryThumbnail(CVxDC& dc, const CVxPart& object, bool allowPictures, int x, int y, int width,
+                              int height) const;
+
+    // State
+
+    CVxProject Project;
+    CVxRoomModel RoomModel; ///< Of the current floor.
+    CVxString FilePath;     ///< Empty while the project is untitled.
+    CVxFileWatcher FileWatcher;
+    CVxUndoHistory UndoHistory{Project};
+    CVxUndoStepState UndoStep;
+
+    int SelectedIndex = -1;                            ///< The current object of the selection.
+    const std::unique_ptr<CVxPartSelection> Selection; ///< The grab handles; never null.
+    CVxGestureState Gesture;
+    CVxViewState View;
+    CVxAppearanceTarget AppearanceTarget;
+    CVxPart FloorPlanImage; ///< The current floor's background picture; in use while it is shown.
+
+    IVxSpecialEditor* ActiveEditor = nullptr; ///< Set and cleared by the mode itself.
+    CVxUserLibrary Library;
+
+    CVxString AppFolder;  ///< Ends in "/"; the shell sets it first of all.
+    bool Ready = false;   ///< The shell has finished starting; until then mouse moves are ignored.
+    bool Closing = false; ///< Nothing is painted any more.
+
+private:
+    static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;
+
+    void InitObjectLibrary();
+    CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
+
+    std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
+    CVxLibraryObjectTable m_libraryObjects;
+    std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
+    CVxAppDoc* m_previousInstance;
+};
+
+/// Gives `target` the values of `source` for what undo and redo do not take back: comments, attachments, print and sun
+/// settings, and each floor's local origins, print area and background picture. True when any of them differed.
+bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source);

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the undo of the document and that of the editing modes have in common.
+
+class CVxProject;
+
+/// Decides whether the next change opens an undo step or joins the last one.
+struct CVxUndoStepState {
+    bool NewStepPending = true;
+    int ArrowTarget = -1; ///< What the arrow keys moved in the open step; further moves of it join that step.
+};
+
+/// Copies the snapshot into the live project, which keeps its work folder and with it the files gathered since.
+/// True when that changes the size of the plan with the space around it.
+bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot);
