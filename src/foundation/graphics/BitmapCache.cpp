@@ -2,10 +2,9 @@
 
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
+#include "foundation/system/GuiThread.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QThread>
 
 namespace {
 
@@ -70,8 +69,7 @@ int LongestEdge(EVxBitmapKind kind)
 /// The open project belongs to the GUI thread, so other threads do without its ready-made copies.
 CVxBitmapRef LoadProjectCopy(const CVxString& path, int longestEdge)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && application->thread() != QThread::currentThread())
+    if (!IsGuiThread())
         return nullptr;
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }

@@ -1,0 +1,92 @@
+#include "model/parts/PartTexts.h"
+#include "foundation/text/LengthText.h"
+#include "model/floor/ViewLayers.h"
+#include "support/FakeAppHelper.h"
+#include "support/PartText.h"
+
+#include <gtest/gtest.h>
+
+using T = EVxPartType;
+
+TEST(PartTexts, VariablesAreExpanded)
+{
+    const auto area = [](double squareMetres) { return FormatArea(squareMetres, EVxUnit::Metre); };
+    CVxPart polyline = MakeTestPart(T::Polyline, 30, 40);
+    polyline.Polygon = CVxPolygon({{0, 0}, {1000, 1000}, {0, 1000}});
+    const struct {
+        CVxPart part;
+        const char* text;
+        CVxString expanded;
+    } cases[] = {
+        {MakeTestPart(T::Rectangle, 200, 300), "%AREA%, %AREA%", area(6) + ", " + area(6)},
+        {MakeTestPart(T::Circle), "%AREA%", area(kPi / 4)},
+        {MakeTestPart(T::Rectangle, 20, 30), "~ ~", "100 ~"},
+        {polyline, "~~ cm", "80 cm"},
+        {MakeTestPart(T::Line, 1, 254), "%LENGTH_M%, %LENGTH_YD%", "2.54 m, 2.78 yd"},
+        {MakeTestPart(T::Line, 1, 254), "%LENGTH_INCH%",
+         FormatLength(100, EVxLengthStyle::InchesCompact, true, EVxUnit::Inch)},
+    };
+    for (const auto& [part, text, expanded] : cases)
+        EXPECT_EQ(ExpandPartTextVariables(part, text, EVxUnit::Centimetre), expanded);
+    EXPECT_EQ(ExpandPartTextVariables(MakeTestPart(T::Line, 1, 1.25), "~", EVxUnit::Metre, 2), "2.50");
+}
+
+TEST(PartTexts, TheTooltipDescribesThePart)
+{
+    CVxPart part = MakeTestPart(T::Rectangle, 80, 60);
+    EXPECT_EQ(FormatPartTooltip(part, nullptr), "Rectangle; 80 × 60 × 100");
+
+    CVxViewLayers layers;
+    layers.AddLayer("Kitchen");
+    part.Caption = "Shelf";
+    part.CustomID = "A7";
+    part.PosZ = 120;
+    part.Layer = 1;
+    part.FileLink = "vintora.example";
+    EXPECT_EQ(FormatPartTooltip(part, &layers),
+              "Shelf\r\nA7\r\nRectangle; 80 × 60 × 100; z: 120\r\nLayer: Kitchen\r\nLink: vintora.example");
+    part.Type = T::Label;
+    EXPECT_EQ(FormatPartTooltip(part, &layers), "Shelf");
+    EXPECT_EQ(FormatPartTooltip(MakeTestPart(T::Angle), &layers), "Angle; 90°\r\nGeneral Layer");
+}
+
+TEST(PartTexts, AnEmptyLinkIsNotOpened)
+{
+    CVxFakeAppHelper helper;
+    EXPECT_FALSE(CVxPart().OpenFileLink());
+    EXPECT_TRUE(OpenLink("vintora.example"));
+    EXPECT_EQ(helper.Opened, std::vector<CVxString>{"vintora.example"});
+}
+
+TEST(PartTable, CellsKeepTheirPlaceWhenTheGridChanges)
+{
+    CVxPart table = MakeTestPart(T::Table);
+    table.SetTableSize(2, 2);
+    table.SubParts[3] = MakeTestPart(T::Label, 10, 10);
+    table.SetTableSize(2, 3);
+    EXPECT_EQ(table.SubType, 770);
+
+    for (const CVxPart& cell : table.SubParts)
+        cell.GetScreenCorners(0, 0, 2);
+    int column = 0;
+    int row = 0;
+    CVxPart* cell = nullptr;
+    ASSERT_TRUE(table.FindTableCell(15, 15, &column, &row, &cell));
+    EXPECT_EQ(std::tuple(column, row, cell), std::tuple(1, 1, &table.SubParts[4]));
+    EXPECT_FALSE(table.FindTableCell(25, 15, nullptr, nullptr, nullptr));
+
+    table.SetTableSize(0, 300);
+    EXPECT_EQ(table.SubType, 65281);
+}
+
+TEST(PartGroup, ANewColourReachesOnlyTheMembersThatFollowedTheOldOne)
+{
+    CVxPart group = MakeTestPart(T::ComplexObject);
+    group.SubParts = {group, MakeTestPart(T::Circle)};
+    group.SubParts[0].SubParts = {MakeTestPart(T::Circle)};
+    group.SubParts[1].AppearFill.Main.Color = 0x00FF00;
+    group.AppearFill.Main.Color = 0x0000FF;
+    group.PropagateGroupColors();
+    EXPECT_EQ(group.SubParts[0].SubParts[0].AppearFill.Main.Color, 0x0000FFu);
+    EXPECT_EQ(group.SubParts[1].AppearFill.Main.Color, 0x00FF00u);
+}
