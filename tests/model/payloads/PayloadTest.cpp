@@ -4,8 +4,8 @@
 #include "model/vrml/VrmlAppearance.h"
 #include "model/vrml/VrmlContext.h"
 #include "model/vrml/VrmlExportState.h"
-#include "support/PartText.h"
 #include "support/FakeAppHelper.h"
+#include "support/PartText.h"
 #include "support/TestFiles.h"
 
 #include <QPainter>
@@ -87,8 +87,9 @@ bool IsClosedSurface(const QString& vrml)
                 edges.emplace(points[i].toInt(), points[(i + 1) % points.size()].toInt());
         }
     }
-    return !edges.empty() && std::all_of(edges.begin(), edges.end(),
-                                         [&](const auto& edge) { return edges.count({edge.second, edge.first}) == 1; });
+    return !edges.empty() && std::all_of(edges.begin(), edges.end(), [&](const auto& edge) {
+        return edges.count({edge.second, edge.first}) == 1;
+    });
 }
 
 } // namespace
