@@ -194,14 +194,14 @@ TEST(WallHole, MirrorImageCoversTheMirroredPoints)
             image.Mirror(vertical);
 
             int inside = 0;
-            for (double x = 0.3; x < 200; x += 7) {
-                for (double y = -49.9; y < 200; y += 7) {
+            for (double x = 0.3; x < 200; x += 2) {
+                for (double y = -49.9; y < 200; y += 2) {
                     inside += hole.ContainsPoint(x, y, 1);
                     ASSERT_EQ(hole.ContainsPoint(x, y, 1), image.ContainsPoint(vertical ? x : -x, vertical ? -y : y, 1))
                         << text;
                 }
             }
-            EXPECT_NEAR(inside * 49, hole.GetOutline().GetArea(), 400) << text;
+            EXPECT_NEAR(inside * 4, hole.GetOutline().GetArea(), 150) << text;
         }
     }
 }
