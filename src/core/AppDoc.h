@@ -10,12 +10,12 @@
 #include "library/UserLibrary.h"
 #include "model/ModelContext.h"
 #include "model/rooms/RoomModel.h"
+#include "model/selection/PartSelection.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 
-class CVxPartSelection;
 class CVxPrintSetup;
 
 /// The application document: the open project and everything that the plan view needs besides widgets. It turns
@@ -351,8 +351,8 @@ public:
     CVxUndoHistory UndoHistory{Project};
     CVxUndoStepState UndoStep;
 
-    int SelectedIndex = -1;                            ///< The current object of the selection.
-    const std::unique_ptr<CVxPartSelection> Selection; ///< The grab handles; never null.
+    int SelectedIndex = -1;     ///< The current object of the selection.
+    CVxPartSelection Selection; ///< The grab handles.
     CVxGestureState Gesture;
     CVxViewState View;
     CVxAppearanceTarget AppearanceTarget;
