@@ -110,7 +110,7 @@ bool CVxEngine::SaveScreenshot(const QString& path)
 
     QSaveFile file(path);
     return !image.isNull() && file.open(QIODevice::WriteOnly) &&
-           image.save(&file, format, format == "png" ? kPngQuality : kJpegQuality) && file.commit();
+           image.save(&file, format, format == "png" ? kPngQuality : kJpegQuality) && file.flush() && file.commit();
 }
 
 void CVxEngine::Update()

@@ -104,7 +104,8 @@ bool CVxSystemAppHelper::CopyFile(const CVxString& source, const CVxString& targ
         if (size < 0 || output.write(block.data(), size) != size)
             return false;
     }
-    return output.commit();
+    // QSaveFile commits even when writing out its own buffer fails.
+    return output.flush() && output.commit();
 }
 
 bool CVxSystemAppHelper::MoveFile(const CVxString& source, const CVxString& target)
