@@ -11,6 +11,7 @@ CVxPart MakeWallPart(EVxPartType type, const CVxRect& place, double posZ, double
 {
     CVxPart part = MakePart(type, place);
     part.SnapsToWall = true;
+    part.FrontColorEnable = part.IsOfKind(EVxPartKind::AlwaysHasFront);
     part.PosZ = posZ;
     part.ZHeight = zHeight;
     return part;

@@ -60,7 +60,8 @@ bool WriteImageFile(const CVxString& path, const CVxBitmap& bitmap)
 {
     const QByteArray type = QFileInfo(path.ToQString()).suffix().toLower().toLatin1();
     QSaveFile file(path.ToQString());
-    return file.open(QIODevice::WriteOnly) && bitmap.ToImage().save(&file, type.constData()) && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && bitmap.ToImage().save(&file, type.constData()) && file.flush() &&
+           file.commit();
 }
 
 bool GetImageFileSize(const CVxString& path, int& width, int& height)

@@ -1,0 +1,234 @@
+#include "foundation/graphics/Bitmap.h"
+#include "foundation/system/Folders.h"
+#include "model/project/ImagesInUse.h"
+#include "support/DiskLimit.h"
+#include "support/HouseBuilder.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace {
+
+QStringList ListFolder(const CVxString& folder)
+{
+    return QDir(folder.ToQString()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+class ProjectStorage : public testing::Test {
+protected:
+    CVxString WritePicture(const CVxString& name, int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(Qt::darkYellow);
+        EXPECT_TRUE(image.save(folder.Path(name).ToQString()));
+        return folder.Path(name);
+    }
+
+    CVxProject SaveAndReopen(EVxLoadFlags flags = {})
+    {
+        EXPECT_TRUE(project.SaveToFile(file));
+        CVxProject reopened;
+        EXPECT_TRUE(reopened.LoadFromFile(file, false, flags));
+        return reopened;
+    }
+
+    CVxTestFolder folder;
+    CVxString file = folder.Path("house.vnp");
+    CVxProject project = MakeFurnishedHouse();
+};
+
+} // namespace
+
+TEST_F(ProjectStorage, ContainerCarriesEveryFileOnce)
+{
+    const CVxString wood = folder.Write("a/wood.jpg", "light wood");
+    project.SkyBoxTop = project.GroundAppear.Main.TexturePath = project.Floors[1].BkgScan = wood;
+    project.Floors[0].Parts[HousePart::kBox].AppearFill.Main.TexturePath = folder.Write("b/wood.jpg", "dark wood");
+    project.Floors[0].FloorPlanDef.Rooms[0].FloorAppear.Main.TexturePath = wood;
+    project.Attachments.Items.emplace_back().Path = folder.Write("offer|1\n.pdf", "offer");
+    project.Attachments.Items.emplace_back().Path = folder.Write("project.vnp", "[Room]\nWidth=9\n");
+    ASSERT_TRUE(project.SaveToFile(file));
+    EXPECT_EQ(ReadFileBytes(file).count("light wood"), 1);
+    project.ClearWorkFolder();
+    QDir(folder.Path("a").ToQString()).removeRecursively();
+
+    ASSERT_TRUE(project.LoadFromFile(file));
+    EXPECT_EQ(project.Width, 500);
+    EXPECT_EQ(project.SkyBoxTop, project.WorkFolder.GetPath() + "wood.jpg");
+    EXPECT_EQ(ReadFileBytes(project.Floors[1].BkgScan), "light wood");
+    EXPECT_EQ(project.FindAppearanceByTexture(project.SkyBoxTop), &project.Floors[0].FloorPlanDef.Rooms[0].FloorAppear);
+    EXPECT_EQ(ReadFileBytes(project.Floors[0].Parts[HousePart::kBox].AppearFill.Main.TexturePath), "dark wood");
+    EXPECT_EQ(ReadFileBytes(project.Attachments.Items.at(0).Path), "offer");
+    EXPECT_EQ(ReadFileBytes(project.Attachments.Items.at(1).Path), "[Room]\nWidth=9\n");
+
+    const CVxProject preview = SaveAndReopen(EVxLoadFlag::SkipEmbeddedFiles);
+    EXPECT_EQ(preview.GetFloorCount(), 2);
+    EXPECT_FALSE(QFile::exists(preview.SkyBoxTop.ToQString()));
+}
+
+TEST_F(ProjectStorage, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
+{
+    folder.Write("house.vnp", "old");
+    project.Modified = true;
+    EXPECT_FALSE(project.SaveToFile(""));
+    EXPECT_FALSE(project.SaveToFile(folder.Path("missing/house.vnp")));
+    for (const bool compressed : {true, false}) {
+        const CVxDiskLimit limit(200);
+        EXPECT_FALSE(project.SaveToFile(file, compressed));
+    }
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_EQ(ReadFileBytes(file), "old");
+    EXPECT_EQ(ListFolder(folder.Path()), QStringList("house.vnp"));
+
+    EXPECT_TRUE(project.SaveToFile(file));
+    EXPECT_FALSE(project.IsModified());
+}
+
+TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
+{
+    ASSERT_TRUE(project.SaveToFile(file));
+    const QByteArray whole = ReadFileBytes(file);
+    const QByteArray header = whole.left(whole.indexOf("[File]"));
+    const QByteArray nested =
+        header + "[File]\r\nName=project.vnp\r\nDataSize=" + QByteArray::number(whole.size()) + "\r\n" + whole;
+    const QStringList unpacked = ListFolder(GetProjUnpackPath());
+
+    for (const CVxString& path :
+         {folder.Path("missing.vnp"), folder.Path(), folder.Write("empty.vnp", ""),
+          folder.Write("other.vnp", "[Options]\nWidth=3\n"), folder.Write("header.vnp", header),
+          folder.Write("cut.vnp", whole.chopped(50)), folder.Write("nested.vnp", nested),
+          folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!"))}) {
+        project = MakeFurnishedHouse();
+        EXPECT_FALSE(project.LoadFromFile(path)) << path;
+        EXPECT_EQ(project.GetFloorCount(), 1) << path;
+    }
+    EXPECT_EQ(ListFolder(GetProjUnpackPath()), unpacked);
+}
+
+TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
+{
+    const CVxString key = folder.Write("private/key", "top secret");
+    const CVxString photo = folder.Write("private/photo.JPG", "a photo");
+    folder.Write("mail/notes.pdf", "notes");
+    ASSERT_TRUE(QFile::link(key.ToQString(), folder.Path("mail/link.png").ToQString()));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("mail/zero.png").ToQString()));
+    QByteArray text = "[Room]\n[Attachments]\n";
+    for (const CVxString& stored : CVxStringArray{key, "../private/key", "link.png", "zero.png", photo, "notes.pdf"})
+        text += "Item=" + stored.ToQString().toUtf8() + "\n";
+    ASSERT_TRUE(project.LoadFromFile(folder.Write("mail/gift.vnp", text)));
+
+    const CVxProject reopened = SaveAndReopen();
+    EXPECT_FALSE(ReadFileBytes(file).contains("top secret"));
+    EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::UnorderedElementsAre("photo.JPG", "notes.pdf"));
+    EXPECT_EQ(reopened.Attachments.Items.at(0).Path, key);
+    EXPECT_EQ(reopened.Attachments.Items.at(1).Path, key);
+}
+
+TEST_F(ProjectStorage, OutsideFileIsCopiedOncePerContent)
+{
+    const CVxString source = folder.Write("wood.jpg", "one");
+    const CVxString first = project.CopyIntoWorkFolder(source);
+    EXPECT_TRUE(first.StartsWith(GetProjUnpackPath() + "NewProj"));
+    EXPECT_EQ(project.CopyIntoWorkFolder(source), first);
+    EXPECT_EQ(project.CopyIntoWorkFolder(first), first);
+    EXPECT_EQ(project.CopyIntoWorkFolder(folder.Write("twin/wood.jpg", "one")), first);
+
+    folder.Write("wood.jpg", "changed");
+    const CVxString second = project.CopyIntoWorkFolder(source);
+    EXPECT_EQ(project.CopyIntoWorkFolder(source), second);
+    EXPECT_EQ(ReadFileBytes(first), "one");
+    EXPECT_EQ(ReadFileBytes(second), "changed");
+
+    const CVxString large = folder.Write("large.jpg", QByteArray(1000, 'x'));
+    const CVxDiskLimit limit(200);
+    EXPECT_EQ(project.CopyIntoWorkFolder(large), large);
+    EXPECT_EQ(ListFolder(project.WorkFolder.GetPath()).size(), 2);
+}
+
+TEST_F(ProjectStorage, ProjectDeletesOnlyItsOwnFolder)
+{
+    const CVxString texture = project.CopyIntoWorkFolder(folder.Write("wood.jpg", "wood"));
+    const CVxString inside = project.WorkFolder.GetPath() + "inside.vnp";
+    for (const bool compressed : {false, true}) {
+        for (const bool keepFolder : {false, true}) {
+            ASSERT_TRUE(project.SaveToFile(inside, compressed));
+            CVxProject guest;
+            ASSERT_TRUE(guest.LoadFromFile(inside, keepFolder));
+            guest.ClearWorkFolder();
+            EXPECT_EQ(ReadFileBytes(texture), "wood");
+        }
+    }
+    project.ClearWorkFolder();
+    EXPECT_FALSE(QDir(texture.GetFolder().ToQString()).exists());
+}
+
+TEST_F(ProjectStorage, ThreadsNeverShareAWorkFolder)
+{
+    ASSERT_TRUE(project.SaveToFile(file));
+    std::vector<std::future<CVxString>> loads(12);
+    for (auto& load : loads) {
+        load = std::async(std::launch::async, [this] {
+            CVxProject own;
+            EXPECT_TRUE(own.LoadFromFile(file, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles));
+            return own.WorkFolder.GetPath();
+        });
+    }
+    QSet<CVxString> folders;
+    for (auto& load : loads)
+        folders.insert(load.get());
+    EXPECT_EQ(folders.size(), 12);
+}
+
+TEST_F(ProjectStorage, SmallerCopiesAreMadeOnceAndSavedWithTheProject)
+{
+    const CVxString picture = project.SkyBoxTop = project.CopyIntoWorkFolder(WritePicture("sky.png", 400, 300));
+    const CVxString unused = project.CopyIntoWorkFolder(WritePicture("unused.png", 100, 60));
+    CVxPicureResizeCache& cache = project.PictureResizeCache;
+    EXPECT_EQ(cache.GetResizedBitmap(picture, 1024)->GetSize(), QSize(400, 300));
+    EXPECT_EQ(cache.GetResizedBitmap(picture, 200)->GetSize(), QSize(200, 150));
+    EXPECT_EQ(cache.GetTextureCopyPath(unused).GetFileName(), "unused_r128x64rXrsz.png");
+    EXPECT_EQ(cache.GetTextureCopyPath("unknown.png"), "unknown.png");
+
+    CVxProject reopened = SaveAndReopen();
+    const CVxString workFolder = reopened.WorkFolder.GetPath();
+    EXPECT_THAT(ListFolder(workFolder),
+                testing::UnorderedElementsAre("project.vnp", "sky.png", "sky_r200x150rXrsz.png"));
+
+    // Without the picture itself, a smaller copy can only come from the copy that was saved.
+    QFile::remove(reopened.SkyBoxTop.ToQString());
+    CVxString path;
+    EXPECT_TRUE(reopened.PictureResizeCache.GetResized(reopened.SkyBoxTop, 200, false, nullptr, &path));
+    EXPECT_EQ(path, workFolder + "sky_r200x150rXrsz.png");
+    EXPECT_TRUE(reopened.PictureResizeCache.GetResized(reopened.SkyBoxTop, 100, false, nullptr, &path));
+    EXPECT_EQ(QImage(path.ToQString()).size(), QSize(100, 75));
+}
+
+TEST_F(ProjectStorage, CacheRecoversFromBadSizesAndLostCopies)
+{
+    WritePicture("sky.png", 400, 300);
+    ASSERT_TRUE(project.LoadFromFile(folder.Write("house.vnp", "[Room]\nSkyBoxTop=sky.png\n[EndFloor]\n"
+                                                               "[PictureResizeCache]\nDownItem0.1=stray.png|1|1\n"
+                                                               "Item1=sky.png|-4|-3\nDownItem1.1=gone.png|200|150\n")));
+    const CVxBitmapRef bitmap = project.PictureResizeCache.GetResizedBitmap(project.SkyBoxTop, 200);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->GetSize(), QSize(200, 150));
+}
+
+TEST(ImagesInUse, KeepsOnlyWhatTheLastPaintingDrew)
+{
+    const CVxBitmapRef always = CVxBitmap::Create();
+    const CVxBitmapRef once = CVxBitmap::Create();
+    for (const auto& drawn : {std::vector{always, once}, std::vector{always, always}}) {
+        ClearImageMarks();
+        for (const CVxBitmapRef& bitmap : drawn)
+            MarkImageInUse(bitmap);
+        FreeUnmarkedImages();
+    }
+    EXPECT_EQ(always.use_count(), 2);
+    EXPECT_EQ(once.use_count(), 1);
+    FreeImageList();
+}
