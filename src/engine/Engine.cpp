@@ -227,6 +227,8 @@ void CVxEngine::PlaySound(const QString& path)
     QObject::connect(m_player.get(), qOverload<QMediaPlayer::Error>(&QMediaPlayer::error), warn);
     m_player->setMedia(QMediaContent(), clip);
     m_player->play();
+    if (m_player->state() != QMediaPlayer::PlayingState)
+        warn();
 }
 
 void CVxEngine::Notify(EVxEngineEvent event, int first, int second, const QString& text) const

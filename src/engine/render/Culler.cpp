@@ -23,7 +23,7 @@ void CVxCuller::AddOccluders(const CVxWorld& world, const CVxPatch& patch)
         return;
     for (uint32_t index = patch.FirstIndex; index < patch.FirstIndex + patch.IndexCount; index += 3) {
         const CVxWorld::Triangle triangle = world.TriangleAt(index);
-        const float area = Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).length() / 2;
+        const float area = NormalOf(triangle).length() / 2;
         if (area >= kMinOccluderArea && m_occluders.size() < kMaxOccluders)
             m_occluders.push_back(triangle);
     }
@@ -36,6 +36,7 @@ void CVxCuller::BeginFrame(const CVxCamera& camera, const QSize& viewport, bool 
     m_axes = {camera.Right() / aperture.width(), camera.Up() / aperture.height(), camera.Direction()};
     std::transform(m_axes.begin(), m_axes.end(), m_absoluteAxes.begin(), Absolute);
     m_viewport = viewport;
+    m_pixelWidth = 2 * aperture.width() / viewport.width();
     m_isThorough = isThorough;
     if (!isThorough)
         return;
@@ -68,6 +69,12 @@ std::optional<CVxCuller::CDepths> CVxCuller::Test(const CVxBox& box) const
     return depths;
 }
 
+float CVxCuller::InvisibleError(const CVxBox& box) const
+{
+    const float nearest = Dot(m_axes[2], box.Centre() - m_eye) - Dot(m_absoluteAxes[2], box.Size() / 2);
+    return m_isThorough ? nearest * m_pixelWidth : 0;
+}
+
 QVector3D CVxCuller::ToView(const QVector3D& point) const
 {
     const QVector3D offset = point - m_eye;
@@ -76,8 +83,8 @@ QVector3D CVxCuller::ToView(const QVector3D& point) const
 
 void CVxCuller::DrawOccluder(const CVxWorld::Triangle& triangle)
 {
-    const QVector3D corners[] = {ToView(triangle[0]), ToView(triangle[1]), ToView(triangle[2])};
-    const QVector3D normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const CVxWorld::Triangle corners = {ToView(triangle[0]), ToView(triangle[1]), ToView(triangle[2])};
+    const QVector3D normal = NormalOf(corners);
     const float distance = Dot(normal, corners[0]);
     const bool facesAway = distance <= 0;
     if (facesAway)

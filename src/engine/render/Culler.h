@@ -21,6 +21,9 @@ public:
     /// Empty when the box cannot be seen.
     std::optional<CDepths> Test(const CVxBox& box) const;
 
+    /// By how much something in the box may be misplaced without anybody noticing.
+    float InvisibleError(const CVxBox& box) const;
+
 private:
     static constexpr int kGridSize = 192;
 
@@ -36,5 +39,6 @@ private:
     std::array<QVector3D, 3> m_axes;
     std::array<QVector3D, 3> m_absoluteAxes;
     QSize m_viewport;
+    float m_pixelWidth = 0; ///< At distance 1.
     bool m_isThorough = false;
 };

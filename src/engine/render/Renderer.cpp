@@ -48,7 +48,7 @@ bool DrawAlike(const CVxPatch& a, const CVxPatch& b)
 } // namespace
 
 CVxRenderer::CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings)
-    : m_world(world), m_programs(programs), m_textures(LoadTextures(world.Textures, EVxMipmaps::With, warnings))
+    : m_world(world), m_programs(programs), m_textures(LoadTextures(world.Textures, EVxMipmaps::With, warnings)), m_picker(world)
 {
     initializeOpenGLFunctions();
     if (world.Sky)
@@ -56,24 +56,30 @@ CVxRenderer::CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnin
     if (world.Sun)
         m_shadowMap.emplace(world);
 
-    for (const CVxPatch& patch : world.Patches) {
-        if (!patch.IsVisible)
-            continue;
-        m_drawOrder.push_back(&patch);
-        if (!IsBlended(patch) && patch.Billboard == kNoIndex)
-            m_culler.AddOccluders(world, patch);
-    }
-    // Scenes go from the ground over walls to furniture. Backwards, less is painted over, and of two surfaces in one
-    // plane the later one shows. Going through unsigned puts the patches without a picture first.
-    std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const CVxPatch* a, const CVxPatch* b) {
-        return std::pair(unsigned(a->Texture), a) > std::pair(unsigned(b->Texture), b);
-    });
+    OrderPatches();
 
     m_vertexBuffer.create();
     m_vertexBuffer.bind();
     glBufferData(GL_ARRAY_BUFFER, world.Vertices.size() * sizeof(CVxVertex), world.Vertices.data(), GL_STATIC_DRAW);
     m_vertexBuffer.release();
     m_indexBuffer.create();
+    m_indices.resize(world.Indices.size());
+}
+
+void CVxRenderer::OrderPatches()
+{
+    for (const CVxPatch& patch : m_world.Patches) {
+        if (!patch.IsVisible)
+            continue;
+        m_drawOrder.push_back(&patch);
+        if (!IsBlended(patch) && patch.Billboard == kNoIndex)
+            m_culler.AddOccluders(m_world, patch);
+    }
+    // Scenes go from the ground over walls to furniture. Backwards, less is painted over, and of two surfaces in one
+    // plane the later one shows. Going through unsigned puts the patches without a picture first.
+    std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const CVxPatch* a, const CVxPatch* b) {
+        return std::pair(unsigned(a->Texture), a) > std::pair(unsigned(b->Texture), b);
+    });
 }
 
 void CVxRenderer::Draw(const CVxFrame& frame)
@@ -95,12 +101,12 @@ void CVxRenderer::Draw(const CVxFrame& frame)
         return BindSurfaceProgram(frame, toClip, options);
     };
 
-    DrawPatches(visible.Opaque, frame.Camera.Position, setUp);
+    DrawPatches(visible.Opaque, EPass::Picture, frame.Camera.Position, setUp);
     if (m_sky && frame.HasBackground)
         m_sky->Draw(frame.Camera, projection, m_programs);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawPatches(visible.Blended, frame.Camera.Position, setUp);
+    DrawPatches(visible.Blended, EPass::Picture, frame.Camera.Position, setUp);
     glDisable(GL_BLEND);
     glUseProgram(0);
 }
@@ -148,7 +154,7 @@ void CVxRenderer::DrawShadowCasters(const QMatrix4x4& toClip)
     PatchList casters;
     std::copy_if(m_drawOrder.begin(), m_drawOrder.end(), std::back_inserter(casters),
                  [](const CVxPatch* patch) { return patch->CastsShadow; });
-    DrawPatches(casters, m_world.Sun->Light.Direction * -kSunDistance,
+    DrawPatches(casters, EPass::Shadows, m_world.Sun->Light.Direction * -kSunDistance,
                 [&](EVxProgramOptions options) -> QOpenGLShaderProgram& {
                     auto& program = m_programs.Bind(EVxProgramKind::ShadowDepth, options & EVxProgramOption::Holes);
                     program.setUniformValue("toClip", toClip);
@@ -185,46 +191,48 @@ QOpenGLShaderProgram& CVxRenderer::BindSurfaceProgram(const CVxFrame& frame, con
     return program;
 }
 
-void CVxRenderer::DrawPatches(const PatchList& patches, const QVector3D& eye, const ProgramSetup& setUp)
+void CVxRenderer::DrawPatches(const PatchList& patches, EPass pass, const QVector3D& eye, const ProgramSetup& setUp)
 {
     EnableVertices();
-    UploadIndices(patches);
-    const bool isBlending = glIsEnabled(GL_BLEND);
+    const std::vector<CBatch> batches = UploadBatches(patches, pass, eye);
 
     QOpenGLShaderProgram* program = nullptr;
     EVxProgramOptions boundOptions;
-    size_t offset = 0;
-    for (auto run = patches.begin(); run != patches.end();) {
-        const CVxPatch& first = **run;
-        size_t count = 0;
-        for (; run != patches.end() && DrawAlike(first, **run); ++run)
-            count += (*run)->IndexCount;
-
-        const EVxProgramOptions options = OptionsOf(first);
+    for (const auto& [patch, firstIndex, indexCount] : batches) {
+        const EVxProgramOptions options = OptionsOf(*patch);
         if (!program || options != boundOptions)
             program = &setUp(boundOptions = options);
         if (options.testFlag(EVxProgramOption::Texture))
-            m_textures[first.Texture].Image->bind(kUnitPicture);
+            m_textures[patch->Texture].Image->bind(kUnitPicture);
         program->setUniformValue(
-            "facing", first.Billboard == kNoIndex ? QMatrix4x4() : m_world.Billboards[first.Billboard].Facing(eye));
-        glDepthMask(!(isBlending && first.IsTranslucent));
-        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
-        offset += count;
+            "facing", patch->Billboard == kNoIndex ? QMatrix4x4() : m_world.Billboards[patch->Billboard].Facing(eye));
+        glDepthMask(pass == EPass::Shadows || !patch->IsTranslucent);
+        glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     }
     glDepthMask(GL_TRUE);
     DisableVertices();
 }
 
 /// Gathering the indices anew for each picture costs far less than a draw call for each stretch between culled patches.
-void CVxRenderer::UploadIndices(const PatchList& patches)
+std::vector<CVxRenderer::CBatch> CVxRenderer::UploadBatches(const PatchList& patches, EPass pass, const QVector3D& eye)
 {
-    m_indices.clear();
+    std::vector<CBatch> batches;
+    size_t total = 0;
     for (const CVxPatch* patch : patches) {
-        const auto first = m_world.Indices.begin() + patch->FirstIndex;
-        m_indices.insert(m_indices.end(), first, first + patch->IndexCount);
+        if (batches.empty() || !DrawAlike(*batches.back().Patch, *patch))
+            batches.push_back({patch, total});
+        uint32_t* const target = &m_indices[total];
+        size_t count = patch->IndexCount;
+        if (pass == EPass::Picture && patch->Billboard == kNoIndex)
+            count = m_picker.Pick(*patch, eye, m_culler.InvisibleError(patch->Bounds), target);
+        else
+            std::copy_n(&m_world.Indices[patch->FirstIndex], count, target);
+        batches.back().IndexCount += count;
+        total += count;
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_indices.size() * sizeof(uint32_t), m_indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(uint32_t), m_indices.data(), GL_STREAM_DRAW);
+    return batches;
 }
 
 void CVxRenderer::EnableVertices()

@@ -3,6 +3,7 @@
 #include "engine/render/Culler.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyRenderer.h"
+#include "engine/render/TrianglePicker.h"
 
 #include <QOpenGLBuffer>
 
@@ -36,13 +37,23 @@ private:
         CVxCuller::CDepths Depths{kFarAway, 0};
     };
 
+    enum class EPass { Picture, Shadows };
+
+    /// A stretch of the index buffer that is all drawn like one patch.
+    struct CBatch {
+        const CVxPatch* Patch = nullptr;
+        size_t FirstIndex = 0;
+        size_t IndexCount = 0;
+    };
+
+    void OrderPatches();
     CVisible FindVisible(const CVxFrame& frame);
     CVxBox TurningBounds(const CVxPatch& patch) const;
     void DrawShadowCasters(const QMatrix4x4& toClip);
     QOpenGLShaderProgram& BindSurfaceProgram(const CVxFrame& frame, const QMatrix4x4& toClip,
                                              EVxProgramOptions options);
-    void DrawPatches(const PatchList& patches, const QVector3D& eye, const ProgramSetup& setUp);
-    void UploadIndices(const PatchList& patches);
+    void DrawPatches(const PatchList& patches, EPass pass, const QVector3D& eye, const ProgramSetup& setUp);
+    std::vector<CBatch> UploadBatches(const PatchList& patches, EPass pass, const QVector3D& eye);
     void EnableVertices();
     void DisableVertices();
 
@@ -56,6 +67,7 @@ private:
     std::optional<CVxSkyRenderer> m_sky;
     std::optional<CVxShadowMap> m_shadowMap;
     CVxCuller m_culler;
+    CVxTrianglePicker m_picker;
     PatchList m_drawOrder;
     QOpenGLBuffer m_vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_indexBuffer{QOpenGLBuffer::IndexBuffer};

@@ -3,7 +3,7 @@
 #include <QtMath>
 
 namespace {
-constexpr size_t kMaxStoredItems = 6'000'000;
+constexpr size_t kMaxStoredItems = 16'000'000;
 }
 
 const CVxVrmlValue* FindVrmlField(const std::vector<CVxVrmlField>& fields, std::string_view name)
@@ -58,18 +58,19 @@ QMatrix4x4 CVxVrmlNode::Rotation(std::string_view field) const
 
 const CVxVrmlNode* CVxVrmlStore::Add(CVxVrmlNode node)
 {
-    CheckRoom();
+    Charge(1 + node.Fields.size());
     return &m_nodes.emplace_back(std::move(node));
 }
 
 const CVxVrmlValue* CVxVrmlStore::Add(CVxVrmlValue value)
 {
-    CheckRoom();
+    Charge(1 + value.Nodes.size());
     return &m_values.emplace_back(std::move(value));
 }
 
-void CVxVrmlStore::CheckRoom() const
+void CVxVrmlStore::Charge(size_t items)
 {
-    if (m_nodes.size() + m_values.size() >= kMaxStoredItems)
+    m_items += items;
+    if (m_items > kMaxStoredItems)
         throw CVxVrmlError("too many nodes");
 }

@@ -89,10 +89,11 @@ public:
     const CVxVrmlPrototype* Add(CVxVrmlPrototype prototype) { return &m_prototypes.emplace_back(std::move(prototype)); }
 
 private:
-    void CheckRoom() const;
+    void Charge(size_t items);
 
     std::deque<std::string> m_texts;
     std::deque<CVxVrmlNode> m_nodes;
     std::deque<CVxVrmlValue> m_values;
     std::deque<CVxVrmlPrototype> m_prototypes;
+    size_t m_items = 0;
 };

@@ -65,7 +65,7 @@ QVector3D NearestOnSegment(const QVector3D& from, const QVector3D& to, const QVe
 
 QVector3D NearestOnTriangle(const CVxWorld::Triangle& triangle, const QVector3D& point)
 {
-    const QVector3D normal = Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+    const QVector3D normal = NormalOf(triangle);
     bool isOverFace = Dot(normal, normal) > 0;
     QVector3D nearest = triangle[0];
     for (int i = 0; i < 3; ++i) {

@@ -141,3 +141,9 @@ struct CVxWorld {
 
     CVxLight* FindLight(const QString& name);
 };
+
+/// Points to the triangle's front, and is as long as twice its area.
+inline QVector3D NormalOf(const CVxWorld::Triangle& triangle)
+{
+    return Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+}

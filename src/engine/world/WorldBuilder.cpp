@@ -94,13 +94,17 @@ private:
             m_world.Vertices.resize(vertices);
             m_world.Indices.resize(indices);
             m_world.Patches.resize(patches);
+            m_refused.insert(node.Prototype);
             m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(VrmlWordToString(node.Type), error.what()));
         }
     }
 
-    /// A model has a budget of its own, so that one that runs wild cannot starve the rest of the scene.
+    /// A model has a budget of its own, so that one that runs wild cannot starve the rest of the scene,
+    /// and it gets no second try.
     void VisitModel(const CVxVrmlNode& node, CVxPlace place)
     {
+        if (node.Prototype && m_refused.count(node.Prototype) != 0)
+            return;
         const QScopedValueRollback<CVxBudget> budget(
             m_limit, {std::min(m_limit.Visits, m_visits + kModelBudget.Visits),
                       std::min(m_limit.Indices, m_world.Indices.size() + kModelBudget.Indices)});
@@ -278,6 +282,7 @@ private:
     CVxVrmlLoader m_loader{m_warnings};
     CVxShapeBuilder m_shapes{m_world, m_loader, m_warnings};
     std::unordered_map<const CVxVrmlNode*, const CVxVrmlNode*> m_routeTargets;
+    std::set<const CVxVrmlPrototype*> m_refused;
     CVxBudget m_limit = kSceneBudget;
     size_t m_visits = 0;
 };
