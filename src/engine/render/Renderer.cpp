@@ -48,7 +48,10 @@ bool DrawAlike(const CVxPatch& a, const CVxPatch& b)
 } // namespace
 
 CVxRenderer::CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings)
-    : m_world(world), m_programs(programs), m_textures(LoadTextures(world.Textures, EVxMipmaps::With, warnings)), m_picker(world)
+    : m_world(world),
+      m_programs(programs),
+      m_textures(LoadTextures(world.Textures, EVxMipmaps::With, warnings)),
+      m_picker(world)
 {
     initializeOpenGLFunctions();
     if (world.Sky)

@@ -27,14 +27,15 @@ CVxTrianglePicker::CVxTrianglePicker(const CVxWorld& world) : m_world(world)
 {
     m_triangles.reserve(world.Indices.size() / 2);
     for (const CVxPatch& patch : world.Patches)
-        m_forms.push_back({AddCoarse(patch, kMaxCellsPerAxis / 2), AddCoarse(patch, kMaxCellsPerAxis), AddExact(patch)});
+        m_forms.push_back(
+            {AddCoarse(patch, kMaxCellsPerAxis / 2), AddCoarse(patch, kMaxCellsPerAxis), AddExact(patch)});
 }
 
 size_t CVxTrianglePicker::Pick(const CVxPatch& patch, const QVector3D& eye, float tolerance, uint32_t* target) const
 {
     const Forms& forms = m_forms[&patch - m_world.Patches.data()];
-    const CForm& form =
-        *std::find_if(forms.begin(), forms.end() - 1, [tolerance](const CForm& each) { return each.Error < tolerance; });
+    const CForm& form = *std::find_if(forms.begin(), forms.end() - 1,
+                                      [tolerance](const CForm& each) { return each.Error < tolerance; });
 
     size_t count = 0;
     for (uint32_t i = form.First; i < form.First + form.Count; ++i) {

@@ -1,0 +1,182 @@
+#include "EngineFixture.h"
+
+namespace {
+
+class EngineDrawing : public CVxEngineTest {
+protected:
+    QRgb Middle() const { return Picture().pixel(kMiddle, kMiddle); }
+
+    /// Red and green above, blue and nothing below.
+    void WriteQuarters(const QString& name) const
+    {
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.setPixel(0, 0, qRgb(255, 0, 0));
+        image.setPixel(1, 0, qRgb(0, 255, 0));
+        image.setPixel(0, 1, qRgb(0, 0, 255));
+        image.setPixel(1, 1, 0);
+        ASSERT_TRUE(image.scaled(64, 64).save(m_folder.filePath(name)));
+    }
+
+    std::array<QRgb, 4> Quarters() const
+    {
+        const QImage picture = Picture();
+        constexpr int kLow = kMiddle - 16;
+        constexpr int kHigh = kMiddle + 16;
+        return {picture.pixel(kLow, kLow), picture.pixel(kHigh, kLow), picture.pixel(kLow, kHigh),
+                picture.pixel(kHigh, kHigh)};
+    }
+
+    const QByteArray m_square = "IndexedFaceSet {coord Coordinate {point [-1 -1 0, 1 -1 0, 1 1 0, -1 1 0]} "
+                                "coordIndex [0 1 2 3] texCoord TextureCoordinate {point [0 0, 1 0, 1 1, 0 1]}}";
+};
+
+TEST_F(EngineDrawing, EveryKindOfGeometryShowsItsLitOutside)
+{
+    const QByteArray points = "coord Coordinate {point [-1 1 -1, -1 1 1, 1 1 1, 1 1 -1]} ";
+    const std::tuple<const char*, QByteArray, int> cases[] = {
+        {"", "Box {}", 128},
+        {"", "Sphere {}", 128},
+        {"", "Cylinder {}", 128},
+        {"", "Extrusion {}", 128},
+        {"", "Extrusion {crossSection [-1 -1, 1 -1, 1 1, -1 1, -1 -1] convex FALSE ccw FALSE}", 128},
+        {"translation -.5 0 -.5", "ElevationGrid {xDimension 2 zDimension 2 height [0 0 0 0]}", 128},
+        {"", "IndexedFaceSet {" + points + "coordIndex [0 1 2 3]}", 128},
+        {"", "IndexedFaceSet {" + points + "coordIndex [3 2 1 0]}", 0},
+        {"", "IndexedFaceSet {" + points + "coordIndex [3 2 1 0] ccw FALSE}", 128},
+        {"", "IndexedFaceSet {" + points + "coordIndex [3 2 1 0] solid FALSE}", 128},
+        {"scale -1 1 1", "IndexedFaceSet {" + points + "coordIndex [0 1 2 3]}", 128},
+        {"scale 1 0 1", "Box {}", 128},
+    };
+    for (const auto& [placement, geometry, grey] : cases) {
+        SCOPED_TRACE(placement + geometry.toStdString());
+        Load(QByteArray("Transform {") + placement +
+             " children Shape {appearance Appearance {material Material {diffuseColor .5 .5 .5}} geometry " + geometry +
+             "}}");
+        Look({0, 6, 0}, {0, -1, 0});
+        EXPECT_THAT(Middle(), IsColor(grey, grey, grey));
+    }
+}
+
+TEST_F(EngineDrawing, AConcaveFaceKeepsItsHole)
+{
+    Load("Shape {geometry IndexedFaceSet {convex FALSE coordIndex [0 1 2 3 0 4 5 6 7 4] coord Coordinate {point "
+         "[-1 -1 0, 1 -1 0, 1 1 0, -1 1 0, -.2 -.2 0, -.2 .2 0, .2 .2 0, .2 -.2 0]}}}");
+    Look({0, 0, 5}, {0, 0, -1});
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0));
+    EXPECT_THAT(Quarters(), testing::Each(IsColor(255, 255, 255)));
+}
+
+TEST_F(EngineDrawing, ThinThingsFarAwayStayVisible)
+{
+    Load("Shape {geometry Cylinder {radius .1 height 9}}");
+    for (const float distance : {3, 10, 20}) {
+        Look({0, 0, distance}, {0, 0, -1});
+        const QImage picture = Picture();
+        EXPECT_GT(qRed(picture.pixel(kMiddle - 1, kMiddle)) + qRed(picture.pixel(kMiddle, kMiddle)), 250) << distance;
+    }
+}
+
+TEST_F(EngineDrawing, PicturesStandUprightFollowTheirTransformAndTurnOnBillboards)
+{
+    WriteQuarters("a b.png");
+    const auto shape = [this](const QByteArray& transform) {
+        return "Shape {appearance Appearance {texture ImageTexture {url \"a%20b.png\"} textureTransform " + transform +
+               "} geometry " + m_square + "}";
+    };
+    const auto red = IsColor(255, 0, 0);
+    const auto green = IsColor(0, 255, 0);
+    const auto blue = IsColor(0, 0, 255);
+    const auto sky = IsColor(255, 255, 255);
+
+    Load("Background {skyColor 1 1 1} Billboard {children " + shape("NULL") + "}");
+    Look({5, 0, 0}, {-1, 0, 0});
+    EXPECT_THAT(Quarters(), testing::ElementsAre(red, green, blue, sky));
+
+    Load("Background {skyColor 1 1 1} " + shape("TextureTransform {translation .5 0 scale -1 1 rotation 3.1416}"));
+    Look({0, 0, 5}, {0, 0, -1});
+    EXPECT_THAT(Quarters(), testing::ElementsAre(sky, blue, green, red));
+}
+
+TEST_F(EngineDrawing, GlassBlendsFromFarToNear)
+{
+    Load(Block({-1, -1, 1}, {1, 1, 1.1f}, Glowing("1 0 0", "transparency .5")) +
+         Block({-1, -1, -1.1f}, {1, 1, -1}, Glowing("0 0 1", "transparency .5")) + "Background {skyColor 0 1 0}");
+    Look({0, 0, 5}, {0, 0, -1});
+    EXPECT_THAT(Middle(), IsColor(128, 64, 64));
+    Look({0, 0, -5}, {0, 0, 1});
+    EXPECT_THAT(Middle(), IsColor(64, 64, 128));
+
+    CGE_SetVariableInt(kEngineVariableTransparentBackground, 1);
+    EXPECT_NEAR(qAlpha(Middle()), 191, 2);
+    EXPECT_EQ(qAlpha(Picture().pixel(0, 0)), 0);
+}
+
+TEST_F(EngineDrawing, TheSkyBoxCoversSkyAndGround)
+{
+    WriteQuarters("face.png");
+    const std::pair<const char*, QVector3D> faces[] = {
+        {"left", {-1, 0, 0}}, {"right", {1, 0, 0}}, {"front", {0, 0, -1}}, {"back", {0, 0, 1}}, {"bottom", {0, -1, 0}}};
+    for (const auto& [face, direction] : faces) {
+        SCOPED_TRACE(face);
+        Load(QByteArray("Background {skyColor 1 1 1 groundColor [1 1 0, 1 1 0] groundAngle 1.57 ") + face +
+             "Url \"face.png\"}");
+        Look({7, 8, 9}, direction);
+        EXPECT_THAT(Quarters(), testing::ElementsAre(IsColor(255, 0, 0), IsColor(0, 255, 0), IsColor(0, 0, 255),
+                                                     IsColor(255, 255, 0)));
+        Look({7, 8, 9}, {0, 1, 0});
+        EXPECT_THAT(Middle(), IsColor(255, 255, 255));
+    }
+}
+
+TEST_F(EngineDrawing, ShadowsFollowTheSunAndPassThroughGlass)
+{
+    const auto scene = [](const QByteArray& roof) {
+        return "NavigationInfo {headlight FALSE} DEF SUN DirectionalLight {direction 0 -1 0 shadows TRUE}" +
+               Block({-9, -1, -9}, {9, 0, 9}, "Appearance {material Material {diffuseColor .8 .8 .8}}") +
+               Block({-1, 3, -1}, {1, 3.1f, 1}, roof);
+    };
+    Load(scene("NULL"));
+    Look({0, 2, 0}, {0, -1, 0});
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0));
+    CGE_SetNodeFieldValue("SUN", "direction", 0.8f, -0.6f, 0, 0);
+    EXPECT_THAT(Middle(), IsColor(122, 122, 122));
+
+    CGE_SetNodeFieldValue("SUN", "direction", 0, 1, 0, 0);
+    Look({0, -3, 0}, {0, 1, 0});
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0)) << "The sun has set";
+
+    Load(scene("Appearance {shadowCaster FALSE}"));
+    Look({0, 2, 0}, {0, -1, 0});
+    EXPECT_THAT(Middle(), IsColor(204, 204, 204));
+}
+
+TEST_F(EngineDrawing, CullingDoesNotChangeThePicture)
+{
+    QByteArray scene = Block({-9, 0, 0}, {-0.5f, 3, 0.2f}) + Block({0.5f, 0, 0}, {9, 3, 0.2f}) +
+                       Block({-9, 0, 1}, {9, 3, 1.1f}, Glowing("0 0 1", "transparency .8"));
+    for (int i = 0; i < 100; ++i) {
+        const QVector3D corner(i % 10 - 5, i % 4, i / 10 - 8);
+        scene += Block(corner, corner + QVector3D(0.4f, 0.4f, 0.4f), Glowing("1 0 0"));
+    }
+    Load(scene);
+    for (const QVector3D& eye : {QVector3D(0, 1.6f, 5), {3, 1.6f, 2}, {-1, 7, 4}, {0.6f, 1, 0.4f}, {2, 1, -9}}) {
+        Look(eye, QVector3D(0, 1, -1) - eye);
+        CGE_SetVariableInt(kEngineVariableOcclusionCulling, 0);
+        const QImage everything = Picture();
+        CGE_SetVariableInt(kEngineVariableOcclusionCulling, 1);
+        EXPECT_TRUE(Picture() == everything) << "from z = " << eye.z();
+    }
+}
+
+TEST_F(EngineDrawing, ScreenshotsNeedNoCurrentContextAndReportFailure)
+{
+    m_context.doneCurrent();
+    Load("Background {skyColor 1 0 0}");
+    const QString path = m_folder.filePath("3D.jpg");
+    ASSERT_TRUE(CGE_SaveScreenshotToFile(qUtf8Printable(path)));
+    EXPECT_THAT(QImage(path, "JPEG").pixel(kSide - 1, kSide - 1), IsColor(255, 0, 0));
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    EXPECT_FALSE(CGE_SaveScreenshotToFile(qUtf8Printable(m_folder.filePath("missing/3D.jpg"))));
+}
+
+} // namespace

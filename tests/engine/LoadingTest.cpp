@@ -1,0 +1,148 @@
+#include "EngineFixture.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using EngineLoading = CVxEngineTest;
+
+const QByteArray kUnitCube = "Shape {geometry Box {size 1 1 1}}\n";
+
+auto IsUnitCube()
+{
+    return ElementsAre(-0.5f, 0.5f, -0.5f, 0.5f, -0.5f, 0.5f);
+}
+
+/// Nodes that each use the one before `uses` times.
+QByteArray UseChain(int length, int uses, const QByteArray& first)
+{
+    QByteArray text = "Switch {choice [DEF n0 " + first;
+    for (int i = 1; i <= length; ++i) {
+        text += " DEF n" + QByteArray::number(i) + " Group {children [" +
+                (" USE n" + QByteArray::number(i - 1)).repeated(uses) + "]}";
+    }
+    return text + "]} USE n" + QByteArray::number(length);
+}
+
+TEST_F(EngineLoading, MeasuresAnExternalPrototypeWithoutOpenGL)
+{
+    Write("my 100%41 #1.wrl", R"(#VRML V2.0 utf8
+        PROTO Slab [field SFVec3f size 9 9 9 field SFVec3f at 10 0 0 eventIn SFBool unused] {
+            Transform {translation IS at children Shape {geometry Box {size IS size}}} Shape {geometry Sphere {radius 99}}
+        }
+        PROTO Table [field SFVec3f top 1 1 1 field MFNode load []] {
+            Group {children [Slab {size IS top} Transform {translation 10 5 0 children IS load}]}
+        })");
+    m_context.doneCurrent();
+    EXPECT_FALSE(CGE_Open(kEngineOpenForDrawing, 256, 256, ""));
+    EXPECT_EQ(CGE_GetVariableInt(kEngineVariableSoftShadows), -1);
+    ASSERT_TRUE(CGE_Open(kEngineOpenWithWarnings, 256, 256, ""));
+
+    const QByteArray address = "file://" + m_folder.path().toUtf8() + "/my%20100%41%20%231.wrl";
+    EXPECT_TRUE(Load("EXTERNPROTO Model [field SFVec3f top field MFNode load] \"" + address +
+                     "#Table\" Model {top 4 2 6 load " + kUnitCube + "}"));
+    EXPECT_THAT(Bounds(), ElementsAre(8, 12, -1, 5.5f, -3, 3));
+
+    Load("EXTERNPROTO Model [] \"" + address + "#Chair\" Model {}");
+    EXPECT_THAT(Bounds(), testing::IsEmpty());
+    EXPECT_FALSE(CGE_LoadSceneFromFile("/dev/zero"));
+}
+
+TEST_F(EngineLoading, TakesOnlyTheShapesOfAWrappedModel)
+{
+    Write("model.wrl", "#VRML V2.0 utf8\nPROTO Object[] { Group { children [\n#VRML V2.0 utf8\n"
+                       "PROTO Inner [] {" +
+                           kUnitCube +
+                           "} DEF V Remopoint {position 1 2 3 odd [TRUE \"x\"]}\n"
+                           "DEF S Script {field SFNode n NULL eventOut SFBool b url \"javascript: {\"} Viewpoint {}\n"
+                           "Transform {novelty 1 2 children Inner {}} ROUTE S.b TO V.set_bind ]}}");
+    EXPECT_TRUE(Load("EXTERNPROTO Model [] [\"http://vintora.example/a.wrl\" \"model.wrl\"] Model {}"));
+    EXPECT_THAT(Bounds(), IsUnitCube());
+    EXPECT_EQ(CGE_GetViewpointsCount(), 0);
+    EXPECT_EQ(TakeWarnings(), "Nodes of the type \"Remopoint\" are unknown\n");
+}
+
+TEST_F(EngineLoading, ABadModelGivesAWarningAndTheRestShows)
+{
+    const auto model = [](const QByteArray& body) {
+        return "PROTO M [field SFVec3f v 0 0 0] {Group {children [" + body + "]}}";
+    };
+    const auto faces = [&model](const QByteArray& fields) {
+        return model("Shape {geometry IndexedFaceSet {coord Coordinate {point [0 0 0, .1 0 0, 0 .1 0]} " + fields +
+                     "}}");
+    };
+    const QByteArray self = "EXTERNPROTO Self [] \"model.wrl#M\" ";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"PROTO M [] {Shape {geometry Box {size 9 9", "ends too early"},
+        {"\x89PNG\r\n\x1a\n}}", "unexpected"},
+        {"#VRML V1.0 ascii\nSeparator {}", "VRML 1.0"},
+        {model(QByteArray("Group {children ").repeated(100000)), "too deeply"},
+        {QByteArray("PROTO M [] {").repeated(100000), "too deeply"},
+        {model(UseChain(100000, 1, "Transform {scale IS v}")), "too deeply"},
+        {model(UseChain(60, 2, "Shape {geometry Sphere {}}")), "too many"},
+        {model(UseChain(60, 2, "Group {}")), "too many"},
+        {self + model("Self {}"), "too deeply"},
+        {self + "PROTO M [] {Self {}}", "contains itself"},
+        {"EXTERNPROTO M [] \"model.wrl#M\"", "refers to itself"},
+        {model("Inline {url \"scene.wrl\"}"), "too deeply"},
+        {model("Inline {url \"/dev/zero\"}"), "no local file"},
+        {model("DEF A Group {children USE A}"), "no node is named"},
+        {model("Transform {scale 1e38 1e38 1e38 children " + kUnitCube + "}"), "too far away"},
+        {faces("coordIndex [0 1 3000000000]"), "coordIndex"},
+        {faces("coordIndex [0 1 2] texCoord TextureCoordinate {point [0 0]}"), "texCoordIndex"},
+        {faces("coordIndex [0 1 2] normal Normal {vector [0 0 1]} normalIndex [0 0]"), "normalIndex"},
+        {faces("coordIndex [0 1 2] color Color {color [1 1 1]} colorPerVertex FALSE colorIndex [7]"), "colorIndex"},
+        {model("Shape {geometry ElevationGrid {xDimension 99999 zDimension 99999 height [1]}}"), "ElevationGrid"},
+        {model("Shape {geometry Extrusion {spine [0 0 0]}}"), "Extrusion"},
+    };
+    for (const auto& [text, warning] : cases) {
+        SCOPED_TRACE(text.left(160).toStdString());
+        Write("model.wrl", text);
+        EXPECT_TRUE(Load("EXTERNPROTO Model [] \"model.wrl#M\" Group {children [Model {} " + kUnitCube + "]}"));
+        EXPECT_THAT(TakeWarnings(), HasSubstr(warning));
+        EXPECT_THAT(Bounds(), IsUnitCube());
+    }
+}
+
+TEST_F(EngineLoading, SurvivesMangledScenes)
+{
+    const QStringList words = QString(R"(
+        Background { skyColor [ 0 0 1 1 1 1 ] skyAngle [ 1 ] groundColor [ 0 1 0 ] groundAngle [ 1 ] }
+        DirectionalLight { direction 0 -1 1 shadows TRUE projectionRectangle -9 -9 9 9 }
+        Viewpoint { position 0 1 5 orientation 0 1 0 0 fieldOfView 1 } NavigationInfo { avatarSize [ 1 2 1 ] }
+        PROTO P [ field SFNode g NULL ] { Billboard { axisOfRotation 0 1 0 children Shape { geometry IS g } } }
+        P { g Cone { height 1 bottomRadius 1 } } P { g Cylinder { radius 1 height 1 } } P { g Sphere { radius 1 } }
+        Shape { geometry Extrusion { crossSection [ 0 0 0 1 1 1 1 0 0 0 ] spine [ 0 0 0 0 1 0 1 2 0 ] convex FALSE
+            scale [ 1 1 2 2 ] orientation [ 0 1 0 1 0 1 0 2 ] creaseAngle 1 } }
+        Shape { geometry ElevationGrid { xDimension 2 zDimension 2 xSpacing 1 height [ 0 1 0 1 ] } }
+        Transform { scale 1 1 1 rotation 0 1 0 1 children Shape {
+            appearance Appearance { texture PixelTexture { image 2 1 3 0xFF 0xFF00 } }
+            geometry IndexedFaceSet { convex FALSE solid FALSE creaseAngle 1 coordIndex [ 0 1 2 3 4 -1 0 2 3 ]
+                coord Coordinate { point [ 0 0 0 2 0 0 2 2 0 1 1 0 0 2 0 ] } color Color { color [ 1 0 0 0 1 0 ] }
+                colorPerVertex FALSE } } })")
+                                  .split(QRegularExpression("\\s+"));
+    const QStringList numbers = {"0", "0", "1", "2", "-1", "1e-30", "1e999", "-1e30", "4294967297", "", "1 1"};
+
+    const QRegularExpression number("^-?\\d");
+    QRandomGenerator random(1);
+    for (int round = 0; round < 150; ++round) {
+        QStringList mangled = words;
+        for (QString& word : mangled) {
+            if (word.contains(number) && random.bounded(8) == 0)
+                word = numbers[random.bounded(numbers.size())];
+            else if (random.bounded(600) == 0)
+                word = words[random.bounded(words.size())];
+        }
+        Load(mangled.join(' ').toUtf8());
+        CGE_MouseWheel(3);
+        CGE_IncreaseSceneTime(0.1f);
+        ASSERT_FALSE(Picture().isNull());
+        ASSERT_TRUE(std::isfinite(Eye().length()));
+    }
+}
+
+} // namespace
