@@ -42,8 +42,11 @@ private:
 
     /// The plan points of a line, polyline or angle part that have a handle each; none for other parts.
     static std::vector<CVxPoint> GetGrabPoints(const CVxPart& part);
-    static void PlaceHandle(CVxHandle& handle, const CVxPart& part, const std::vector<CVxPoint>& points, double zoom);
+    /// For points of the part's box, which is `frameSize` wide and deep.
+    static std::vector<CVxPoint> MapToPlan(const CVxPart& part, std::vector<CVxPoint> points, double frameSize);
     void AddPartHandles(const CVxPart& part, int id, double zoom);
+    /// Places the run of handles that starts at `first`.
+    void PlaceHandles(size_t first, const CVxPart& part, double zoom);
 
     void TakeSnapshot(const CVxPart& part, EVxHandleKind kind);
     void Rotate(CVxPart& part, EVxHandleKind kind, const CVxPoint& pointer, double zoom, bool inSteps);
