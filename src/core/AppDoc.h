@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class CVxPrintSetup;
 
@@ -58,8 +59,9 @@ public:
     CVxProject& GetProject() override { return Project; }
     double GetZoom() const override { return View.Zoom; }
     void OnWallsRearranged(const CVxFloor& floor) override;
-    EVxUnit GetProjectUnit() const override { return Project.Unit; }
-    int GetInchesPrecision() const override { return Project.InchesPrecision; }
+    /// Other threads work on projects of their own, and get the defaults from these two.
+    EVxUnit GetProjectUnit() const override;
+    int GetInchesPrecision() const override;
 
     // Saving and recent files (AppDocFiles.cpp)
 
@@ -72,6 +74,8 @@ public:
     /// A usable path; empty where there is no entry.
     CVxString GetRecentFile(int number) const;
     void RemoveRecentFile(int number);
+    /// Replaces a leading "$SAMPLE$" or "$DOCS$/" by its folder.
+    CVxString ExpandPathMarkers(const CVxString& stored) const;
 
     // Editing modes (AppDocModes.cpp)
 
@@ -127,6 +131,9 @@ public:
     void ShowHelp(EVxHelpTopic topic = EVxHelpTopic::ActiveMode) const;
     /// Without a part, for the current object or else the one under the last mouse press. False when there is none.
     bool ShowPartProperties(CVxPart* part = nullptr);
+    /// What lies under the last mouse press, or -1.
+    int FindPressedWall() const;
+    int FindPressedRoom() const;
 
     // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
 
@@ -368,13 +375,16 @@ public:
 private:
     static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;
 
+    bool IsOnOwnThread() const { return std::this_thread::get_id() == m_thread; }
     void InitObjectLibrary();
+    void LoadIconStrips();
     CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;
     std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
-    CVxAppDoc* m_previousInstance;
+    CVxAppDoc* const m_previousInstance;
+    const std::thread::id m_thread = std::this_thread::get_id();
 };
 
 /// Gives `target` the values of `source` for what undo and redo do not take back: comments, attachments, print and sun

@@ -41,7 +41,7 @@ public:
 
 private:
     void AddName(const CVxPart& object);
-    CVxString GetDerivedName(const CVxLibObjNameEntry& entry) const;
+    void DeriveNames();
 
     std::map<int, CVxLibObjNameEntry> m_names;
     QHash<int, Model> m_models;

@@ -13,6 +13,11 @@ struct CVxLocalCoords {
     CVxPoint Origin;
     int ExtraValue = 0; ///< Only read and written back.
     CVxString Name;
+
+    bool operator==(const CVxLocalCoords& other) const
+    {
+        return Origin == other.Origin && ExtraValue == other.ExtraValue && Name == other.Name;
+    }
 };
 
 /// The local origins of one floor.

@@ -1,0 +1,196 @@
+#include "core/AppDoc.h"
+
+#include "core/Messages.h"
+#include "foundation/system/Instance.h"
+#include "foundation/system/Options.h"
+#include "model/selection/HandleMetrics.h"
+
+#include <clocale>
+
+namespace {
+
+CVxAppDoc* g_instance = nullptr;
+
+void InstallInstance(CVxAppDoc* doc)
+{
+    g_instance = doc;
+    SetDocumentFacts(doc);
+    SetModelContext(doc);
+}
+
+/// A reset project has sizes that suit centimetres; they become the same sizes in the unit.
+void ResetProject(CVxProject& project, EVxUnit unit)
+{
+    const CVxOptions& options = *CVxOptions::GetInstance();
+    project.Reset();
+    project.Unit = unit;
+    project.SubUnitMoves = options.SubUnitMoves;
+    project.DecimalPrecision = options.DecimalPrecision;
+    project.InchesPrecision = options.InchesPrecision;
+    project.SetUnitDefaults(unit);
+    const double factor = 1 / project.BaseZoom;
+    project.Scale(factor, factor, factor, true, true);
+}
+
+void MakeSingleRoom(CVxProject& project, double width, double height)
+{
+    project.Width = width;
+    project.Height = height;
+    if (const double space = RoundToInt(width / 10); space > project.SpaceAround.Left)
+        project.SpaceAround = CVxSpaceAround::Uniform(space);
+
+    CVxFloor& floor = project.GetCurrentFloor();
+    floor.Walls.SetRectangle(width, height, floor.WallThickness, floor.WallZHeight);
+    floor.FloorPlanDef.Rooms.clear();
+}
+
+/// The autosave file and the samples stay untitled, so that saving asks for a name.
+void AdoptOpenedFile(CVxAppDoc& doc, const CVxString& path)
+{
+    if (path == GetAutoSaveFileName())
+        return;
+    doc.AddRecentFile(path);
+    if (doc.IsSample(path)) {
+        doc.SetDefaultSkyBox();
+        return;
+    }
+    doc.FilePath = path;
+    doc.FileWatcher.Watch(path);
+    CVxOptions::GetInstance()->LastOpenFolder = path.GetFolder();
+}
+
+void ShowOpenedProject()
+{
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.RebuildLayerMenu(true);
+    helper.UpdateFloorControls();
+    helper.RefreshLibraryPanel(true);
+    helper.UpdateUndoButtons();
+    helper.RefreshObjectListing();
+    helper.UpdateWindowTitle();
+    helper.ShowProjectComments();
+    helper.OnPlanSizeChanged(CVxOptions::GetInstance()->OpenInBestFit, true);
+}
+
+} // namespace
+
+CVxAppDoc& CVxAppDoc::GetInstance()
+{
+    return g_instance ? *g_instance : *new CVxAppDoc;
+}
+
+CVxAppDoc::CVxAppDoc() : m_previousInstance(g_instance)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    UndoHistory.SetLimit(CVxUndoHistory::kUsualLimit);
+    CVxHandleMetrics::Init();
+    RegisterPartPayloads();
+    InstallInstance(this);
+}
+
+CVxAppDoc::~CVxAppDoc()
+{
+    m_editors = {};
+    InstallInstance(m_previousInstance);
+}
+
+void CVxAppDoc::Shutdown()
+{
+    Closing = true;
+    // A mode may have put a project of its own in place of the user's.
+    if (ActiveEditor)
+        ActiveEditor->GetSavedProject().ClearWorkFolder();
+    Project.ClearWorkFolder();
+    Library.DeleteUnpackFolders();
+    DeleteTintedTextureImages();
+
+    ActiveEditor = nullptr;
+    m_editors = {};
+    RoomModel.Clear();
+    UndoHistory.Reset();
+}
+
+void CVxAppDoc::NewProject()
+{
+    ResetProject(Project, UnitFromKey(CVxOptions::GetInstance()->DefaultUnit));
+    RebuildRooms();
+    View.Zoom = Project.BaseZoom;
+}
+
+void CVxAppDoc::CloseProject()
+{
+    FinishGesture();
+    EndEditingMode(true, true);
+    DeselectAll(false);
+    Selection.Clear();
+    FileWatcher.Unwatch();
+    FilePath.Empty();
+    Project.ClearWorkFolder();
+    UndoHistory.Reset();
+    UndoStep = {};
+}
+
+void CVxAppDoc::StartNewProject(double width, double height, EVxUnit unit, bool openWallEditor)
+{
+    CloseProject();
+    ResetProject(Project, unit);
+    MakeSingleRoom(Project, width, height);
+    RebuildRooms();
+    GetFloor().UpdateWallSnapping(&RoomModel);
+    ClearFloorPlanImage();
+    SetDefaultSkyBox();
+    View.Zoom = Project.BaseZoom;
+    UpdateZoomScale();
+    SetAppearanceTarget(EVxAppearanceTarget::None);
+
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.UpdateFloorControls();
+    helper.RefreshLayersPanel();
+    helper.UpdateUndoButtons();
+    helper.OnPlanSizeChanged(true, true);
+    helper.ShowProjectComments();
+
+    if (openWallEditor && SetWallEditing(true))
+        ExecuteCommand(EVxCommand::NewWall);
+}
+
+bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
+{
+    const CVxString file = path; // A reload passes FilePath, which closing empties.
+    CloseProject();
+    const bool loaded = Project.LoadFromFile(file);
+    if (loaded)
+        AdoptOpenedFile(*this, file);
+    else
+        NewProject();
+
+    Project.RecalcWalls();
+    RebuildRooms();
+    Project.UpdateWallSnapping();
+    LoadFloorPlanImage();
+    View.Zoom = Project.BaseZoom;
+    UpdateZoomScale();
+    SetAppearanceTarget(EVxAppearanceTarget::None);
+
+    if (!atStartUp)
+        ShowOpenedProject();
+    if (!loaded)
+        ReportOpenFailure(file);
+    return loaded;
+}
+
+void CVxAppDoc::OnWallsRearranged(const CVxFloor& floor)
+{
+    if (IsOnOwnThread() && &floor == &GetFloor())
+        UpdateZoomScale();
+}
+
+EVxUnit CVxAppDoc::GetProjectUnit() const
+{
+    return IsOnOwnThread() ? Project.Unit : IVxDocumentFacts::GetProjectUnit();
+}
+
+int CVxAppDoc::GetInchesPrecision() const
+{
+    return IsOnOwnThread() ? Project.InchesPrecision : IVxDocumentFacts::GetInchesPrecision();
+}

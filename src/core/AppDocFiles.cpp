@@ -1,0 +1,79 @@
+#include "core/AppDoc.h"
+
+#include "core/Messages.h"
+#include "foundation/system/Folders.h"
+#include "foundation/system/Options.h"
+
+namespace {
+
+constexpr char kSamplesMarker[] = "$SAMPLE$";
+constexpr char kDocumentsMarker[] = "$DOCS$/";
+
+bool IsRecentFileNumber(int number)
+{
+    return number >= 0 && number < CVxOptions::kRecentFileCount;
+}
+
+CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
+{
+    return replacement + text.Mid(prefix.GetLength());
+}
+
+} // namespace
+
+bool CVxAppDoc::SaveProject()
+{
+    FinishGesture();
+    FileWatcher.Unwatch();
+    const bool saved = Project.SaveToFile(FilePath);
+    if (saved) {
+        UndoHistory.SetAllModified();
+        CloseUndoStep();
+        GetAppHelper().UpdateWindowTitle();
+        GetAppHelper().UpdateUndoButtons();
+        AddRecentFile(FilePath);
+    } else {
+        ReportSaveFailure();
+    }
+    FileWatcher.Watch(FilePath);
+    return saved;
+}
+
+void CVxAppDoc::AddRecentFile(const CVxString& path)
+{
+    if (path.IsEmpty())
+        return;
+    const CVxString stored = IsSample(path) ? ReplacePrefix(path, GetSamplesFolder(), kSamplesMarker) : path;
+    auto& recent = CVxOptions::GetInstance()->Recent;
+    // The last entry gives way, whether it is this file or the oldest one.
+    const auto replaced = std::find_if(recent.begin(), recent.end() - 1, [&](const CVxString& entry) { return entry.EqualsNoCase(stored); });
+    if (replaced == recent.begin())
+        return;
+    std::move_backward(recent.begin(), replaced, replaced + 1);
+    recent.front() = stored;
+    GetAppHelper().UpdateRecentFilesMenu();
+}
+
+CVxString CVxAppDoc::GetRecentFile(int number) const
+{
+    return IsRecentFileNumber(number) ? ExpandPathMarkers(CVxOptions::GetInstance()->Recent[number]) : CVxString();
+}
+
+CVxString CVxAppDoc::ExpandPathMarkers(const CVxString& stored) const
+{
+    if (stored.StartsWith(kSamplesMarker))
+        return ReplacePrefix(stored, kSamplesMarker, GetSamplesFolder());
+    if (stored.StartsWith(kDocumentsMarker))
+        return ReplacePrefix(stored, kDocumentsMarker, GetUserDocsPath());
+    return stored;
+}
+
+void CVxAppDoc::RemoveRecentFile(int number)
+{
+    if (!IsRecentFileNumber(number))
+        return;
+    auto& recent = CVxOptions::GetInstance()->Recent;
+    std::move(recent.begin() + number + 1, recent.end(), recent.begin() + number);
+    recent.back().Empty();
+    GetAppHelper().UpdateRecentFilesMenu();
+}

@@ -1,0 +1,213 @@
+#include "core/AppDoc.h"
+
+#include "core/Messages.h"
+#include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
+#include "model/rooms/WallCleanup.h"
+
+namespace {
+
+/// Opens the undo step of a change that no running gesture could survive.
+void BeginChange(CVxAppDoc& doc)
+{
+    doc.FinishGesture();
+    doc.SetModified(true);
+}
+
+CVxFloor MakeFloorAbove(const CVxFloor& below)
+{
+    CVxFloor floor = below;
+    floor.Parts.clear();
+    floor.BkgScan.Empty();
+    floor.BkgScanRect = {};
+    floor.Annotations.Clear();
+    for (const CVxPart& part : below.Parts) {
+        if (part.Used && part.SnapsToWall)
+            floor.Parts.emplace_back(part).Selected = false;
+    }
+    return floor;
+}
+
+/// Those on no outer outline, the highest index first.
+std::vector<int> FindInnerWalls(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
+{
+    std::vector<int> inner;
+    for (int index = walls.WallCount() - 1; index >= 0; --index) {
+        const auto hasWall = [index](const CVxRoom& outline) { return outline.HasWall(index); };
+        if (std::none_of(rooms.Outlines.begin(), rooms.Outlines.end(), hasWall))
+            inner.push_back(index);
+    }
+    return inner;
+}
+
+void RemoveWallWithOpenings(CVxFloor& floor, int wallIndex)
+{
+    floor.Walls.RemoveWall(wallIndex);
+    for (CVxPart& part : floor.Parts) {
+        if (part.SnapsToWall && part.GetWallPosition() == wallIndex)
+            part.Used = false;
+    }
+}
+
+void OfferToRemoveInnerWalls(CVxAppDoc& doc)
+{
+    CVxFloor& floor = doc.GetFloor();
+    const std::vector<int> inner = FindInnerWalls(floor.Walls, doc.RoomModel);
+    if (floor.Walls.IsDefaultRectangle || inner.empty() || inner.size() == floor.Walls.Walls.size())
+        return;
+    const EVxAnswer answer = GetAppHelper().MessageBox(
+        Localize("Messages", 117, "Do you want to remove all inner walls in the new floor?"),
+        Localize("MainMenu", 83, "Add New Floor"), EVxMsgBox::Question | EVxMsgBox::YesNo);
+    if (answer != EVxAnswer::Yes)
+        return;
+
+    for (const int index : inner)
+        RemoveWallWithOpenings(floor, index);
+    doc.RebuildRooms();
+    MergeCollinearWalls(floor, doc.RoomModel, true);
+    floor.UpdateWallSnapping(&doc.RoomModel);
+    doc.SelectedIndex = -1;
+    doc.OnSelectionChanged();
+    GetAppHelper().OnPlanSizeChanged(false, false);
+}
+
+void FinishTransformation(CVxAppDoc& doc)
+{
+    doc.Project.Modified = true;
+    doc.RebuildRooms();
+    doc.Project.UpdateWallSnapping();
+    GetAppHelper().OnPlanSizeChanged(CVxOptions::GetInstance()->OpenInBestFit, true);
+    GetAppHelper().RefreshObjectListing();
+}
+
+} // namespace
+
+bool CVxAppDoc::SetCurrentFloor(int floorIndex)
+{
+    if (floorIndex < 0 || floorIndex >= Project.GetFloorCount())
+        return false;
+    FinishGesture();
+    CloseUndoStep();
+    Project.CurrentFloor = floorIndex;
+    SelectedIndex = GetFirstSelectedIndex();
+
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.RebuildLayerMenu(true);
+    OnSelectionChanged();
+    helper.UpdateFloorControls();
+    LoadFloorPlanImage();
+    if (IsModeActive(EVxEditingMode::Wall)) {
+        RoomModel.Rebuild(GetFloor(), Project.Unit);
+        ActiveEditor->UpdateHandles();
+    }
+    helper.OnPlanSizeChanged(false, false);
+    return true;
+}
+
+void CVxAppDoc::AddFloor()
+{
+    BeginChange(*this);
+    const int top = Project.GetFloorCount();
+    Project.InsertFloor(top, MakeFloorAbove(GetFloor()));
+    SetCurrentFloor(top);
+    OfferToRemoveInnerWalls(*this);
+}
+
+void CVxAppDoc::SwapFloor(bool withHigher)
+{
+    const int current = Project.GetCurrentFloorIndex();
+    const int other = current + (withHigher ? 1 : -1);
+    if (other < 0 || other >= Project.GetFloorCount())
+        return;
+    BeginChange(*this);
+    std::swap(Project.Floors[current], Project.Floors[other]);
+    for (CVxViewpoint& viewpoint : Project.Viewpoints.Items) {
+        if (viewpoint.Floor == current || viewpoint.Floor == other)
+            viewpoint.Floor = viewpoint.Floor == current ? other : current;
+    }
+    SetCurrentFloor(other);
+}
+
+void CVxAppDoc::RemoveCurrentFloor()
+{
+    if (Project.GetFloorCount() < 2 ||
+        !AskToProceed(Localize("Messages", 116, "Do you really want to remove current floor with everything it contains?")))
+        return;
+    BeginChange(*this);
+    const int removed = Project.GetCurrentFloorIndex();
+    Project.Floors.erase(Project.Floors.begin() + removed);
+
+    std::vector<CVxViewpoint>& viewpoints = Project.Viewpoints.Items;
+    const auto isOnRemovedFloor = [removed](const CVxViewpoint& viewpoint) { return viewpoint.Floor == removed; };
+    viewpoints.erase(std::remove_if(viewpoints.begin(), viewpoints.end(), isOnRemovedFloor), viewpoints.end());
+    for (CVxViewpoint& viewpoint : viewpoints) {
+        if (viewpoint.Floor > removed)
+            --viewpoint.Floor;
+    }
+    SetCurrentFloor(std::min(removed, Project.GetFloorCount() - 1));
+}
+
+void CVxAppDoc::AddLayer(const CVxString& name)
+{
+    SetModified(true);
+    CVxViewLayers& layers = GetFloor().Layers;
+    layers.Active = layers.GetCount();
+    layers.AddLayer(name.IsEmpty() ? Localize("Messages", 56, "Layer") + " " + CVxString(layers.Active) : name);
+}
+
+void CVxAppDoc::MoveLabelsToNewLayer()
+{
+    SetModified(true);
+    CVxFloor& floor = GetFloor();
+    const int layer = floor.Layers.GetCount();
+    floor.Layers.AddLayer(Localize("Messages", 83, "Labels"));
+    for (CVxPart& part : floor.Parts) {
+        if (part.Used && part.Type == EVxPartType::Label)
+            part.Layer = layer;
+    }
+    GetAppHelper().RebuildLayerMenu(true);
+    GetAppHelper().RepaintPlan();
+}
+
+void CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
+{
+    BeginChange(*this);
+    Project.Unit = to;
+    Project.BaseZoom = GetDefaultBaseZoom(to);
+    if (to >= EVxUnit::Inch)
+        Project.SubUnitMoves = true;
+    const double factor = ConvertUnits(1, from, to);
+    Project.Scale(factor, factor, factor, false, true);
+    LoadFloorPlanImage();
+    FinishTransformation(*this);
+}
+
+void CVxAppDoc::ShiftProject(double dx, double dy)
+{
+    BeginChange(*this);
+    Project.Shift(dx > -Project.Width ? dx : 0, dy > -Project.Height ? dy : 0, 0);
+    LoadFloorPlanImage();
+    FinishTransformation(*this);
+}
+
+void CVxAppDoc::ScaleProject(double factor)
+{
+    BeginChange(*this);
+    Project.Scale(factor, factor, factor, false, false);
+    LoadFloorPlanImage();
+    FinishTransformation(*this);
+}
+
+void CVxAppDoc::RotateProject(int degrees)
+{
+    BeginChange(*this);
+    Project.Rotate(degrees);
+    FinishTransformation(*this);
+}
+
+void CVxAppDoc::MirrorProject(bool vertical)
+{
+    BeginChange(*this);
+    Project.Mirror(vertical);
+    FinishTransformation(*this);
+}

@@ -1,0 +1,67 @@
+#include "core/AppDoc.h"
+
+#include "foundation/graphics/DC.h"
+
+namespace {
+
+/// Doors and windows are told apart better by their symbols.
+bool PrefersPlanSymbol(const CVxPart& object)
+{
+    const EVxPartType shape = object.GetShapeType();
+    return shape == EVxPartType::Door || shape == EVxPartType::Window || !object.IsOfKind(EVxPartKind::ShownIn3D);
+}
+
+bool DrawOwnPicture(CVxDC& dc, const CVxPart& object, const CVxIntRect& box)
+{
+    if (object.LibObjID != LibObj::kBillboard && !object.Wrl3dAsBillboard)
+        return false;
+    const CVxBitmapRef picture = LoadCachedBitmap(object.AppearFill.Main.TexturePath, EVxBitmapKind::Max1024);
+    if (!picture)
+        return false;
+    const CVxIntRect place = picture->GetFitRect(box, EVxPictureAlignFlag::Center);
+    dc.DrawBitmap(place.left, place.top, place.Width(), place.Height(), 0, picture, true);
+    return true;
+}
+
+bool DrawIcon(CVxDC& dc, const CVxIconStrip* strip, int number, const CVxIntRect& box)
+{
+    if (!strip || !strip->HasCell(number))
+        return false;
+    const QRect cell = strip->GetCellRect(number);
+    dc.DrawBitmapPart(box.left, box.top, box.Width(), box.Height(), strip->Picture, cell.x(), cell.y(), cell.width(),
+                      cell.height(), true);
+    return true;
+}
+
+/// Centres the symbol in the box. A small object is enlarged only half the way, so that it still looks small.
+void DrawSymbol(CVxDC& dc, CVxPart object, EVxViewSide side, const CVxIntRect& box)
+{
+    constexpr int kPadding = 4;
+    const CVxRect bounds = object.GetBoundingRect();
+    double scale = std::min((box.Width() - kPadding) / bounds.Width(), (box.Height() - kPadding) / bounds.Height());
+    if (scale <= 0)
+        return;
+    if (scale > 1)
+        scale = (1 + scale) / 2;
+    const CVxPoint origin = CVxRect(box).Center() - bounds.Center() * scale;
+
+    object.SnapsToWall = false;
+    dc.SetBkMode(EVxBkMode::Transparent);
+    if (side == EVxViewSide::None)
+        object.DrawPlan(dc, nullptr, EVxUnit::Centimetre, origin.x, origin.y, scale, {});
+    else
+        object.DrawSideView(dc, side, EVxUnit::Centimetre, origin.x, origin.y, scale, {});
+}
+
+} // namespace
+
+void CVxAppDoc::DrawLibraryThumbnail(CVxDC& dc, const CVxPart& object, bool allowPictures, int x, int y, int width,
+                                     int height) const
+{
+    const CVxIntRect box(x, y, x + width, y + height);
+    if (allowPictures && !m_iconStrips.empty() && !PrefersPlanSymbol(object)) {
+        if (DrawOwnPicture(dc, object, box) || DrawIcon(dc, FindIconStrip(object.Lib3DImgPng), object.Lib3DImgIdx, box))
+            return;
+    }
+    DrawSymbol(dc, object, EVxViewSide::None, box);
+}
