@@ -194,3 +194,9 @@ int CVxAppDoc::GetInchesPrecision() const
 {
     return IsOnOwnThread() ? Project.InchesPrecision : IVxDocumentFacts::GetInchesPrecision();
 }
+
+CVxBitmapRef CVxAppDoc::GetResizedPicture(const CVxString& path, int size) const
+{
+    // Filling the cache is no change of the project.
+    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).GetResizedBitmap(path, size);
+}

@@ -62,6 +62,7 @@ public:
     /// Other threads work on projects of their own, and get the defaults from these two.
     EVxUnit GetProjectUnit() const override;
     int GetInchesPrecision() const override;
+    CVxBitmapRef GetResizedPicture(const CVxString& path, int size) const override;
 
     // Saving and recent files (AppDocFiles.cpp)
 

@@ -189,7 +189,8 @@ constexpr EVxCommand kFloorPlanImageCommands[] = {
 template <size_t Count>
 const CommandRow* FindRow(const CommandRow (&rows)[Count], EVxCommand command)
 {
-    const auto found = std::find_if(rows, rows + Count, [command](const CommandRow& row) { return row.Command == command; });
+    const auto found =
+        std::find_if(rows, rows + Count, [command](const CommandRow& row) { return row.Command == command; });
     return found == rows + Count ? nullptr : found;
 }
 

@@ -46,7 +46,8 @@ void CVxAppDoc::AddRecentFile(const CVxString& path)
     const CVxString stored = IsSample(path) ? ReplacePrefix(path, GetSamplesFolder(), kSamplesMarker) : path;
     auto& recent = CVxOptions::GetInstance()->Recent;
     // The last entry gives way, whether it is this file or the oldest one.
-    const auto replaced = std::find_if(recent.begin(), recent.end() - 1, [&](const CVxString& entry) { return entry.EqualsNoCase(stored); });
+    const auto replaced = std::find_if(recent.begin(), recent.end() - 1,
+                                       [&](const CVxString& entry) { return entry.EqualsNoCase(stored); });
     if (replaced == recent.begin())
         return;
     std::move_backward(recent.begin(), replaced, replaced + 1);

@@ -55,9 +55,9 @@ void OfferToRemoveInnerWalls(CVxAppDoc& doc)
     const std::vector<int> inner = FindInnerWalls(floor.Walls, doc.RoomModel);
     if (floor.Walls.IsDefaultRectangle || inner.empty() || inner.size() == floor.Walls.Walls.size())
         return;
-    const EVxAnswer answer = GetAppHelper().MessageBox(
-        Localize("Messages", 117, "Do you want to remove all inner walls in the new floor?"),
-        Localize("MainMenu", 83, "Add New Floor"), EVxMsgBox::Question | EVxMsgBox::YesNo);
+    const EVxAnswer answer =
+        GetAppHelper().MessageBox(Localize("Messages", 117, "Do you want to remove all inner walls in the new floor?"),
+                                  Localize("MainMenu", 83, "Add New Floor"), EVxMsgBox::Question | EVxMsgBox::YesNo);
     if (answer != EVxAnswer::Yes)
         return;
 
@@ -131,7 +131,8 @@ void CVxAppDoc::SwapFloor(bool withHigher)
 void CVxAppDoc::RemoveCurrentFloor()
 {
     if (Project.GetFloorCount() < 2 ||
-        !AskToProceed(Localize("Messages", 116, "Do you really want to remove current floor with everything it contains?")))
+        !AskToProceed(
+            Localize("Messages", 116, "Do you really want to remove current floor with everything it contains?")))
         return;
     BeginChange(*this);
     const int removed = Project.GetCurrentFloorIndex();

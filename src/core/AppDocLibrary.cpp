@@ -165,7 +165,8 @@ int CVxAppDoc::FindOrAddLibraryPage(const CVxString& name)
 
 CVxString CVxAppDoc::GetPartDisplayName(const CVxPart& object, bool withSize, bool precise) const
 {
-    const CVxString name = object.Caption.IsEmpty() ? GetPartTypeDisplayName(object.Type, object.LibObjID) : object.Caption;
+    const CVxString name =
+        object.Caption.IsEmpty() ? GetPartTypeDisplayName(object.Type, object.LibObjID) : object.Caption;
     if (!withSize)
         return name;
     return name + "; " + FormatObjectSize(object.Width, Project.Unit, precise) + (precise ? " × " : "×") +
@@ -174,7 +175,8 @@ CVxString CVxAppDoc::GetPartDisplayName(const CVxPart& object, bool withSize, bo
 
 void CVxAppDoc::RemoveLibraryObject(int libraryIndex)
 {
-    if (!Library.IsUserObject(libraryIndex) || !AskToProceed(Localize("Messages", 102, "Are you sure to remove this object?")))
+    if (!Library.IsUserObject(libraryIndex) ||
+        !AskToProceed(Localize("Messages", 102, "Are you sure to remove this object?")))
         return;
     Library.Parts[libraryIndex].Used = false;
     SaveUserObjects(Library);
@@ -185,7 +187,8 @@ void CVxAppDoc::RenameLibraryObject(int libraryIndex, const CVxString& newName)
     if (!Library.IsUserObject(libraryIndex) || Library.Parts[libraryIndex].Caption == newName)
         return;
     if (const int namesake = Library.FindObjectByCaption(newName, Library.GetFirstUserIndex()); namesake >= 0) {
-        if (!AskToProceed(Localize("Messages", 11, "There is already an object with this name.\nDo you want to overwrite it?")))
+        if (!AskToProceed(
+                Localize("Messages", 11, "There is already an object with this name.\nDo you want to overwrite it?")))
             return;
         Library.Parts[namesake].Used = false;
     }

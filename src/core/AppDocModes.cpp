@@ -104,8 +104,7 @@ CVxRect FitPrintArea(const CVxRect& wanted, const CVxProject& project)
 
 CVxPart MakePageArea(const CVxRect& area, int layer)
 {
-    constexpr uint32_t kRed = 0x0000FF;
-    constexpr uint32_t kNoFill = 0xEF000000;
+    constexpr uint32_t kRed = MakeColor(255, 0, 0);
     constexpr int kFaintTransparency = 99;
 
     CVxPart part;
@@ -114,9 +113,9 @@ CVxPart MakePageArea(const CVxRect& area, int layer)
     part.Selected = true;
     part.Layer = layer;
     part.LineColor = kRed;
-    part.LineStyle = static_cast<EVxLineStyle>(1);
+    part.LineStyle = EVxLineStyle::Dot;
     part.AppearFill.Main = CVxOptions::GetInstance()->AntiAliasing ? CVxColorTexture(kRed, kFaintTransparency)
-                                                                   : CVxColorTexture(kNoFill);
+                                                                   : CVxColorTexture(kColorOff);
     part.Angle = 0;
     part.PosX = area.left;
     part.PosY = area.top;

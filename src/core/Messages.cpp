@@ -11,13 +11,15 @@ bool AskToProceed(const CVxString& question)
 
 void ReportSaveFailure()
 {
-    GetAppHelper().MessageBox(Localize("Messages", 90, "Saving of project failed. Try selecting another file or folder."),
-                              Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
+    GetAppHelper().MessageBox(
+        Localize("Messages", 90, "Saving of project failed. Try selecting another file or folder."),
+        Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
 void ReportOpenFailure(const CVxString& path)
 {
-    const CVxString reason = Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
+    const CVxString reason =
+        Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
 }

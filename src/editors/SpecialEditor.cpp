@@ -64,9 +64,10 @@ bool IVxSpecialEditor::IsModified(bool* projectChanged) const
 bool IVxSpecialEditor::ConfirmDiscard()
 {
     return !IsModified() ||
-           GetAppHelper().MessageBox(Localize("Messages", 105, "Project was modified. Do you really want to lose all changes?"),
-                                     GetName() + " - " + Localize("Messages", 33, "Warning"),
-                                     EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
+           GetAppHelper().MessageBox(
+               Localize("Messages", 105, "Project was modified. Do you really want to lose all changes?"),
+               GetName() + " - " + Localize("Messages", 33, "Warning"),
+               EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
 }
 
 void IVxSpecialEditor::StartUndoHistory()
@@ -134,7 +135,8 @@ void IVxSpecialEditor::PaintSavedProjectFaded(CVxDC& dc, double scale, int origi
         if (!floor.Layers.IsVisible(layer))
             continue;
         for (const CVxPart& part : floor.Parts) {
-            if (part.Used && part.Layer == layer && &part != skipped && IsWorthPainting(part, scale, originX, originY, clip))
+            if (part.Used && part.Layer == layer && &part != skipped &&
+                IsWorthPainting(part, scale, originX, originY, clip))
                 part.DrawPlan(dc, &floor, m_savedProject.Unit, originX, originY, scale, flags);
         }
     }
