@@ -92,7 +92,7 @@ public:
     std::optional<EVxEditingMode> GetActiveMode() const;
     bool IsModeActive(EVxEditingMode mode) const { return GetActiveMode() == mode; }
     /// `None` unless the side editor is active.
-    EVxViewSide GetViewSide() const { return ActiveEditor ? ActiveEditor->GetViewSide() : EVxViewSide::None; }
+    EVxViewSide GetViewSide() const override { return ActiveEditor ? ActiveEditor->GetViewSide() : EVxViewSide::None; }
 
     /// What all switches share. Starting calls `startEditor`, and fails when that refuses or another mode is active.
     /// Ending keeps or discards the mode's work; what is kept becomes at most one undo step.
@@ -171,7 +171,7 @@ public:
     void RotateProject(int degrees);
     void MirrorProject(bool vertical);
 
-    // Mouse and keyboard (AppDocMouse.cpp, AppDocKeys.cpp). Positions are canvas pixels.
+    // Mouse and keyboard (AppDocMouseDown.cpp, AppDocMouse.cpp, AppDocKeys.cpp). Positions are canvas pixels.
 
     /// The view grabs the mouse when `grab` is left true.
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool* grab = nullptr);

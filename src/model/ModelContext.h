@@ -30,7 +30,7 @@ public:
     /// Device pixels per plan unit.
     virtual double GetZoom() const { return 1; }
     /// The side from which the side editor shows the floor; None while the plan is edited.
-    virtual EVxViewSide GetEditedSide() const { return EVxViewSide::None; }
+    virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
     /// The floor's walls were split, merged or sorted; when it is the one shown, the zoom-dependent view data is stale.
     virtual void OnWallsRearranged(const CVxFloor& /*floor*/) {}
 

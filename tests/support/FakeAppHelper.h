@@ -34,6 +34,7 @@ public:
     // What the platform and the user answer.
     bool TouchMode = false;
     bool TabletDevice = false;
+    bool TouchGesture = false;
     uint32_t Ticks = 1000;
     std::set<EVxKey> PressedKeys;
     std::optional<QPointF> CursorPos;
@@ -64,6 +65,7 @@ public:
 
     bool IsTouchMode() override { return TouchMode; }
     bool IsTabletDevice() override { return TabletDevice; }
+    bool IsTouchGestureActive() override { return TouchGesture; }
     uint32_t GetTickCount() override { return Ticks; }
     bool IsKeyPressed(EVxKey key) override { return PressedKeys.count(key) > 0; }
     void GetCursorPlanPos(double& x, double& y) override;

@@ -28,7 +28,7 @@ Kind AtCorner(Kind topRightOfFamily, Kind corner)
 /// The corner whose handle turns the part. A door on a wall has it at a corner that is clear of the wall.
 std::optional<Kind> GetRotationCorner(const CVxPart& part)
 {
-    const bool fromSide = GetModelContext().GetEditedSide() != EVxViewSide::None;
+    const bool fromSide = GetModelContext().GetViewSide() != EVxViewSide::None;
     if (!part.IsOfKind(EVxPartKind::HasRotationHandle) || (fromSide && part.Type != EVxPartType::MeasLine))
         return {};
     if (part.Type == EVxPartType::Door && part.SnapsToWall && part.WallIndex != -1)

@@ -66,7 +66,7 @@ void AlignWith(CVxPoint& point, const CVxPoint& neighbour, double zoom)
 
 bool KeepsProportions(const CVxPart& part)
 {
-    const EVxViewSide side = GetModelContext().GetEditedSide();
+    const EVxViewSide side = GetModelContext().GetViewSide();
     if (side == EVxViewSide::None)
         return part.KeepsAspectRatio();
     const bool facesUpOrDown = part.SavedPlanRotation == 0 || part.SavedPlanRotation == 180;
@@ -270,7 +270,7 @@ bool CVxPartSelection::Resize(CVxPart& part, EVxHandleKind kind, double handleRo
     if (!(width > 0 && width != part.Width) && !(height > 0 && height != part.Height))
         return false;
     part.SetSize(width == 0 ? part.Width : width, height == 0 ? part.Height : height);
-    if (GetModelContext().GetEditedSide() == EVxViewSide::None && part.IsBillboard(true) && m_start.Width > 0)
+    if (GetModelContext().GetViewSide() == EVxViewSide::None && part.IsBillboard(true) && m_start.Width > 0)
         part.ZHeight = RoundSize(m_start.ZHeight * part.Width / m_start.Width);
     shiftBy(shift);
     return true;

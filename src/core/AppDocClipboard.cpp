@@ -1,0 +1,152 @@
+#include "core/AppDoc.h"
+#include "foundation/ini/IniWriter.h"
+#include "foundation/text/Localize.h"
+#include "model/parts/PartLoader.h"
+#include "model/project/UnitReader.h"
+
+namespace {
+
+struct ClipboardContent {
+    CVxUnitReader Origin;
+    std::vector<CVxPart> Parts;
+};
+
+CVxString WriteSelection(const CVxAppDoc& doc)
+{
+    CVxStringWriter writer;
+    writer.BeginSection("Room");
+    writer.WriteString("Unit", CVxString(GetUnitKey(doc.Project.Unit)));
+    writer.WriteInt("CurrentFloor", doc.Project.GetCurrentFloorIndex());
+    writer.WriteString("ProjectFile", doc.FilePath);
+    writer.WriteString("ProjectId", doc.Project.WorkFolder.GetPath());
+
+    int number = 0;
+    for (const CVxPart& part : doc.GetFloor().Parts) {
+        if (part.Used && part.Selected)
+            part.WriteToIni(writer, CVxStringA::Formatted("Part%d", ++number));
+    }
+    return CVxString(writer.GetText());
+}
+
+/// No parts for a text of another kind. The project gathers the files that they refer to, since the work folder that
+/// those lie in goes with the project that they were copied from.
+ClipboardContent ReadClipboard(const CVxString& text, CVxProject& project)
+{
+    ClipboardContent content;
+    CVxStringReader reader{CVxStringA(text)};
+    reader.FileVersion = kFileVersion;
+    reader.LoadKind = EVxLoadKind::Project;
+    reader.SetPathClient(&project);
+    reader.SkipToFirstSection();
+    if ("[" + reader.SectionName + ']' != kClipboardHeader)
+        return content;
+
+    CVxPartLoader loader(content.Parts, kFileVersion);
+    while (!reader.SectionName.IsEmpty()) {
+        if (reader.SectionName.StartsWith("Part")) {
+            CVxPart part;
+            part.ReadFromIni(reader);
+            loader.AddPart(std::move(part));
+        } else {
+            reader.ReadSection(reader.SectionName == "Room" ? &content.Origin : nullptr);
+            reader.FileUnit = content.Origin.Unit.value_or(project.Unit);
+        }
+    }
+    loader.FinishParts();
+    return content;
+}
+
+/// Appends the part, so that it lies on top, as a selected and movable object of the active layer.
+void AddPastedPart(CVxFloor& floor, CVxPart part, double unitFactor)
+{
+    for (double* length :
+         {&part.Width, &part.Height, &part.ZHeight, &part.PosX, &part.PosY, &part.PosZ, &part.Thickness})
+        *length *= unitFactor;
+    part.InvalidateCorners();
+    part.Locked.setFlag(EVxPartLock::Position, false);
+    part.AppTag = 0;
+    part.Selected = true;
+    part.Layer = floor.Layers.Contains(floor.Layers.Active) ? floor.Layers.Active : 0;
+    part.SnapToWall(floor.Walls, part.PosX, part.PosY);
+    floor.AddPart(std::move(part), floor.Parts.GetSlotCount());
+}
+
+/// Without a mouse the selection goes to the last press, and stays there.
+void BringSelectionToCursor(CVxAppDoc& doc)
+{
+    IVxAppHelperCallback& helper = GetAppHelper();
+    CVxGestureState& gesture = doc.Gesture;
+    helper.GetCursorPlanPos(gesture.MouseDown.x, gesture.MouseDown.y);
+    CVxPoint offset = gesture.MouseDown / doc.View.Zoom - doc.GetSelectionBounds().Center();
+    doc.Project.RoundPoint(offset, EVxRoundKind::Position);
+    doc.OffsetSelectedParts(offset.x, offset.y);
+    if (helper.IsTouchMode())
+        return;
+
+    const CVxPart& part = *doc.GetCurrentPart();
+    gesture.DraggedIndex = doc.SelectedIndex;
+    gesture.DragAnchor = gesture.MouseDown - CVxPoint(part.PosX, part.PosY) * doc.View.Zoom;
+    doc.Project.RoundPoint(gesture.DragAnchor, EVxRoundKind::Position);
+    gesture.Mode = EVxMouseMode::Placing;
+    gesture.DragMoved = true;
+    helper.SetStatusText(Localize("Messages", 121, "Click or press Enter to fix the object."));
+}
+
+} // namespace
+
+CVxString CVxAppDoc::CopySelectionAsText()
+{
+    if (const std::optional<CVxString> text = ActiveEditor ? ActiveEditor->GetCopyText() : std::nullopt)
+        return *text;
+    return GetCurrentPart() ? WriteSelection(*this) : CVxString();
+}
+
+CVxString CVxAppDoc::CutSelectionAsText()
+{
+    if (const std::optional<CVxString> text = ActiveEditor ? ActiveEditor->GetCutText() : std::nullopt)
+        return *text;
+    if (!GetCurrentPart())
+        return {};
+
+    FinishGesture();
+    SetModified();
+    const CVxString text = WriteSelection(*this);
+    for (CVxPart& part : GetFloor().Parts) {
+        if (part.Selected)
+            part.Used = false;
+    }
+    DeselectAll(true);
+    return text;
+}
+
+void CVxAppDoc::PasteText(const CVxString& text)
+{
+    if (ActiveEditor && ActiveEditor->PasteText(text))
+        return;
+    const CVxString projectId = Project.WorkFolder.GetPath();
+    auto [origin, parts] = ReadClipboard(text, Project);
+    if (parts.empty())
+        return;
+
+    FinishGesture();
+    SetModified(false);
+    DeselectAll(false);
+    CVxFloor& floor = GetFloor();
+    const double unitFactor = ConvertUnits(1, origin.Unit.value_or(Project.Unit), Project.Unit);
+    for (CVxPart& part : parts)
+        AddPastedPart(floor, std::move(part), unitFactor);
+    SelectedIndex = GetFirstSelectedIndex();
+    OnSelectionChanged();
+
+    IVxAppHelperCallback& helper = GetAppHelper();
+    if (const int layer = GetCurrentPart()->Layer; !floor.Layers.IsVisible(layer)) {
+        floor.Layers.SetVisible(layer, true);
+        helper.RefreshLayersPanel();
+    }
+    if (origin.CurrentFloor == Project.GetCurrentFloorIndex() && origin.ProjectId == projectId)
+        BringSelectionToCursor(*this);
+    if (Gesture.Mode != EVxMouseMode::Placing)
+        CloseUndoStep();
+    helper.RefreshCursor();
+    helper.RepaintPlan();
+}
