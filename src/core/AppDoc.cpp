@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
+#include "foundation/system/GuiThread.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
 #include "model/selection/HandleMetrics.h"
@@ -181,18 +182,18 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
 void CVxAppDoc::OnWallsRearranged(const CVxFloor& floor)
 {
-    if (IsOnOwnThread() && &floor == &GetFloor())
+    if (IsGuiThread() && &floor == &GetFloor())
         UpdateZoomScale();
 }
 
 EVxUnit CVxAppDoc::GetProjectUnit() const
 {
-    return IsOnOwnThread() ? Project.Unit : IVxDocumentFacts::GetProjectUnit();
+    return IsGuiThread() ? Project.Unit : IVxDocumentFacts::GetProjectUnit();
 }
 
 int CVxAppDoc::GetInchesPrecision() const
 {
-    return IsOnOwnThread() ? Project.InchesPrecision : IVxDocumentFacts::GetInchesPrecision();
+    return IsGuiThread() ? Project.InchesPrecision : IVxDocumentFacts::GetInchesPrecision();
 }
 
 CVxBitmapRef CVxAppDoc::GetResizedPicture(const CVxString& path, int size) const

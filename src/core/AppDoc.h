@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class CVxPrintSetup;
 
@@ -376,7 +375,6 @@ public:
 private:
     static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;
 
-    bool IsOnOwnThread() const { return std::this_thread::get_id() == m_thread; }
     void InitObjectLibrary();
     void LoadIconStrips();
     CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
@@ -385,7 +383,6 @@ private:
     CVxLibraryObjectTable m_libraryObjects;
     std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
     CVxAppDoc* const m_previousInstance;
-    const std::thread::id m_thread = std::this_thread::get_id();
 };
 
 /// Gives `target` the values of `source` for what undo and redo do not take back: comments, attachments, print and sun

@@ -1,0 +1,91 @@
+#include "support/DocumentTest.h"
+
+namespace {
+
+class AppDocFloorsTest : public CVxDocumentTest {
+protected:
+    AppDocFloorsTest() { UseProject(MakeFurnishedHouse()); }
+};
+
+TEST_F(AppDocFloorsTest, NewFloorTakesWallsAndOpeningsAndMayLoseTheInnerOnes)
+{
+    CVxPart innerDoor = MakePart(EVxPartType::Door, {195, 100, 275, 180});
+    innerDoor.SnapsToWall = true;
+    innerDoor.SnapToWall(doc.GetFloor().Walls, 200, 150);
+    AddPart(innerDoor);
+
+    helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+    doc.AddFloor();
+    EXPECT_EQ(doc.Project.CurrentFloor, 2);
+    EXPECT_EQ(doc.RoomModel.Rooms.size(), 2u);
+    EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 3);
+
+    doc.AddFloor();
+    EXPECT_EQ(doc.RoomModel.Rooms.size(), 1u);
+    EXPECT_EQ(doc.GetFloor().Walls.WallCount(), 4);
+    EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 2);
+
+    doc.AddFloor();
+    EXPECT_EQ(helper.Messages.size(), 2u) << "no inner walls, no question";
+    EXPECT_EQ(UndoAll(), 3);
+}
+
+TEST_F(AppDocFloorsTest, ViewpointsFollowTheirFloors)
+{
+    std::vector<CVxViewpoint>& viewpoints = doc.Project.Viewpoints.Items;
+    viewpoints = {CVxViewpoint("hall"), CVxViewpoint("bed")};
+    viewpoints[1].Floor = 1;
+
+    doc.SwapFloor(false);
+    helper.Answers = {EVxAnswer::No};
+    doc.RemoveCurrentFloor();
+    EXPECT_FALSE(doc.CanUndo());
+
+    doc.SwapFloor(true);
+    EXPECT_EQ(doc.Project.CurrentFloor, 1);
+    EXPECT_EQ(viewpoints[0].Floor, 1);
+    EXPECT_EQ(viewpoints[1].Floor, 0);
+
+    doc.SetCurrentFloor(0);
+    doc.RemoveCurrentFloor();
+    doc.RemoveCurrentFloor();
+    EXPECT_EQ(doc.Project.GetFloorCount(), 1);
+    ASSERT_EQ(viewpoints.size(), 1u);
+    EXPECT_EQ(viewpoints[0].Name, "hall");
+    EXPECT_EQ(viewpoints[0].Floor, 0);
+}
+
+TEST_F(AppDocFloorsTest, NewLayers)
+{
+    doc.AddLayer();
+    doc.MoveLabelsToNewLayer();
+    const CVxViewLayers& layers = doc.GetFloor().Layers;
+    EXPECT_EQ(layers.GetName(1), "Layer 1");
+    EXPECT_EQ(layers.Active, 1);
+    EXPECT_EQ(layers.GetName(PartAt(HousePart::kLabel).Layer), "Labels");
+    EXPECT_EQ(PartAt(HousePart::kBox).Layer, 0);
+}
+
+TEST_F(AppDocFloorsTest, TransformationsKeepTheRoomsAndAreOneStepEach)
+{
+    const QByteArray before = GetProjectText(doc.Project);
+    const double gridSize = doc.Project.GridSize;
+    doc.ConvertProjectUnit(EVxUnit::Centimetre, EVxUnit::Millimetre);
+    EXPECT_EQ(PartAt(HousePart::kBox).PosX, 2500);
+    EXPECT_EQ(doc.Project.GridSize, gridSize * 10);
+    EXPECT_EQ(doc.Project.BaseZoom, 0.1);
+
+    doc.ShiftProject(-doc.Project.Width, 0);
+    EXPECT_EQ(PartAt(HousePart::kBox).PosX, 2500);
+    doc.MirrorProject(false);
+    doc.RotateProject(90);
+    doc.ScaleProject(0.1);
+    EXPECT_EQ(doc.RoomModel.Rooms.at(doc.RoomModel.FindRoomAt({150, 400})).Name, "Kitchen");
+
+    doc.ConvertProjectUnit(EVxUnit::Millimetre, EVxUnit::Inch);
+    EXPECT_TRUE(doc.Project.SubUnitMoves);
+    EXPECT_EQ(UndoAll(), 6);
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+}
+
+} // namespace

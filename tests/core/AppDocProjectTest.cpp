@@ -1,0 +1,147 @@
+#include "foundation/system/Folders.h"
+#include "foundation/system/Instance.h"
+#include "support/DiskLimit.h"
+#include "support/DocumentTest.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class AppDocProjectTest : public CVxDocumentTest {
+protected:
+    AppDocProjectTest() { doc.AppFolder = folder.Path(); }
+
+    CVxString SaveHouse(const CVxString& path)
+    {
+        WriteFileBytes(path, {});
+        EXPECT_TRUE(MakeFurnishedHouse().SaveToFile(path));
+        return path;
+    }
+
+    CVxTestFolder folder;
+};
+
+TEST_F(AppDocProjectTest, NewProjectLeavesNothingOfTheOldOne)
+{
+    ASSERT_TRUE(doc.OpenProject(SaveHouse(folder.Path("house.vnp"))));
+    const QString workFolder = doc.Project.WorkFolder.GetPath().ToQString();
+    ASSERT_TRUE(QFileInfo::exists(workFolder));
+    doc.SetModified(false);
+    doc.Gesture.Mode = EVxMouseMode::Placing;
+    doc.Gesture.DraggedIndex = HousePart::kBox;
+
+    doc.StartNewProject(1000, 500, EVxUnit::Centimetre, false);
+
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_TRUE(doc.UndoStep.NewStepPending);
+    EXPECT_FALSE(doc.Project.Modified);
+    EXPECT_TRUE(doc.FilePath.IsEmpty());
+    EXPECT_FALSE(doc.FileWatcher.IsWatching());
+    EXPECT_FALSE(QFileInfo::exists(workFolder));
+    EXPECT_EQ(doc.Gesture.Mode, EVxMouseMode::None);
+    EXPECT_EQ(doc.Gesture.DraggedIndex, -1);
+}
+
+TEST_F(AppDocProjectTest, NewProjectIsOneRoomWithSpaceAround)
+{
+    for (const auto& [width, space] : {std::pair(1000, 100), std::pair(400, 60)}) {
+        doc.StartNewProject(width, 500, EVxUnit::Centimetre, false);
+        EXPECT_EQ(doc.Project.SpaceAround.Bottom, space);
+        EXPECT_EQ(doc.RoomModel.Rooms.size(), 1u);
+        EXPECT_DOUBLE_EQ(doc.RoomModel.GetTotalRoomArea(), width * 500);
+    }
+    options.DefaultUnit = "m";
+    doc.NewProject();
+    EXPECT_NEAR(doc.RoomModel.GetTotalRoomArea(), 15, 1e-6);
+    EXPECT_EQ(doc.View.Zoom, 100);
+}
+
+TEST_F(AppDocProjectTest, OnlyOrdinaryFilesOpenUnderTheirName)
+{
+    const struct {
+        CVxString Path;
+        bool Named;
+        CVxString Recent;
+    } cases[] = {
+        {folder.Path("samples2/x.vnp"), true, folder.Path("samples2/x.vnp")},
+        {folder.Path("samples/House.vnp"), false, "$SAMPLE$/House.vnp"},
+        {GetAutoSaveFileName(), false, ""},
+    };
+    for (const auto& [path, named, recent] : cases) {
+        SCOPED_TRACE(path);
+        options.Recent = {};
+        doc.SetModified();
+        ASSERT_TRUE(doc.OpenProject(SaveHouse(path)));
+        EXPECT_EQ(doc.Project.GetFloorCount(), 2);
+        EXPECT_EQ(doc.FilePath, named ? path : "");
+        EXPECT_EQ(doc.FileWatcher.IsWatching(), named);
+        EXPECT_EQ(options.Recent[0], recent);
+        EXPECT_EQ(doc.GetRecentFile(0), recent.IsEmpty() ? "" : path);
+        EXPECT_FALSE(doc.CanUndo());
+    }
+    QFile::remove(GetAutoSaveFileName().ToQString());
+}
+
+TEST_F(AppDocProjectTest, DamagedFileIsReportedAndCannotBeOverwrittenBySave)
+{
+    const CVxString path = SaveHouse(folder.Path("house.vnp"));
+    ASSERT_TRUE(doc.OpenProject(path));
+    ASSERT_TRUE(doc.OpenProject(doc.FilePath)) << "reloading";
+    options.Recent = {};
+    WriteFileBytes(path, ReadFileBytes(path).chopped(200));
+
+    EXPECT_FALSE(doc.OpenProject(path));
+
+    ASSERT_EQ(helper.Messages.size(), 1u);
+    EXPECT_EQ(helper.Messages[0].Caption, "Cannot open file");
+    EXPECT_TRUE(doc.FilePath.IsEmpty());
+    EXPECT_FALSE(doc.FileWatcher.IsWatching());
+    EXPECT_EQ(options.Recent[0], "");
+    EXPECT_EQ(doc.RoomModel.Rooms.size(), 1u);
+}
+
+TEST_F(AppDocProjectTest, FailedSaveKeepsTheFileAndUndoAfterASaveModifies)
+{
+    ASSERT_TRUE(doc.OpenProject(SaveHouse(folder.Path("house.vnp"))));
+    const QByteArray before = ReadFileBytes(doc.FilePath);
+    doc.SetModified();
+    AddBox({0, 0, 10, 10});
+    {
+        const CVxDiskLimit fullDisk(100);
+        EXPECT_FALSE(doc.SaveProject());
+    }
+    EXPECT_EQ(helper.Messages.size(), 1u);
+    EXPECT_TRUE(doc.Project.Modified);
+    EXPECT_EQ(ReadFileBytes(doc.FilePath), before);
+
+    EXPECT_TRUE(doc.SaveProject());
+    EXPECT_FALSE(doc.Project.Modified);
+    EXPECT_TRUE(doc.FileWatcher.IsWatching());
+    doc.Undo();
+    EXPECT_TRUE(doc.Project.Modified);
+}
+
+TEST_F(AppDocProjectTest, RecentFilesAreTheLastFourNewestFirst)
+{
+    for (const char* path : {"/a", "/b", "/c", "/d", "", "/e", "/C"})
+        doc.AddRecentFile(path);
+    EXPECT_THAT(options.Recent, ElementsAre("/C", "/e", "/d", "/b"));
+
+    const CVxString autoSave = GetAutoSaveFileName();
+    WriteFileBytes(autoSave, "unsaved work");
+    doc.RemoveRecentFile(1);
+    doc.RemoveRecentFile(4);
+    EXPECT_THAT(options.Recent, ElementsAre("/C", "/d", "/b", ""));
+    EXPECT_TRUE(QFile::remove(autoSave.ToQString()));
+
+    options.Recent[3] = "$DOCS$/flat.vnp";
+    EXPECT_EQ(doc.GetRecentFile(3), GetUserDocsPath() + "flat.vnp");
+    EXPECT_EQ(doc.GetRecentFile(-1), "");
+}
+
+} // namespace
