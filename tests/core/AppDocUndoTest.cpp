@@ -41,8 +41,12 @@ TEST_F(AppDocUndoTest, KeptSettingsSurviveAndStillNeedSaving)
         [](CVxProject& p) { p.PrintNote2 = "draft"; },
         [](CVxProject& p) { p.GlobalShadow.Day = 100; },
         [](CVxProject& p) { p.Attachments.Items.emplace_back().Caption = "photo"; },
-        [](CVxProject& p) { p.Floors[0].LocalCoords.Items.push_back({{5, 5}, 0, "door"}); },
-        [](CVxProject& p) { p.Floors[0].PrintArea = {0, 0, 50, 50}; },
+        [](CVxProject& p) {
+            p.Floors[0].LocalCoords.Items.push_back({{5, 5}, 0, "door"});
+        },
+        [](CVxProject& p) {
+            p.Floors[0].PrintArea = {0, 0, 50, 50};
+        },
     };
     for (const auto edit : edits) {
         UseProject(MakeTwoRoomFlat());
