@@ -227,7 +227,7 @@ public:
     int EmissiveColor = 0; ///< A level from 0 to 255.
     uint32_t MatSpecular = 0;
     int MatShininess = kDefaultShininess;
-    CVxBitmapRef Picture;               ///< The fill texture of a part of kind Picture.
+    mutable CVxBitmapRef Picture;       ///< The fill texture of a part of kind Picture, or of a billboard once drawn.
     mutable CVxBitmapRef SymbolPicture; ///< Loaded by the plan symbol on first use.
 
     // Texts and links
