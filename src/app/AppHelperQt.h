@@ -1,0 +1,84 @@
+#pragma once
+
+#include "foundation/system/SystemAppHelper.h"
+
+class CVxMainWindow;
+
+/// The app helper of the running program: it adds the main window, its panels and the dialogs to the system services.
+/// It is the registered helper for as long as it lives.
+class CVxAppHelperQt : public CVxSystemAppHelper {
+public:
+    explicit CVxAppHelperQt(CVxMainWindow& window);
+    ~CVxAppHelperQt() override;
+    Q_DISABLE_COPY_MOVE(CVxAppHelperQt)
+
+    // Screen, messages and input (AppHelperQt.cpp)
+
+    bool IsTouchMode() override;
+    int GetScreenDpi() override { return m_screenDpi; }
+    bool IsTouchGestureActive() override;
+    EVxAnswer MessageBox(const CVxString& text, const CVxString& caption, EVxMsgBoxFlags flags,
+                         QWidget* parent = nullptr) override;
+    void OpenUrl(const CVxString& url) override;
+    void OpenDocument(const CVxString& path) override;
+    bool IsKeyPressed(EVxKey key) override;
+    void GetCursorPlanPos(double& x, double& y) override;
+    void SetCursor(EVxCursor cursor) override;
+    void RefreshCursor() override;
+
+    // Plan view, menus and panels (AppHelperQtWindow.cpp)
+
+    void RepaintPlan(const CVxIntRect* area = nullptr) override;
+    void OnPlanSizeChanged(bool fitToView, bool resizeWindow) override;
+    bool IsScrollBarVisible(bool horizontal) override;
+    void ShowToolTip(const CVxString& text) override;
+    void SetStatusText(const CVxString& text) override;
+    void RepaintStatusBar() override;
+    void UpdateWindowTitle() override;
+    void ShowContextMenu(int partIndex) override;
+    void ShowEditingModeMenu() override;
+    void ShowControlPointMenu(bool onVertex, bool edgeIsCurved) override;
+    void OnNewPartPlaced(int partIndex) override;
+    void UpdateRecentFilesMenu() override;
+    void RebuildLayerMenu(bool refreshLayersPanelFirst) override;
+    void RefreshObjectListing() override;
+    void RefreshLayersPanel() override;
+    void ShowProjectComments() override;
+    void RefreshLibraryPanel(bool full) override;
+    void ShowInteractionPanel(bool show, const CVxString& hint) override;
+    void OnEditingModeChanged(EVxEditingMode mode, bool started, bool discarded) override;
+    EVxAnswer ChooseImageFile(CVxString& path) override;
+
+    // The states of the commands (AppHelperQtCommands.cpp)
+
+    void UpdateAllCommands() override;
+    void UpdateUndoButtons() override;
+    void UpdateEditCommands() override;
+    void UpdateViewToggles() override;
+    void UpdateFloorControls() override;
+    void UpdateFloorPlanImageCommands() override;
+    void UpdateObjectToolbar() override;
+    void LockCommands(bool lock) override;
+    void SetCurrentTool(EVxCommand tool) override;
+
+    // Walls and rooms (launchers/WallDialogs.cpp)
+
+    // Object properties (launchers/ObjectDialogs.cpp)
+
+    // Attachments (panels/AttachmentsPanel.cpp)
+
+    // Colours (launchers/ColorDialogs.cpp)
+
+    // The library panel (panels/LibraryPanel.cpp)
+
+    // Viewpoints (launchers/View3D.cpp)
+
+    // The background picture (launchers/ProjectDialogs.cpp)
+
+private:
+    /// In canvas pixels.
+    QPoint GetCursorCanvasPos() const;
+
+    CVxMainWindow& m_window;
+    const int m_screenDpi; ///< Read once, because other threads ask for it too.
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "widgets/Action.h"
+
+#include <QToolBar>
+
+#include <map>
+#include <vector>
+
+class QToolButton;
+
+/// An action that runs its command through the main window, which is also its parent unless another is given.
+CVxAction* CreateCommandAction(EVxCommand command, int subIndex, const CVxString& text, QObject* parent = nullptr);
+
+/// The main tool bar, and the register of the window's command actions: menus and bars show the same action for a
+/// command, so that it has one state everywhere.
+class CVxMainToolbar : public QToolBar {
+    Q_OBJECT
+
+public:
+    explicit CVxMainToolbar(QWidget* parent);
+
+    // The register (MainToolbar.cpp)
+
+    /// Made on first use.
+    CVxAction* GetAction(EVxCommand command, int subIndex = -1);
+    CVxAction* GetCheckableAction(EVxCommand command, int subIndex = -1);
+    CVxAction* FindAction(EVxCommand command, int subIndex = -1) const;
+    /// Forgets the action without deleting it.
+    void RemoveAction(CVxAction* action);
+    /// The command's plain action with that icon, unless the path is empty, and those properties.
+    CVxAction* AddToolbarAction(EVxCommand command, const QString& iconPath, bool checkable = false,
+                                EVxToolbarModes modes = EVxToolbarMode::All);
+    /// After a change of language, which may also turn the Undo and Redo arrows round.
+    void RefreshActionTexts();
+
+    // These act on the plain action, and do nothing for a command without one.
+
+    void SetCommandChecked(EVxCommand command, bool checked);
+    void SetCommandEnabled(EVxCommand command, bool enabled);
+    void SetCommandVisible(EVxCommand command, bool visible);
+    bool IsCommandVisible(EVxCommand command) const;
+    /// The button on this bar, or null. It lasts until the next ShowActionsForMode.
+    QToolButton* GetToolButton(EVxCommand command) const;
+
+    // The bar itself
+
+    /// The commands that the bar has a button for in any mode.
+    std::vector<CVxAction*> GetEntries() const;
+    void ShowActionsForMode(EVxToolbarMode mode);
+    /// Hides the separators that have no visible command to separate.
+    void TidySeparators();
+
+    // The bars that float over the plan (MainToolbarContextBars.cpp)
+
+    void FillSelectionBar(QToolBar* bar);
+    void FillAlignBar(QToolBar* bar);
+    void FillFloorBar(QToolBar* bar);
+
+    // The menus (MainToolbarMenus.cpp). The submenus that are handed back get their titles from CVxMainMenus.
+
+    void FillProjectMenu(QMenu* menu, QMenu*& importMenu, QMenu*& exportMenu, QMenu*& samplesMenu);
+    void FillEditMenu(QMenu* menu);
+    void FillFloorMenu(QMenu* menu);
+    void FillObjectsMenu(QMenu* menu, QMenu*& addObjectMenu, QMenu*& alignMenu);
+    void FillViewMenu(QMenu* menu);
+    void FillConfigureMenu(QMenu* menu);
+    void FillHelpMenu(QMenu* menu);
+    void FillObjectMenu(QMenu* menu, QMenu*& layerMenu);
+    void FillPlanMenu(QMenu* menu);
+    void FillEditingModeMenu(QMenu* menu);
+    void FillImageMenu(QMenu* menu);
+    void AddPasteAction(QWidget* widget);
+
+private:
+    /// `EVxCommand::None` stands for a separator.
+    void AddCommands(QWidget* widget, std::initializer_list<EVxCommand> commands);
+    void ApplyLanguageToEntries();
+
+    std::map<std::pair<EVxCommand, int>, CVxAction*> m_actions;
+    std::vector<QAction*> m_entries; ///< With the separators and the spacer, in the order of the bar.
+};

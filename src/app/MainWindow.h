@@ -1,0 +1,190 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/panels/Panels.h"
+#include "foundation/system/AppHelperCallback.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class CVxAppDoc;
+class CVxAppHelperQt;
+class CVxAutoSaver;
+class CVxMainMenus;
+class CVxMainRenderArea;
+class CVxMainScrollArea;
+class CVxMainStatusBar;
+class CVxMainToolbar;
+class CVxVersionCheck;
+class QDialog;
+class QToolBar;
+
+/// The program's one main window. It starts the program up, owns the plan view, the bars, the menus and the panels, and
+/// runs the commands that need widgets; all others it hands to the document.
+class CVxMainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Life cycle (MainWindow.cpp, MainWindowStartUp.cpp)
+
+    /// Null while there is none.
+    static CVxMainWindow* GetInstance();
+
+    /// Performs the whole start-up and opens the first project.
+    explicit CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent = nullptr);
+    /// Shuts the document down, deletes the autosave file and writes the options.
+    ~CVxMainWindow() override;
+
+    CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
+    CVxMainRenderArea* GetRenderArea() const { return m_renderArea; }
+    CVxMainStatusBar* GetStatusBar() const { return m_statusBar; }
+    CVxMainToolbar* GetToolbar() const { return m_toolbar; }
+    QToolBar* GetSelectionBar() const { return m_selectionBar; }
+    QToolBar* GetAlignBar() const { return m_alignBar; }
+    QToolBar* GetFloorBar() const { return m_floorBar; }
+    CVxMainMenus& GetMenus() const { return *m_menus; }
+    CVxAutoSaver& GetAutoSaver() const { return *m_autoSaver; }
+    CVxPanels& GetPanels() { return m_panels; }
+
+    // Commands (MainWindowCommands.cpp)
+
+    /// `subIndex` is the layer of PlaceToLayer, and for AddObject a library index or -10 less a part type.
+    void ProcessCommand(EVxCommand command, int subIndex = -1);
+    /// For the `triggered` signal of a CVxAction.
+    void OnMainToolbarAction();
+    void AddLibraryObjectAtViewCenter(int libraryIndex);
+    void ReloadLibraries();
+    void CheckForNewVersion();
+
+    // Project files (MainWindowFiles.cpp)
+
+    /// Asks for the file when `path` is empty. False when nothing was opened.
+    bool OpenProjectFile(const CVxString& path, bool atStartUp = false);
+    void OpenRecentFile(int number);
+    bool Save();
+    bool SaveAs();
+    /// Offers to save a modified project that is about to be replaced. False when it must stay.
+    [[nodiscard]] bool ConfirmClosingProject();
+    /// Writes the autosave file now, whatever the interval.
+    void AutoSaveProject();
+
+    // The view of the plan (MainWindowView.cpp)
+
+    void BestFit();
+    /// Keeps the point under the cursor, or else the centre, in its place.
+    void ZoomTo(double scale, bool atCursor);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToSelection();
+    void FitWindowToPlan();
+    bool IsSnappedToHalfScreen() const;
+    /// Called before the side and page layout modes start; their end restores it.
+    void SaveViewState();
+    void RestoreViewState();
+
+    // Pictures of the plan (PlanImage.cpp)
+
+    void SaveAsImage();
+
+    // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
+
+    /// Pushes the selected language into everything that the window shows.
+    void ApplyLanguage();
+    void AdaptToEditingMode(EVxEditingMode mode, bool started, bool discarded);
+
+    // The states of commands and menus (MainWindowStates.cpp)
+
+    void UpdateToolbarVisibility();
+    void UpdateFloorCommands();
+    void UpdateFloorPlanImageCommands();
+    void UpdateSelectionBar();
+    /// `menuIndex` is an object's slot, or one of CVxMainMenus::kPlanMenu and kEditingModeMenu. Answers that menu.
+    QMenu* UpdatePopupMenu(int menuIndex);
+    void RefreshLibraryMenuAndPanel(bool full);
+
+    // Touch and desktop layout (MainWindowTouch.cpp)
+
+    void ToggleTouchMode();
+    void ApplyTouchMode();
+    void ShowInteractionPanel(const CVxString& text);
+    void CloseInteractionPanel();
+    /// Runs the dialog as a frameless pop-up, with a pointer towards `anchor` unless that is null.
+    int ExecPopupDialog(QDialog* dialog, QWidget* anchor);
+
+    // The help overlay (HelpOverlay.cpp)
+
+    void ShowHelpOverlay();
+
+signals:
+    /// These three are for the windows that live beside the main one, such as the 3D viewers.
+    void languageChanged();
+    void touchModeChanged();
+    /// The window is certain to close; the options are written afterwards.
+    void closing();
+
+    /// The last step of the start-up, with its questions, is over.
+    void started();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class EOpenResult { Opened, Cancelled, Failed };
+
+    struct ViewState {
+        Qt::WindowStates WindowState;
+        QRect Frame;
+        QPoint ScrollOffset;
+        double Zoom = 0;
+    };
+
+    void LoadOptionsAndLanguage();
+    void CreatePlanView();
+    void RestoreWindowGeometry();
+    void StoreWindowGeometry() const;
+    void OpenFirstProject();
+    void FinishConstruction();
+    void OnStartTimer();
+    void AskForLanguageAndCountry();
+
+    EOpenResult TryOpenProjectFile(const CVxString& path, bool atStartUp);
+    bool OfferAutoSaveRecovery();
+    void OfferObjectImport(const CVxString& path);
+    void OnOpenedFileChangedOnDisk();
+    void OfferReload();
+
+    void SetZoom(double scale);
+    void EnablePanels(EVxEditingMode mode, bool enabled);
+    void ApplyToolBarStyle();
+    void SetUpToolButtons();
+    void OnInteractionViewFinishPressed();
+
+    const CVxCommandLine m_commandLine;
+    const std::unique_ptr<CVxAppHelperQt> m_appHelper; ///< Registers itself, and so comes before the document.
+    CVxAppDoc& m_doc;
+    CVxPanels m_panels;
+
+    CVxMainScrollArea* m_scrollArea = nullptr;
+    CVxMainRenderArea* m_renderArea = nullptr;
+    CVxMainStatusBar* m_statusBar = nullptr;
+    CVxMainToolbar* m_toolbar = nullptr;
+    QToolBar* m_selectionBar = nullptr;
+    QToolBar* m_alignBar = nullptr;
+    QToolBar* m_floorBar = nullptr;
+    std::unique_ptr<CVxMainMenus> m_menus;
+    std::unique_ptr<CVxAutoSaver> m_autoSaver;
+    CVxVersionCheck* m_versionCheck = nullptr;
+    QPointer<QDialog> m_interactionPanel;
+    QPointer<QWidget> m_copyPropertiesButton; ///< Its double click copies to several objects.
+
+    ViewState m_savedView;
+    bool m_firstRun = false;
+    bool m_firstShow = true;
+    bool m_reloadPending = false; ///< The reload question is on the screen or waits for its turn.
+};
