@@ -5,6 +5,7 @@
 #include "core/HelpTopics.h"
 #include "core/LibraryObjectTable.h"
 #include "editors/SpecialEditor.h"
+#include "foundation/graphics/ColorPickData.h"
 #include "foundation/system/DocumentFacts.h"
 #include "library/IconStrip.h"
 #include "library/UserLibrary.h"
@@ -210,6 +211,7 @@ public:
     void SelectPart(int index, bool repaint);
     void DeselectPart(int index, bool repaint);
     void SelectOnly(int index, bool repaint);
+    /// Even without `refresh` the handles go, and the colour panel lets go of its object.
     void DeselectAll(bool refresh);
     void SelectAll();
     /// `band` is in plan-origin pixels. With `partial` it is enough that an object touches it.
@@ -223,7 +225,7 @@ public:
     /// Ends the mouse mode and the touch interaction, or else the active mode's tool.
     void CancelCurrentMode(bool forAnotherAction);
 
-    // Changing the selected objects (AppDocArrange.cpp)
+    // Changing the selected objects (AppDocArrange.cpp, AppDocAlignment.cpp)
 
     void SetLayerVisible(int layer, bool visible);
     void MoveSelectionToLayer(int layer);
@@ -240,7 +242,6 @@ public:
     void AlignSelection(EVxAlignment alignment);
     void DistributeSelection(EVxDistribution distribution);
     void SnapOffsetToRoomWalls(double& dx, double& dy) const;
-    void DuplicateSelection();
     /// Refreshes after an object or label dialog was accepted.
     void OnPartPropertiesChanged(bool userLibraryChanged = false);
     /// Takes over the rooms dialog's copy of the project, which is reset.
@@ -265,6 +266,8 @@ public:
     void CopyLibraryObjectToPart(CVxPart& part, int libraryIndex) const;
     void AddLabel(bool atContextPoint);
     void AddMeasuredLine();
+    /// The copies follow the mouse; in touch mode they land beside their originals.
+    void DuplicateSelection();
     void CopyPropertiesToPart(int index);
 
     // Measuring (AppDocMeasuring.cpp)
@@ -276,6 +279,7 @@ public:
 
     // Dimensions and rooms (AppDocRooms.cpp)
 
+    bool HasRoom(int room) const { return room >= 0 && room < static_cast<int>(RoomModel.Rooms.size()); }
     void DimensionWall(int wallIndex);
     /// The same, but nothing for a negative index.
     void DimensionThisWall(int wallIndex);
@@ -298,6 +302,10 @@ public:
     void ShowTargetProperties();
     /// True when the picker was accepted.
     bool ChooseAppearance(CVxColorPickData& data);
+    /// The same for a bare appearance and, unless null, its fill style. They change only when the picker is accepted.
+    bool ChooseColorValues(const CVxString& title, EVxColorPickFlags flags, CVxAppearance& appearance,
+                           bool withTransparency, EVxFillStyle* fillStyle = nullptr, uint32_t hatchColor = kColorUnset);
+    /// Brings the chosen textures into the work folder, and puts the choice on top of the picker's recent materials.
     void AddRecentAppearance(CVxColorPickData& data);
     void ChooseRoomFloorAppearance(int room);
     /// Loads the object's picture again and adapts its proportions; a `width` above 0 is taken first.
@@ -374,6 +382,21 @@ public:
 
 private:
     static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;
+
+    using PartFilter = std::function<bool(const CVxPart&)>;
+
+    /// Frees the slots of those objects and takes them out of the selection. Records no undo step.
+    void RemovePartsIf(const PartFilter& doomed);
+    void RemoveAllOfType(EVxPartType type);
+    void OnSelectionMoved();
+    void RevealLayer(int layer);
+    /// Puts the selection above the other objects of the slots before `slot`, and below the rest.
+    void MoveSelectionInOrder(int slot);
+    /// Lets the object follow the mouse, held `anchor` pixels from its position.
+    void StartPlacing(int index, const CVxPoint& anchor);
+    void ShowNewPart(int index);
+    void SetRoomFloorAppearance(int room, const CVxAppearance& appearance);
+    void FollowRoomInColorPanel(int room);
 
     void InitObjectLibrary();
     void LoadIconStrips();

@@ -88,6 +88,8 @@ enum class EVxAppearanceTarget { None = 0, Fill = 1, Front = 2, RoomFloor = 3 };
 
 /// What the colour panel shows and edits.
 struct CVxAppearanceTarget {
+    bool IsObject() const { return Kind == EVxAppearanceTarget::Fill || Kind == EVxAppearanceTarget::Front; }
+
     EVxAppearanceTarget Kind = EVxAppearanceTarget::None;
     int Index = -1; ///< A slot of the current floor, or a room.
     CVxAppearance Appearance;

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kLineWidthInPixels = 25;
 constexpr int kDarkLuminance = 60;
-/// Stands for the measured length in a caption.
-constexpr char kLengthCaption[] = "~";
 
 int AppendBoundPart(CVxFloor& floor, EVxPartType type, const CVxString& caption, int wallIndex, int tag)
 {
@@ -64,11 +62,7 @@ double LineOffset(const CVxWall& wall, double width, bool nearSide)
 std::vector<double> FindCuts(const CVxFloor& floor, int wallIndex, double skipped, double length)
 {
     std::vector<double> cuts{length};
-    for (const CVxPart& part : floor.Parts) {
-        if (!part.Used || !part.SnapsToWall || part.GetWallPosition() != wallIndex ||
-            part.Type == EVxPartType::MeasLine)
-            continue;
-        const CVxRect opening = part.GetWallOpening(floor.Walls, wallIndex, false);
+    for (const CVxRect& opening : GetOpeningsOfWall(floor, wallIndex)) {
         for (const double cut : {opening.left, opening.right})
             cuts.push_back(std::clamp(cut - skipped, 0.0, length));
     }
@@ -192,6 +186,16 @@ void CreateWallDimension(CVxFloor& floor, const CVxRoomModel& rooms, int wallInd
     const bool onFace = LineOffset(wall, overall.Width, false) == 0 || start == faceStart;
     const CVxPoint outwards = onFace ? RightNormal(wall.Angle).Opposite() : (start - faceStart).Normalized();
     MoveLine(overall, start + outwards * overall.Width, rooms);
+}
+
+std::vector<CVxRect> GetOpeningsOfWall(const CVxFloor& floor, int wallIndex)
+{
+    std::vector<CVxRect> openings;
+    for (const CVxPart& part : floor.Parts) {
+        if (part.Used && part.SnapsToWall && part.GetWallPosition() == wallIndex && part.Type != EVxPartType::MeasLine)
+            openings.push_back(part.GetWallOpening(floor.Walls, wallIndex, false));
+    }
+    return openings;
 }
 
 int FindPartByCaption(const CVxFloor& floor, const CVxString& caption)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Dimension lines and angle objects that are bound to a wall and follow it. Nothing here records an undo step or
 // repaints, and a part whose wall does not exist is left alone.
@@ -9,6 +10,10 @@ class CVxFloor;
 class CVxPart;
 class CVxRoomModel;
 class CVxString;
+struct CVxRect;
+
+/// Stands for the measured length in a caption.
+inline constexpr char kLengthCaption[] = "~";
 
 /// Appends an unplaced line that is 25 pixels wide at `scale`, and returns its slot.
 int CreateWallDimensionLine(CVxFloor& floor, const CVxString& caption, int wallIndex, int tag, double scale);
@@ -29,6 +34,9 @@ uint32_t SetDimensionColorsByRoom(CVxPart& part, const CVxRoomModel& rooms);
 
 /// `withOpenings` adds a row of partial dimensions between the wall's doors and windows.
 void CreateWallDimension(CVxFloor& floor, const CVxRoomModel& rooms, int wallIndex, double scale, bool withOpenings);
+
+/// CVxPart::GetWallOpening of every object that sits on the wall.
+std::vector<CVxRect> GetOpeningsOfWall(const CVxFloor& floor, int wallIndex);
 
 /// The first slot with this caption, whether in use or not; -1 when there is none.
 int FindPartByCaption(const CVxFloor& floor, const CVxString& caption);

@@ -1,0 +1,239 @@
+#include "core/AppDoc.h"
+#include "core/SelectedParts.h"
+#include "foundation/graphics/DCScopes.h"
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/text/LengthText.h"
+#include "foundation/text/Localize.h"
+#include "model/rooms/WallDimensions.h"
+#include "model/rooms/WallSideAppearances.h"
+
+namespace {
+
+constexpr double kAreaLabelExtraPoints = 4;
+constexpr double kAreaLabelSlack = 1.1;
+
+/// Floors of old files get their wall sides, and with that other wall indexes, only when somebody needs them.
+void CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
+{
+    if (FillMissingWallSideAppearances(floor, rooms))
+        floor.UpdateWallSnapping(&rooms);
+}
+
+bool IsWallDimension(const CVxPart& part)
+{
+    return part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kWallDimension);
+}
+
+void ReleaseWallDimensions(CVxFloor& floor)
+{
+    for (CVxPart& part : floor.Parts) {
+        if (IsWallDimension(part)) {
+            part.AppTag = 0;
+            part.WallIndex = -1;
+        }
+    }
+}
+
+/// False when the space around the plan was wide enough.
+bool MakeRoomForWallDimensions(CVxProject& project)
+{
+    const CVxFloor& floor = project.GetCurrentFloor();
+    CVxSpaceAround& space = project.SpaceAround;
+    CVxRect shown;
+    floor.Walls.GetBounds(shown);
+    shown.Union(shown, {-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom});
+
+    CVxRect needed = shown;
+    for (const CVxPart& part : floor.Parts) {
+        if (IsWallDimension(part)) {
+            CVxRect bounds = part.GetBoundingRect();
+            bounds.Inflate(part.Width / 2, part.Width / 2);
+            needed.Union(needed, bounds);
+        }
+    }
+    space.Left += shown.left - needed.left;
+    space.Top += shown.top - needed.top;
+    space.Right += needed.right - shown.right;
+    space.Bottom += needed.bottom - shown.bottom;
+    return needed != shown;
+}
+
+void AddDimensionsAround(int index, CVxFloor& floor, double baseZoom)
+{
+    const CVxPart& part = floor.Parts[index];
+    const CVxCorners corners = part.ComputeCorners();
+    const double sides[] = {part.Width, part.Type == EVxPartType::Door ? part.Width : part.Height};
+    const double rotation = part.Rotation;
+    for (int side = 0; side < 4; ++side) {
+        const int slot = CreateWallDimensionLine(floor, kLengthCaption, -1, 0, baseZoom);
+        CVxPart& line = floor.Parts[slot];
+        line.Rotation = NormalizeAngle(rotation + (side - 1) * 90);
+        line.Height = sides[side % 2];
+        MovePartTo(line, corners[side]);
+    }
+}
+
+bool IsAreaLabel(const CVxPart& part)
+{
+    return part.Used && part.Type == EVxPartType::Label && part.SnapRegion != -1;
+}
+
+CVxString GetAreaLabelText(const CVxRoom& room, EVxUnit projectUnit, EVxUnit areaUnit)
+{
+    const double factor = ConvertUnits(1, projectUnit, areaUnit);
+    const CVxString area = FormatArea(room.Outline.GetArea() * factor * factor, areaUnit);
+    return room.Name.IsEmpty() ? area : room.Name + "\r\n" + area;
+}
+
+/// A label's font size is in plan units, so the text is measured as it shows at the base zoom.
+void FitLabelToText(CVxPart& label, double baseZoom)
+{
+    const std::unique_ptr<CVxDC> dc = CreatePixmapDC(1, 1);
+    std::optional<CVxFontScope> fontScope;
+    if (label.Font) {
+        CVxFontDef font = *label.Font;
+        font.Size *= baseZoom;
+        fontScope.emplace(*dc, font);
+    }
+    CVxIntRect bounds(0, 0, 1000, 500);
+    dc->DrawText(label.Caption, bounds, EVxTextFlag::MeasureOnly | EVxTextFlag::VCenter, kColorBlack);
+    label.Width = bounds.Width() * kAreaLabelSlack / baseZoom;
+    label.Height = bounds.Height() * kAreaLabelSlack / baseZoom;
+    label.InvalidateCorners();
+}
+
+CVxPart MakeAreaLabel(const CVxRoom& room, const CVxProject& project, EVxUnit areaUnit)
+{
+    CVxPart label;
+    label.Type = EVxPartType::Label;
+    label.Layer = project.GetCurrentFloor().Layers.Active;
+    label.ZHeight = 0;
+    label.Caption = GetAreaLabelText(room, project.Unit, areaUnit);
+    label.LineColor = static_cast<uint32_t>(EVxLabelAlignment::Center);
+    label.AppearFill.Main.Color = SwitchColorOff(kColorWhite);
+    label.Font = project.CaptionFont;
+    label.Font->Size = (project.CaptionFont.Size + kAreaLabelExtraPoints) / project.BaseZoom;
+    FitLabelToText(label, project.BaseZoom);
+    MovePartTo(label, room.GetCentroid() - CVxPoint(label.Width, label.Height) / 2);
+    return label;
+}
+
+} // namespace
+
+void CVxAppDoc::DimensionWall(int wallIndex)
+{
+    CompleteWallSides(GetFloor(), RoomModel);
+    SetModified();
+    CreateWallDimension(GetFloor(), RoomModel, wallIndex, Project.BaseZoom, true);
+    GetAppHelper().RepaintPlan();
+}
+
+void CVxAppDoc::DimensionThisWall(int wallIndex)
+{
+    if (wallIndex >= 0)
+        DimensionWall(wallIndex);
+}
+
+void CVxAppDoc::DimensionAllWalls()
+{
+    EVxAnswer removeOld = EVxAnswer::No;
+    if (std::any_of(GetFloor().Parts.begin(), GetFloor().Parts.end(), IsWallDimension)) {
+        removeOld = GetAppHelper().MessageBox(
+            Localize("Messages", 97, "It seems walls already have dimensions. Do you want to remove them?"),
+            Localize("MainMenu", 69, "Dimension All Walls"), EVxMsgBox::Question | EVxMsgBox::YesNoCancel);
+    }
+    if (removeOld == EVxAnswer::Cancel)
+        return;
+
+    FinishGesture();
+    CVxFloor& floor = GetFloor();
+    CompleteWallSides(floor, RoomModel);
+    SetModified();
+    if (removeOld == EVxAnswer::No)
+        ReleaseWallDimensions(floor);
+    else
+        RemovePartsIf(IsWallDimension);
+    for (int wall = 0; wall < floor.Walls.WallCount(); ++wall)
+        CreateWallDimension(floor, RoomModel, wall, Project.BaseZoom, true);
+
+    if (MakeRoomForWallDimensions(Project))
+        GetAppHelper().OnPlanSizeChanged(true, true);
+    else
+        GetAppHelper().RepaintPlan();
+}
+
+void CVxAppDoc::DimensionSelectedObject()
+{
+    SetModified();
+    CVxFloor& floor = GetFloor();
+    for (int index = 0, count = floor.Parts.GetSlotCount(); index < count; ++index) {
+        if (IsSelected(floor.Parts[index]))
+            AddDimensionsAround(index, floor, Project.BaseZoom);
+    }
+    GetAppHelper().RepaintPlan();
+}
+
+void CVxAppDoc::InsertRoomAreaLabels(EVxUnit areaUnit)
+{
+    const EVxUnit unit = areaUnit == EVxUnit::Project ? Project.GetAreaUnit() : areaUnit;
+    FinishGesture();
+    SetModified();
+    RemovePartsIf(IsAreaLabel);
+
+    int slot = 0;
+    for (size_t room = 0; room < RoomModel.Rooms.size(); ++room) {
+        CVxPart label = MakeAreaLabel(RoomModel.Rooms[room], Project, unit);
+        label.SnapRegion = static_cast<int>(room);
+        slot = GetFloor().AddPart(std::move(label), slot);
+    }
+    RevealLayer(GetFloor().Layers.Active);
+    GetAppHelper().RepaintPlan();
+}
+
+void CVxAppDoc::UpdateRoomAreaLabels()
+{
+    for (CVxPart& label : GetFloor().Parts) {
+        if (!IsAreaLabel(label) || !HasRoom(label.SnapRegion))
+            continue;
+        const CVxString text = GetAreaLabelText(RoomModel.Rooms[label.SnapRegion], Project.Unit, Project.GetAreaUnit());
+        if (text != label.Caption) {
+            label.Caption = text;
+            FitLabelToText(label, Project.BaseZoom);
+        }
+    }
+}
+
+void CVxAppDoc::RebuildRooms()
+{
+    GetFloor().Walls.UpdateCorners();
+    RoomModel.Rebuild(GetFloor(), Project.Unit);
+    UpdateRoomAreaLabels();
+}
+
+EVxAnswer CVxAppDoc::ShowRooms(int room)
+{
+    CompleteWallSides(GetFloor(), RoomModel);
+    return GetAppHelper().ShowRoomsDialog(HasRoom(room) ? room : -1);
+}
+
+double CVxAppDoc::GetSurfaceZAt(double x, double y, int floorIndex) const
+{
+    const CVxPart* part = Project.GetFloor(floorIndex).FindPartAt(ClampToInt(x), ClampToInt(y), true, false);
+    if (part && part->Type != EVxPartType::Door && part->IsOfKind(EVxPartKind::ShownIn3D))
+        return part->PosZ + part->ZHeight;
+    if (floorIndex != 0 || RoomModel.FindRoomAt({x, y}) != -1)
+        return 0;
+    double terrainHeight = 0;
+    Project.Terrain.GetHeightAt({x, y}, terrainHeight);
+    return Project.GroundPosZ + terrainHeight;
+}
+
+void CVxAppDoc::EnsureStartViewpoint(CVxViewpointSet* viewpoints)
+{
+    std::vector<CVxViewpoint>& items = (viewpoints ? *viewpoints : Project.Viewpoints).Items;
+    if (!items.empty())
+        return;
+    CVxViewpoint& start = items.emplace_back(Localize("Messages", 49, "Start"));
+    start.Position = CVxPoint(Project.Width, Project.Height) / 2;
+    start.Tilt = 0;
+}
