@@ -155,6 +155,17 @@ void CVxSketch::Oval(double u0, double u1, double v0, double v1) const
     DrawEllipseInCorners(Selection(*this).DC(), Within(u0, u1, v0, v1).DeviceCorners());
 }
 
+void CVxSketch::Ring(double width) const
+{
+    Path ring = From(0, 0.5);
+    for (const double low : {0., width}) {
+        const double high = 1 - low;
+        ring.To(low, 0.5).Arc(low, low, 0.5, low).Arc(high, low, high, 0.5);
+        ring.Arc(high, high, 0.5, high).Arc(low, high, low, 0.5);
+    }
+    ring.Close();
+}
+
 void CVxSketch::Circle(double u, double v, double radius) const
 {
     const CVxIntPoint centre = At(u, v);

@@ -84,6 +84,8 @@ public:
     void Rounded(double u0 = 0, double u1 = 1, double v0 = 0, double v1 = 1) const;
     /// An ellipse that turns and stretches with the frame.
     void Oval(double u0 = 0, double u1 = 1, double v0 = 0, double v1 = 1) const;
+    /// The band between the frame's ellipse and one inset by `width`: one outline, with a seam at the left.
+    void Ring(double width) const;
     /// Stays round in any frame. The radius is in pixels, counted from the centre pixel.
     void Circle(double u, double v, double radius) const;
     void Polygon(Points points) const { Polygon(points.begin(), int(points.size())); }

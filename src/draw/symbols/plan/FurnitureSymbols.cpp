@@ -18,7 +18,8 @@ void DrawHangingWardrobe(const CVxSketch& s)
 {
     s.Outline();
     s.LineAtV(0.5);
-    const int gaps = ClampToInt(std::min(std::max(6 * s.WidthPerDepth(), 2.0), s.PartWidth()));
+    constexpr double mostGaps = 1000;
+    const int gaps = ClampToInt(std::min({std::max(6 * s.WidthPerDepth(), 2.0), s.PartWidth(), mostGaps}));
     for (int i = 1; i < gaps; ++i) {
         const double slant = i % 3 == 0 ? 0.35 : 0;
         s.Line((i + slant) / gaps, 0.15, (i - slant) / gaps, 0.85);
@@ -101,7 +102,7 @@ void DrawSteppedDesk(const CVxSketch& s)
 
 void DrawSlantedDesk(const CVxSketch& s)
 {
-    s.Polygon({{0, 0}, {0.7, 0}, {1, 0.55}, {0.55, 1}, {0.42, 0.75}, {0, 0.75}});
+    s.Polygon({{0, 0}, {1, 0}, {1, 1}, {0.5, 18. / 25}, {0, 18. / 25}});
 }
 
 /// The deep end reaches to `stepU`.

@@ -135,7 +135,7 @@ void DrawChimneyHood(const CVxSketch& s)
 void DrawSinkBasin(const CVxSketch& s)
 {
     s.Rounded();
-    s.Circle(0.5, 0.5, s.ShorterSide() * std::min(0.06, 0.1 * s.DepthPerWidth() + 0.01));
+    s.Circle(0.5, 0.5, s.ShorterSide() / 20);
 }
 
 void DrawDrainer(const CVxSketch& s)
@@ -149,11 +149,10 @@ template <int basins>
 void DrawSink(const CVxSketch& s)
 {
     s.Outline();
-    const CVxSketch bay = s.Inset(0.02, 1. / 8).Within(0, 1. / (basins + 1), 0, 1).Inset(0.05, 0);
-    constexpr double pitch = 1 / 0.9;
+    const CVxSketch bay = s.Inset(0.02, 1. / 8).Within(0, 1. / (basins + 1), 0, 1);
     for (int i = 0; i < basins; ++i)
-        DrawSinkBasin(bay.Within(i * pitch, i * pitch + 1, 0, 1));
-    DrawDrainer(bay.Within(basins * pitch, basins * pitch + 1, 0, 1));
+        DrawSinkBasin(bay.Within(i + 0.05, i + 0.95, 0, 1));
+    DrawDrainer(bay.Within(basins + 0.05, basins + 0.95, 0, 1));
 }
 
 void DrawCornerSink(const CVxSketch& s)
@@ -172,7 +171,7 @@ void DrawHexagonalSink(const CVxSketch& s)
     DrawDrainer(s.Within(0.12, 0.29, 0.38, 0.76));
 }
 
-// Tableware
+// Tableware, and the lamps that look the same from above
 
 /// A round thing of the part's width, with a second circle `inner` times as wide.
 void DrawRoundWare(const CVxSketch& s, double inner)

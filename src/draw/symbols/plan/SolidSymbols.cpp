@@ -97,8 +97,12 @@ void DrawFlowerPot(const CVxSketch& s)
 
 void DrawUprightTube(const CVxSketch& s)
 {
-    s.Oval();
-    s.WithPen(s.Part().AppearFill.Main.Color).Filled(kColorWhite).Inset(1. / 10).Oval();
+    const uint32_t fill = s.Part().AppearFill.Main.Color;
+    if (IsColorOff(fill))
+        s.Inset(0.1).Oval();
+    else
+        s.WithPen(fill).Ring(0.1);
+    s.Hollow().Oval();
 }
 
 void DrawLyingTube(const CVxSketch& s)

@@ -28,16 +28,8 @@ void DrawHalfEllipse(const CVxSketch& s, double left, double top, double right, 
 
 void DrawTube(const CVxSketch& s)
 {
-    {
-        auto ring = s.From(0, 0.5);
-        for (const double low : {0., 0.1}) {
-            const double high = 1 - low;
-            ring.To(low, 0.5).Arc(low, low, 0.5, low).Arc(high, low, high, 0.5);
-            ring.Arc(high, high, 0.5, high).Arc(low, high, low, 0.5);
-        }
-        ring.Close();
-    }
-    // Both ellipses are one outline, whose seam is painted over.
+    s.Ring(0.1);
+    // The seam is painted over.
     const uint32_t fill = s.Part().AppearFill.Main.Color;
     if (!IsColorOff(s.Part().LineColor) && !IsColorOff(fill))
         s.WithPen(fill).LineAtV(0.5, 0.1, 0);
