@@ -98,6 +98,7 @@ CVxAppDoc::~CVxAppDoc()
 void CVxAppDoc::Shutdown()
 {
     Closing = true;
+    m_pageLayout.reset();
     // A mode may have put a project of its own in place of the user's.
     if (ActiveEditor)
         ActiveEditor->GetSavedProject().ClearWorkFolder();

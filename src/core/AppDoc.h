@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CVxPageLayoutFile;
 class CVxPrintSetup;
 
 /// The application document: the open project and everything that the plan view needs besides widgets. It turns
@@ -404,7 +405,8 @@ private:
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;
-    std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
+    std::vector<CVxIconStrip> m_iconStrips;          ///< The built-in one first; without it there are none.
+    std::shared_ptr<CVxPageLayoutFile> m_pageLayout; ///< The one last printed with.
     CVxAppDoc* const m_previousInstance;
 };
 
