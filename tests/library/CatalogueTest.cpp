@@ -1,0 +1,66 @@
+#include "library/UserLibrary.h"
+#include "support/SourceTree.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Catalogue : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterPartPayloads();
+        Library.LoadAllLibraries(SourcePath("data") + "/");
+    }
+
+    const CVxPart& Find(int id, EVxPartType type = EVxPartType::LibraryObject) const
+    {
+        const auto found = std::find_if(Library.Parts.begin(), Library.Parts.end(),
+                                        [&](const CVxPart& part) { return part.LibObjID == id && part.Type == type; });
+        if (found == Library.Parts.end())
+            throw std::out_of_range("The catalogue lacks object " + std::to_string(id));
+        return *found;
+    }
+
+    CVxUserLibrary Library;
+};
+
+} // namespace
+
+TEST_F(Catalogue, FillsEveryBuiltInCategoryAndNoOther)
+{
+    ASSERT_EQ(Library.Categories.size(), CVxLibraryPage::kBuiltInCount);
+    for (const CVxLibraryPage& category : Library.Categories) {
+        EXPECT_EQ(Library.GetObjectsOfCategory(category).empty(), category.GetType() == EVxLibraryPageType::UserDefined)
+            << category.GetUniqueName().ToQString().toStdString();
+    }
+}
+
+TEST_F(Catalogue, ObjectsAreNamedOnceAndUseOnlyAFrontThatShows)
+{
+    QSet<int> ids;
+    for (const CVxPart& part : Library.Parts) {
+        SCOPED_TRACE(part.LibObjID);
+        EXPECT_GT(std::min({part.Width, part.Height, part.ZHeight}), 0);
+        EXPECT_TRUE(!part.FrontColorEnable || part.IsOfKind(EVxPartKind::HasFrontAppearance));
+        if (part.LibObjID == LibObj::kNone)
+            continue;
+        EXPECT_FALSE(part.Caption.IsEmpty());
+        EXPECT_FALSE(ids.contains(part.LibObjID)) << "The name table keeps one name for an id";
+        ids.insert(part.LibObjID);
+    }
+}
+
+TEST_F(Catalogue, SpecialObjectsArriveComplete)
+{
+    for (const int id : {LibObj::kStairs, LibObj::kBanister, LibObj::kWardrobe})
+        EXPECT_TRUE(Find(id).Payload) << id;
+    EXPECT_EQ(Find(LibObj::kStairs).AppearFront.Main.Color, 0x71A7CFu);
+    EXPECT_TRUE(Find(LibObj::kDoubleDoor).SnapsToWall);
+    EXPECT_EQ(Find(LibObj::kOpenWindowLeft, EVxPartType::Window).PosZ, 90);
+    EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Polygon).Polygon.GetVertexCount(), 6);
+    EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Table).SubParts.size(), 9u);
+    EXPECT_TRUE(IsColorOff(Find(LibObj::kNone, EVxPartType::Label).AppearFill.Main.Color));
+}
