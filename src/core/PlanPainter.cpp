@@ -168,7 +168,7 @@ void CVxPlanPainter::DrawWalls(uint32_t color, bool imageShown)
     }
 }
 
-/// The four walls of a side view stand for the ceiling, one end, the ground and the other end.
+/// In a side view the two level walls stand for the ground and the slab; the two upright ones do not show.
 void CVxPlanPainter::DrawGroundOrSlab(int wallIndex)
 {
     if (wallIndex == 1 || wallIndex == 3)

@@ -47,21 +47,20 @@ EVxTextFlags GetAlignmentFlag(const CVxPart& label)
     return alignment == EVxLabelAlignment::Right ? Flag::Right : EVxTextFlags();
 }
 
-/// Each line keeps the share of the box that it would have in the upright text.
-void DrawTurnedLines(const CVxPart& label, CVxDC& dc, const CVxString& text, const CVxIntCorners& corners)
+/// The lines lie in the turned box as they would in the upright one.
+void DrawTurnedLines(const CVxPart& label, CVxDC& dc, const CVxString& text, const CVxPoint& corner,
+                     const CVxPoint& boxSize)
 {
     static const QRegularExpression lineBreak("\r\n|\r|\n");
     const QStringList lines = text.ToQString().split(lineBreak).mid(0, kMostTurnedLines);
-    int width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, dc.GetTextExtent(line).width());
-
     const EVxTextFlags alignment = GetAlignmentFlag(label);
+    const double indentShare = alignment.testFlag(Flag::HCenter) ? 0.5 : alignment.testFlag(Flag::Right) ? 1 : 0;
+
     for (int index = 0; index < lines.size(); ++index) {
-        const int spare = width - dc.GetTextExtent(lines[index]).width();
-        const int indent = alignment.testFlag(Flag::HCenter) ? spare / 2 : alignment.testFlag(Flag::Right) ? spare : 0;
-        const CVxIntPoint start =
-            MapFractionToCorners(corners, indent, std::max(width, 1), 2 * index + 1, 2 * lines.size());
+        const QSize extent = dc.GetTextExtent(lines[index]);
+        const CVxPoint offset((boxSize.x - extent.width()) * indentShare,
+                              boxSize.y / 2 + (index - (lines.size() - 1) / 2.0) * extent.height());
+        const CVxIntPoint start = (corner + offset.Rotated(label.Rotation)).GetIntPoint();
         dc.TextOut(lines[index], start.x, start.y, EVxTextAlign::Middle, label.TextColor);
     }
 }
@@ -152,12 +151,13 @@ void CVxPart::DrawLabel(CVxDC& dc, double originX, double originY, double scale,
     const CVxFontScope fontScope(dc, font);
     const CVxBackgroundScope background(dc, EVxBkMode::Transparent);
 
-    if (Rotation != 0) {
-        DrawTurnedLines(*this, dc, text, GetScreenCorners(originX, originY, scale));
-        return;
-    }
-    const CVxIntPoint topLeft = CVxPoint(originX + scale * PosX, originY + scale * PosY).GetIntPoint();
-    const CVxIntPoint bottomRight = topLeft + (CVxPoint(Width, Height) * scale).GetIntPoint();
+    const CVxPoint corner(originX + scale * PosX, originY + scale * PosY);
+    const CVxPoint boxSize(scale * Width, scale * Height);
+    if (Rotation != 0)
+        return DrawTurnedLines(*this, dc, text, corner, boxSize);
+
+    const CVxIntPoint topLeft = corner.GetIntPoint();
+    const CVxIntPoint bottomRight = topLeft + boxSize.GetIntPoint();
     CVxIntRect rect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     dc.DrawText(text, rect, GetAlignmentFlag(*this) | Flag::VCenter | Flag::NoClip, TextColor);
 }

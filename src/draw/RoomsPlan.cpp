@@ -100,8 +100,19 @@ void DrawRoomLabel(CVxDC& dc, const CVxRoom& room, int number, const CVxRect& bo
 
 void DrawFloor(CVxDC& dc, const CVxFloor& floor, const CVxRoomModel& rooms, int originX, int originY, double zoom)
 {
+    {
+        // A pen would also trace the seam that joins a floor opening to the edge of its room.
+        const CVxPenScope noPen(dc, EVxPenStyle::None, 0, floor.WallsColor);
+        rooms.Draw(dc, originX, originY, zoom, EVxDrawFlag::Textures);
+    }
     const CVxPenScope pen(dc, floor.WallsColor);
-    rooms.Draw(dc, originX, originY, zoom, EVxDrawFlag::Textures);
+    {
+        const CVxBrushScope noFill(dc, EVxBrushStyle::None);
+        for (const CVxRoom& room : rooms.Rooms)
+            DrawPlanPolygon(dc, room.Outline, zoom, originX, originY, false);
+        for (const CVxPolygon& opening : floor.Walls.GetHoleOutlines())
+            DrawPlanPolygon(dc, opening, zoom, originX, originY, false);
+    }
     const CVxBrushScope brush(dc, floor.WallsColor);
     for (const CVxWall& wall : floor.Walls.Walls)
         wall.Draw(dc, floor.WallsColor, floor.WallsContour, kOpaque, originX, originY, zoom);
