@@ -6,6 +6,8 @@
 #include "support/HouseBuilder.h"
 #include "support/TestCanvas.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -213,6 +215,23 @@ TEST(PartDrawing, EmptyLabelIsFramedOnTheScreenOnly)
     Draw(paper.DC(), label);
     EXPECT_FALSE(screen.IsBlank());
     EXPECT_TRUE(paper.IsBlank());
+}
+
+TEST(PartDrawing, HatchGrowsWithTheResolutionOfAPdf)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(448);
+        QPainter painter(&writer);
+        const CVxPrintingScope printing;
+        CVxPart part = MakeRedPart(T::Rectangle);
+        part.FillStyle = EVxFillStyle::Cross;
+        Draw(*CreatePainterDC(&painter), part);
+    }
+    // A pattern pixel is 72 / 112 points wide at any resolution.
+    EXPECT_TRUE(file.data().contains("/Matrix [0.64285"));
 }
 
 TEST(PartCaptions, AngleVariables)

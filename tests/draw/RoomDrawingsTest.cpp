@@ -32,7 +32,8 @@ TEST_F(RoomDrawings, ElevationUnrollsTheWallsWithTheirWindow)
     EXPECT_NEAR(canvas.Count(kGlassColor), 120 * 120, 500);
     EXPECT_EQ(canvas.Count(kRoomHighlightColor), 0);
 
-    DrawRoomElevation(canvas.DC(), project, rooms, LivingRoom(), rooms.Rooms[LivingRoom()].RunNumbers[1], 1300, 400, pieces);
+    DrawRoomElevation(canvas.DC(), project, rooms, LivingRoom(), rooms.Rooms[LivingRoom()].RunNumbers[1], 1300, 400,
+                      pieces);
     EXPECT_EQ(canvas.At(500, 68), kRoomHighlightColor);
     EXPECT_NE(canvas.At(200, 68), kRoomHighlightColor);
 }
@@ -54,6 +55,7 @@ TEST_F(RoomDrawings, ArrowLiesInsideTheRoomAndNeedsASideThatExists)
     EXPECT_EQ(canvas.Count(kRoomHighlightColor, inside), 0);
     EXPECT_EQ(canvas.At(350, 5), kRoomHighlightColor);
 
-    DrawRoomsPlan(canvas.DC(), project, rooms, LivingRoom(), rooms.Rooms[LivingRoom()].RunNumbers[0], EVxUnit::Metre, 0, 0, 1);
+    DrawRoomsPlan(canvas.DC(), project, rooms, LivingRoom(), rooms.Rooms[LivingRoom()].RunNumbers[0], EVxUnit::Metre, 0,
+                  0, 1);
     EXPECT_GT(canvas.Count(kRoomHighlightColor, inside), 30);
 }

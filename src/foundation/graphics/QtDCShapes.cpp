@@ -1,5 +1,7 @@
 #include "foundation/graphics/QtDC.h"
 
+#include <QPaintEngine>
+
 namespace {
 
 QPointF PixelCentre(int x, int y)
@@ -35,6 +37,35 @@ void StrokeCurves(QPainter& painter, QPointF start, const CVxIntPoint* points, i
 {
     QPainterPath path(start);
     AddCurves(path, points, count);
+    painter.strokePath(path, painter.pen());
+}
+
+template <typename Shape>
+QPainterPath PathOf(void (QPainterPath::*add)(const Shape&), const Shape& shape)
+{
+    QPainterPath path;
+    (path.*add)(shape);
+    path.closeSubpath();
+    return path;
+}
+
+/// Qt's PDF engine, which also feeds printers, drops the scale, turn and origin of a texture brush.
+bool DropsBrushTransform(const QPainter& painter)
+{
+    return painter.brush().style() == Qt::TexturePattern && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+/// It does follow the painter's own transform, so there the brush's is moved into that.
+void DrawPath(QPainter& painter, const QPainterPath& path)
+{
+    if (!DropsBrushTransform(painter))
+        return painter.drawPath(path);
+
+    const QBrush brush = painter.brush();
+    painter.save();
+    painter.setTransform(brush.transform(), true);
+    painter.fillPath(brush.transform().inverted().map(path), QBrush(brush.textureImage()));
+    painter.restore();
     painter.strokePath(path, painter.pen());
 }
 
@@ -79,8 +110,10 @@ void CVxQtDC::Rectangle(int left, int top, int right, int bottom)
         return;
     if (m_path)
         m_path->addRect(OutlineOf(left, top, right, bottom));
+    else if (DropsBrushTransform(Filler()))
+        DrawPath(*m_painter, PathOf(&QPainterPath::addRect, OutlineOf(left, top, right, bottom)));
     else
-        Filler().drawRect(OutlineOf(left, top, right, bottom));
+        m_painter->drawRect(OutlineOf(left, top, right, bottom));
 }
 
 void CVxQtDC::RoundRect(int left, int top, int right, int bottom, int radius)
@@ -92,8 +125,10 @@ void CVxQtDC::Ellipse(int left, int top, int right, int bottom)
 {
     if (m_path)
         m_path->addEllipse(OutlineOf(left, top, right, bottom));
+    else if (DropsBrushTransform(Filler()))
+        DrawPath(*m_painter, PathOf(&QPainterPath::addEllipse, OutlineOf(left, top, right, bottom)));
     else
-        Filler().drawEllipse(OutlineOf(left, top, right, bottom));
+        m_painter->drawEllipse(OutlineOf(left, top, right, bottom));
 }
 
 void CVxQtDC::Pie(int left, int top, int right, int bottom, double start, double sweep)
@@ -122,8 +157,10 @@ void CVxQtDC::Polygon(const CVxIntPoint* points, int count)
     if (m_path) {
         m_path->addPolygon(ToPixelCentres(points, count));
         m_path->closeSubpath();
+    } else if (DropsBrushTransform(Filler())) {
+        DrawPath(*m_painter, PathOf(&QPainterPath::addPolygon, ToPixelCentres(points, count)));
     } else {
-        Filler().drawPolygon(ToPixelCentres(points, count), Qt::OddEvenFill);
+        m_painter->drawPolygon(ToPixelCentres(points, count), Qt::OddEvenFill);
     }
 }
 
@@ -174,6 +211,6 @@ void CVxQtDC::BeginPath()
 void CVxQtDC::StrokeAndFillPath()
 {
     if (m_path)
-        Filler().drawPath(*m_path);
+        DrawPath(Filler(), *m_path);
     m_path.reset();
 }
