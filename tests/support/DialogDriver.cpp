@@ -1,0 +1,73 @@
+#include "support/DialogDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+CVxDialogAnswers::CVxDialogAnswers(std::initializer_list<Answer> answers)
+    : m_answers(answers), m_busy{QApplication::activeModalWidget()}
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { LookForDialog(); });
+    m_timer.start(1);
+}
+
+CVxDialogAnswers::~CVxDialogAnswers()
+{
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " expected dialogs did not open";
+}
+
+void CVxDialogAnswers::LookForDialog()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || m_busy.contains(dialog))
+        return;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();
+        dialog->reject();
+        return;
+    }
+
+    // A timer is silent while its slot runs, and the answer may open the next dialog.
+    m_busy.insert(dialog);
+    QTimer::singleShot(0, &m_timer, [this, dialog, alive = QPointer(dialog), answer = m_answers.front()] {
+        if (alive) {
+            EXPECT_NO_THROW(answer(*dialog));
+        }
+        if (alive && dialog->isVisible())
+            dialog->reject();
+        m_busy.remove(dialog);
+    });
+    m_answers.pop_front();
+}
+
+void TypeInto(const QWidget& form, const char* editName, const QString& text)
+{
+    auto& edit = Child<QLineEdit>(form, editName);
+    edit.selectAll();
+    edit.insert(text);
+}
+
+void ClickButton(const QWidget& form, const char* buttonName)
+{
+    Child<QAbstractButton>(form, buttonName).click();
+}
+
+void ClickButton(const QWidget& form, QDialogButtonBox::StandardButton which)
+{
+    const auto* box = form.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(box && box->button(which)) << "No such standard button";
+    box->button(which)->click();
+}
+
+void SaveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VINTORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + ".png")));
+}
