@@ -335,6 +335,14 @@ public:
     /// Pages count row by row. Without flags the view's are used, with captions.
     void PrintPage(CVxDC& dc, int pageIndex, const CVxPrintSetup& setup, std::optional<EVxDrawFlags> flags = {});
 
+    // The 3D scene (AppDocScene.cpp)
+
+    /// Writes the project as VRML 2.0; false when the scene is not whole. `libraryAddress` names the prototype library
+    /// as "file://" and a path, or relatively, and is not yet percent-encoded. With a `textureFolder`, which must
+    /// exist, the files that the scene refers to are copied there.
+    [[nodiscard]] bool ExportVrmlScene(const CVxString& path, const CVxStringA& libraryAddress, bool pluginVariant,
+                                       bool savedViewpoints, const CVxString& textureFolder = {});
+
     // The object library (AppDocLibrary.cpp)
 
     void LoadLibraries();
