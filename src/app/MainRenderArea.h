@@ -2,11 +2,16 @@
 
 #include "foundation/system/InputCodes.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class CVxMainScrollArea;
+class CVxPanPinchGesture;
+class QGestureEvent;
+class QMenu;
 
-/// The widget that the plan is painted on, and through which mouse, touch and drops reach the document.
+/// The widget that the plan is painted on, and through which mouse, touch and drops reach the document. It never
+/// moves: scrolling changes its offset.
 class CVxMainRenderArea : public QWidget {
     Q_OBJECT
 
@@ -19,12 +24,54 @@ public:
     bool IsTouchActive() const { return m_touchActive; }
     /// As of the last mouse event that this widget received.
     bool IsLeftButtonDown() const { return m_leftButtonDown; }
+    /// Where the mouse is now, in canvas pixels.
+    QPoint GetCursorCanvasPos() const;
+    /// What is visible of the plan, without handles and without the empty space around a centred one.
+    QImage RenderPlanImage() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     QPoint ScrollOffset;       ///< Where the canvas begins in the widget.
     bool PaintEnabled = false; ///< Cleared while a project is being replaced.
     EVxCursor CursorKind = EVxCursor::Default;
 
+signals:
+    /// The current entry of the attachments panel was dropped at that point, in canvas pixels.
+    void attachmentDropped(QPoint position);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    QPoint ToCanvas(const QPointF& position) const { return position.toPoint() - ScrollOffset; }
+    /// Notes the state of the buttons. False in touch mode, where the gestures speak to the document.
+    bool TrackMouse(const QMouseEvent& event);
+    void EndMouseGrab();
+    void StartAutoScroll();
+    void OnMouseScrollerTimer();
+    void ProcessDoubleClick(QPoint position);
+
+    // MainRenderAreaGestures.cpp
+    bool OnGesture(const QGestureEvent& event);
+    void OnTap(const QPointF& position);
+    void OnPan(const CVxPanPinchGesture& pan);
+    void OnLongPress(QPoint screenPosition);
+
+    CVxMainScrollArea& m_scrollArea;
+    const Qt::GestureType m_panPinchType;
+    QTimer m_autoScrollTimer;
+    QMenu* m_longPressMenu = nullptr;
+    QPointF m_panPoint; ///< In the widget. It lags behind the fingers when several of them move it finely.
     bool m_touchActive = false;
+    bool m_tapPending = false; ///< The finger that is down has not made another gesture.
     bool m_leftButtonDown = false;
 };

@@ -1,0 +1,276 @@
+#include "app/MainRenderArea.h"
+
+#include "app/InputMapping.h"
+#include "app/MainScrollArea.h"
+#include "app/MainWindow.h"
+#include "app/touch/PanPinchGesture.h"
+#include "core/AppDoc.h"
+#include "core/ScrollAnchor.h"
+#include "foundation/geometry/Numeric.h"
+#include "foundation/graphics/DCScopes.h"
+#include "foundation/system/Options.h"
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr QSize kSizeHint(300, 300);
+constexpr int kDoubleClickDelayMs = 100;
+constexpr int kAutoScrollIntervalMs = 50;
+/// The cursor's distance from the anchor that scrolls one pixel per tick.
+constexpr int kAutoScrollDistance = 10;
+
+constexpr uint32_t kShadowColor = 0xE6D7D2;
+constexpr uint8_t kShadowAlpha = 110;
+constexpr int kShadowWidth = 8;
+constexpr int kShadowRadius = 7;
+constexpr uint32_t kPaperColor = 0xD4D4D4;
+
+std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter)
+{
+    return CreatePainterDC(&painter, CVxOptions::GetInstance()->AntiAliasing);
+}
+
+/// Edges far outside the widget are drawn just outside it, where no zoom can make them overflow.
+void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
+{
+    constexpr double outside = 4 * kShadowWidth;
+    const auto edge = [&](double position, int size) {
+        return ClampToInt(std::clamp(position, -outside, size + outside));
+    };
+    const int left = edge(offset.x(), widgetSize.width());
+    const int top = edge(offset.y(), widgetSize.height());
+    const int right = edge(offset.x() + doc.Project.GetTotalWidth() * doc.View.Zoom, widgetSize.width()) + 1;
+    const int bottom = edge(offset.y() + doc.Project.GetTotalHeight() * doc.View.Zoom, widgetSize.height()) + 1;
+    {
+        const CVxBrushScope brush(dc, kShadowColor, kShadowAlpha);
+        const CVxPenScope pen(dc, kShadowColor);
+        dc.RoundRect(left - kShadowWidth, top - kShadowWidth, right + kShadowWidth, bottom + kShadowWidth,
+                     kShadowRadius);
+    }
+    const CVxAntialiasingScope sharp(dc, false);
+    const CVxBrushScope brush(dc, kPaperColor);
+    const CVxPenScope pen(dc, kColorBlack);
+    dc.Rectangle(left, top, right, bottom);
+}
+
+CVxIntRect ToClip(const QRect& rect)
+{
+    return CVxIntRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
+}
+
+bool IsAutoScrolling()
+{
+    return CVxAppDoc::GetInstance().Gesture.Mode == EVxMouseMode::Panning;
+}
+
+/// On the screen.
+QPoint GetAutoScrollAnchor()
+{
+    const CVxPoint& anchor = CVxAppDoc::GetInstance().Gesture.MouseDown;
+    return {ClampToInt(anchor.x), ClampToInt(anchor.y)};
+}
+
+bool CanGrab(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::MiddleButton;
+}
+
+} // namespace
+
+CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
+    : QWidget(parent), m_scrollArea(*parent),
+      m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer))
+{
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    connect(&m_autoScrollTimer, &QTimer::timeout, this, &CVxMainRenderArea::OnMouseScrollerTimer);
+    GrabGestures();
+}
+
+QPoint CVxMainRenderArea::GetCursorCanvasPos() const
+{
+    return mapFromGlobal(QCursor::pos()) - ScrollOffset;
+}
+
+QImage CVxMainRenderArea::RenderPlanImage() const
+{
+    const QPoint centring(std::max(0, ScrollOffset.x()), std::max(0, ScrollOffset.y()));
+    const QPoint offset = ScrollOffset - centring;
+    QImage image((size() - 2 * QSize(centring.x(), centring.y())).expandedTo({1, 1}), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    QPainter painter(&image);
+    doc.PaintPlan(*CreatePlanDC(painter), offset.x(), offset.y(), ToClip(image.rect()), doc.GetViewDrawFlags());
+    painter.end();
+    return image;
+}
+
+QSize CVxMainRenderArea::sizeHint() const
+{
+    return kSizeHint;
+}
+
+bool CVxMainRenderArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::Gesture && OnGesture(*static_cast<QGestureEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::WindowBlocked) { // The modal dialog gets the release.
+        EndMouseGrab();
+        m_leftButtonDown = false;
+    }
+    return QWidget::event(event);
+}
+
+void CVxMainRenderArea::paintEvent(QPaintEvent* event)
+{
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    if (!PaintEnabled || !doc.Ready)
+        return;
+
+    QPainter painter(this);
+    const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter);
+    DrawPaper(*dc, doc, ScrollOffset, size());
+    doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
+                  doc.GetViewDrawFlags() | EVxDrawFlag::Handles);
+    if (IsAutoScrolling()) {
+        const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
+        DrawScrollAnchor(*dc, anchor.x(), anchor.y());
+    }
+}
+
+void CVxMainRenderArea::mousePressEvent(QMouseEvent* event)
+{
+    if (!TrackMouse(*event))
+        return;
+    EndMouseGrab(); // The press may open a menu.
+
+    const Qt::MouseButton button = event->button();
+    const QPoint point = ToCanvas(event->localPos());
+    bool grab = false;
+    CVxAppDoc::GetInstance().OnMouseDown(ToMouseButton(button), ToModifiers(event->modifiers()), point.x(), point.y(),
+                                         &grab);
+    if (IsAutoScrolling())
+        StartAutoScroll();
+    // A grab locks the whole desktop, and would last for good if a dialog had taken the release meanwhile.
+    if (grab && CanGrab(button) && QApplication::mouseButtons().testFlag(button))
+        grabMouse();
+}
+
+void CVxMainRenderArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!TrackMouse(*event))
+        return;
+    const QPoint point = ToCanvas(event->localPos());
+    CVxAppDoc::GetInstance().OnMouseMove(ToModifiers(event->modifiers()), point.x(), point.y());
+}
+
+void CVxMainRenderArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (CanGrab(event->button()))
+        EndMouseGrab();
+    if (!TrackMouse(*event))
+        return;
+    const QPoint point = ToCanvas(event->localPos());
+    CVxAppDoc::GetInstance().OnMouseUp(ToMouseButton(event->button()), ToModifiers(event->modifiers()), point.x(),
+                                       point.y());
+}
+
+void CVxMainRenderArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TrackMouse(*event);
+    // Delayed so that the release reaches the document before a dialog opens.
+    QTimer::singleShot(kDoubleClickDelayMs, this,
+                       [this, point = ToCanvas(event->localPos())] { ProcessDoubleClick(point); });
+}
+
+void CVxMainRenderArea::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    const bool sideways = std::abs(delta.x()) > std::abs(delta.y());
+    const int turn = sideways ? delta.x() : delta.y();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        CVxMainWindow& window = *CVxMainWindow::GetInstance();
+        turn > 0 ? window.ZoomIn() : window.ZoomOut();
+        return;
+    }
+
+    const bool horizontal = sideways || event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!m_scrollArea.HasScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical))
+        return;
+    QWheelEvent forBar(event->position(), event->globalPosition(), {}, horizontal ? QPoint(turn, 0) : QPoint(0, turn),
+                       event->buttons(), Qt::NoModifier, Qt::NoScrollPhase, event->inverted());
+    QCoreApplication::sendEvent(horizontal ? m_scrollArea.horizontalScrollBar() : m_scrollArea.verticalScrollBar(),
+                                &forBar);
+}
+
+void CVxMainRenderArea::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (qobject_cast<QListWidget*>(event->source()))
+        event->acceptProposedAction();
+}
+
+void CVxMainRenderArea::dropEvent(QDropEvent* event)
+{
+    const auto* list = qobject_cast<QListWidget*>(event->source());
+    if (!list)
+        return;
+    event->accept();
+    m_scrollArea.setFocus(Qt::OtherFocusReason);
+
+    const QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return;
+    const QPoint point = ToCanvas(event->posF());
+    if (list->objectName() == "LibView")
+        CVxAppDoc::GetInstance().DropLibraryObject(item->data(Qt::UserRole).toInt(), point.x(), point.y());
+    else if (list->objectName() == "AttachmentView")
+        emit attachmentDropped(point);
+}
+
+bool CVxMainRenderArea::TrackMouse(const QMouseEvent& event)
+{
+    m_leftButtonDown = event.buttons().testFlag(Qt::LeftButton);
+    return !GetAppHelper().IsTouchMode();
+}
+
+void CVxMainRenderArea::EndMouseGrab()
+{
+    if (mouseGrabber() == this)
+        releaseMouse();
+}
+
+void CVxMainRenderArea::StartAutoScroll()
+{
+    const QPoint cursor = QCursor::pos();
+    CVxAppDoc::GetInstance().Gesture.MouseDown = CVxPoint(cursor.x(), cursor.y());
+    update();
+    GetAppHelper().RefreshCursor();
+    m_autoScrollTimer.start(kAutoScrollIntervalMs);
+}
+
+void CVxMainRenderArea::OnMouseScrollerTimer()
+{
+    if (!IsAutoScrolling()) {
+        m_autoScrollTimer.stop();
+        return;
+    }
+    const QPoint pull = GetAutoScrollAnchor() - QCursor::pos();
+    m_scrollArea.MovePlanBy({pull.x() / kAutoScrollDistance, pull.y() / kAutoScrollDistance});
+}
+
+void CVxMainRenderArea::ProcessDoubleClick(QPoint position)
+{
+    if (GetAppHelper().IsTouchMode())
+        CVxMainWindow::GetInstance()->BestFit();
+    else
+        CVxAppDoc::GetInstance().OnDoubleClick(position.x(), position.y());
+}
