@@ -5,18 +5,10 @@
 namespace {
 
 constexpr std::pair<Qt::Key, EVxKey> kKeys[] = {
-    {Qt::Key_Left, EVxKey::Left},
-    {Qt::Key_Right, EVxKey::Right},
-    {Qt::Key_Up, EVxKey::Up},
-    {Qt::Key_Down, EVxKey::Down},
-    {Qt::Key_Escape, EVxKey::Escape},
-    {Qt::Key_Enter, EVxKey::Enter},
-    {Qt::Key_Backspace, EVxKey::Delete},
-    {Qt::Key_Delete, EVxKey::Delete},
-    {Qt::Key_Shift, EVxKey::Shift},
-    {Qt::Key_Control, EVxKey::Control},
-    {Qt::Key_PageUp, EVxKey::PageUp},
-    {Qt::Key_PageDown, EVxKey::PageDown},
+    {Qt::Key_Left, EVxKey::Left},        {Qt::Key_Right, EVxKey::Right},   {Qt::Key_Up, EVxKey::Up},
+    {Qt::Key_Down, EVxKey::Down},        {Qt::Key_Escape, EVxKey::Escape}, {Qt::Key_Enter, EVxKey::Enter},
+    {Qt::Key_Backspace, EVxKey::Delete}, {Qt::Key_Delete, EVxKey::Delete}, {Qt::Key_Shift, EVxKey::Shift},
+    {Qt::Key_Control, EVxKey::Control},  {Qt::Key_PageUp, EVxKey::PageUp}, {Qt::Key_PageDown, EVxKey::PageDown},
 };
 
 } // namespace

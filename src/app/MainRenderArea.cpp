@@ -84,7 +84,8 @@ bool CanGrab(Qt::MouseButton button)
 } // namespace
 
 CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
-    : QWidget(parent), m_scrollArea(*parent),
+    : QWidget(parent),
+      m_scrollArea(*parent),
       m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer))
 {
     setMouseTracking(true);
