@@ -403,6 +403,8 @@ private:
     void MoveSelectionInOrder(int slot);
     /// Lets the object follow the mouse, held `anchor` pixels from its position.
     void StartPlacing(int index, const CVxPoint& anchor);
+    /// The same for the current object, held where the cursor is now (in plan-origin pixels).
+    void StartPlacingSelection(const CVxPoint& cursor);
     void ShowNewPart(int index);
     void SetRoomFloorAppearance(int room, const CVxAppearance& appearance);
     void FollowRoomInColorPanel(int room);

@@ -1,6 +1,6 @@
 #include "core/AppDoc.h"
+#include "core/SelectedParts.h"
 #include "foundation/ini/IniWriter.h"
-#include "foundation/text/Localize.h"
 #include "model/parts/PartLoader.h"
 #include "model/project/UnitReader.h"
 
@@ -22,7 +22,7 @@ CVxString WriteSelection(const CVxAppDoc& doc)
 
     int number = 0;
     for (const CVxPart& part : doc.GetFloor().Parts) {
-        if (part.Used && part.Selected)
+        if (IsSelected(part))
             part.WriteToIni(writer, CVxStringA::Formatted("Part%d", ++number));
     }
     return CVxString(writer.GetText());
@@ -71,25 +71,14 @@ void AddPastedPart(CVxFloor& floor, CVxPart part, double unitFactor)
     floor.AddPart(std::move(part), floor.Parts.GetSlotCount());
 }
 
-/// Without a mouse the selection goes to the last press, and stays there.
+/// Without a mouse the selection goes to the last press.
 void BringSelectionToCursor(CVxAppDoc& doc)
 {
-    IVxAppHelperCallback& helper = GetAppHelper();
-    CVxGestureState& gesture = doc.Gesture;
-    helper.GetCursorPlanPos(gesture.MouseDown.x, gesture.MouseDown.y);
-    CVxPoint offset = gesture.MouseDown / doc.View.Zoom - doc.GetSelectionBounds().Center();
+    CVxPoint& cursor = doc.Gesture.MouseDown;
+    GetAppHelper().GetCursorPlanPos(cursor.x, cursor.y);
+    CVxPoint offset = cursor / doc.View.Zoom - doc.GetSelectionBounds().Center();
     doc.Project.RoundPoint(offset, EVxRoundKind::Position);
     doc.OffsetSelectedParts(offset.x, offset.y);
-    if (helper.IsTouchMode())
-        return;
-
-    const CVxPart& part = *doc.GetCurrentPart();
-    gesture.DraggedIndex = doc.SelectedIndex;
-    gesture.DragAnchor = gesture.MouseDown - CVxPoint(part.PosX, part.PosY) * doc.View.Zoom;
-    doc.Project.RoundPoint(gesture.DragAnchor, EVxRoundKind::Position);
-    gesture.Mode = EVxMouseMode::Placing;
-    gesture.DragMoved = true;
-    helper.SetStatusText(Localize("Messages", 121, "Click or press Enter to fix the object."));
 }
 
 } // namespace
@@ -139,13 +128,13 @@ void CVxAppDoc::PasteText(const CVxString& text)
     OnSelectionChanged();
 
     IVxAppHelperCallback& helper = GetAppHelper();
-    if (const int layer = GetCurrentPart()->Layer; !floor.Layers.IsVisible(layer)) {
-        floor.Layers.SetVisible(layer, true);
-        helper.RefreshLayersPanel();
-    }
-    if (origin.CurrentFloor == Project.GetCurrentFloorIndex() && origin.ProjectId == projectId)
+    RevealLayer(GetCurrentPart()->Layer);
+    const bool sameFloor = origin.CurrentFloor == Project.GetCurrentFloorIndex() && origin.ProjectId == projectId;
+    if (sameFloor)
         BringSelectionToCursor(*this);
-    if (Gesture.Mode != EVxMouseMode::Placing)
+    if (sameFloor && !helper.IsTouchMode())
+        StartPlacingSelection(Gesture.MouseDown);
+    else
         CloseUndoStep();
     helper.RefreshCursor();
     helper.RepaintPlan();

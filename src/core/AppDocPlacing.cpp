@@ -164,6 +164,15 @@ void CVxAppDoc::StartPlacing(int index, const CVxPoint& anchor)
     GetAppHelper().SetCursor(EVxCursor::Place);
 }
 
+void CVxAppDoc::StartPlacingSelection(const CVxPoint& cursor)
+{
+    const CVxPart& held = *GetCurrentPart();
+    CVxPoint anchor = cursor - CVxPoint(held.PosX, held.PosY) * View.Zoom;
+    Project.RoundPoint(anchor, EVxRoundKind::Position);
+    StartPlacing(SelectedIndex, anchor);
+    ShowPlacingHint();
+}
+
 void CVxAppDoc::AddObjectAtCursor(const CVxPart* libraryObject, EVxPartType type)
 {
     FinishGesture();
@@ -307,11 +316,7 @@ void CVxAppDoc::DuplicateSelection()
     OffsetSelectedParts(offset.x, offset.y);
 
     if (followMouse) {
-        const CVxPart& held = parts[SelectedIndex];
-        CVxPoint anchor = cursor - CVxPoint(held.PosX, held.PosY) * View.Zoom;
-        Project.RoundPoint(anchor, EVxRoundKind::Position);
-        StartPlacing(SelectedIndex, anchor);
-        ShowPlacingHint();
+        StartPlacingSelection(cursor);
     }
     OnSelectionChanged();
     helper.RepaintPlan();
