@@ -1,0 +1,8 @@
+#include "widgets/DraggableListWidget.h"
+
+#include <QDragMoveEvent>
+
+void CVxDraggableListWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
