@@ -12,6 +12,14 @@ class QToolButton;
 /// An action that runs its command through the main window, which is also its parent unless another is given.
 CVxAction* CreateCommandAction(EVxCommand command, int subIndex, const CVxString& text, QObject* parent = nullptr);
 
+/// A button of a tool bar; without a command, a separator.
+struct CVxToolbarEntry {
+    EVxCommand Command = EVxCommand::None;
+    const char* Icon = nullptr; ///< The title of a file in ":/icons/svg".
+    bool Checkable = false;
+    EVxToolbarModes Modes = EVxToolbarMode::All;
+};
+
 /// The main tool bar, and the register of the window's command actions: menus and bars show the same action for a
 /// command, so that it has one state everywhere.
 class CVxMainToolbar : public QToolBar {
@@ -28,9 +36,8 @@ public:
     CVxAction* FindAction(EVxCommand command, int subIndex = -1) const;
     /// Forgets the action without deleting it.
     void RemoveAction(CVxAction* action);
-    /// The command's plain action with that icon, unless the path is empty, and those properties.
-    CVxAction* AddToolbarAction(EVxCommand command, const QString& iconPath, bool checkable = false,
-                                EVxToolbarModes modes = EVxToolbarMode::All);
+    /// The command's plain action, with the properties of the entry.
+    CVxAction* AddToolbarAction(const CVxToolbarEntry& entry);
     /// After a change of language, which may also turn the Undo and Redo arrows round.
     void RefreshActionTexts();
 
@@ -74,9 +81,11 @@ public:
 
 private:
     /// `EVxCommand::None` stands for a separator.
-    void AddCommands(QWidget* widget, std::initializer_list<EVxCommand> commands);
+    void AddCommands(QMenu* menu, std::initializer_list<EVxCommand> commands);
+    void AddOrderCommands(QMenu* menu);
+    void FillBar(QToolBar* bar, std::initializer_list<CVxToolbarEntry> entries);
     void ApplyLanguageToEntries();
 
     std::map<std::pair<EVxCommand, int>, CVxAction*> m_actions;
-    std::vector<QAction*> m_entries; ///< With the separators and the spacer, in the order of the bar.
+    QList<QAction*> m_entries; ///< With the separators and the spacer, in the order of the bar.
 };

@@ -18,6 +18,7 @@ class CVxMainScrollArea;
 class CVxMainStatusBar;
 class CVxMainToolbar;
 class CVxVersionCheck;
+class MyNativeEventFilter;
 class QDialog;
 class QToolBar;
 
@@ -78,6 +79,8 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomToSelection();
+    /// Brings the scroll offset into range, and the scroll bars in step with it.
+    void UpdateScrollPosition();
     void FitWindowToPlan();
     bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.
@@ -93,10 +96,14 @@ public:
     /// Pushes the selected language into everything that the window shows.
     void ApplyLanguage();
     void AdaptToEditingMode(EVxEditingMode mode, bool started, bool discarded);
+    /// Whether the wall, polygon or terrain mode draws the other objects.
+    void ToggleShowObjects();
 
     // The states of commands and menus (MainWindowStates.cpp)
 
     void UpdateToolbarVisibility();
+    /// Group and Ungroup share one place on the tool bar.
+    void UpdateGroupButtons();
     void UpdateFloorCommands();
     void UpdateFloorPlanImageCommands();
     void UpdateSelectionBar();
@@ -160,6 +167,7 @@ private:
     void OfferReload();
 
     void SetZoom(double scale);
+    void ShowNewZoom();
     void EnablePanels(EVxEditingMode mode, bool enabled);
     void ApplyToolBarStyle();
     void SetUpToolButtons();
@@ -169,6 +177,8 @@ private:
     const std::unique_ptr<CVxAppHelperQt> m_appHelper; ///< Registers itself, and so comes before the document.
     CVxAppDoc& m_doc;
     CVxPanels m_panels;
+    const std::unique_ptr<MyNativeEventFilter> m_nativeFilter;
+    CVxVersionCheck* const m_versionCheck;
 
     CVxMainScrollArea* m_scrollArea = nullptr;
     CVxMainRenderArea* m_renderArea = nullptr;
@@ -179,7 +189,6 @@ private:
     QToolBar* m_floorBar = nullptr;
     std::unique_ptr<CVxMainMenus> m_menus;
     std::unique_ptr<CVxAutoSaver> m_autoSaver;
-    CVxVersionCheck* m_versionCheck = nullptr;
     QPointer<QDialog> m_interactionPanel;
     QPointer<QWidget> m_copyPropertiesButton; ///< Its double click copies to several objects.
 

@@ -2,8 +2,6 @@
 
 #include "core/AppDoc.h"
 
-#include <QWidget>
-
 namespace {
 
 int ToQtKey(EVxKey key)
@@ -88,10 +86,10 @@ QString EscapeMenuText(const CVxString& name)
     return name.ToQString().replace('&', "&&");
 }
 
-std::vector<CVxAction*> GetCommandActions(const QWidget& widget)
+std::vector<CVxAction*> GetCommandActions(const QList<QAction*>& actions)
 {
     std::vector<CVxAction*> found;
-    for (QAction* action : widget.actions()) {
+    for (QAction* action : actions) {
         if (auto* commandAction = qobject_cast<CVxAction*>(action))
             found.push_back(commandAction);
     }

@@ -45,5 +45,5 @@ private:
 /// A name from a file as the text of a menu entry, where "&" would mark an accelerator.
 QString EscapeMenuText(const CVxString& name);
 
-/// The command actions among the widget's.
-std::vector<CVxAction*> GetCommandActions(const QWidget& widget);
+/// The command actions among these.
+std::vector<CVxAction*> GetCommandActions(const QList<QAction*>& actions);

@@ -2,6 +2,8 @@
 
 #include "app/panels/Panel.h"
 
+#include <QObject>
+
 #include <map>
 #include <memory>
 
@@ -55,5 +57,6 @@ private:
 
     CVxMainWindow& m_window;
     std::map<EVxPanel, std::unique_ptr<CVxPanel>> m_panels;
+    QObject m_connections; ///< Ends them before the window deletes the docks.
     bool m_touch = false;
 };

@@ -1,0 +1,205 @@
+#include "app/AppHelperQt.h"
+
+#include "app/MainRenderArea.h"
+#include "app/MainWindow.h"
+#include "core/AppDoc.h"
+#include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon GetIcon(EVxMsgBoxFlags flags)
+{
+    if (flags.testFlag(EVxMsgBox::Critical))
+        return QMessageBox::Critical;
+    if (flags.testFlag(EVxMsgBox::Warning))
+        return QMessageBox::Warning;
+    if (flags.testFlag(EVxMsgBox::Question))
+        return QMessageBox::Question;
+    return flags.testFlag(EVxMsgBox::Information) ? QMessageBox::Information : QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons GetButtons(EVxMsgBoxFlags flags)
+{
+    if (flags.testFlag(EVxMsgBox::OkCancel))
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    if (flags.testFlag(EVxMsgBox::Ok))
+        return QMessageBox::Ok;
+    if (flags.testFlag(EVxMsgBox::YesNoCancel))
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    return flags.testFlag(EVxMsgBox::YesNo) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+}
+
+/// The first letter becomes the accelerator, where it can be typed and tells the button from the other one.
+QString WithAccelerator(const QString& text, const QString& other)
+{
+    const bool usable = !text.isEmpty() && !other.isEmpty() && text[0] != other[0] && text[0] <= QLatin1Char('z');
+    return usable ? '&' + text : text;
+}
+
+void LocalizeButtons(QMessageBox& box)
+{
+    const QString yes = LocalizeQ("Messages", 178, "Yes");
+    const QString no = LocalizeQ("Messages", 179, "No");
+    const std::pair<QMessageBox::StandardButton, QString> texts[] = {
+        {QMessageBox::Ok, LocalizeQ("Messages", 1, "OK")},
+        {QMessageBox::Cancel, LocalizeQ("Messages", 2, "Cancel")},
+        {QMessageBox::Yes, WithAccelerator(yes, no)},
+        {QMessageBox::No, WithAccelerator(no, yes)},
+    };
+    for (const auto& [which, text] : texts) {
+        if (QAbstractButton* button = box.button(which))
+            button->setText(text);
+    }
+}
+
+EVxAnswer ToAnswer(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return EVxAnswer::Yes;
+    case QMessageBox::No:
+        return EVxAnswer::No;
+    case QMessageBox::Cancel:
+        return EVxAnswer::Cancel;
+    default:
+        return EVxAnswer::Ok;
+    }
+}
+
+QCursor MakeCursor(EVxCursor kind)
+{
+    switch (kind) {
+    case EVxCursor::Hidden:
+        return Qt::BlankCursor;
+    case EVxCursor::Cross:
+        return Qt::CrossCursor;
+    case EVxCursor::Move:
+        return Qt::SizeAllCursor;
+    case EVxCursor::ResizeVertical:
+        return Qt::SizeVerCursor;
+    case EVxCursor::ResizeHorizontal:
+        return Qt::SizeHorCursor;
+    case EVxCursor::ResizeRising:
+        return Qt::SizeBDiagCursor;
+    case EVxCursor::ResizeFalling:
+        return Qt::SizeFDiagCursor;
+    case EVxCursor::Text:
+        return Qt::IBeamCursor;
+    case EVxCursor::Place:
+        return {QPixmap(":/icons/cur_cross.png"), 6, 6};
+    case EVxCursor::Select:
+        return {QPixmap(":/icons/cur_cross-sel.png"), 6, 6};
+    case EVxCursor::SelectMore:
+        return {QPixmap(":/icons/cur_cross-selplus.png"), 6, 6};
+    case EVxCursor::Locked:
+        return {QPixmap(":/icons/cur_locked.png"), 0, 0};
+    case EVxCursor::Rotate:
+        return {QPixmap(":/icons/cur_rotate.png"), 11, 11};
+    case EVxCursor::CopyProperties:
+        return {QPixmap(":/icons/cur_paintformat.png"), 0, 0};
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+CVxAppHelperQt::CVxAppHelperQt(CVxMainWindow& window) : m_window(window), m_screenDpi(window.logicalDpiY())
+{
+    SetAppHelper(this);
+}
+
+CVxAppHelperQt::~CVxAppHelperQt()
+{
+    SetAppHelper(nullptr);
+}
+
+bool CVxAppHelperQt::IsTouchMode()
+{
+    return CVxOptions::GetInstance()->TouchInterface;
+}
+
+bool CVxAppHelperQt::IsTouchGestureActive()
+{
+    return IsTouchMode() && m_window.GetRenderArea()->IsTouchActive();
+}
+
+EVxAnswer CVxAppHelperQt::MessageBox(const CVxString& text, const CVxString& caption, EVxMsgBoxFlags flags,
+                                     QWidget* parent)
+{
+    if (!parent)
+        parent = QApplication::activeWindow() ? QApplication::activeWindow() : &m_window;
+    QMessageBox box(GetIcon(flags), caption.ToQString(), text.ToQString(), GetButtons(flags), parent);
+    box.setTextFormat(Qt::PlainText);
+    LocalizeButtons(box);
+    return ToAnswer(box.exec());
+}
+
+void CVxAppHelperQt::OpenUrl(const CVxString& url)
+{
+    QDesktopServices::openUrl(url.Contains("://") ? QUrl(url.ToQString()) : QUrl::fromLocalFile(url.ToQString()));
+}
+
+void CVxAppHelperQt::OpenDocument(const CVxString& path)
+{
+    const QString text = path.ToQString();
+    const int hash = text.lastIndexOf('#');
+    const bool hasAnchor = hash > text.lastIndexOf('/') + 1;
+    QUrl url = QUrl::fromLocalFile(hasAnchor ? text.left(hash) : text);
+    if (hasAnchor)
+        url.setFragment(text.mid(hash + 1));
+    QDesktopServices::openUrl(url);
+}
+
+bool CVxAppHelperQt::IsKeyPressed(EVxKey key)
+{
+    switch (key) {
+    case EVxKey::Shift:
+        return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    case EVxKey::Control:
+        return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    case EVxKey::LeftMouseButton:
+        return m_window.GetRenderArea()->IsLeftButtonDown();
+    default:
+        return false;
+    }
+}
+
+QPoint CVxAppHelperQt::GetCursorCanvasPos() const
+{
+    const CVxMainRenderArea& area = *m_window.GetRenderArea();
+    return area.mapFromGlobal(QCursor::pos()) - area.ScrollOffset;
+}
+
+void CVxAppHelperQt::GetCursorPlanPos(double& x, double& y)
+{
+    if (IsTouchMode())
+        return;
+    const QPoint position = GetCursorCanvasPos();
+    const CVxViewMargins& margins = CVxAppDoc::GetInstance().View.Margins;
+    x = position.x() - margins.Left;
+    y = position.y() - margins.Top;
+}
+
+void CVxAppHelperQt::SetCursor(EVxCursor cursor)
+{
+    CVxMainRenderArea& area = *m_window.GetRenderArea();
+    if (std::exchange(area.CursorKind, cursor) != cursor)
+        area.setCursor(MakeCursor(cursor));
+}
+
+void CVxAppHelperQt::RefreshCursor()
+{
+    EVxModifiers modifiers;
+    modifiers.setFlag(EVxModifier::Shift, IsKeyPressed(EVxKey::Shift));
+    modifiers.setFlag(EVxModifier::Control, IsKeyPressed(EVxKey::Control));
+    const QPoint position = GetCursorCanvasPos();
+    CVxAppDoc::GetInstance().UpdateCursor(modifiers, position.x(), position.y());
+}

@@ -1,0 +1,164 @@
+#include "app/MainWindow.h"
+
+#include "app/AppHelperQt.h"
+#include "app/AutoSaver.h"
+#include "app/MainMenus.h"
+#include "app/MainRenderArea.h"
+#include "app/MainScrollArea.h"
+#include "app/MainStatusBar.h"
+#include "app/MainToolbar.h"
+#include "app/NativeEventFilter.h"
+#include "app/VersionCheck.h"
+#include "core/AppDoc.h"
+#include "foundation/ini/IniWriter.h"
+#include "foundation/system/DebugLog.h"
+#include "foundation/system/Folders.h"
+#include "foundation/system/Instance.h"
+#include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QtEvents>
+
+namespace {
+
+constexpr QSize kMinimumSize(600, 400);
+constexpr std::chrono::milliseconds kStartDelay(200);
+
+CVxMainWindow* g_instance = nullptr;
+
+} // namespace
+
+CVxMainWindow* CVxMainWindow::GetInstance()
+{
+    return g_instance;
+}
+
+CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
+    : QMainWindow(parent), m_commandLine(commandLine), m_appHelper(std::make_unique<CVxAppHelperQt>(*this)),
+      m_doc(CVxAppDoc::GetInstance()), m_panels(*this), m_nativeFilter(std::make_unique<MyNativeEventFilter>(*this)),
+      m_versionCheck(new CVxVersionCheck(this))
+{
+    g_instance = this;
+    m_doc.AppFolder = commandLine.AppFolder;
+    if (commandLine.Log)
+        OpenLogFile(GetUserDocsPath() + "vnerrlog.txt");
+    SetNewInstanceFlag(commandLine.NewInstance);
+    LoadOptionsAndLanguage();
+    CleanTempFolders();
+
+    CreatePlanView();
+    m_menus = std::make_unique<CVxMainMenus>(*this);
+    m_autoSaver = std::make_unique<CVxAutoSaver>(*m_statusBar);
+    ReloadLibraries();
+    m_panels.Create();
+    setMinimumSize(kMinimumSize);
+    RestoreWindowGeometry();
+
+    m_doc.NewProject();
+    OpenFirstProject();
+    FinishConstruction();
+
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(m_nativeFilter.get());
+    connect(m_doc.FileWatcher.GetWatcher(), &QFileSystemWatcher::fileChanged, this,
+            &CVxMainWindow::OnOpenedFileChangedOnDisk);
+}
+
+CVxMainWindow::~CVxMainWindow()
+{
+    qApp->removeEventFilter(this);
+    m_doc.Shutdown();
+    m_autoSaver->DeleteCopy();
+
+    CVxOptions& options = *CVxOptions::GetInstance();
+    options.LastVersion = kFileVersion;
+    options.Language = CVxLocalize::GetInstance().GetLanguageID();
+    StoreWindowGeometry();
+    options.Save();
+    g_instance = nullptr;
+}
+
+void CVxMainWindow::CreatePlanView()
+{
+    m_scrollArea = new CVxMainScrollArea(this);
+    m_renderArea = new CVxMainRenderArea(m_scrollArea);
+    setCentralWidget(m_scrollArea);
+    m_scrollArea->UpdateScrollBars();
+    m_toolbar = new CVxMainToolbar(this);
+    addToolBar(m_toolbar);
+    m_statusBar = new CVxMainStatusBar(this);
+    setStatusBar(m_statusBar);
+
+    m_selectionBar = new QToolBar(m_renderArea);
+    m_alignBar = new QToolBar(m_renderArea);
+    m_floorBar = new QToolBar(m_renderArea);
+    m_toolbar->FillSelectionBar(m_selectionBar);
+    m_toolbar->FillAlignBar(m_alignBar);
+    m_toolbar->FillFloorBar(m_floorBar);
+
+    auto* grid = new QGridLayout(m_renderArea);
+    // The render area takes the viewport's size, however long the bars are.
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    grid->addWidget(m_floorBar, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(m_alignBar, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_selectionBar, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setColumnStretch(0, 1);
+    m_alignBar->hide();
+}
+
+void CVxMainWindow::RestoreWindowGeometry()
+{
+    const CVxOptions& options = *CVxOptions::GetInstance();
+    if (options.MainWndWidth > 0 && options.MainWndHeight > 0 && !isMaximized())
+        setGeometry(options.MainWndLeft, options.MainWndTop, options.MainWndWidth, options.MainWndHeight);
+    if (options.MainWndMax)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void CVxMainWindow::StoreWindowGeometry() const
+{
+    CVxOptions& options = *CVxOptions::GetInstance();
+    options.MainWndMax = windowState() == Qt::WindowMaximized;
+    if (windowState() == Qt::WindowNoState)
+        geometry().getRect(&options.MainWndLeft, &options.MainWndTop, &options.MainWndWidth, &options.MainWndHeight);
+}
+
+void CVxMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_firstShow, false)) {
+        QTimer::singleShot(kStartDelay, this, &CVxMainWindow::OnStartTimer);
+        m_autoSaver->Start();
+    }
+}
+
+void CVxMainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_doc.ActiveEditor) {
+        m_doc.ExecuteCommand(EVxCommand::DiscardChanges);
+        return;
+    }
+    if (!ConfirmClosingProject())
+        return;
+    m_panels.SaveState();
+    CloseInteractionPanel();
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
+
+bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        event->setAccepted(OpenProjectFile(static_cast<QFileOpenEvent*>(event)->file()));
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_copyPropertiesButton &&
+        m_copyPropertiesButton->isEnabled()) {
+        m_doc.SetCopyPropertiesMode(true, true);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

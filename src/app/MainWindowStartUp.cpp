@@ -1,0 +1,127 @@
+#include "app/MainWindow.h"
+
+#include "app/AutoSaver.h"
+#include "app/LanguageMatch.h"
+#include "app/MainScrollArea.h"
+#include "app/MainToolbar.h"
+#include "core/AppDoc.h"
+#include "foundation/ini/IniWriter.h"
+#include "foundation/system/DebugLog.h"
+#include "foundation/system/Folders.h"
+#include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+constexpr int kNoLanguageChosen = 1;
+
+CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun)
+{
+    std::vector<CVxString> candidates;
+    if (CVxOptions::GetInstance()->AutoOpenLastProject)
+        candidates.push_back(doc.GetRecentFile(0));
+    candidates.insert(commandLine.Installer ? candidates.end() : candidates.begin(), commandLine.File);
+    if (firstRun)
+        candidates.push_back(doc.GetSamplesFolder() + "/Sample.vnp");
+
+    for (const CVxString& path : candidates) {
+        if (!path.IsEmpty() && GetAppHelper().FileExists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+void CVxMainWindow::LoadOptionsAndLanguage()
+{
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.ScanLanguageFiles(m_doc.AppFolder + "Language");
+
+    CVxOptions& options = *CVxOptions::GetInstance();
+    options.Load();
+    options.AntiAliasing = options.Autosize = options.OpenInBestFit = true;
+    options.TouchInterface = GetAppHelper().IsSystemTabletMode();
+
+    m_firstRun = options.Language == kNoLanguageChosen;
+    if (!m_firstRun)
+        localize.SelectLanguageByID(options.Language);
+    QGuiApplication::setLayoutDirection(localize.IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    LocalizeUnitNames();
+}
+
+void CVxMainWindow::OpenFirstProject()
+{
+    if (OfferAutoSaveRecovery())
+        return;
+    if (const CVxString path = ChooseFirstProject(m_doc, m_commandLine, m_firstRun); !path.IsEmpty()) {
+        DebugLog("Init - before opening recent file %s\n", path);
+        OpenProjectFile(path, true);
+    }
+}
+
+void CVxMainWindow::FinishConstruction()
+{
+    CVxOptions& options = *CVxOptions::GetInstance();
+    if (options.LastOpenFolder.IsEmpty())
+        options.LastOpenFolder = GetUserDocsPath();
+
+    m_toolbar->SetCommandChecked(EVxCommand::ShowAnnotations, m_doc.View.ShowAnnotations);
+    m_toolbar->SetCommandChecked(EVxCommand::DrawBlackAndWhite, m_doc.View.BlackAndWhite);
+    ApplyTouchMode();
+    m_doc.UpdateZoomScale();
+    DebugLog("Init - after rebuilding room\n");
+    m_doc.Ready = true;
+
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.UpdateUndoButtons();
+    helper.UpdateAllCommands();
+    helper.UpdateFloorPlanImageCommands();
+    helper.RebuildLayerMenu(true);
+    helper.UpdateViewToggles();
+    helper.UpdateAppearancePanel({}, {});
+    helper.ShowProjectComments();
+}
+
+void CVxMainWindow::OnStartTimer()
+{
+    CVxOptions& options = *CVxOptions::GetInstance();
+    setAcceptDrops(true);
+    DebugLog("StartTimer - after subclassing\n");
+
+    RestoreWindowGeometry();
+    m_panels.Notify(&CVxPanel::OnWindowShown);
+    if (options.OpenInBestFit)
+        BestFit();
+    else if (options.Autosize)
+        FitWindowToPlan();
+    GetAppHelper().RepaintPlan();
+    m_scrollArea->setFocus();
+    DebugLog("StartTimer - after redrawing\n");
+
+    AskForLanguageAndCountry();
+    DebugLog("StartTimer - after localizing application\n");
+    if (m_commandLine.File == m_doc.FilePath)
+        OfferObjectImport(m_commandLine.File);
+
+    if (options.LastVersion < kFileVersion)
+        options.AutoCheckNewVersionLast = 0;
+    m_autoSaver->RestartInterval();
+    emit started();
+}
+
+void CVxMainWindow::AskForLanguageAndCountry()
+{
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    if (m_firstRun) {
+        if (!localize.SelectLanguageByID(MatchLanguage(localize, QLocale::system().uiLanguages().value(0))))
+            return;
+        ApplyLanguage();
+    } else if (!CVxOptions::GetInstance()->Country.IsEmpty()) {
+        return;
+    }
+    GetAppHelper().PrepareForMessage();
+    ProcessCommand(EVxCommand::Language);
+}
