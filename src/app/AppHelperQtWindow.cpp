@@ -8,7 +8,7 @@
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/StandardDialogs.h"
 
 #include <QToolTip>
 

@@ -10,11 +10,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 
-QFileInfoList FindSampleProjects()
-{
-    return QDir(CVxAppDoc::GetInstance().GetSamplesFolder().ToQString()).entryInfoList({"*.vnp"});
-}
-
 CVxMainMenus::CVxMainMenus(CVxMainWindow& window) : m_window(window)
 {
     QMenuBar& bar = *window.menuBar();
@@ -46,7 +41,8 @@ CVxMainMenus::CVxMainMenus(CVxMainWindow& window) : m_window(window)
 
 void CVxMainMenus::FillSamplesMenu()
 {
-    for (const QFileInfo& file : FindSampleProjects()) {
+    const QDir folder(CVxAppDoc::GetInstance().GetSamplesFolder().ToQString());
+    for (const QFileInfo& file : folder.entryInfoList({"*.vnp"})) {
         Samples->addAction(EscapeMenuText(file.completeBaseName()), &m_window,
                            [window = &m_window, path = file.filePath()] { window->OpenProjectFile(path); });
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileInfo>
 #include <QMenu>
 
 class CVxMainWindow;
@@ -44,6 +43,3 @@ private:
 
     CVxMainWindow& m_window;
 };
-
-/// The sample projects by name.
-QFileInfoList FindSampleProjects();

@@ -2,7 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
-#include "widgets/DpiScale.h"
+#include "widgets/ScreenScale.h"
 #include "widgets/Icons.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "app/MainToolbar.h"
 
 #include "core/AppDoc.h"
-#include "widgets/ClickableLabel.h"
+#include "widgets/HomeFormClickableLabel.h"
 #include "widgets/SegmentedControl.h"
 
 namespace {

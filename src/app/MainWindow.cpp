@@ -41,6 +41,7 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
       m_versionCheck(new CVxVersionCheck(this))
 {
     g_instance = this;
+    SetShell(this);
     m_doc.AppFolder = commandLine.AppFolder;
     if (commandLine.Log)
         OpenLogFile(GetUserDocsPath() + "vnerrlog.txt");
@@ -77,6 +78,7 @@ CVxMainWindow::~CVxMainWindow()
     options.Language = CVxLocalize::GetInstance().GetLanguageID();
     StoreWindowGeometry();
     options.Save();
+    SetShell(nullptr);
     g_instance = nullptr;
 }
 

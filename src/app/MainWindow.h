@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/panels/Panels.h"
 #include "foundation/system/AppHelperCallback.h"
+#include "widgets/Shell.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,7 +25,7 @@ class QToolBar;
 
 /// The program's one main window. It starts the program up, owns the plan view, the bars, the menus and the panels, and
 /// runs the commands that need widgets; all others it hands to the document.
-class CVxMainWindow : public QMainWindow {
+class CVxMainWindow : public QMainWindow, public IVxShell {
     Q_OBJECT
 
 public:
@@ -38,6 +39,7 @@ public:
     /// Shuts the document down, deletes the autosave file and writes the options.
     ~CVxMainWindow() override;
 
+    QMainWindow* GetMainWindow() override { return this; }
     CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
     CVxMainRenderArea* GetRenderArea() const { return m_renderArea; }
     CVxMainStatusBar* GetStatusBar() const { return m_statusBar; }
@@ -52,17 +54,19 @@ public:
     // Commands (MainWindowCommands.cpp)
 
     /// `subIndex` is the layer of PlaceToLayer, and for AddObject a library index or -10 less a part type.
-    void ProcessCommand(EVxCommand command, int subIndex = -1);
+    void ProcessCommand(EVxCommand command, int subIndex = -1) override;
     /// For the `triggered` signal of a CVxAction.
     void OnMainToolbarAction();
-    void AddLibraryObjectAtViewCenter(int libraryIndex);
-    void ReloadLibraries();
+    void AddLibraryObjectAtViewCenter(int libraryIndex) override;
+    void ReloadLibraries() override;
     void CheckForNewVersion();
+    CVxAction* FindAction(EVxCommand command, int subIndex = -1) override;
+    CVxAction* GetAction(EVxCommand command, int subIndex = -1) override;
 
     // Project files (MainWindowFiles.cpp)
 
     /// Asks for the file when `path` is empty. False when nothing was opened.
-    bool OpenProjectFile(const CVxString& path, bool atStartUp = false);
+    bool OpenProjectFile(const CVxString& path, bool atStartUp = false) override;
     void OpenRecentFile(int number);
     bool Save();
     bool SaveAs();
@@ -84,7 +88,7 @@ public:
     void FitWindowToPlan();
     bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.
-    void SaveViewState();
+    void SaveViewState() override;
     void RestoreViewState();
 
     // Pictures of the plan (PlanImage.cpp)
@@ -94,21 +98,21 @@ public:
     // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
 
     /// Pushes the selected language into everything that the window shows.
-    void ApplyLanguage();
+    void ApplyLanguage() override;
     void AdaptToEditingMode(EVxEditingMode mode, bool started, bool discarded);
     /// Whether the wall, polygon or terrain mode draws the other objects.
     void ToggleShowObjects();
 
     // The states of commands and menus (MainWindowStates.cpp)
 
-    void UpdateToolbarVisibility();
+    void UpdateToolbarVisibility() override;
     /// Group and Ungroup share one place on the tool bar.
     void UpdateGroupButtons();
     void UpdateFloorCommands();
     void UpdateFloorPlanImageCommands();
     void UpdateSelectionBar();
     /// `menuIndex` is an object's slot, or one of CVxMainMenus::kPlanMenu and kEditingModeMenu. Answers that menu.
-    QMenu* UpdatePopupMenu(int menuIndex);
+    QMenu* UpdatePopupMenu(int menuIndex) override;
     void RefreshLibraryMenuAndPanel(bool full);
 
     // Touch and desktop layout (MainWindowTouch.cpp)
@@ -118,7 +122,7 @@ public:
     void ShowInteractionPanel(const CVxString& text);
     void CloseInteractionPanel();
     /// Runs the dialog as a frameless pop-up, with a pointer towards `anchor` unless that is null.
-    int ExecPopupDialog(QDialog* dialog, QWidget* anchor);
+    int ExecPopupDialog(QDialog* dialog, QWidget* anchor) override;
 
     // The help overlay (HelpOverlay.cpp)
 

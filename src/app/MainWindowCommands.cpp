@@ -6,9 +6,8 @@
 #include "app/PlanImage.h"
 #include "app/VersionCheck.h"
 #include "core/AppDoc.h"
+#include "widgets/Clipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QProcess>
 
 namespace {
@@ -179,4 +178,14 @@ void CVxMainWindow::ReloadLibraries()
 void CVxMainWindow::CheckForNewVersion()
 {
     m_versionCheck->Start();
+}
+
+CVxAction* CVxMainWindow::FindAction(EVxCommand command, int subIndex)
+{
+    return m_toolbar->FindAction(command, subIndex);
+}
+
+CVxAction* CVxMainWindow::GetAction(EVxCommand command, int subIndex)
+{
+    return m_toolbar->GetAction(command, subIndex);
 }

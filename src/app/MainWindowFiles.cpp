@@ -5,7 +5,7 @@
 #include "core/AppDoc.h"
 #include "core/Messages.h"
 #include "foundation/text/Localize.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/StandardDialogs.h"
 
 #include <QApplication>
 #include <QMimeData>

@@ -77,7 +77,7 @@ void CVxMainWindow::EnablePanels(EVxEditingMode mode, bool enabled)
     m_scrollArea->setFocus(Qt::OtherFocusReason);
 }
 
-void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool discarded)
+void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool /*discarded*/)
 {
     UpdateToolbarVisibility();
     for (CVxAction* action : m_toolbar->GetEntries())
@@ -90,7 +90,6 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool d
         m_toolbar->SetCommandChecked(Cmd::ShowObjects, CVxOptions::GetInstance()->*layout.ShowObjects);
     EnablePanels(mode, !started);
 
-    const bool editedPrintArea = mode == Mode::Polygon && !started && TakeOverPrintArea(m_doc, discarded);
     if (mode == Mode::Side && started)
         BestFit();
 
@@ -109,8 +108,8 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool d
     }
     helper.OnPlanSizeChanged(started && mode == Mode::PageLayout, false);
 
-    // Both were started from the print dialog, and return to it.
-    if (editedPrintArea || (mode == Mode::PageLayout && !started))
+    // It was started from the print dialog, and returns to it.
+    if (mode == Mode::PageLayout && !started)
         ProcessCommand(Cmd::Print);
 }
 

@@ -8,7 +8,7 @@
 #include "foundation/text/Localize.h"
 #include "model/selection/HandleMetrics.h"
 #include "widgets/ClickableLabel.h"
-#include "widgets/DpiScale.h"
+#include "widgets/ScreenScale.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -6,7 +6,7 @@
 #include "app/ViewGeometry.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
-#include "widgets/DpiScale.h"
+#include "widgets/ScreenScale.h"
 
 #include <QScreen>
 #include <QStyle>

@@ -3,12 +3,13 @@
 #include "app/MainWindow.h"
 #include "app/ViewGeometry.h"
 #include "core/AppDoc.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/graphics/DC.h"
-#include "foundation/graphics/ImageFile.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 #include "model/rooms/RoomTexts.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/Clipboard.h"
+#include "widgets/StandardDialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -72,7 +73,10 @@ void CVxMainWindow::SaveAsImage()
                            LocalizeQ("Messages", 24, "Bitmaps") + " (*.bmp)";
     const CVxString path = SelectFileToSave(this, LocalizeQ("Messages", 23, "Save as image"),
                                             title.IsEmpty() ? Localize("MainMenu", 1, "Project") : title, filter);
-    if (!path.IsEmpty() && !SaveImageFile(RenderPlanImage(GetExportScale(true), true), path)) {
+    if (path.IsEmpty())
+        return;
+    const CVxBitmapRef picture = CVxBitmap::Create(::RenderPlanImage(GetExportScale(true), true));
+    if (!picture || !picture->SaveToFile(path)) {
         GetAppHelper().MessageBox(Localize("Messages", 28, "Cannot open file") + "\n" + path,
                                   Localize("Messages", 34, "Error"), EVxMsgBox::Critical, this);
     }

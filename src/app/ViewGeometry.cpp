@@ -1,14 +1,15 @@
 #include "app/ViewGeometry.h"
 
-#include "core/ZoomSteps.h"
-
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
+/// Factors of the 100 % scale.
+constexpr std::array<double, 26> kZoomSteps = {0.025, 0.05, 0.07, 0.1, 0.15, 0.2, 0.25, 0.33, 0.5, 0.75, 1, 1.3, 1.6, 2, 3, 4, 5, 6.5, 8, 10, 13, 16, 20, 30, 40, 50};
 constexpr int kMaxSlack = 70;
 
 /// Scales that agree to five decimals are the same step.

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
     UseLightLook();
-    QApplication::setWindowIcon(QIcon(":/icons/vintora.svg"));
+    QApplication::setWindowIcon(QIcon(":/icons/vintora.png"));
 
     QSplashScreen splash(QPixmap(":/icons/splash.png"));
     splash.show();

@@ -11,6 +11,12 @@ inline constexpr char kTroubleshootingUrl[] = "https://www.vintora.example/wiki/
 inline constexpr char kWebServiceUrl[] = "https://www.vintora.example/service/";
 inline constexpr char kMailAddress[] = "support@vintora.example";
 
+/// kWebServiceUrl, unless the environment variable VINTORA_SERVICE_URL names another service.
+inline CVxString GetWebServiceUrl()
+{
+    return qEnvironmentVariable("VINTORA_SERVICE_URL", kWebServiceUrl);
+}
+
 /// Whether an address from a file or the network is http or https, and so cannot start a program when opened.
 inline bool IsWebAddress(const CVxString& address)
 {
