@@ -26,7 +26,8 @@ void UpdateSelectionCommands(CVxMainToolbar& toolbar, const CVxAppDoc& doc, int 
     Enable(toolbar, {Cmd::Paste}, hasClipboard);
     Enable(toolbar, {Cmd::EditFromSide}, !side && selected > 0);
     Enable(toolbar, {Cmd::SelectAll},
-           terrain ? doc.ActiveEditor->IsCommandEnabled(Cmd::SelectAll) : !wall && doc.GetFloor().Parts.GetUsedCount() > 0);
+           terrain ? doc.ActiveEditor->IsCommandEnabled(Cmd::SelectAll)
+                   : !wall && doc.GetFloor().Parts.GetUsedCount() > 0);
     Enable(toolbar, {Cmd::Deselect}, terrain ? doc.ActiveEditor->IsCommandEnabled(Cmd::Deselect) : selected > 0);
 
     const CVxPart* current = doc.GetCurrentPart();
@@ -42,7 +43,8 @@ void UpdateArrangingCommands(CVxMainToolbar& toolbar, int selected)
     // What the objects are aligned with counts as one more.
     const int boxes = selected + (options.AlignWithRespectToRoom || options.AlignWithRespectToDrawing ? 1 : 0);
     Enable(toolbar,
-           {Cmd::AlignLeft, Cmd::AlignHorizontalCenter, Cmd::AlignRight, Cmd::AlignTop, Cmd::AlignVerticalCenter, Cmd::AlignBottom},
+           {Cmd::AlignLeft, Cmd::AlignHorizontalCenter, Cmd::AlignRight, Cmd::AlignTop, Cmd::AlignVerticalCenter,
+            Cmd::AlignBottom},
            boxes > 1);
     Enable(toolbar, {Cmd::DistributeHorizontally, Cmd::DistributeVertically}, boxes > 2);
     Enable(toolbar, {Cmd::SnapHorizontally, Cmd::SnapVertically, Cmd::OrderByZPosition}, selected > 1);
@@ -86,7 +88,8 @@ void CVxAppHelperQt::UpdateViewToggles()
     CVxMainToolbar& toolbar = *m_window.GetToolbar();
     toolbar.SetCommandChecked(Cmd::DrawFloorTextures, options.DrawFloorTextures);
     toolbar.SetCommandChecked(Cmd::ShowGrid, options.ShowGrid);
-    toolbar.SetCommandEnabled(Cmd::ShowGridLabels, options.ShowGrid && !CVxAppDoc::GetInstance().IsModeActive(Mode::Side));
+    toolbar.SetCommandEnabled(Cmd::ShowGridLabels,
+                              options.ShowGrid && !CVxAppDoc::GetInstance().IsModeActive(Mode::Side));
     toolbar.SetCommandChecked(Cmd::ShowGridLabels, options.ShowGrid && options.ShowGridLabels);
     toolbar.SetCommandChecked(Cmd::ShowCaptions, options.ShowCaptions);
 }

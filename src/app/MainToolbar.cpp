@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
-#include "widgets/ScreenScale.h"
 #include "widgets/Icons.h"
+#include "widgets/ScreenScale.h"
 
 #include <QGuiApplication>
 #include <QMenu>

@@ -15,8 +15,8 @@ void SetContextBarLook(QToolBar* bar, Qt::Orientation orientation)
     bar->setOrientation(orientation);
     bar->setAutoFillBackground(true);
     bar->setCursor(Qt::ArrowCursor);
-    bar->setStyleSheet(
-        "QToolBar { border: 1px solid lightgray; background-color: rgb(250, 250, 250); } QToolButton { padding: 5px; }");
+    bar->setStyleSheet("QToolBar { border: 1px solid lightgray; background-color: rgb(250, 250, 250); } QToolButton { "
+                       "padding: 5px; }");
     // Or a tap on a button would also be one on the plan beneath.
     bar->grabGesture(Qt::TapGesture);
 }

@@ -64,14 +64,16 @@ void CVxMainToolbar::FillObjectsMenu(QMenu* menu, QMenu*& addObjectMenu, QMenu*&
 
 void CVxMainToolbar::AddOrderCommands(QMenu* menu)
 {
-    AddCommands(menu, {Cmd::BringToFront, Cmd::BringForward, Cmd::SendBackward, Cmd::SendToBack, Cmd::OrderByZPosition});
+    AddCommands(menu,
+                {Cmd::BringToFront, Cmd::BringForward, Cmd::SendBackward, Cmd::SendToBack, Cmd::OrderByZPosition});
 }
 
 void CVxMainToolbar::FillViewMenu(QMenu* menu)
 {
     AddCommands(menu, {Cmd::Zoom100, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::BestFit, Cmd::ZoomToSelection, kSeparator,
                        Cmd::Explore3D, Cmd::Explore3DSetup});
-    for (const Cmd panel : {Cmd::ShowLibraryWindow, Cmd::ShowObjectListing, Cmd::ShowLayersWindow, Cmd::ShowAlignmentPalette})
+    for (const Cmd panel :
+         {Cmd::ShowLibraryWindow, Cmd::ShowObjectListing, Cmd::ShowLayersWindow, Cmd::ShowAlignmentPalette})
         menu->addAction(GetCheckableAction(panel));
     menu->addSeparator();
     for (const Cmd toggle : {Cmd::ShowAnnotations, Cmd::DrawBlackAndWhite, Cmd::DrawFloorTextures, Cmd::ShowGrid,
@@ -105,7 +107,8 @@ void CVxMainToolbar::FillObjectMenu(QMenu* menu, QMenu*& layerMenu)
 
     // This menu hides the order commands that do not apply, but the Objects menu shares their actions.
     connect(menu, &QMenu::aboutToHide, this, [this] {
-        for (const Cmd command : {Cmd::BringToFront, Cmd::BringForward, Cmd::SendBackward, Cmd::SendToBack, Cmd::OrderByZPosition})
+        for (const Cmd command :
+             {Cmd::BringToFront, Cmd::BringForward, Cmd::SendBackward, Cmd::SendToBack, Cmd::OrderByZPosition})
             SetCommandVisible(command, true);
     });
 }

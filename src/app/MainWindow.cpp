@@ -36,8 +36,12 @@ CVxMainWindow* CVxMainWindow::GetInstance()
 }
 
 CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
-    : QMainWindow(parent), m_commandLine(commandLine), m_appHelper(std::make_unique<CVxAppHelperQt>(*this)),
-      m_doc(CVxAppDoc::GetInstance()), m_panels(*this), m_nativeFilter(std::make_unique<MyNativeEventFilter>(*this)),
+    : QMainWindow(parent),
+      m_commandLine(commandLine),
+      m_appHelper(std::make_unique<CVxAppHelperQt>(*this)),
+      m_doc(CVxAppDoc::GetInstance()),
+      m_panels(*this),
+      m_nativeFilter(std::make_unique<MyNativeEventFilter>(*this)),
       m_versionCheck(new CVxVersionCheck(this))
 {
     g_instance = this;

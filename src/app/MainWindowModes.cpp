@@ -25,12 +25,16 @@ struct ModeLayout {
 ModeLayout GetLayout(Mode mode)
 {
     const auto project = &Menus::Project, edit = &Menus::Edit, floor = &Menus::Floor, objects = &Menus::Objects;
-    const std::vector<EVxPanel> planPanels = {EVxPanel::Library, EVxPanel::Layers, EVxPanel::ObjectListing, EVxPanel::Align};
+    const std::vector<EVxPanel> planPanels = {EVxPanel::Library, EVxPanel::Layers, EVxPanel::ObjectListing,
+                                              EVxPanel::Align};
     switch (mode) {
     case Mode::Side:
         return {{floor, objects}, {EVxPanel::Library, EVxPanel::Layers}};
     case Mode::Wall:
-        return {{project, objects}, {EVxPanel::Library, EVxPanel::Layers}, Cmd::SelectionTool, &CVxOptions::WallEditShowObjects};
+        return {{project, objects},
+                {EVxPanel::Library, EVxPanel::Layers},
+                Cmd::SelectionTool,
+                &CVxOptions::WallEditShowObjects};
     case Mode::Polygon:
         return {{project, floor, edit, objects}, planPanels, Cmd::None, &CVxOptions::PolyEditShowObjects};
     case Mode::PageLayout:

@@ -24,10 +24,31 @@ bool IsOneComplexObjectSelected(const CVxAppDoc& doc)
 bool IsShownOnToolbar(const CVxAppDoc& doc, EVxCommand command)
 {
     static const std::set<EVxCommand> kPlanCommands = {
-        Cmd::NewProject, Cmd::Open, Cmd::OpenOrNew, Cmd::Save, Cmd::Print, Cmd::Annotations, Cmd::Undo, Cmd::Redo,
-        Cmd::CopyProperties, Cmd::ProjectProperties, Cmd::EditWalls, Cmd::Rooms, Cmd::AddObject, Cmd::EditFromSide,
-        Cmd::NewMeasurement, Cmd::SelectMoreObjects, Cmd::BestFit, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::Export,
-        Cmd::MoreFunctions, Cmd::ShowLibraryWindow, Cmd::ShowObjectListing, Cmd::Explore3D, Cmd::Explore3DSetup,
+        Cmd::NewProject,
+        Cmd::Open,
+        Cmd::OpenOrNew,
+        Cmd::Save,
+        Cmd::Print,
+        Cmd::Annotations,
+        Cmd::Undo,
+        Cmd::Redo,
+        Cmd::CopyProperties,
+        Cmd::ProjectProperties,
+        Cmd::EditWalls,
+        Cmd::Rooms,
+        Cmd::AddObject,
+        Cmd::EditFromSide,
+        Cmd::NewMeasurement,
+        Cmd::SelectMoreObjects,
+        Cmd::BestFit,
+        Cmd::ZoomIn,
+        Cmd::ZoomOut,
+        Cmd::Export,
+        Cmd::MoreFunctions,
+        Cmd::ShowLibraryWindow,
+        Cmd::ShowObjectListing,
+        Cmd::Explore3D,
+        Cmd::Explore3DSetup,
         Cmd::Options,
     };
     if (command == Cmd::TouchMode || command == Cmd::HelpOverlay)
@@ -85,7 +106,9 @@ void CVxMainWindow::UpdateToolbarVisibility()
 
 void CVxMainWindow::UpdateGroupButtons()
 {
-    const auto applies = [this](Cmd command) { return !m_doc.ActiveEditor || m_doc.ActiveEditor->IsCommandEnabled(command); };
+    const auto applies = [this](Cmd command) {
+        return !m_doc.ActiveEditor || m_doc.ActiveEditor->IsCommandEnabled(command);
+    };
     const bool complex = IsOneComplexObjectSelected(m_doc);
     m_toolbar->SetCommandVisible(Cmd::Group, !complex && applies(Cmd::Group));
     m_toolbar->SetCommandVisible(Cmd::Ungroup, complex && applies(Cmd::Ungroup));

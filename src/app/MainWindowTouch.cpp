@@ -36,7 +36,8 @@ EVxToolbarMode GetToolbarMode()
 /// Its Finish button rejects it, like its close box.
 QDialog* MakeInteractionPanel(const CVxString& text, QWidget* parent)
 {
-    auto* panel = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* panel =
+        new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     panel->setWindowTitle(LocalizeQ("Toolbar", 37, "Touch Mode"));
     auto* label = new QLabel(text.ToQString());
     label->setTextFormat(Qt::PlainText);
@@ -86,8 +87,9 @@ void CVxMainWindow::ApplyTouchMode()
 void CVxMainWindow::ApplyToolBarStyle()
 {
     const QString hover = GetAppHelper().IsTouchMode() ? "" : " QToolButton:hover,";
-    m_toolbar->setStyleSheet("QToolBar { background-color: rgb(245, 246, 247); }" + hover +
-                             " QToolButton:checked { border: 1px solid rgb(116, 149, 216); background-color: rgb(198, 211, 239); }");
+    m_toolbar->setStyleSheet(
+        "QToolBar { background-color: rgb(245, 246, 247); }" + hover +
+        " QToolButton:checked { border: 1px solid rgb(116, 149, 216); background-color: rgb(198, 211, 239); }");
 }
 
 void CVxMainWindow::SetUpToolButtons()
@@ -131,7 +133,8 @@ int CVxMainWindow::ExecPopupDialog(QDialog* dialog, QWidget* anchor)
     dialog->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     if (anchor) {
         const QPoint centre = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2));
-        dialog->setMask(MakePopupShape(dialog->size(), centre - dialog->pos(), static_cast<int>(kPopupRadius * GetDpiScaleFactor())));
+        dialog->setMask(MakePopupShape(dialog->size(), centre - dialog->pos(),
+                                       static_cast<int>(kPopupRadius * GetDpiScaleFactor())));
     }
 
     auto* clickCatcher = new CVxClickableLabel(this);

@@ -118,7 +118,8 @@ void CVxMainWindow::ZoomToSelection()
     ShowNewZoom();
 
     const CVxPoint centre = m_doc.View.PlanToCanvas(area.Center());
-    m_renderArea->ScrollOffset = {ClampToInt(viewport.width() / 2 - centre.x), ClampToInt(viewport.height() / 2 - centre.y)};
+    m_renderArea->ScrollOffset = {ClampToInt(viewport.width() / 2 - centre.x),
+                                  ClampToInt(viewport.height() / 2 - centre.y)};
     UpdateScrollPosition();
     GetAppHelper().RepaintPlan();
     GetAppHelper().RefreshCursor();
@@ -148,7 +149,8 @@ void CVxMainWindow::FitWindowToPlan()
                              .expandedTo({m_toolbar->sizeHint().width() + kToolbarBorder, 0});
 
     const QSize decoration = frameSize() - size();
-    const QRect frame = FitFrame(frameGeometry(), wanted, minimumSize() + decoration, available, GetScrollBarExtent(*this));
+    const QRect frame =
+        FitFrame(frameGeometry(), wanted, minimumSize() + decoration, available, GetScrollBarExtent(*this));
     move(frame.topLeft());
     resize(frame.size() - decoration);
 }

@@ -69,8 +69,8 @@ QImage RenderPlanImage(double scale, bool withCaption)
 void CVxMainWindow::SaveAsImage()
 {
     const CVxString title = m_doc.FilePath.GetFileTitle();
-    const QString filter = "PNG Portable Network Graphics (*.png);;JPEG (*.jpg);;BMP " +
-                           LocalizeQ("Messages", 24, "Bitmaps") + " (*.bmp)";
+    const QString filter =
+        "PNG Portable Network Graphics (*.png);;JPEG (*.jpg);;BMP " + LocalizeQ("Messages", 24, "Bitmaps") + " (*.bmp)";
     const CVxString path = SelectFileToSave(this, LocalizeQ("Messages", 23, "Save as image"),
                                             title.IsEmpty() ? Localize("MainMenu", 1, "Project") : title, filter);
     if (path.IsEmpty())

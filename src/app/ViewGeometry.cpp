@@ -9,7 +9,8 @@
 namespace {
 
 /// Factors of the 100 % scale.
-constexpr std::array<double, 26> kZoomSteps = {0.025, 0.05, 0.07, 0.1, 0.15, 0.2, 0.25, 0.33, 0.5, 0.75, 1, 1.3, 1.6, 2, 3, 4, 5, 6.5, 8, 10, 13, 16, 20, 30, 40, 50};
+constexpr std::array<double, 26> kZoomSteps = {0.025, 0.05, 0.07, 0.1, 0.15, 0.2, 0.25, 0.33, 0.5, 0.75, 1,  1.3, 1.6,
+                                               2,     3,    4,    5,   6.5,  8,   10,   13,   16,  20,   30, 40,  50};
 constexpr int kMaxSlack = 70;
 
 /// Scales that agree to five decimals are the same step.
@@ -107,8 +108,9 @@ QRect FitFrame(const QRect& present, QSize wanted, QSize minimum, const QRect& a
     const QSize size = QSize(across.Length + slack, down.Length + slack).expandedTo(minimum);
     const int dx = (present.width() - size.width()) / 2;
     const int dy = (present.height() - size.height()) / 2;
-    return {QPoint(across.Place(size.width(), dx, across.Start + dx / 2), down.Place(size.height(), dy, down.Start + dy)),
-            size};
+    return {
+        QPoint(across.Place(size.width(), dx, across.Start + dx / 2), down.Place(size.height(), dy, down.Start + dy)),
+        size};
 }
 
 QRegion MakePopupShape(QSize size, QPoint anchor, int radius)
