@@ -22,8 +22,8 @@ public:
     void GrabGestures();
     /// A touch pan holds the document's left button.
     bool IsTouchActive() const { return m_touchActive; }
-    /// As of the last mouse event that this widget received.
-    bool IsLeftButtonDown() const { return m_leftButtonDown; }
+    /// As of the last mouse event or pan that this widget received.
+    bool IsLeftButtonDown() const { return m_leftButtonDown || m_touchActive; }
     /// Where the mouse is now, in canvas pixels.
     QPoint GetCursorCanvasPos() const;
     /// What is visible of the plan, without handles and without the empty space around a centred one.
