@@ -12,8 +12,8 @@ class QWidget;
 /// The label that the help overlay gives a tool button.
 struct CVxToolBarHint {
     QString Text;
-    QPoint Anchor; ///< Near the button's centre, in the coordinates of its window.
-    int Angle = 0; ///< Degrees, clockwise.
+    QPoint Anchor;            ///< Near the button's centre, in the coordinates of its window.
+    int Angle = 0;            ///< Degrees, clockwise.
     bool AfterAnchor = false; ///< The label starts at the anchor, instead of ending there.
 };
 
