@@ -1,4 +1,5 @@
 #include "core/AppDoc.h"
+#include "core/MouseInput.h"
 #include "core/SelectedParts.h"
 #include "foundation/system/Options.h"
 #include "model/selection/HandleMetrics.h"
@@ -34,11 +35,6 @@ constexpr AlignmentRule kAlignmentRules[] = {
     {EVxAlignment::Left, kAcross, 0}, {EVxAlignment::HorizontalCenter, kAcross, 0.5}, {EVxAlignment::Right, kAcross, 1},
     {EVxAlignment::Top, kDown, 0},    {EVxAlignment::VerticalCenter, kDown, 0.5},     {EVxAlignment::Bottom, kDown, 1},
 };
-
-bool IsMovable(const CVxPart& part)
-{
-    return !part.Locked.testFlag(EVxPartLock::Position);
-}
 
 /// The room or the drawing, when the options ask to align the selection within one of them.
 std::optional<CVxRect> GetAlignmentFrame(const CVxAppDoc& doc)
@@ -78,7 +74,7 @@ void SpreadRow(const std::vector<RowItem>& row, const Axis& axis, const std::opt
     const double start = frame ? (*frame).*axis.Low : row.front().Edge;
     const double end = frame ? (*frame).*axis.High - row.back().Size : row.back().Edge;
     for (size_t i = 0; i < row.size(); ++i) {
-        if (IsMovable(*row[i].Part))
+        if (!IsPinned(*row[i].Part))
             MovePartBy(*row[i].Part, axis.MakeOffset(start + (end - start) * i / (row.size() - 1) - row[i].Edge));
     }
 }
@@ -87,7 +83,7 @@ void CloseUpRow(const std::vector<RowItem>& row, const Axis& axis)
 {
     double next = row.front().Edge;
     for (const RowItem& item : row) {
-        if (IsMovable(*item.Part)) {
+        if (!IsPinned(*item.Part)) {
             MovePartBy(*item.Part, axis.MakeOffset(next - item.Edge));
             next += item.Size;
         }
@@ -122,7 +118,7 @@ void CVxAppDoc::AlignSelection(EVxAlignment alignment)
     const double line = axis.GetAt(GetAlignmentFrame(*this).value_or(GetSelectionBounds()), rule->Fraction);
     SetModified();
     for (CVxPart* part : GetSelectedParts(GetFloor().Parts)) {
-        if (IsMovable(*part))
+        if (!IsPinned(*part))
             MovePartBy(*part, axis.MakeOffset(line - axis.GetAt(part->GetBoundingRect(), rule->Fraction)));
     }
     OnSelectionMoved();

@@ -1,4 +1,5 @@
 #include "core/AppDoc.h"
+#include "core/MouseInput.h"
 #include "core/SelectedParts.h"
 #include "foundation/system/AppHelperCallback.h"
 
@@ -66,8 +67,7 @@ void CVxAppDoc::RemoveSelection()
     SetModified();
     FinishGesture();
     RemovePartsIf([single](const CVxPart& part) {
-        return part.Selected && part.Type != EVxPartType::PageArea &&
-               (single || !part.Locked.testFlag(EVxPartLock::Position));
+        return part.Selected && part.Type != EVxPartType::PageArea && (single || !IsPinned(part));
     });
     GetAppHelper().RepaintPlan();
     GetAppHelper().RefreshCursor();

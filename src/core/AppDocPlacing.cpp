@@ -90,7 +90,7 @@ CVxPart MakeBasicPart(EVxPartType type, double baseZoom)
 /// With `onTop` the part is appended, else it takes the first free slot.
 int AddToActiveLayer(CVxFloor& floor, CVxPart part, bool onTop)
 {
-    part.Layer = floor.Layers.Active;
+    part.Layer = floor.Layers.Contains(floor.Layers.Active) ? floor.Layers.Active : 0;
     return floor.AddPart(std::move(part), onTop ? floor.Parts.GetSlotCount() : 0);
 }
 

@@ -1,0 +1,155 @@
+#include "support/DocumentTest.h"
+#include "support/GeometryPrinting.h"
+
+namespace {
+
+class ObjectSelection : public CVxDocumentTest {
+protected:
+    std::vector<double> GetLefts()
+    {
+        std::vector<double> lefts;
+        for (const CVxPart& part : doc.GetFloor().Parts)
+            lefts.push_back(part.PosX);
+        return lefts;
+    }
+};
+
+TEST_F(ObjectSelection, TheHighestVisibleLayerWinsThenTheTopmostObject)
+{
+    doc.GetFloor().Layers.AddLayer("Upper");
+    const int raised = AddBox({0, 0, 50, 100});
+    const int lower = AddBox({0, 0, 200, 100});
+    const int upper = AddBox({0, 0, 200, 100});
+    PartAt(raised).Layer = 1;
+
+    EXPECT_EQ(doc.FindPartAt(20, 50), raised);
+    EXPECT_EQ(doc.FindPartAt(150, 50), upper);
+    EXPECT_EQ(doc.FindPartAt(300, 50), -1);
+    Select({lower});
+    EXPECT_EQ(doc.FindPartAt(20, 50, true), lower);
+    doc.SetLayerVisible(1, false);
+    EXPECT_EQ(doc.FindPartAt(20, 50), upper);
+}
+
+TEST_F(ObjectSelection, ABandTakesWhatLiesInsideAndAClickToggles)
+{
+    const int inside = AddBox({10, 10, 40, 40});
+    const int cut = AddBox({80, 10, 150, 40});
+    doc.SelectInRect({100, 100, 0, 0}, false, true);
+    EXPECT_EQ(doc.SelectedIndex, inside);
+    EXPECT_FALSE(PartAt(cut).Selected);
+
+    helper.TouchMode = true;
+    doc.SelectInRect({0, 0, 100, 100}, false, true);
+    EXPECT_EQ(doc.GetSelectedCount(), 2);
+    doc.SelectInRect({120, 20, 121, 19}, false, true);
+    EXPECT_EQ(doc.GetSelectedCount(), 1);
+    EXPECT_EQ(doc.SelectedIndex, inside);
+}
+
+TEST_F(ObjectSelection, ALockProtectsFromRemovalOnlyAmongSeveral)
+{
+    Select({AddBox({0, 0, 10, 10}), AddBox({20, 0, 30, 10}), AddBox({40, 0, 50, 10})});
+    PartAt(1).Locked = EVxPartLock::Position;
+    doc.RemoveSelection();
+    EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 1);
+    EXPECT_EQ(doc.SelectedIndex, 1);
+    doc.RemoveSelection();
+    EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 0);
+    EXPECT_EQ(UndoAll(), 2);
+}
+
+TEST_F(ObjectSelection, NothingIsLeftOfASelectionWhoseObjectsAreGone)
+{
+    const std::function<void()> operations[] = {
+        [&] { doc.RemoveAllObjects(); },
+        [&] { doc.RemoveAllLabels(); },
+        [&] { doc.InsertRoomAreaLabels(); },
+        [&] { doc.SetLayerVisible(0, false); },
+    };
+    for (const auto& operation : operations) {
+        UseProject(MakeTwoRoomFlat());
+        Select({AddPart(MakePart(EVxPartType::Label, {0, 0, 50, 20}, "Note"))});
+        doc.GetCurrentPart()->SnapRegion = 0;
+        ASSERT_TRUE(doc.AppearanceTarget.IsObject());
+        operation();
+        EXPECT_EQ(doc.SelectedIndex, -1);
+        EXPECT_EQ(doc.GetSelectedCount(), 0);
+        EXPECT_TRUE(doc.Selection.Handles.empty());
+        EXPECT_FALSE(doc.AppearanceTarget.IsObject());
+    }
+}
+
+TEST_F(ObjectSelection, AlignsAndDistributes)
+{
+    struct Case {
+        std::function<void()> Run;
+        int Locked;
+        bool ToDrawing;
+        std::vector<double> Lefts;
+    };
+    const auto align = [&](EVxAlignment how) { return [=] { doc.AlignSelection(how); }; };
+    const auto distribute = [&](EVxDistribution how) { return [=] { doc.DistributeSelection(how); }; };
+    const Case cases[] = {
+        {align(EVxAlignment::Left), 2, false, {5, 5, 15}},
+        {align(EVxAlignment::HorizontalCenter), -1, false, {55, 65, 60}},
+        {align(EVxAlignment::Right), -1, true, {560, 580, 570}},
+        {align(EVxAlignment::Bottom), -1, false, {105, 5, 15}},
+        {distribute(EVxDistribution::Horizontally), -1, false, {105, 5, 55}},
+        {distribute(EVxDistribution::Horizontally), -1, true, {560, -100, 230}},
+        {distribute(EVxDistribution::SnapHorizontally), -1, false, {55, 5, 25}},
+        {distribute(EVxDistribution::SnapHorizontally), 2, false, {25, 5, 15}},
+    };
+    for (const Case& row : cases) {
+        UseProject(MakeTwoRoomFlat());
+        doc.Project.SpaceAround = CVxSpaceAround::Uniform(100);
+        Select({AddBox({105, 0, 145, 10}), AddBox({5, 20, 25, 30}), AddBox({15, 40, 45, 50})});
+        if (row.Locked != -1)
+            PartAt(row.Locked).Locked = EVxPartLock::Position;
+        options.AlignWithRespectToDrawing = row.ToDrawing;
+        row.Run();
+        EXPECT_EQ(GetLefts(), row.Lefts) << "case " << &row - cases;
+    }
+}
+
+TEST_F(ObjectSelection, ADraggedObjectSnapsToTheNearWallsOfItsRoom)
+{
+    UseProject(MakeTwoRoomFlat());
+    Select({doc.Gesture.DraggedIndex = AddBox({50, 50, 100, 100})});
+    double dx = 92;
+    double dy = -38;
+    doc.SnapOffsetToRoomWalls(dx, dy);
+    EXPECT_EQ(CVxPoint(dx, dy), CVxPoint(95, -38));
+    doc.SnapOffsetToRoomWalls(dx = 0, dy = -47);
+    EXPECT_EQ(CVxPoint(dx, dy), CVxPoint(0, -45));
+}
+
+TEST_F(ObjectSelection, DuplicatesFollowTheMouseOrCloseTheirUndoStep)
+{
+    Select({AddBox({0, 0, 100, 40})});
+    PartAt(0).Locked = EVxPartLock::Position;
+    helper.CursorPos = QPointF(200, 200);
+    doc.DuplicateSelection();
+    EXPECT_EQ(doc.Gesture.Mode, EVxMouseMode::Placing);
+    EXPECT_EQ(doc.GetDraggedPart()->GetBoundingRect().Center(), CVxPoint(200, 200));
+
+    helper.TouchMode = true;
+    doc.DuplicateSelection();
+    EXPECT_EQ(doc.Gesture.Mode, EVxMouseMode::None);
+    EXPECT_EQ(GetLefts(), (std::vector<double>{0, 150, 162}));
+    doc.RotateSelection(90);
+    EXPECT_EQ(UndoAll(), 3);
+}
+
+TEST_F(ObjectSelection, UserCoordinatesConvertBothWays)
+{
+    doc.View.UserAxes = {-1, -2, 3};
+    doc.View.UserOrigin = {1, 2};
+    CVxPoint point(10, 20);
+    doc.PlanToUserCoords(point.x, point.y);
+    EXPECT_EQ(point, CVxPoint(491, 282));
+    doc.UserToPlanCoords(point.x, point.y);
+    EXPECT_EQ(point, CVxPoint(10, 20));
+}
+
+} // namespace
