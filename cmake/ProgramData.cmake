@@ -10,4 +10,13 @@ foreach(file IN LISTS data_files)
     list(APPEND copies "${copy}")
 endforeach()
 
-add_custom_target(vx_data ALL DEPENDS ${copies})
+# The prototypes that 3D scenes refer to: one file for the engine, and the same for other viewers.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+set(models "${PROJECT_SOURCE_DIR}/tools/models")
+file(GLOB_RECURSE model_sources CONFIGURE_DEPENDS "${models}/*.py" "${models}/*.wrl")
+set(prototypes "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/library.wrl" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/library_cs.wrl")
+add_custom_command(OUTPUT ${prototypes} DEPENDS ${model_sources}
+                   COMMAND Python3::Interpreter -B "${models}/join.py" ${prototypes}
+                   COMMENT "Joining the 3D models" VERBATIM)
+
+add_custom_target(vx_data ALL DEPENDS ${copies} ${prototypes})

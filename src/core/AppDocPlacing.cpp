@@ -50,6 +50,9 @@ CVxPart MakeFromLibraryObject(CVxPart part, EVxUnit unit)
         HideCaptionUnlessWanted(part);
     else if (part.Type != EVxPartType::MeasLine && part.Type != EVxPartType::Label)
         part.Caption = {};
+    // The catalogue leaves the caption out, so that the line is listed under the name of its type.
+    if (part.Type == EVxPartType::MeasLine && part.Caption.IsEmpty())
+        part.Caption = kLengthCaption;
     return part;
 }
 

@@ -1,6 +1,10 @@
+#include "library/IconStrip.h"
 #include "library/UserLibrary.h"
 #include "support/SourceTree.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -63,4 +67,36 @@ TEST_F(Catalogue, SpecialObjectsArriveComplete)
     EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Polygon).Polygon.GetVertexCount(), 6);
     EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Table).SubParts.size(), 9u);
     EXPECT_TRUE(IsColorOff(Find(LibObj::kNone, EVxPartType::Label).AppearFill.Main.Color));
+}
+
+TEST_F(Catalogue, EveryObjectHasAModelWithTheFieldsThatScenesDeclare)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/library.wrl");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray prototypes = file.readAll();
+    for (const CVxPart& part : Library.Parts) {
+        const bool hasFront = part.IsOfKind(EVxPartKind::HasFrontAppearance);
+        const QByteArray head = "PROTO LibraryObject" + QByteArray::number(part.LibObjID) +
+                                " [field SFNode appearance NULL" +
+                                (hasFront ? " field SFNode appearanceFront NULL]" : "]");
+        EXPECT_TRUE(part.LibObjID == LibObj::kNone || prototypes.contains(head)) << head.toStdString();
+    }
+}
+
+TEST_F(Catalogue, TheIconStripMatchesIt)
+{
+    const CVxIconStrip strip{{}, LoadIconStripBitmap(SourcePath("data/library.png"))};
+    const QImage picture(SourcePath("data/library.png"));
+    QImage blank(CVxIconStrip::kCellSize, CVxIconStrip::kCellSize, picture.format());
+    blank.fill(Qt::transparent);
+
+    QSet<int> painted;
+    for (int cell = 1; cell <= strip.GetCellCount(); ++cell) {
+        if (picture.copy(strip.GetCellRect(cell)) != blank)
+            painted.insert(cell);
+    }
+    QSet<int> used;
+    for (const CVxPart& part : Library.Parts)
+        used.insert(part.Lib3DImgIdx);
+    EXPECT_EQ(painted, used - QSet{-1});
 }

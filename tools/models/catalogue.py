@@ -7,6 +7,8 @@ from palette import *
 
 FILE = Path(__file__).resolve().parents[2] / "data/library.vnl"
 FILE_VERSION = 956
+FRAMED = (93, 272)
+LAMP_SYMBOL = 226
 NO_FILL = "||0|0|0|0|-1|0|0|0|0|0|0|0xEFFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|0|0|"
 TABLE_CELL = {"Type": "Label", "Width": 0.0001, "Height": 0.0001, "LineColor": 0, "AppTag": 8, "AppearFill": NO_FILL}
 
@@ -213,7 +215,7 @@ PAGES = {
         on_wall(58, "Sink unit", (100, 60, 115), CREAM),
         on_wall(59, "Double sink unit", (140, 60, 115), CREAM),
         item(284, "L-shaped corner sink", (120, 120, 115), CREAM),
-        item(285, "Diagonal corner sink", (110, 110, 115), CREAM),
+        item(285, "Hexagonal sink unit", (125, 70, 115), CREAM),
         base_unit(217, "Built-in oven"),
         base_unit(219, "Built-in dishwasher"),
         on_wall(218, "Built-in fridge-freezer", (60, 60, 215), OAK, CREAM),
@@ -281,7 +283,7 @@ PAGES = {
         item(110, "Desk, deep at the right", (160, 100, 74), PINE),
         item(243, "Curved desk, left", (160, 118, 74), PINE),
         item(244, "Curved desk, right", (160, 118, 74), PINE),
-        item(111, "Slanted desk", (160, 80, 74), PINE),
+        item(111, "Slanted desk", (160, 100, 74), PINE),
         item(112, "Desk with round end", (160, 80, 74), PINE),
         item(34, "Office chair", (56, 56, 98), SLATE, DENIM),
         item(35, "Office chair with arms", (64, 60, 104), SLATE, RED),
@@ -304,11 +306,11 @@ PAGES = {
         item(103, "Desk lamp", (18, 36, 48), RED, above=74),
         item(72, "Clamp lamp", (45, 16, 45), SLATE, above=70),
         item(85, "Spotlight", (16, 12, 16), SILVER, above=248),
-        on_wall(167, "Wall lamp", (18, 20, 24), CREAM, "", 175, **GLOWING),
+        on_wall(167, "Wall lamp", (18, 20, 26), CREAM, "", 175, **GLOWING),
         on_wall(168, "Wall lamp with switch", (18, 20, 40), CREAM, "", 160, **GLOWING),
-        on_wall(189, "Double wall lamp", (44, 20, 24), CREAM, "", 175, **GLOWING),
-        on_wall(190, "Double wall lamp with switch", (44, 20, 40), CREAM, "", 160, **GLOWING),
-        item(226, "Lamp symbol", (30, 30, 20), CREAM, above=240),
+        on_wall(189, "Wide wall lamp", (36, 22, 26), CREAM, "", 175, **GLOWING),
+        on_wall(190, "Wide wall lamp with switch", (36, 22, 40), CREAM, "", 160, **GLOWING),
+        item(LAMP_SYMBOL, "Lamp symbol", (30, 30, 20), CREAM, above=240),
         item(134, "Ceiling fan", (120, 120, 38), WALNUT, above=226),
     ],
     "Appliances": [
@@ -342,7 +344,7 @@ PAGES = {
         item(274, "Flower", (14, 14, 42), ROSE, MUSTARD, 75),
         item(92, "Tray", (45, 32, 4), OAK, above=75),
         item(94, "Coffee pot", (22, 13, 21), WHITE, above=75, **GLOSSY),
-        item(96, "Mug", (11, 8, 10), RED, above=75, **GLOSSY),
+        item(96, "Mug", (8, 8, 10), RED, above=75, **GLOSSY),
         item(97, "Drinking glass", (8, 8, 12), MIRROR, above=75, transparency=45, **GLOSSY),
         item(98, "Wine glass", (8, 8, 19), MIRROR, above=75, transparency=45, **GLOSSY),
         item(151, "Chessboard", (40, 40, 2), PINE, above=75),
@@ -350,7 +352,7 @@ PAGES = {
     "Garden": [
         item(69, "Tree", (380, 380, 520), LEAF),
         item(68, "Leafy plant", (90, 90, 80), LEAF),
-        item(169, "Garden bench", (150, 58, 86), TEAK),
+        item(169, "Garden bench", (150, 60, 45), TEAK),
         item(25, "Parasol", (270, 270, 245), CREAM),
         item(166, "Barbecue", (115, 55, 105), SLATE),
         item(43, "Table tennis table", (274, 153, 91), DENIM),
@@ -416,7 +418,7 @@ def sections():
 
 def has_icon(entry):
     """The plan symbol says more about a plain shape, and about the way that a door or window opens."""
-    return entry.id and entry.id != 226 and "Doorframe" not in entry.keys or entry.id in (93, 272)
+    return entry.id in FRAMED or (entry.id not in (0, LAMP_SYMBOL) and "Doorframe" not in entry.keys)
 
 
 if __name__ == "__main__":
