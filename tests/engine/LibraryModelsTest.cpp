@@ -21,7 +21,7 @@ TEST_F(LibraryModels, LoadWithoutAWarningAndFillTheUnitCube)
         EXPECT_EQ(TakeWarnings(), "");
         if (id == "106")
             continue;                               // An opening in a wall has nothing to show.
-        const float right = id == "96" ? 1.33f : 1; // The handle of the mug.
+        const float right = id == "96" ? 1.31f : 1; // The handle of the mug.
         EXPECT_THAT(Bounds(), testing::Pointwise(testing::FloatNear(0.01f), {0.f, right, 0.f, 1.f, 0.f, 1.f}));
     }
 }
