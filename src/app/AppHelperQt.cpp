@@ -172,17 +172,11 @@ bool CVxAppHelperQt::IsKeyPressed(EVxKey key)
     }
 }
 
-QPoint CVxAppHelperQt::GetCursorCanvasPos() const
-{
-    const CVxMainRenderArea& area = *m_window.GetRenderArea();
-    return area.mapFromGlobal(QCursor::pos()) - area.ScrollOffset;
-}
-
 void CVxAppHelperQt::GetCursorPlanPos(double& x, double& y)
 {
     if (IsTouchMode())
         return;
-    const QPoint position = GetCursorCanvasPos();
+    const QPoint position = m_window.GetRenderArea()->GetCursorCanvasPos();
     const CVxViewMargins& margins = CVxAppDoc::GetInstance().View.Margins;
     x = position.x() - margins.Left;
     y = position.y() - margins.Top;
@@ -200,6 +194,6 @@ void CVxAppHelperQt::RefreshCursor()
     EVxModifiers modifiers;
     modifiers.setFlag(EVxModifier::Shift, IsKeyPressed(EVxKey::Shift));
     modifiers.setFlag(EVxModifier::Control, IsKeyPressed(EVxKey::Control));
-    const QPoint position = GetCursorCanvasPos();
+    const QPoint position = m_window.GetRenderArea()->GetCursorCanvasPos();
     CVxAppDoc::GetInstance().UpdateCursor(modifiers, position.x(), position.y());
 }

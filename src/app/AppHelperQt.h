@@ -76,9 +76,6 @@ public:
     // The background picture (launchers/ProjectDialogs.cpp)
 
 private:
-    /// In canvas pixels.
-    QPoint GetCursorCanvasPos() const;
-
     CVxMainWindow& m_window;
     const int m_screenDpi; ///< Read once, because other threads ask for it too.
 };

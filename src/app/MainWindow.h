@@ -94,6 +94,7 @@ public:
     // Pictures of the plan (PlanImage.cpp)
 
     void SaveAsImage();
+    QImage RenderPlanImage() override;
 
     // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
 

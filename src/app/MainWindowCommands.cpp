@@ -5,6 +5,7 @@
 #include "app/MainToolbar.h"
 #include "app/PlanImage.h"
 #include "app/VersionCheck.h"
+#include "app/touch/TouchCommands.h"
 #include "core/AppDoc.h"
 #include "widgets/Clipboard.h"
 
@@ -34,6 +35,12 @@ template <EVxPanel Panel>
 void TogglePanel(Window& window)
 {
     window.GetPanels().Toggle(Panel);
+}
+
+template <EVxCommand Command>
+void RunTouchMenu(Window& window)
+{
+    ShowTouchMenu(window, Command);
 }
 
 void AddObjectFromCommand(int subIndex)
@@ -107,6 +114,13 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 
     // Touch
     {Cmd::TouchMode, &Window::ToggleTouchMode},
+    {Cmd::HelpOverlay, &Window::ShowHelpOverlay},
+    {Cmd::Relocate, ShowTouchMover},
+    {Cmd::OpenOrNew, RunTouchMenu<Cmd::OpenOrNew>},
+    {Cmd::Export, RunTouchMenu<Cmd::Export>},
+    {Cmd::MoreFunctions, RunTouchMenu<Cmd::MoreFunctions>},
+    {Cmd::Floor, RunTouchMenu<Cmd::Floor>},
+    {Cmd::PlaceToLayer, RunTouchMenu<Cmd::PlaceToLayer>},
     {Cmd::AlignOrDistribute, [](Window& window) { ShowAlignBar(window, true); }},
     {Cmd::Close, [](Window& window) { ShowAlignBar(window, false); }},
 

@@ -1,5 +1,6 @@
 #include "app/PlanImage.h"
 
+#include "app/MainRenderArea.h"
 #include "app/MainWindow.h"
 #include "app/ViewGeometry.h"
 #include "core/AppDoc.h"
@@ -93,4 +94,9 @@ void CopyRoomStatisticsToClipboard()
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
     SetClipboardText(FormatRoomListing(doc.GetFloor(), doc.RoomModel, doc.Project.Unit, doc.Project.GetAreaUnit()));
+}
+
+QImage CVxMainWindow::RenderPlanImage()
+{
+    return m_renderArea->RenderPlanImage();
 }
