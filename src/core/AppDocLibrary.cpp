@@ -6,6 +6,7 @@
 #include "foundation/system/StoredPath.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
+#include "library/ColorSwatch.h"
 #include "library/TextureLibrary.h"
 
 namespace {
@@ -87,6 +88,7 @@ void CVxAppDoc::LoadLibraries()
 
     CollectAdditionalTextureLibraries(AppFolder);
     CVxTextureLibrary::GetInstance().Reload();
+    LoadColorSwatches(GetColorSwatches(), GetSwatchFolder(AppFolder));
 }
 
 void CVxAppDoc::LoadIconStrips()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,28 @@ bool Deflate(const std::function<std::string_view()>& readBlock, FILE* target, q
     return true;
 }
 
+/// Stops when `writeBlock` answers false.
+bool Inflate(const std::function<std::string_view()>& readBlock,
+             const std::function<bool(const char*, int)>& writeBlock)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, kZlibOrGzipWindowBits) != Z_OK)
+        return false;
+    const auto cleanUp = qScopeGuard([&] { inflateEnd(&stream); });
+
+    char output[kBlockSize];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (stream.avail_in == 0)
+            SetInput(stream, readBlock());
+        SetOutput(stream, output);
+        status = inflate(&stream, Z_NO_FLUSH); // Z_BUF_ERROR once a stream that was cut short has nothing left.
+        if (!writeBlock(output, kBlockSize - int(stream.avail_out)))
+            return false;
+    }
+    return status == Z_STREAM_END;
+}
+
 } // namespace
 
 bool CompressFileToFile(FILE* source, FILE* target, qint64& compressedSize)
@@ -72,24 +95,24 @@ bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& c
 
 bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, kZlibOrGzipWindowBits) != Z_OK)
-        return false;
-    const auto cleanUp = qScopeGuard([&] { inflateEnd(&stream); });
-
     char input[kBlockSize];
-    char output[kBlockSize];
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.avail_in == 0) {
-            SetInput(stream, {input, std::fread(input, 1, size_t(std::clamp<qint64>(count, 0, kBlockSize)), source)});
-            count -= stream.avail_in;
-        }
-        SetOutput(stream, output);
-        status = inflate(&stream, Z_NO_FLUSH); // Z_BUF_ERROR once a stream that was cut short has nothing left.
-        if ((status != Z_OK && status != Z_STREAM_END) || (maxSize >= 0 && qint64(stream.total_out) > maxSize))
-            return false;
-        if (!FilePutBytes(target, output, kBlockSize - stream.avail_out))
-            return false;
-    }
-    return true;
+    const auto readBlock = [&] {
+        const size_t size = std::fread(input, 1, size_t(std::clamp<qint64>(count, 0, kBlockSize)), source);
+        count -= qint64(size);
+        return std::string_view(input, size);
+    };
+    qint64 written = 0;
+    return Inflate(readBlock, [&](const char* data, int size) {
+        written += size;
+        return (maxSize < 0 || written <= maxSize) && FilePutBytes(target, data, size);
+    });
+}
+
+std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize)
+{
+    std::string_view rest(stream.constData(), size_t(stream.size()));
+    QByteArray bytes;
+    Inflate([&] { return std::exchange(rest, {}); },
+            [&](const char* data, int size) { return bytes.append(data, size).size() <= maxSize; });
+    return bytes.size() <= maxSize ? std::optional(bytes) : std::nullopt;
 }

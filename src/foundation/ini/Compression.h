@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <cstdio>
+#include <optional>
 
 // zlib streams between open files, each read or written from its current position. Speed counts for more than size.
 
@@ -12,3 +13,5 @@
 /// Inflates a zlib or gzip stream of at most `count` bytes. Fails rather than write more than `maxSize` bytes, unless
 /// that is negative.
 [[nodiscard]] bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize = -1);
+/// The same in memory. A damaged stream gives the bytes before the damage; one of more than `maxSize` bytes nothing.
+std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);

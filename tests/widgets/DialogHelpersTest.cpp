@@ -1,0 +1,115 @@
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+#include "support/TestFiles.h"
+#include "widgets/DialogSetup.h"
+#include "widgets/Docks.h"
+#include "widgets/HomeFormClickableLabel.h"
+#include "widgets/StandardDialogs.h"
+#include "widgets/TouchMenuOtherDlg.h"
+
+#include <QTest>
+
+namespace {
+
+class DialogHelpers : public CVxDocumentTest {
+protected:
+    CVxFakeShell shell;
+};
+
+void Tap(QDialog& menu, const QString& text)
+{
+    for (auto* link : menu.findChildren<CVxHomeFormClickableLabel*>()) {
+        if (link->text() == text && link->isVisible())
+            return QTest::mouseClick(link, Qt::LeftButton);
+    }
+    FAIL() << "No link " << text.toStdString();
+}
+
+} // namespace
+
+TEST_F(DialogHelpers, FiltersAndExtensions)
+{
+    EXPECT_EQ(MakePortableFilter("Images (2D) (*.png;*.jpg);;All (*.*)"),
+              "Images (2D) (*.png *.PNG *.jpg *.JPG);;All (*)");
+    const char* cases[][3] = {
+        {"/j.doe/plan", "PNG (*.png *.PNG)", "/j.doe/plan.png"},
+        {"plan.Png", "PNG (*.png)", "plan.Png"},
+        {"plan.jpg", "PNG (*.png)", "plan.jpg.png"},
+        {"plan", "All (*)", "plan"},
+    };
+    for (const auto& [path, filter, result] : cases)
+        EXPECT_EQ(AppendFilterExtension(path, filter).toStdString(), result);
+}
+
+TEST_F(DialogHelpers, AppendedExtensionNeverReplacesAFileUnasked)
+{
+    CVxTestFolder folder;
+    folder.Write("plan.vnp", "work");
+    options.LastOpenFolder = folder.Path();
+    const auto typePlan = [](QDialog& dialog) {
+        TypeInto(dialog, "fileNameEdit", "plan");
+        dialog.accept();
+    };
+    const CVxDialogAnswers answers({typePlan, [](QDialog&) {}, typePlan});
+    helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), folder.Path("plan.vnp"));
+    EXPECT_EQ(helper.Messages.size(), 2u);
+}
+
+TEST_F(DialogHelpers, TableOfTextsReachesEveryKindOfWidget)
+{
+    QTabWidget tabs;
+    QWidget page;
+    tabs.addTab(&page, "form");
+    QLabel kept("form");
+    QLabel caption;
+    QGroupBox box;
+    LocalizeForm("None",
+                 {{&tabs, 1, "Title"}, {&page, 2, "Tab"}, {&kept, 3}, {&caption, 4, "x", ":"}, {&box, 5, "Box"}});
+    caption.setLayoutDirection(Qt::RightToLeft);
+    MirrorCaptions({&caption});
+    EXPECT_EQ(QStringList({tabs.windowTitle(), tabs.tabText(0), kept.text(), caption.text(), box.title()}),
+              QStringList({"Title", "Tab", "form", ":x", "Box"}));
+}
+
+TEST_F(DialogHelpers, DockReportsItsPlaceAndStaysOnTheScreen)
+{
+    auto* form = new QWidget;
+    CreateDockFor(form, Qt::AllDockWidgetAreas, Qt::RightDockWidgetArea);
+    EXPECT_EQ(GetDockPlace(form), EVxDockPlace::Right);
+    FloatDockOf(form, {-5000, 20});
+    QPoint position;
+    EXPECT_EQ(GetDockPlace(form, position), EVxDockPlace::Floating);
+    EXPECT_EQ(position, QPoint(0, 20));
+    EXPECT_EQ(ParseStateText(FormatStateText({-3, 0, 260}) + "x~4~"), std::vector({-3, 0, 260}));
+}
+
+TEST_F(DialogHelpers, TouchMenuAddsALayerAndRunsCommands)
+{
+    helper.TouchMode = true;
+    const auto tapAddLayer = [](QDialog& menu) {
+        SaveScreenshot(menu, "touch-menu");
+        Tap(menu, "Add Layer");
+        EXPECT_TRUE(menu.isVisible());
+        Tap(menu, "Add Layer");
+        EXPECT_FALSE(menu.isVisible());
+    };
+    const auto cancel = [](QDialog& question) { SaveScreenshot(question, "text-question"); };
+    const auto tapFloors = [](QDialog& menu) {
+        Tap(menu, "Floor");
+        Tap(menu, "Swap with Higher Floor");
+        Tap(menu, "Add New Floor");
+    };
+    const CVxDialogAnswers answers(
+        {tapAddLayer, cancel, &QDialog::accept, tapFloors, [](QDialog& menu) { Tap(menu, "Layer 1"); }});
+    for (const EVxCommand command : {EVxCommand::MoreFunctions, EVxCommand::MoreFunctions, EVxCommand::PlaceToLayer})
+        CVxTouchMenuOtherDlg(command, nullptr, nullptr).exec();
+
+    EXPECT_EQ(doc.GetFloor().Layers.GetCount(), 2);
+    EXPECT_EQ(shell.Commands,
+              std::vector<CVxFakeShell::Command>({{EVxCommand::AddFloor, -1}, {EVxCommand::PlaceToLayer, 1}}));
+    EXPECT_EQ(PlacePopup({200, 100}, {780, 0, 20, 20}, Qt::BottomEdge, {800, 600}), QPoint(599, 19));
+    EXPECT_EQ(PlacePopup({200, 100}, {780, 0, 20, 20}, Qt::LeftEdge, {800, 600}), QPoint(580, 0));
+}
