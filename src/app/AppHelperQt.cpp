@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QSplashScreen>
 #include <QUrl>
 
 namespace {
@@ -56,6 +57,15 @@ void LocalizeButtons(QMessageBox& box)
     for (const auto& [which, text] : texts) {
         if (QAbstractButton* button = box.button(which))
             button->setText(text);
+    }
+}
+
+/// Some desktops keep it above all windows, where it would cover a question asked during the start-up.
+void HideSplashScreen()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QSplashScreen*>(widget))
+            widget->hide();
     }
 }
 
@@ -136,6 +146,10 @@ EVxAnswer CVxAppHelperQt::MessageBox(const CVxString& text, const CVxString& cap
 {
     if (!parent)
         parent = QApplication::activeWindow() ? QApplication::activeWindow() : &m_window;
+    if (!parent->isVisible()) {
+        HideSplashScreen();
+        parent = nullptr;
+    }
     QMessageBox box(GetIcon(flags), caption.ToQString(), text.ToQString(), GetButtons(flags), parent);
     box.setTextFormat(Qt::PlainText);
     LocalizeButtons(box);

@@ -1,0 +1,222 @@
+#include "app/LanguageMatch.h"
+#include "app/MainMenus.h"
+#include "app/MainRenderArea.h"
+#include "app/MainToolbar.h"
+#include "app/NativeEventFilter.h"
+#include "app/PlanImage.h"
+#include "support/MainWindowTest.h"
+#include "support/WebServer.h"
+#include "widgets/ScreenScale.h"
+
+#include <QClipboard>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+using Cmd = EVxCommand;
+using MainWindow = CVxMainWindowTest;
+
+TEST_F(MainWindow, CommandsFollowTheSelectionAndTravelThroughTheClipboard)
+{
+    Start();
+    EXPECT_EQ(ActionOf(Cmd::Undo).toolTip(), "Undo (Ctrl+Z)");
+    EXPECT_TRUE(ActionOf(Cmd::DiscardChanges).shortcut().isEmpty());
+    EXPECT_FALSE(ActionOf(Cmd::Copy).isEnabled());
+    doc->SelectOnly(AddBox(), true);
+    doc->OnSelectionChanged();
+    EXPECT_FALSE(ActionOf(Cmd::AlignLeft).isEnabled());
+    ActionOf(Cmd::AlignRelativeToProject).trigger();
+    EXPECT_TRUE(ActionOf(Cmd::AlignLeft).isEnabled());
+    EXPECT_FALSE(ActionOf(Cmd::DistributeVertically).isEnabled());
+
+    QMenu* menu = window->UpdatePopupMenu(doc->SelectedIndex);
+    EXPECT_FALSE(ActionOf(Cmd::OrderByZPosition).isVisible());
+    menu->popup({});
+    menu->hide();
+    EXPECT_TRUE(ActionOf(Cmd::OrderByZPosition).isVisible()) << "the Objects menu shows it too";
+
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
+    ActionOf(Cmd::Copy).trigger();
+    ActionOf(Cmd::Paste).trigger();
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(MainWindow, ObjectsAndLayersAreChosenBySubIndex)
+{
+    Start();
+    for (const int outOfRange : {-2, -34, 1000000})
+        window->ProcessCommand(Cmd::AddObject, outOfRange);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
+    window->ProcessCommand(Cmd::AddObject, -12);
+    EXPECT_EQ(doc->GetFloor().Parts.at(0).Type, EVxPartType::Ellipse);
+
+    doc->AddLayer("R&D");
+    GetAppHelper().RebuildLayerMenu(true);
+    doc->SelectOnly(0, true);
+    const QList<QAction*> layers = window->GetMenus().PlaceToLayer->actions();
+    ASSERT_EQ(layers.size(), 2);
+    EXPECT_EQ(layers[0]->text(), "1 R&&D");
+    EXPECT_EQ(layers[1]->text(), "2 General Layer");
+    layers[0]->trigger();
+    window->ProcessCommand(Cmd::PlaceToLayer, 7);
+    EXPECT_EQ(doc->GetFloor().Parts.at(0).Layer, 1);
+}
+
+TEST_F(MainWindow, TheLibraryMenuLeavesOutEmptyAndCircularPages)
+{
+    Start();
+    CVxLibraryPage loop("Loop", false);
+    loop.UniquePageName = loop.ParentPage = doc->Library.Pages[0].GetUniqueName();
+    doc->Library.Pages.push_back(loop);
+    doc->Library.Pages.emplace_back("Empty", false);
+    CVxPart stool = MakePart(EVxPartType::Circle, {0, 0, 30, 30}, "Stool");
+    stool.Rotation = 90;
+    doc->Library.AddUserObject(stool, 0);
+    GetAppHelper().RefreshLibraryPanel(false);
+
+    QMenu& menu = *window->GetMenus().AddObject;
+    emit menu.aboutToShow();
+    ASSERT_GT(menu.actions().size(), 10);
+    for (const QAction* page : menu.actions())
+        EXPECT_FALSE(page->menu()->isEmpty()) << page->text().toStdString();
+    const QList<QAction*> own = menu.actions()[0]->menu()->actions();
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own[0]->text(), "Stool; 30 × 30; 90°");
+    own[0]->trigger();
+    EXPECT_EQ(doc->GetFloor().Parts.at(0).Type, EVxPartType::Circle);
+}
+
+TEST_F(MainWindow, AModeTakesMenusAwayWithTheirShortcutsAndGivesThemBack)
+{
+    StartWith(MakeFurnishedHouse());
+    const CVxMainMenus& menus = window->GetMenus();
+    window->AdaptToEditingMode(EVxEditingMode::Annotations, true, false);
+    EXPECT_FALSE(menus.Project->menuAction()->isEnabled());
+    ActionOf(Cmd::GoUpOneFloor).trigger();
+    EXPECT_EQ(doc->Project.CurrentFloor, 0);
+    window->AdaptToEditingMode(EVxEditingMode::Annotations, false, false);
+    ActionOf(Cmd::GoUpOneFloor).trigger();
+    EXPECT_EQ(doc->Project.CurrentFloor, 1);
+
+    window->ZoomTo(4, false);
+    window->SaveViewState();
+    window->AdaptToEditingMode(EVxEditingMode::Side, true, false);
+    EXPECT_LT(doc->View.Zoom, 4);
+    EXPECT_TRUE(ActionOf(Cmd::Print).isEnabled() && ActionOf(Cmd::SaveAsImage).isEnabled());
+    EXPECT_FALSE(ActionOf(Cmd::SaveAs).isEnabled() || ActionOf(Cmd::ExportWebPage).isEnabled());
+    window->AdaptToEditingMode(EVxEditingMode::Side, false, false);
+    EXPECT_EQ(doc->View.Zoom, 4);
+    EXPECT_TRUE(ActionOf(Cmd::SaveAs).isEnabled() && menus.Floor->isEnabled());
+    EXPECT_FALSE(ActionOf(Cmd::Save).isEnabled()) << "nothing is modified";
+}
+
+TEST_F(MainWindow, TheTouchLayoutComesWithItsBarsAndFollowsTheSystem)
+{
+    StartWith(MakeFurnishedHouse());
+    CVxMainToolbar& toolbar = *window->GetToolbar();
+    EXPECT_EQ(toolbar.GetToolButton(Cmd::Save)->width(), int(34 * GetDpiScaleFactor()));
+    ActionOf(Cmd::TouchMode).trigger();
+    EXPECT_FALSE(window->menuBar()->isVisible() || toolbar.GetToolButton(Cmd::Open));
+    EXPECT_EQ(toolbar.GetToolButton(Cmd::OpenOrNew)->width(), int(40 * GetDpiScaleFactor()));
+    EXPECT_TRUE(window->GetFloorBar()->isVisible());
+    doc->SelectOnly(HousePart::kBox, true);
+    doc->OnSelectionChanged();
+    EXPECT_TRUE(window->GetSelectionBar()->isVisible());
+
+    CVxWindowsMessage message{nullptr, 0x001A, 0, u"UserInteractionMode"};
+    MyNativeEventFilter(*window).nativeEventFilter("windows_generic_MSG", &message, nullptr);
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_FALSE(window->GetSelectionBar()->isVisible() || window->GetFloorBar()->isVisible());
+    QTest::mouseDClick(toolbar.GetToolButton(Cmd::CopyProperties), Qt::LeftButton);
+    QTest::mouseRelease(toolbar.GetToolButton(Cmd::CopyProperties), Qt::LeftButton);
+    EXPECT_EQ(doc->Gesture.Mode, EVxMouseMode::CopyPropertiesToSeveral);
+}
+
+TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
+{
+    Start();
+    folder.Write("a.lng", "[Main]\nLanguage=A\nLanguageID=7;de\nDirection=RTL\n[MainMenu]\nItem1=Projekt\n");
+    folder.Write("b.lng", "[Main]\nLanguage=B\nLanguageID=8;de-AT\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.ScanLanguageFiles(folder.Path());
+    EXPECT_EQ(MatchLanguage(localize, "de-AT"), 8);
+    EXPECT_EQ(MatchLanguage(localize, "de-CH"), 7);
+    EXPECT_EQ(MatchLanguage(localize, "xx-YY"), 1033);
+
+    const QImage redo = ActionOf(Cmd::Redo).icon().pixmap(25).toImage();
+    ASSERT_TRUE(localize.SelectLanguageByID(7));
+    window->ApplyLanguage();
+    EXPECT_EQ(window->GetMenus().Project->title(), "Projekt");
+    EXPECT_TRUE(window->GetMenus().PlanPopup.isRightToLeft());
+    EXPECT_EQ(ActionOf(Cmd::Undo).icon().pixmap(25).toImage(), redo);
+}
+
+TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
+{
+    CVxProject project = MakeTwoRoomFlat();
+    project.Width = 1000;
+    project.Height = 800;
+    project.SpaceAround = CVxSpaceAround::Uniform(50);
+    StartWith(project);
+    window->ZoomTo(2, false);
+    {
+        const CVxDialogAnswers answers({ChooseFile(folder.Path("plan"))});
+        ActionOf(Cmd::SaveAsImage).trigger();
+    }
+    EXPECT_EQ(QImage(folder.Path("plan.png").ToQString()).size(), QSize(1100, 900));
+    EXPECT_EQ(doc->View.Zoom, 2);
+
+    options.ExpIn100 = false;
+    ActionOf(Cmd::CopyImageToClipboard).trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2200, 1800));
+    window->ZoomTo(50, false);
+    EXPECT_DOUBLE_EQ(GetExportScale(true), 4000.0 / 1100);
+}
+
+TEST_F(MainWindow, ZoomingToTheSelectionCentresItInEveryUnit)
+{
+    CVxProject project = MakeFurnishedHouse();
+    project.BaseZoom = 100;
+    StartWith(project);
+    doc->SelectOnly(HousePart::kBox, true);
+    window->ZoomToSelection();
+
+    const CVxRect box = doc->GetSelectionBounds();
+    const CVxPoint centre = doc->View.PlanToCanvas(box.Center());
+    const CVxMainRenderArea& area = *window->GetRenderArea();
+    EXPECT_NEAR(centre.x + area.ScrollOffset.x(), area.width() / 2.0, 2);
+    EXPECT_NEAR(centre.y + area.ScrollOffset.y(), area.height() / 2.0, 2);
+    EXPECT_LT(box.Height() * doc->View.Zoom, area.height());
+}
+
+TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
+{
+    Start();
+    const struct {
+        QByteArray Body;
+        QString Text;
+        QMessageBox::StandardButton Button;
+    } cases[] = {
+        {"", "Error while connecting", QMessageBox::Ok},
+        {"[Version]\nVersionNum=956\n", "No newer", QMessageBox::Ok},
+        {"[Version]\nVersionNum=960\nVersionTxt=9.6\nMajorVersionNum=957\nMajorVersionDesc=Big\nDescription=Small\n",
+         "available: 9.6  \n\nBig\nSmall\n\n", QMessageBox::No},
+    };
+    for (const auto& [body, text, button] : cases) {
+        const CVxTestWebServer server(CVxTestWebServer::Response(body));
+        qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
+        bool shown = false;
+        const CVxDialogAnswers answers({[&, answer = AnswerMessage(text, button)](QDialog& box) {
+            answer(box);
+            shown = true;
+        }});
+        window->CheckForNewVersion();
+        window->CheckForNewVersion();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 30000));
+    }
+    qunsetenv("VINTORA_SERVICE_URL");
+}
+
+} // namespace

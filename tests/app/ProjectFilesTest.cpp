@@ -1,0 +1,151 @@
+#include "app/AutoSaver.h"
+#include "app/MainMenus.h"
+#include "foundation/system/Instance.h"
+#include "support/DiskLimit.h"
+#include "support/MainWindowTest.h"
+
+#include <QTest>
+
+namespace {
+
+using Box = QMessageBox;
+using ProjectFiles = CVxMainWindowTest;
+
+constexpr char kSaveQuestion[] = "Do you want to save it?";
+constexpr char kCannotOpen[] = "The file doesn't exist";
+
+bool HasAutoSave()
+{
+    return GetAppHelper().FileExists(GetAutoSaveFileName());
+}
+
+TEST_F(ProjectFiles, AnUntitledProjectIsSavedUnderANameAndReopenedAtTheNextStart)
+{
+    Start();
+    AddBox();
+    window->AutoSaveProject();
+    EXPECT_EQ(window->windowTitle(), "Vintora - [untitled*]");
+    {
+        const CVxDialogAnswers answers({ChooseFile(folder.Path("a&b"))});
+        ActionOf(EVxCommand::Save).trigger();
+    }
+    EXPECT_EQ(window->windowTitle(), "Vintora - [" + folder.Path("a&b.vnp").ToQString() + "]");
+    EXPECT_EQ(ActionOf(EVxCommand::RecentFile1).text(), "&1  a&&b.vnp");
+    EXPECT_FALSE(ActionOf(EVxCommand::Save).isEnabled());
+    EXPECT_FALSE(HasAutoSave());
+
+    Quit();
+    options = {};
+    Start();
+    EXPECT_EQ(options.LastVersion, 956);
+    EXPECT_EQ(doc->FilePath, folder.Path("a&b.vnp"));
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(ProjectFiles, AFailedSaveKeepsTheWindowTheNameAndTheAutosave)
+{
+    StartWith(MakeFurnishedHouse());
+    AddBox();
+    window->AutoSaveProject();
+    const QByteArray copy = ReadFileBytes(GetAutoSaveFileName());
+    {
+        const CVxDialogAnswers answers({AnswerMessage(kSaveQuestion, Box::Yes), AnswerMessage("failed", Box::Ok),
+                                        ChooseFile(folder.Path("other.vnp")), AnswerMessage("failed", Box::Ok)});
+        const CVxDiskLimit fullDisk(100);
+        EXPECT_FALSE(window->close());
+        EXPECT_FALSE(window->SaveAs());
+        window->AutoSaveProject();
+    }
+    EXPECT_EQ(doc->FilePath, projectPath);
+    EXPECT_TRUE(doc->Project.IsModified());
+    EXPECT_EQ(ReadFileBytes(GetAutoSaveFileName()), copy);
+
+    const CVxDialogAnswers answers({AnswerMessage(kSaveQuestion, Box::Cancel), AnswerMessage(kSaveQuestion, Box::No)});
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
+{
+    StartWith(MakeFurnishedHouse());
+    const CVxDialogAnswers answers({AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kCannotOpen, Box::Ok),
+                                    AnswerMessage(kCannotOpen, Box::Ok)});
+    for (const CVxString& path : {folder.Write("notes.txt", "x"), folder.Path("missing.vnp"), folder.Path()})
+        EXPECT_FALSE(window->OpenProjectFile(path)) << path;
+    EXPECT_EQ(doc->FilePath, projectPath);
+
+    EXPECT_FALSE(window->OpenProjectFile(folder.Write("broken.vnp", "no project")));
+    EXPECT_EQ(doc->FilePath, "");
+    EXPECT_TRUE(window->OpenProjectFile(folder.Write("j.doe/plan", ReadFileBytes(projectPath))));
+}
+
+TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
+{
+    const CVxString gone = folder.Path("gone.vnp");
+    options.Recent[0] = gone;
+    StartWith(MakeTwoRoomFlat());
+    AddBox();
+    const CVxDialogAnswers answers({AnswerMessage(kSaveQuestion, Box::Cancel), AnswerMessage(kSaveQuestion, Box::No),
+                                    AnswerMessage(kCannotOpen, Box::Ok)});
+    ActionOf(EVxCommand::RecentFile2).trigger();
+    EXPECT_EQ(doc->GetRecentFile(1), gone);
+    ActionOf(EVxCommand::RecentFile2).trigger();
+    EXPECT_EQ(doc->GetRecentFile(0), projectPath);
+    EXPECT_FALSE(ActionOf(EVxCommand::RecentFile2).isVisible());
+}
+
+TEST_F(ProjectFiles, TheAutosaveKeepsItsIntervalAndIsRecoveredUntitled)
+{
+    StartWith(MakeTwoRoomFlat());
+    const auto savesAt = [this](int minutes) {
+        options.AutoSaveInterval = minutes;
+        window->GetAutoSaver().OnAutoSaveTimer();
+        return HasAutoSave();
+    };
+    EXPECT_FALSE(savesAt(0)) << "nothing is modified";
+    AddBox();
+    EXPECT_FALSE(savesAt(-1));
+    EXPECT_FALSE(savesAt(2));
+    EXPECT_FALSE(savesAt(40000)) << "more milliseconds than an int holds";
+    ASSERT_TRUE(savesAt(0));
+    EXPECT_TRUE(doc->Project.IsModified());
+
+    const QByteArray copy = ReadFileBytes(GetAutoSaveFileName());
+    Quit();
+    EXPECT_FALSE(HasAutoSave());
+    WriteFileBytes(GetAutoSaveFileName(), copy);
+    const CVxDialogAnswers answers({AnswerMessage("Automatically saved project was found.", Box::Yes)});
+    Start({projectPath.ToQString()});
+    EXPECT_EQ(window->windowTitle(), "Vintora - [untitled*]");
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)
+{
+    StartWith(MakeTwoRoomFlat());
+    CVxProject house = MakeFurnishedHouse();
+    const CVxDialogAnswers answers({AnswerMessage("modified on disk", Box::Yes)});
+    ASSERT_TRUE(house.SaveToFile(projectPath));
+    QTest::qWait(5100);
+
+    doc->Gesture.Mode = EVxMouseMode::MeasurementArmed;
+    ASSERT_TRUE(house.SaveToFile(projectPath));
+    QTest::qWait(400);
+    EXPECT_EQ(doc->Project.GetFloorCount(), 1) << "the question waits for the end of a gesture";
+    doc->Gesture.Mode = EVxMouseMode::None;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return doc->Project.GetFloorCount() == 2; }, 20000));
+}
+
+TEST_F(ProjectFiles, TheInstallerPrefersTheRecentProject)
+{
+    StartWith(MakeTwoRoomFlat());
+    Quit();
+    const CVxString other = folder.Write("other.vnp", ReadFileBytes(projectPath));
+    Start({"-installer", other.ToQString()});
+    EXPECT_EQ(doc->FilePath, projectPath);
+    Quit();
+    Start({"", QDir::current().relativeFilePath(other.ToQString()), projectPath.ToQString()});
+    EXPECT_EQ(doc->FilePath, other);
+}
+
+} // namespace
