@@ -78,6 +78,8 @@ public:
     {}
     /// Called after the zoom or the floor has changed.
     virtual void UpdateHandles() {}
+    /// Called before another floor becomes current, to end a running gesture. False keeps the floor.
+    virtual bool PrepareFloorChange() { return true; }
     /// Where the objects of the working project are seen from; `None` is from above.
     virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
     /// Gives a copy of an object of the working project the placement that it has on the plan.
@@ -104,6 +106,8 @@ public:
 
     // Ending
 
+    /// Called before the mode ends keeping its work, to write what belongs in a file. False keeps the mode active.
+    [[nodiscard]] virtual bool SaveChanges() { return true; }
     /// An override first writes its work back or discards it, then calls this. True when the mode was not active.
     virtual bool End(bool discard);
     virtual bool IsActive() const { return m_active; }
