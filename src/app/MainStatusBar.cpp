@@ -24,7 +24,8 @@ CVxString FormatSize(double width, double height, EVxLengthStyle style, EVxUnit 
 
 CVxString DescribeHandleDrag(const CVxPart& part, EVxHandleKind kind, EVxUnit unit)
 {
-    if (kind == EVxHandleKind::RotateOnStalk) {
+    const bool stretchesLine = kind >= EVxHandleKind::LineEndTopRight;
+    if (IsRotationHandle(kind) && !stretchesLine) {
         return Localize("ObjectPropertiesDlg", 8, "Rotation:") + " " + CVxString(part.Rotation) + "deg -- " +
                Localize("Messages", 94, "Use Shift to rotate the object in 45deg multiples.");
     }

@@ -138,6 +138,7 @@ int CVxMainWindow::ExecPopupDialog(QDialog* dialog, QWidget* anchor)
     }
 
     auto* clickCatcher = new CVxClickableLabel(this);
+    clickCatcher->setStyleSheet("background: rgba(0, 0, 0, 40);"); // Sets the pop-up off from the white plan.
     clickCatcher->setGeometry(rect());
     clickCatcher->show();
     connect(clickCatcher, &CVxClickableLabel::clicked, dialog, &QDialog::reject);

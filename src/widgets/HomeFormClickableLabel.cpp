@@ -61,8 +61,12 @@ void CVxHomeFormClickableLabel::paintEvent(QPaintEvent* event)
 {
     CVxClickableLabel::paintEvent(event);
     if (m_arrow) {
-        const QRect area = QStyle::visualRect(layoutDirection(), rect(), rect().adjusted(0, 0, -kArrowGap, 0));
-        QPainter(this).drawText(area, Qt::AlignRight | Qt::AlignVCenter, ">");
+        // A label aligns its text by the script, whatever the layout's direction.
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const QRect area = QStyle::visualRect(direction, rect(), rect().adjusted(0, 0, -kArrowGap, 0));
+        QPainter painter(this);
+        painter.setLayoutDirection(direction);
+        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, ">");
     }
 }
 

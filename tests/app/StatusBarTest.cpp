@@ -34,7 +34,7 @@ TEST_F(StatusBarTest, DescribesTheObjectWhoseHandleIsDragged)
     handle.Id = box;
     doc.Selection.SetActiveHandleIndex(0);
     EXPECT_EQ(Status(), "Size: 120 × 60 cm");
-    handle.Kind = EVxHandleKind::RotateOnStalk;
+    handle.Kind = EVxHandleKind::RotateTopRight;
     EXPECT_EQ(Status(), "Rotation: 12.5deg -- Use Shift to rotate the object in 45deg multiples.");
 }
 

@@ -1,0 +1,241 @@
+#include "app/MainRenderArea.h"
+#include "app/MainScrollArea.h"
+#include "app/MainToolbar.h"
+#include "app/ToolBarHints.h"
+#include "support/MainWindowTest.h"
+#include "widgets/HomeFormClickableLabel.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+/// A window away from the screen's corner, with a box on a plan without margins, at one pixel per unit.
+class PlanViewTest : public CVxMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        Start();
+        options.Autosize = false;
+        window->setGeometry(70, 50, 1100, 640);
+        QApplication::processEvents();
+        area = window->GetRenderArea();
+        scroller = window->GetScrollArea();
+        box = AddBox({200, 150, 300, 210});
+        SetPlanSize({2000, 2000});
+    }
+
+    void SetPlanSize(QSize size)
+    {
+        doc->Project.Width = size.width();
+        doc->Project.Height = size.height();
+        doc->Project.SpaceAround = {};
+        doc->View.Zoom = 1;
+        doc->UpdateZoomScale();
+        area->ScrollOffset = {};
+        scroller->UpdateScrollBars();
+        scroller->AdjustScrollOffset();
+    }
+
+    QPoint InWindow(QPoint point) const { return area->mapTo(window.get(), point); }
+    QPointF BoxPosition() const { return {Box().PosX, Box().PosY}; }
+    const CVxPart& Box() const { return doc->GetFloor().Parts.at(box); }
+
+    void TurnWheel(int delta, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event({50, 50}, area->mapToGlobal({50, 50}), {}, {0, delta}, {}, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(area, &event);
+    }
+
+    CVxMainRenderArea* area = nullptr;
+    CVxMainScrollArea* scroller = nullptr;
+    int box = -1;
+};
+
+class TouchViewTest : public PlanViewTest {
+protected:
+    void SetUp() override
+    {
+        PlanViewTest::SetUp();
+        window->ProcessCommand(EVxCommand::TouchMode);
+        QApplication::processEvents();
+        SetPlanSize({2000, 2000});
+    }
+
+    QTest::QTouchEventSequence Touch() const { return QTest::touchEvent(window->windowHandle(), device); }
+
+    /// Each finger goes its way in that many equal steps.
+    void Swipe(const std::vector<QLine>& fingers, int steps)
+    {
+        for (int step = 0; step <= steps + 1; ++step) {
+            QTest::QTouchEventSequence touch = Touch();
+            for (int id = 0; id < int(fingers.size()); ++id) {
+                const QLine& way = fingers[id];
+                if (step == 0)
+                    touch.press(id, InWindow(way.p1()), window->windowHandle());
+                else if (step <= steps)
+                    touch.move(id, InWindow(way.p1() + (way.p2() - way.p1()) * step / steps), window->windowHandle());
+                else
+                    touch.release(id, InWindow(way.p2()), window->windowHandle());
+            }
+        }
+    }
+    void Tap(QPoint point) { Swipe({{point, point}}, 0); }
+
+    QTouchDevice* const device = QTest::createTouchDevice();
+};
+
+TEST_F(PlanViewTest, ShowsJustTheBarsThatReachAllOfThePlan)
+{
+    const QSize full = scroller->size();
+    const std::tuple<QSize, bool, bool> cases[] = {
+        {full, false, false},
+        {full + QSize(1, -100), true, false},
+        {full + QSize(-100, 1), false, true},
+        {full + QSize(1, 0), true, true},
+        {full + QSize(0, 1), true, true},
+        {full - QSize(101, 40), false, false},
+    };
+    for (const auto& [plan, horizontal, vertical] : cases) {
+        SetPlanSize(plan);
+        const QSize hidden = (plan - area->size()).expandedTo({0, 0});
+        EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), horizontal);
+        EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), vertical);
+        EXPECT_EQ(QSize(scroller->horizontalScrollBar()->maximum(), scroller->verticalScrollBar()->maximum()), hidden);
+        EXPECT_EQ(area->geometry(), scroller->viewport()->geometry());
+    }
+    EXPECT_EQ(area->ScrollOffset, QPoint(50, 20));
+    EXPECT_EQ(window->RenderPlanImage().size(), full - QSize(100, 40));
+}
+
+TEST_F(PlanViewTest, TheWheelScrollsAndZooms)
+{
+    const int notch = QApplication::wheelScrollLines() * 10;
+    TurnWheel(-120, Qt::NoModifier);
+    TurnWheel(-240, Qt::ShiftModifier);
+    EXPECT_EQ(area->ScrollOffset, QPoint(-2 * notch, -notch));
+
+    TurnWheel(120, Qt::ControlModifier);
+    EXPECT_GT(doc->View.Zoom, 1);
+}
+
+TEST_F(PlanViewTest, TheMouseDragsAnObjectOnAScrolledPlan)
+{
+    scroller->MovePlanBy({-130, -20});
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow({100, 160}));
+    QTest::mouseMove(window->windowHandle(), InWindow({140, 185}));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow({140, 185}));
+    EXPECT_EQ(BoxPosition(), QPointF(240, 175));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(PlanViewTest, TheMiddleButtonScrollsTowardsTheCursor)
+{
+    const QPoint anchor = area->mapToGlobal({50, 50});
+    QCursor::setPos(anchor);
+    QTest::mouseClick(area, Qt::MiddleButton, {}, {50, 50});
+    QCursor::setPos(anchor + QPoint(35, 9));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area->ScrollOffset.isNull(); }));
+    EXPECT_LT(area->ScrollOffset.x(), 0);
+    EXPECT_EQ(area->ScrollOffset.x() % 3, 0);
+    EXPECT_EQ(area->ScrollOffset.y(), 0);
+}
+
+TEST_F(PlanViewTest, KeysActOnTheCurrentObject)
+{
+    const QSignalSpy searches(scroller, &CVxMainScrollArea::librarySearchRequested);
+    QTest::keyClick(scroller, Qt::Key_F3);
+    EXPECT_EQ(searches.count(), 1);
+    scroller->setFocus();
+
+    doc->SelectOnly(box, true);
+    QTest::keyClick(scroller, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(BoxPosition(), QPointF(201, 150));
+    QTest::keyClick(scroller, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Box().Rotation, 90);
+    QTest::keyClick(scroller, Qt::Key_F, Qt::ShiftModifier);
+    EXPECT_FALSE(options.ConvertFeetInEdit);
+
+    QTest::keyClick(scroller, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_NE(doc->GetCurrentPart(), nullptr);
+    QTest::keyClick(scroller, Qt::Key_Backspace);
+    EXPECT_EQ(doc->GetFloor().GetUsedPart(box), nullptr);
+}
+
+TEST_F(PlanViewTest, TheHelpOverlayLabelsTheButtonsUntilItIsClicked)
+{
+    const std::vector<CVxToolBarHint> hints = GetToolBarHints(*window->GetToolbar(), *window);
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.front().Angle, 45);
+    EXPECT_EQ(hints.back().Angle, -45) << "It follows the spacer";
+
+    window->ProcessCommand(EVxCommand::HelpOverlay);
+    SaveScreenshot(*window, "HelpOverlay");
+    const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+    EXPECT_EQ(overlay->findChild<QFrame*>(), nullptr);
+    QTest::mouseClick(overlay, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
+}
+
+TEST_F(TouchViewTest, ATapSelectsAndFingersDragTheObject)
+{
+    Tap({250, 180});
+    ASSERT_EQ(doc->SelectedIndex, box);
+
+    Swipe({{250, 180, 350, 180}}, 5); // The first step only starts the pan.
+    EXPECT_EQ(BoxPosition(), QPointF(280, 150));
+    Swipe({{330, 180, 330, 280}, {500, 180, 500, 280}}, 5);
+    EXPECT_EQ(BoxPosition(), QPointF(280, 170)) << "A second finger slows it to a quarter";
+    EXPECT_EQ(area->ScrollOffset, QPoint());
+
+    Swipe({{330, 200, 362, 200}}, 2); // Short enough for Qt to see a tap in it too.
+    EXPECT_FALSE(area->IsTouchActive());
+}
+
+TEST_F(TouchViewTest, FingersScrollAndZoomTheEmptyPlan)
+{
+    Swipe({{600, 400, 500, 300}}, 5);
+    EXPECT_EQ(area->ScrollOffset, QPoint(-80, -80));
+
+    Swipe({{500, 300, 450, 300}, {600, 300, 650, 300}}, 2);
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, 2);
+}
+
+TEST_F(TouchViewTest, ATapOnAFloatingBarDoesNotReachThePlan)
+{
+    window->resize(700, 540); // Qt drops gestures beyond the edge of the screen.
+    Tap({250, 180});
+    QApplication::processEvents();
+    ASSERT_TRUE(window->GetSelectionBar()->isVisible());
+    Tap(window->GetSelectionBar()->pos() + QPoint(1, 1));
+    EXPECT_EQ(doc->SelectedIndex, box);
+}
+
+TEST_F(TouchViewTest, ALongPressOffersToPasteThere)
+{
+    scroller->MovePlanBy({-30, -20});
+    Touch().press(0, InWindow({400, 300}), window->windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(doc->Gesture.MouseDown, CVxPoint(430, 320));
+    Touch().release(0, InWindow({400, 300}), window->windowHandle());
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+}
+
+TEST_F(TouchViewTest, TheOverlayTakesThePlaceOfTheHelpMenu)
+{
+    Tap({250, 180});
+    QApplication::processEvents();
+    window->FindAction(EVxCommand::Wiki)->setVisible(false);
+    window->ProcessCommand(EVxCommand::HelpOverlay);
+    SaveScreenshot(*window, "HelpOverlayTouch");
+    EXPECT_EQ(Child<QFrame>(*window, "pLinkParent").findChildren<CVxHomeFormClickableLabel*>().size(), 2);
+}
+
+} // namespace
