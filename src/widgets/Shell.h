@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+class CVx3dActiveXWnd;
 class QDialog;
 class QMainWindow;
 class QMenu;
@@ -52,6 +53,12 @@ public:
     virtual QImage RenderPlanImage() { return {}; }
     /// Runs the dialog as a frameless pop-up, with a pointer towards `anchor` unless that is null.
     virtual int ExecPopupDialog(QDialog* dialog, QWidget* anchor);
+
+    // The 3D windows
+
+    /// Made on first use; may be null.
+    virtual CVx3dActiveXWnd* Get3dActiveXWnd() { return nullptr; }
+    virtual void Close3dViewer() {}
 };
 
 /// The registered shell, or one with the default bodies while there is none.
