@@ -86,6 +86,8 @@ bool CVxAppDoc::SetCurrentFloor(int floorIndex)
 {
     if (floorIndex < 0 || floorIndex >= Project.GetFloorCount())
         return false;
+    if (ActiveEditor && !ActiveEditor->PrepareFloorChange())
+        return false;
     FinishGesture();
     CloseUndoStep();
     Project.CurrentFloor = floorIndex;
@@ -96,10 +98,8 @@ bool CVxAppDoc::SetCurrentFloor(int floorIndex)
     OnSelectionChanged();
     helper.UpdateFloorControls();
     LoadFloorPlanImage();
-    if (IsModeActive(EVxEditingMode::Wall)) {
-        RoomModel.Rebuild(GetFloor(), Project.Unit);
-        ActiveEditor->UpdateHandles();
-    }
+    if (IsModeActive(EVxEditingMode::Wall))
+        RebuildRooms();
     helper.OnPlanSizeChanged(false, false);
     return true;
 }

@@ -13,10 +13,13 @@ constexpr double kAreaLabelExtraPoints = 4;
 constexpr double kAreaLabelSlack = 1.1;
 
 /// Floors of old files get their wall sides, and with that other wall indexes, only when somebody needs them.
-void CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
+/// True when the indexes have changed.
+bool CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
 {
-    if (FillMissingWallSideAppearances(floor, rooms))
-        floor.UpdateWallSnapping(&rooms);
+    if (!FillMissingWallSideAppearances(floor, rooms))
+        return false;
+    floor.UpdateWallSnapping(&rooms);
+    return true;
 }
 
 bool IsWallDimension(const CVxPart& part)
@@ -122,8 +125,16 @@ CVxPart MakeAreaLabel(const CVxRoom& room, const CVxProject& project, EVxUnit ar
 
 void CVxAppDoc::DimensionWall(int wallIndex)
 {
-    CompleteWallSides(GetFloor(), RoomModel);
+    const CVxRoomWalls& walls = GetFloor().Walls;
+    if (!walls.HasWall(wallIndex))
+        return;
+    const CVxWall chosen = walls.Walls[wallIndex];
     SetModified();
+    if (CompleteWallSides(GetFloor(), RoomModel)) {
+        const CVxPoint middle = chosen.PointAt(0.5);
+        double unused = 0;
+        wallIndex = walls.FindNearestWall(middle.x, middle.y, unused, chosen.Angle);
+    }
     CreateWallDimension(GetFloor(), RoomModel, wallIndex, Project.BaseZoom, true);
     GetAppHelper().RepaintPlan();
 }
@@ -208,6 +219,8 @@ void CVxAppDoc::RebuildRooms()
     GetFloor().Walls.UpdateCorners();
     RoomModel.Rebuild(GetFloor(), Project.Unit);
     UpdateRoomAreaLabels();
+    if (IsModeActive(EVxEditingMode::Wall))
+        ActiveEditor->UpdateHandles();
 }
 
 EVxAnswer CVxAppDoc::ShowRooms(int room)

@@ -110,9 +110,11 @@ void IVxSpecialEditor::DropRedo()
         m_undoHistory->DropRedo();
 }
 
-bool IVxSpecialEditor::ApplySnapshot(const CVxProject& snapshot)
+bool IVxSpecialEditor::ApplySnapshot(CVxProject& snapshot)
 {
     CloseUndoStep();
+    CopyUndoExemptSettings(snapshot, *m_project);
+    snapshot.Modified = m_project->Modified;
     const bool resized = RestoreSnapshot(*m_project, snapshot);
     OnSnapshotRestored();
     GetAppHelper().UpdateUndoButtons();
@@ -127,15 +129,23 @@ void IVxSpecialEditor::OnSnapshotRestored()
 void IVxSpecialEditor::PaintSavedProjectFaded(CVxDC& dc, double scale, int originX, int originY, const CVxIntRect& clip,
                                               EVxDrawFlags flags, int skipIndex) const
 {
-    const QScopedValueRollback washedOut(dc.ColorMode, EVxColorMode::WashedOut);
-    const CVxFontScope font(dc, IsPrinting() ? m_savedProject.CaptionPrintFont : m_savedProject.CaptionFont);
     const CVxFloor& floor = m_savedProject.GetCurrentFloor();
     const CVxPart* skipped = floor.GetUsedPart(skipIndex);
+    PaintSavedFloorFaded(floor, dc, scale, originX, originY, clip, flags,
+                         [skipped](const CVxPart& part) { return &part != skipped; });
+}
+
+void IVxSpecialEditor::PaintSavedFloorFaded(const CVxFloor& floor, CVxDC& dc, double scale, int originX, int originY,
+                                            const CVxIntRect& clip, EVxDrawFlags flags,
+                                            const std::function<bool(const CVxPart&)>& isShown) const
+{
+    const QScopedValueRollback washedOut(dc.ColorMode, EVxColorMode::WashedOut);
+    const CVxFontScope font(dc, IsPrinting() ? m_savedProject.CaptionPrintFont : m_savedProject.CaptionFont);
     for (int layer = 0; layer < floor.Layers.GetCount(); ++layer) {
         if (!floor.Layers.IsVisible(layer))
             continue;
         for (const CVxPart& part : floor.Parts) {
-            if (part.Used && part.Layer == layer && &part != skipped &&
+            if (part.Used && part.Layer == layer && isShown(part) &&
                 IsWorthPainting(part, scale, originX, originY, clip))
                 part.DrawPlan(dc, &floor, m_savedProject.Unit, originX, originY, scale, flags);
         }

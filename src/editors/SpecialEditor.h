@@ -5,6 +5,7 @@
 #include "model/project/Project.h"
 #include "model/project/UndoHistory.h"
 
+#include <functional>
 #include <optional>
 
 class CVxDC;
@@ -138,6 +139,10 @@ protected:
     /// The objects of the saved project washed out, as the background of a mode that edits a copy.
     void PaintSavedProjectFaded(CVxDC& dc, double scale, int originX, int originY, const CVxIntRect& clip,
                                 EVxDrawFlags flags, int skipIndex = -1) const;
+    /// The same for those objects of one of its floors that pass the filter.
+    void PaintSavedFloorFaded(const CVxFloor& floor, CVxDC& dc, double scale, int originX, int originY,
+                              const CVxIntRect& clip, EVxDrawFlags flags,
+                              const std::function<bool(const CVxPart&)>& isShown) const;
 
     CVxProject* m_project = nullptr; ///< The working project: the live one, or a dialog's own. Not owned.
     CVxProject m_savedProject;
@@ -147,7 +152,7 @@ protected:
     bool m_modified = false;
 
 private:
-    bool ApplySnapshot(const CVxProject& snapshot);
+    bool ApplySnapshot(CVxProject& snapshot);
 
     const bool m_passInput;
 };
