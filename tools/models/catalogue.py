@@ -27,7 +27,8 @@ def item(id, name, size, fill="", front="", above=0, **keys):
     return Item(id, name, size, fill, front, above, {"Type": "LibraryObject", **keys})
 
 
-def on_wall(*values, **keys):
+def in_wall(*values, **keys):
+    """Only for doors and windows: whatever snaps to a wall cuts a hole into it."""
     return item(*values, SnapToWall=1, **keys)
 
 
@@ -36,19 +37,19 @@ def plain(type, size, name="", **keys):
 
 
 def door(id, name, width, depth=12, **keys):
-    return on_wall(id, name, (width, depth, 205), WHITE, WHITE, Doorframe=1, Thickness=7, **keys)
+    return in_wall(id, name, (width, depth, 205), WHITE, WHITE, Doorframe=1, Thickness=7, **keys)
 
 
 def window(id, name, width, height, above, **keys):
-    return on_wall(id, name, (width, 12, height), WHITE, WHITE, above, Type="Window", Doorframe=1, Thickness=5, **keys)
+    return in_wall(id, name, (width, 12, height), WHITE, WHITE, above, Type="Window", Doorframe=1, Thickness=5, **keys)
 
 
 def base_unit(id, name, width=60):
-    return on_wall(id, name, (width, 60, 90), OAK, CREAM)
+    return item(id, name, (width, 60, 90), OAK, CREAM)
 
 
 def wall_unit(id, name, width=40, height=70):
-    return on_wall(id, name, (width, 35, height), OAK, CREAM, 215 - height)
+    return item(id, name, (width, 35, height), OAK, CREAM, 215 - height)
 
 
 def solid(id, name, size=(100, 100, 100)):
@@ -126,13 +127,13 @@ PAGES = {
         door(265, "Four-leaf folding door, back", 200),
         door(266, "Four-leaf folding door, front", 200),
         door(106, "Wall opening", 100),
-        on_wall(246, "Garage door", (250, 12, 212), SILVER, Opened=0),
+        in_wall(246, "Garage door", (250, 12, 212), SILVER, Opened=0),
         window(0, "", 120, 125, 90),
         window(0, "Small window", 60, 60, 150),
         window(0, "Full-height window", 100, 210, 5),
         window(278, "Open window, left", 80, 125, 90),
         window(279, "Open window, right", 80, 125, 90),
-        on_wall(287, "Venetian blind", (120, 5, 130), SILVER, "", 90),
+        item(287, "Venetian blind", (120, 5, 130), SILVER, "", 90),
     ],
     "Stairs": [
         item(65, "Staircase", (300, 100, 280), WHITE, OAK),
@@ -160,12 +161,12 @@ PAGES = {
         item(254, "Quarter arch", (60, 20, 60), WHITE, "", 150),
         item(255, "Inverted quarter arch", (60, 20, 60), WHITE),
         item(258, "Arch spandrel", (50, 12, 50), WHITE, "", 155),
-        on_wall(153, "Fireplace", (120, 45, 110), STONE),
-        on_wall(52, "Radiator", (100, 12, 60), WHITE, "", 15),
-        on_wall(133, "Panel heater", (80, 8, 45), WHITE, "", 20),
-        on_wall(130, "Power socket", (8, 2, 8), WHITE, "", 30),
-        on_wall(131, "Network socket", (8, 2, 8), WHITE, "", 30),
-        on_wall(132, "Light switch", (8, 2, 8), WHITE, "", 105),
+        item(153, "Fireplace", (120, 45, 110), STONE),
+        item(52, "Radiator", (100, 12, 60), WHITE, "", 15),
+        item(133, "Panel heater", (80, 8, 45), WHITE, "", 20),
+        item(130, "Power socket", (8, 2, 8), WHITE, "", 30),
+        item(131, "Network socket", (8, 2, 8), WHITE, "", 30),
+        item(132, "Light switch", (8, 2, 8), WHITE, "", 105),
     ],
     "LivingRoom": [
         item(28, "Armchair", (90, 88, 84), MUSTARD),
@@ -185,7 +186,7 @@ PAGES = {
         item(240, "Small glass cabinet", (40, 38, 64), WALNUT),
         item(241, "Glass cabinet", (40, 38, 106), WALNUT),
         item(242, "Tall glass cabinet", (40, 38, 130), WALNUT),
-        on_wall(193, "Wall shelf", (80, 24, 20), OAK, "", 140),
+        item(193, "Wall shelf", (80, 24, 20), OAK, "", 140),
         item(267, "Rug", (240, 170, 1), ROSE),
         item(75, "Upright piano", (150, 60, 122), WALNUT, **GLOSSY),
         item(77, "Grand piano", (150, 190, 160), CHARCOAL, **GLOSSY),
@@ -212,18 +213,18 @@ PAGES = {
         base_unit(208, "Base unit with three drawers"),
         item(227, "Corner base unit", (90, 90, 90), CREAM),
         item(245, "Corner carousel unit", (90, 90, 90), CREAM),
-        on_wall(58, "Sink unit", (100, 60, 115), CREAM),
-        on_wall(59, "Double sink unit", (140, 60, 115), CREAM),
+        item(58, "Sink unit", (100, 60, 115), CREAM),
+        item(59, "Double sink unit", (140, 60, 115), CREAM),
         item(284, "L-shaped corner sink", (120, 120, 115), CREAM),
         item(285, "Hexagonal sink unit", (125, 70, 115), CREAM),
         base_unit(217, "Built-in oven"),
         base_unit(219, "Built-in dishwasher"),
-        on_wall(218, "Built-in fridge-freezer", (60, 60, 215), OAK, CREAM),
-        on_wall(220, "Built-in microwave", (60, 35, 40), OAK, "", 145),
+        item(218, "Built-in fridge-freezer", (60, 60, 215), OAK, CREAM),
+        item(220, "Built-in microwave", (60, 35, 40), OAK, "", 145),
         item(224, "Electric hob", (58, 51, 2), SILVER, above=90),
         item(225, "Gas hob", (58, 51, 5), SILVER, above=90),
-        on_wall(222, "Chimney hood", (60, 50, 80), SILVER, "", 155, **GLOSSY),
-        on_wall(223, "Flat hood", (90, 50, 80), SILVER, "", 155, **GLOSSY),
+        item(222, "Chimney hood", (60, 50, 80), SILVER, "", 155, **GLOSSY),
+        item(223, "Flat hood", (90, 50, 80), SILVER, "", 155, **GLOSSY),
         wall_unit(209, "Wall unit, hinged left"),
         wall_unit(210, "Wall unit, hinged right"),
         wall_unit(213, "Wall unit with two doors", 80),
@@ -267,15 +268,15 @@ PAGES = {
         item(47, "Shower tray", (90, 90, 12), WHITE, **GLOSSY),
         item(48, "Quadrant shower tray", (90, 90, 12), WHITE, **GLOSSY),
         item(813, "Quadrant shower", (90, 90, 205), WHITE, **GLOSSY),
-        on_wall(49, "Washbasin", (60, 46, 27), WHITE, "", 68, **GLOSSY),
-        on_wall(50, "Toilet", (40, 68, 74), WHITE, **GLOSSY),
-        on_wall(51, "Bidet", (37, 56, 46), WHITE, **GLOSSY),
-        on_wall(192, "Urinal", (36, 32, 58), WHITE, "", 55, **GLOSSY),
-        on_wall(191, "Toilet roll holder", (14, 15, 12), SILVER, "", 70),
-        on_wall(194, "Towel radiator", (55, 8, 120), WHITE, "", 40),
-        on_wall(164, "Mirror cabinet", (60, 16, 65), WHITE, "", 120),
-        on_wall(272, "Mirror", (60, 2, 90), MIRROR, WALNUT, 105, Doorframe=1, Thickness=3, **GLOSSY),
-        on_wall(273, "Round mirror", (65, 3, 65), MIRROR, "", 120, **GLOSSY),
+        item(49, "Washbasin", (60, 46, 27), WHITE, "", 68, **GLOSSY),
+        item(50, "Toilet", (40, 68, 74), WHITE, **GLOSSY),
+        item(51, "Bidet", (37, 56, 46), WHITE, **GLOSSY),
+        item(192, "Urinal", (36, 32, 58), WHITE, "", 55, **GLOSSY),
+        item(191, "Toilet roll holder", (14, 15, 12), SILVER, "", 70),
+        item(194, "Towel radiator", (55, 8, 120), WHITE, "", 40),
+        item(164, "Mirror cabinet", (60, 16, 65), WHITE, "", 120),
+        item(272, "Mirror", (60, 2, 90), MIRROR, WALNUT, 105, Doorframe=1, Thickness=3, **GLOSSY),
+        item(273, "Round mirror", (65, 3, 65), MIRROR, "", 120, **GLOSSY),
     ],
     "Office": [
         item(78, "Desk", (150, 75, 74), OAK),
@@ -306,10 +307,10 @@ PAGES = {
         item(103, "Desk lamp", (18, 36, 48), RED, above=74),
         item(72, "Clamp lamp", (45, 16, 45), SLATE, above=70),
         item(85, "Spotlight", (16, 12, 16), SILVER, above=248),
-        on_wall(167, "Wall lamp", (18, 20, 26), CREAM, "", 175, **GLOWING),
-        on_wall(168, "Wall lamp with switch", (18, 20, 40), CREAM, "", 160, **GLOWING),
-        on_wall(189, "Wide wall lamp", (36, 22, 26), CREAM, "", 175, **GLOWING),
-        on_wall(190, "Wide wall lamp with switch", (36, 22, 40), CREAM, "", 160, **GLOWING),
+        item(167, "Wall lamp", (18, 20, 26), CREAM, "", 175, **GLOWING),
+        item(168, "Wall lamp with switch", (18, 20, 40), CREAM, "", 160, **GLOWING),
+        item(189, "Wide wall lamp", (36, 22, 26), CREAM, "", 175, **GLOWING),
+        item(190, "Wide wall lamp with switch", (36, 22, 40), CREAM, "", 160, **GLOWING),
         item(LAMP_SYMBOL, "Lamp symbol", (30, 30, 20), CREAM, above=240),
         item(134, "Ceiling fan", (120, 120, 38), WALNUT, above=226),
     ],
@@ -331,12 +332,12 @@ PAGES = {
         item(136, "Table fan", (32, 26, 45), WHITE, above=74),
     ],
     "Accessories": [
-        on_wall(93, "Framed picture", (80, 3, 60), SKY, WALNUT, 130, Doorframe=1, Thickness=3),
+        item(93, "Framed picture", (80, 3, 60), SKY, WALNUT, 130, Doorframe=1, Thickness=3),
         item(172, "Upright picture", (80, 2, 60), WHITE),
         item(171, "Flat picture", (100, 75, 1), WHITE),
         item(276, "Cut-out picture", (60, 60, 170), WHITE),
-        on_wall(163, "Wall clock", (32, 5, 32), SLATE, "", 185),
-        on_wall(91, "Dartboard", (45, 12, 45), CHARCOAL, "", 150),
+        item(163, "Wall clock", (32, 5, 32), SLATE, "", 185),
+        item(91, "Dartboard", (45, 12, 45), CHARCOAL, "", 150),
         item(74, "Coat stand", (50, 50, 180), WALNUT),
         item(152, "Potted plant", (60, 60, 110), LEAF),
         item(102, "Flower pot", (30, 30, 28), TERRACOTTA),

@@ -5,7 +5,8 @@ import sys
 from pathlib import Path
 
 from catalogue import BY_ID
-from kit import BODY, FRONT, MODELS, Material, area_vector, extent, join
+from handles import HANDLES, LEAF
+from kit import BODY, FRONT, MODELS, STEEL, Material, area_vector, extent, join
 
 FOLDER = Path(__file__).resolve().parent
 HEADER = "#VRML V2.0 utf8\n"
@@ -99,6 +100,14 @@ def prototype(id):
             f"{''.join(shapes(solid, id in IDS_WITH_FRONT))} ]}}\n}}\n")
 
 
+def handle_prototype(number, handle):
+    """On both faces of a leaf that fills the unit cube."""
+    both = handle.moved(dz=LEAF[2]).back_and_front(LEAF[2])
+    return (f"PROTO DoorHandleModel{number} [field SFNode {BODY} {appearance(STEEL)}] {{\n"
+            f" Transform {{scale {numbers((1 / size for size in LEAF), 7)} children [\n"
+            f"{''.join(shapes(both, False))} ]}}\n}}\n")
+
+
 def load_themes():
     for path in sorted(FOLDER.glob("themes/*.py")):
         importlib.import_module(f"themes.{path.stem}")
@@ -108,7 +117,8 @@ def load_themes():
 def library_text():
     load_themes()
     written = [path.read_text(encoding="utf-8").removeprefix(HEADER) for path in sorted(FOLDER.glob("*.wrl"))]
-    return HEADER + "\n".join(written + [prototype(id) for id in sorted(MODELS)])
+    handles = [handle_prototype(number, handle) for number, handle in enumerate(HANDLES)]
+    return HEADER + "\n".join(written + handles + [prototype(id) for id in sorted(MODELS)])
 
 
 if __name__ == "__main__":

@@ -14,11 +14,8 @@ constexpr int kMaxShadowingTransparency = 60;
 template <typename Key>
 const CVxStringA* FindName(const CVxVrmlExportState::NamedNodes<Key>& nodes, const Key& key)
 {
-    for (const auto& [nodeKey, name] : nodes) {
-        if (nodeKey == key)
-            return &name;
-    }
-    return nullptr;
+    const auto found = nodes.find(key);
+    return found == nodes.end() ? nullptr : &found->second;
 }
 
 CVxStringA NextLookName(const char* format)
@@ -36,22 +33,9 @@ CVxStringA DefineOnce(bool& written, const CVxStringA& name, const CVxStringA& n
     return std::exchange(written, true) ? "USE " + name : Define(name, node);
 }
 
-CVxStringA FormatColor(uint32_t color, double factor = 1)
-{
-    float red = 0, green = 0, blue = 0;
-    ColorToRgbFloat(color, red, green, blue);
-    return CVxStringA::Formatted("%.2f %.2f %.2f", red * factor, green * factor, blue * factor);
-}
-
-/// The share `glow` of the colour shows whatever the light.
-CVxStringA FormatLighting(uint32_t color, double glow)
-{
-    return "diffuseColor " + FormatColor(color, 1 - glow) + " emissiveColor " + FormatColor(color, glow);
-}
-
 CVxStringA FormatGloss(const CVxPart& part)
 {
-    return CVxStringA::Formatted("specularColor %s shininess %.3f", FormatColor(part.MatSpecular),
+    return CVxStringA::Formatted("specularColor %s shininess %.3f", FormatVrmlColor(part.MatSpecular),
                                  part.MatShininess / 100.0);
 }
 
@@ -61,7 +45,7 @@ CVxStringA MakeTextureMaterialField(const CVxPart& part)
     if (part.EmissiveColor == 0 && part.MatSpecular == 0 && part.MatShininess == CVxPart::kDefaultShininess)
         return "material " + MakeVrmlWhiteMaterial();
     const double glow = part.EmissiveColor / 255.0 * 0.6 + 0.4;
-    return CVxStringA::Formatted("material Material {%s %s}", FormatLighting(kColorWhite, glow), FormatGloss(part));
+    return CVxStringA::Formatted("material Material {%s %s}", FormatVrmlLighting(kColorWhite, glow), FormatGloss(part));
 }
 
 /// Empty when the part takes no tiles or the appearance has no picture.
@@ -96,12 +80,24 @@ CVxStringA MakeUntiledNode(const CVxPart& part, const CVxAppearance& appearance,
     const CVxColorTexture& layer = appearance.Main;
     const bool letsSunThrough = context.SunShadows && layer.Transparency > kMaxShadowingTransparency;
     return CVxStringA::Formatted("Appearance {material Material {%s transparency %.2f %s} %s}",
-                                 FormatLighting(layer.Color, part.EmissiveColor / 255.0 * 0.5 + 0.5),
+                                 FormatVrmlLighting(layer.Color, part.EmissiveColor / 255.0 * 0.5 + 0.5),
                                  layer.Transparency / 100.0, FormatGloss(part),
                                  letsSunThrough ? "shadowCaster FALSE" : "");
 }
 
 } // namespace
+
+CVxStringA FormatVrmlColor(uint32_t color, double factor)
+{
+    float red = 0, green = 0, blue = 0;
+    ColorToRgbFloat(color, red, green, blue);
+    return CVxStringA::Formatted("%.2f %.2f %.2f", red * factor, green * factor, blue * factor);
+}
+
+CVxStringA FormatVrmlLighting(uint32_t color, double glow)
+{
+    return "diffuseColor " + FormatVrmlColor(color, 1 - glow) + " emissiveColor " + FormatVrmlColor(color, glow);
+}
 
 CVxStringA MakeVrmlTexture(const CVxAppearance& appearance, bool allowTiling, CVxVrmlContext& context)
 {
@@ -116,8 +112,8 @@ CVxStringA MakeVrmlTexture(const CVxAppearance& appearance, bool allowTiling, CV
     if (url.IsEmpty())
         return {};
     const char* repeat = key.IsTiled() ? "repeatS TRUE repeatT TRUE" : "repeatS FALSE repeatT FALSE";
-    textures.emplace_back(key, NextLookName("VX_WRLTEX_%d"));
-    return Define(textures.back().second, CVxStringA::Formatted("ImageTexture {%s url \"%s\"}", repeat, url));
+    const CVxStringA& name = textures[key] = NextLookName("VX_WRLTEX_%d");
+    return Define(name, CVxStringA::Formatted("ImageTexture {%s url \"%s\"}", repeat, url));
 }
 
 CVxStringA MakeVrmlWhiteMaterial()
@@ -160,7 +156,7 @@ CVxStringA MakeVrmlAppearance(const CVxPart& part, const CVxAppearance& appearan
         return "USE " + nodeName;
     }
     nodeName = NextLookName("VX_WRLAPP_%d");
-    appearances.emplace_back(look, nodeName);
+    appearances.emplace(look, nodeName);
     return Define(nodeName, MakeUntiledNode(part, appearance, context));
 }
 
@@ -188,10 +184,9 @@ CVxStringA MakeVrmlWallColorAppearance(const CVxColorTexture& layer)
     auto& colors = GetVrmlExportState().WallColors;
     if (const CVxStringA* name = FindName(colors, layer))
         return "USE " + *name;
-    colors.emplace_back(layer, NextLookName("VX_WRLWALLCOL_%d"));
-    return Define(colors.back().second,
-                  CVxStringA::Formatted("Appearance {material Material { %s transparency %.2f}}",
-                                        FormatLighting(layer.Color, 0.6), layer.Transparency / 100.0));
+    const CVxStringA& name = colors[layer] = NextLookName("VX_WRLWALLCOL_%d");
+    return Define(name, CVxStringA::Formatted("Appearance {material Material { %s transparency %.2f}}",
+                                              FormatVrmlLighting(layer.Color, 0.6), layer.Transparency / 100.0));
 }
 
 void MakeVrmlAppearanceDefUse(const CVxStringA& field, CVxStringA& first, CVxStringA& later)

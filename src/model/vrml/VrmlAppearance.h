@@ -5,6 +5,11 @@
 class CVxPart;
 class CVxVrmlContext;
 
+/// Red, green and blue from 0 to 1, times `factor`.
+CVxStringA FormatVrmlColor(uint32_t color, double factor = 1);
+/// The diffuse and emissive fields of a Material; the share `glow` of the colour shows whatever the light.
+CVxStringA FormatVrmlLighting(uint32_t color, double glow);
+
 // A node is written in full at its first use in a scene and by name afterwards, so every text made here has to be
 // written, and in the order in which it was made.
 

@@ -2,6 +2,11 @@
 
 #include "foundation/text/Units.h"
 
+#include <QHash>
+
+#include <vector>
+
+class CVxPart;
 class QIODevice;
 
 /// What every writer of a 3D scene is handed: where the text goes, and how plan lengths become scene lengths.
@@ -25,4 +30,7 @@ public:
     bool SunShadows = false;
     bool PluginVariant = false; ///< For a viewer control or a web page rather than for the engine.
     bool Failed = false;        ///< Some text was not written, or a file was not copied: the scene is incomplete.
+
+    /// The parts that may cut the walls of the floor being written, by the `RoomNumber` of their wall.
+    QHash<quint64, std::vector<const CVxPart*>> WallParts;
 };

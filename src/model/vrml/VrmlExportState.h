@@ -5,8 +5,7 @@
 #include <QHash>
 
 #include <bitset>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 /// What the scene being written has defined so far. There is one for the process: scenes are written one at a time,
 /// on the GUI thread, between two calls of ResetVrmlExportState.
@@ -21,15 +20,20 @@ struct CVxVrmlExportState {
 
         bool operator==(const Look& other) const;
     };
-    /// Appearances can only be compared, so their nodes are found by a linear search.
+    /// Of the main layer only, which is all that equal appearances are sure to share.
+    struct LookHash {
+        size_t operator()(const CVxColorTexture& layer) const { return qHash(layer.TexturePath) ^ layer.Color; }
+        size_t operator()(const CVxAppearance& appearance) const { return (*this)(appearance.Main); }
+        size_t operator()(const Look& look) const { return (*this)(look.Appearance); }
+    };
     template <typename Key>
-    using NamedNodes = std::vector<std::pair<Key, CVxStringA>>;
+    using NamedNodes = std::unordered_map<Key, CVxStringA, LookHash>;
 
     NamedNodes<CVxAppearance> Textures;
     NamedNodes<Look> Appearances;
     NamedNodes<CVxColorTexture> WallColors;
     QHash<CVxStringA, CVxStringA> PartNames;                       ///< By the text of their node.
-    QHash<CVxString, CVxStringA> ImportedPrototypes;               ///< Names by "file" or "file#prototype".
+    QHash<CVxString, CVxStringA> ImportedPrototypes;               ///< Names by file, prototype and fields.
     std::bitset<kLibraryPrototypeCount> DeclaredLibraryPrototypes; ///< By library object id.
     QHash<CVxString, CVxString> CopiedFiles;                       ///< Names in the texture folder, by source path.
     bool WhiteMaterialWritten = false;

@@ -30,12 +30,6 @@ CVxStringA PercentEncode(const CVxStringA& address)
     return encoded;
 }
 
-/// In a web address "%" already starts an escape, but in a file name it is a character like any other.
-CVxStringA EncodePath(const CVxStringA& path)
-{
-    return PercentEncode(path.ReplaceAll("%", "%25"));
-}
-
 /// `wanted`, or that name with a number when another source has it. Case is ignored, as on some web servers.
 CVxString MakeUnusedName(const QHash<CVxString, CVxString>& namesBySource, const CVxString& wanted)
 {
@@ -76,16 +70,21 @@ CVxStringA CopyBesideScene(const CVxString& path, CVxVrmlContext& context)
         if (QFileInfo(copy) != QFileInfo(path.ToQString()) && !GetAppHelper().CopyFile(path, copy))
             context.Failed = true;
     }
-    return EncodePath(WStrToUtf8(CVxString(folder.dirName()) + "/" + names.value(path)));
+    return EncodeVrmlPath(WStrToUtf8(CVxString(folder.dirName()) + "/" + names.value(path)));
 }
 
 CVxStringA MakeFileUrl(const CVxString& path)
 {
     const CVxStringA narrow = GetAppHelper().ToNarrowPath(path);
-    return (narrow.StartsWith("/") || narrow.StartsWith("\\") ? "file://" : "file:///") + EncodePath(narrow);
+    return (narrow.StartsWith("/") || narrow.StartsWith("\\") ? "file://" : "file:///") + EncodeVrmlPath(narrow);
 }
 
 } // namespace
+
+CVxStringA EncodeVrmlPath(const CVxStringA& path)
+{
+    return PercentEncode(path.ReplaceAll("%", "%25"));
+}
 
 CVxStringA MakeVrmlUrl(const CVxString& path, CVxVrmlContext* context)
 {

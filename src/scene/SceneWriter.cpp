@@ -1,0 +1,161 @@
+#include "scene/SceneWriter.h"
+
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
+#include "foundation/system/Options.h"
+#include "model/project/Project.h"
+#include "model/rooms/RoomModel.h"
+#include "model/rooms/WallSideAppearances.h"
+#include "model/vrml/VrmlContext.h"
+#include "model/vrml/VrmlExportState.h"
+#include "model/vrml/VrmlUrl.h"
+#include "scene/Environment.h"
+#include "scene/Prototypes.h"
+#include "scene/ViewpointVrml.h"
+
+#include <QBuffer>
+
+namespace {
+
+/// In percent; at this zoom the scene is in metres.
+constexpr int kLifeSize = 100;
+
+CVxVrmlContext MakeContext(const CVxProject& project, const CVxSceneSettings& settings)
+{
+    const int zoom = CVxOptions::GetInstance()->View3DZoom;
+    CVxVrmlContext context;
+    context.PrototypePrefix = EncodeVrmlPath(settings.LibraryAddress) + "#";
+    context.TextureFolder = settings.TextureFolder;
+    context.Scale =
+        (zoom > 0 ? zoom : kLifeSize) * ConvertUnits(1, project.Unit, EVxUnit::Centimetre) / (kLifeSize * 100);
+    context.Unit = project.Unit;
+    context.PluginVariant = settings.PluginVariant;
+    context.SunShadows = project.GlobalShadow.Enabled && !settings.PluginVariant;
+    if (!project.WorkFolder.GetPath().IsEmpty()) {
+        context.ConversionFolder = project.WorkFolder.GetPath() + "tmp";
+        GetAppHelper().CreateFolderPath(context.ConversionFolder);
+    }
+    return context;
+}
+
+class CVxSceneWriter {
+public:
+    CVxSceneWriter(CVxVrmlContext& context, CVxProject& project, CVxRoomModel& rooms)
+        : m_context(context),
+          m_project(project),
+          m_rooms(rooms),
+          m_allFloors(project.Viewpoints.AllFloors && project.GetFloorCount() > 1),
+          m_firstFloor(m_allFloors ? 0 : project.GetCurrentFloorIndex()),
+          m_lastFloor(m_allFloors ? project.GetFloorCount() - 1 : m_firstFloor)
+    {
+        for (int i = m_firstFloor; i < m_lastFloor; ++i) {
+            const double storey = project.Floors[i].Walls.GetMaxHeight() + project.Floors[i + 1].FloorThickness;
+            m_bases.push_back(m_bases.back() + storey * context.Scale);
+        }
+    }
+
+    void Write(const CVxSceneSettings& settings)
+    {
+        if (m_allFloors) {
+            for (CVxFloor& floor : m_project.Floors)
+                floor.Walls.UpdateCorners();
+        }
+        const double top = m_bases.back() + m_project.Floors[m_lastFloor].GetMaxHeight() * m_context.Scale;
+        WriteVrmlBackground(m_context, m_project);
+        m_project.Terrain.WriteVrml(m_context, m_project, m_bases, top);
+        if (settings.SavedViewpoints)
+            WriteSavedViewpoints(settings);
+        if (m_project.Viewpoints.IncludeStd)
+            WriteVrmlStandardViewpoints(m_context, m_project, top);
+        WriteVrmlLights(m_context, m_project, top);
+        DeclareVrmlStandardPrototypes(m_context);
+        // An invisible speck that gives viewers headroom, since they go by the scene's bounding box.
+        m_context.WriteFormatted("Transform {translation 0 %.2f 0 scale .01 .01 .01 children Rectangle"
+                                 " {appearance Appearance {material Material {transparency 1}}}}\r\n",
+                                 top + 2);
+        for (int i = m_firstFloor; i <= m_lastFloor; ++i)
+            ForEachShownPart(m_project.Floors[i],
+                             [this](const CVxPart& part) { part.DeclareVrmlPrototypes(m_context); });
+        for (int i = m_firstFloor; i <= m_lastFloor; ++i)
+            WriteFloor(i);
+        m_context.Write(GetVrmlSceneTail());
+    }
+
+private:
+    template <typename Visit>
+    static void ForEachShownPart(const CVxFloor& floor, Visit visit)
+    {
+        for (const CVxPart& part : floor.Parts) {
+            if (floor.Layers.IsVisibleIn3D(part.Layer))
+                visit(part);
+        }
+    }
+
+    bool IsShown(int floor) const { return floor >= m_firstFloor && floor <= m_lastFloor; }
+    double GetBase(int floor) const { return IsShown(floor) ? m_bases[floor - m_firstFloor] : 0; }
+
+    void WriteSavedViewpoints(const CVxSceneSettings& settings)
+    {
+        int number = 0;
+        for (const CVxViewpoint& viewpoint : m_project.Viewpoints.Items) {
+            ++number;
+            if (m_allFloors || IsShown(viewpoint.Floor)) {
+                WriteVrmlViewpoint(m_context, viewpoint, number,
+                                   GetBase(viewpoint.Floor) + settings.GetFootHeight(viewpoint) * m_context.Scale);
+            }
+        }
+    }
+
+    void WriteFloor(int index)
+    {
+        CVxFloor& floor = m_project.Floors[index];
+        CVxRoomModel ownRooms;
+        CVxRoomModel& rooms = m_allFloors ? ownRooms : m_rooms;
+        if (m_allFloors)
+            rooms.Rebuild(floor, m_project.Unit);
+        if (FillMissingWallSideAppearances(floor, rooms)) {
+            floor.UpdateWallSnapping(&rooms);
+            if (m_allFloors && index == m_project.GetCurrentFloorIndex())
+                m_rooms.Rebuild(floor, m_project.Unit);
+        }
+
+        const double base = GetBase(index);
+        if (base > 0)
+            m_context.WriteFormatted("\r\n#next floor\r\nTransform {translation 0 %.3f 0 children [\r\n", base);
+        if (CVxOptions::GetInstance()->View3DWallsTransp == 0)
+            floor.Walls.WriteVrml(m_context, floor, true, false, floor.FloorThickness, 0);
+        rooms.WriteVrml(m_context, floor,
+                        index + 1 < m_project.GetFloorCount() ? &m_project.Floors[index + 1].Walls : nullptr);
+        ForEachShownPart(floor, [&](const CVxPart& part) { part.WriteVrml(m_context, floor.Walls); });
+        if (base > 0)
+            m_context.Write("]}\r\n");
+    }
+
+    CVxVrmlContext& m_context;
+    CVxProject& m_project;
+    CVxRoomModel& m_rooms;
+    const bool m_allFloors;
+    const int m_firstFloor;
+    const int m_lastFloor;
+    std::vector<double> m_bases{0}; ///< The heights of the floors that are shown, in scene units.
+};
+
+} // namespace
+
+bool WriteVrmlScene(const CVxString& path, CVxProject& project, CVxRoomModel& rooms, const CVxSceneSettings& settings)
+{
+    CVxFileStream file(GetAppHelper().OpenFile(path, true));
+    if (!file)
+        return false;
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    CVxVrmlContext context = MakeContext(project, settings);
+    context.File = &text;
+
+    ResetVrmlExportState();
+    CVxSceneWriter(context, project, rooms).Write(settings);
+    ResetVrmlExportState();
+
+    FilePutBytes(file.get(), text.data().constData(), text.size());
+    return CloseFile(std::move(file)) && !context.Failed;
+}
