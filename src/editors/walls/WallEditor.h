@@ -5,7 +5,7 @@
 #include "model/selection/PartSelection.h"
 #include "model/selection/WallSelection.h"
 
-class CVxWallEdge;
+struct CVxWallCanvas;
 
 /// The tool in hand and, where it is in the middle of something, what that is.
 enum class EVxWallTool {
@@ -140,10 +140,10 @@ public:
 private:
     /// How near the outline of a polygonal opening a press adds a point to it, in pixels.
     static constexpr double kOutlinePickDistance = 8;
+    static constexpr int kMinPolygonPoints = 3;
 
     struct Drag {
         CVxWallElement Element;
-        int Edge = -1; ///< Of the wall graph, for a wall.
         EVxHandleKind HandleKind = EVxHandleKind::Move;
         double HandleRotation = 0;
         CVxPoint Start;    ///< Of the pointer.
@@ -151,6 +151,13 @@ private:
         CVxPoint Residual; ///< By how much rounding has put the wall ahead of the pointer.
         CVxRect BoundsAtPress;
         bool Moved = false; ///< It has passed the threshold and recorded its undo step.
+    };
+
+    /// An end of a new wall, or a corner of a new opening.
+    struct DrawnEnd {
+        CVxPoint Point;
+        double Height = 0;
+        bool SplitsWall = false;
     };
 
     // WallEditor.cpp
@@ -184,6 +191,8 @@ private:
     /// Does nothing but deselect outside touch mode.
     void SelectByTouch(const CVxWallElement& element);
     CVxWallElement FindControlPointAt(const CVxPoint& position) const;
+    /// FinishWallChange, after which a finger has the vertex selected again.
+    void FinishVertexMove(const CVxWallVertex& vertex, const CVxRect& boundsBefore);
 
     // WallEditorMouse.cpp
     const CVxHandle* FindHandleAt(const CVxPoint& point);
@@ -196,6 +205,7 @@ private:
     int FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const;
     bool ShowContextMenu(const CVxPoint& point);
     bool PressToSelect(const CVxPoint& point);
+    void MakeUpForLostRelease();
 
     // WallEditorDragging.cpp
     bool IsDragging() const { return bool(m_drag.Element); }
@@ -205,9 +215,10 @@ private:
     void DragWall(const CVxPoint& pointer);
     void DragControlPoint(CVxPoint target);
     void DragCurveControlPoint(const CVxPoint& target);
-    void DragOpening(const CVxPoint& pointer, EVxModifiers modifiers);
+    /// A polygon goes by the place of its first point, a rectangle or ellipse by the pointer.
+    void DragOpening(const CVxPoint& firstPoint, const CVxPoint& pointer, EVxModifiers modifiers);
     void DragOpeningPoint(CVxPoint target);
-    void FollowMovedWalls();
+    void FollowMovedWalls(const std::vector<int>& measuredWalls);
     /// Leaves the dragging state and answers what it was.
     Drag ReleaseDrag();
     void FinishDrag();
@@ -216,6 +227,7 @@ private:
     // WallEditorDrawing.cpp
     bool IsWaitingForFirstPoint() const;
     bool IsDrawing() const;
+    std::optional<CVxPoint> SnapToHandle(const CVxPoint& point);
     /// The handle or the place on a wall that attracts the point.
     std::optional<CVxPoint> SnapDrawingPoint(const CVxPoint& point);
     void BeginDrawing(const CVxPoint& point);
@@ -226,10 +238,17 @@ private:
     void PressInOpeningPolygon(EVxMouseButton button, const CVxPoint& pointer);
     /// Makes what lies between the anchor and the press point. A wall polygon goes on unless this is its `last` wall.
     void FinishSegment(bool last);
+    DrawnEnd ResolveEnd(const CVxPoint& point);
+    void AddWall(const DrawnEnd& start, const DrawnEnd& end);
     void FinishOpeningPolygon();
+    /// Unless it has no area.
     void AddOpening(const CVxWallHole& hole);
     /// Back to waiting for a first point.
     void DropDrawing();
+
+    // WallEditorPainting.cpp
+    void PaintEdgeLengths(const CVxWallCanvas& canvas) const;
+    void PaintTouchHighlight(const CVxWallCanvas& canvas) const;
 
     // WallEditorImage.cpp
     bool IsOverImage(const CVxPoint& point) const;
