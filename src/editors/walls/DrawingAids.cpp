@@ -41,7 +41,7 @@ void CVxDrawingAids::ShowWallPositionDimensions(CVxProject& project, const CVxRo
     const CVxPoint start(first.PosX, first.PosY);
     const CVxPoint along = CVxPoint(0, 1).Rotated(first.Rotation);
     const CVxPoint end = start + along * first.Height;
-    const CVxPoint joint = RoundPosition(start + along * (point - start).Dot(along));
+    const CVxPoint joint = start + along * (RoundPosition(point) - start).Dot(along);
     first.Height = start.DistanceTo(joint);
     first.InvalidateCorners();
     second = first;
