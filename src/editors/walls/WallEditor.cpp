@@ -1,7 +1,6 @@
 #include "editors/walls/WallEditor.h"
 
 #include "core/AppDoc.h"
-#include "core/Messages.h"
 #include "editors/walls/SavedLines.h"
 #include "editors/walls/WallMoves.h"
 #include "foundation/text/Localize.h"
@@ -109,7 +108,9 @@ bool CVxWallEditor::IsModified(bool* projectChanged) const
 bool CVxWallEditor::ConfirmDiscard()
 {
     return !IsModified() ||
-           AskToProceed(Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?"));
+           GetAppHelper().MessageBox(
+               Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?"),
+               Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
 }
 
 void CVxWallEditor::SetModified(bool newStepAfter)
