@@ -71,6 +71,8 @@ public:
 
     // The library panel (panels/LibraryPanel.cpp)
 
+    void UpdateAppearancePanel(const CVxString& caption, const CVxString& title) override;
+
     // Viewpoints (launchers/View3D.cpp)
 
     // The background picture (launchers/ProjectDialogs.cpp)

@@ -96,6 +96,11 @@ public:
     void SaveAsImage();
     QImage RenderPlanImage() override;
 
+    // Pictures of objects (launchers/LibraryDialogs.cpp)
+
+    /// Lets the user choose the picture that the object in that slot shows.
+    void SelectPictureImage(int index);
+
     // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
 
     /// Pushes the selected language into everything that the window shows.

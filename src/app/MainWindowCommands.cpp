@@ -5,8 +5,10 @@
 #include "app/MainToolbar.h"
 #include "app/PlanImage.h"
 #include "app/VersionCheck.h"
+#include "app/launchers/LibraryDialogs.h"
 #include "app/touch/TouchCommands.h"
 #include "core/AppDoc.h"
+#include "dialogs/library/UserLibEditDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -129,6 +131,10 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     // Projects and transformations
 
     // Libraries
+    {Cmd::AddObject, ShowAddObjectsPopup},
+    {Cmd::BrowseUserLibrary, RunDialog<CVxUserLibEditDlg>},
+    {Cmd::AdditionalLibraries, ManageAdditionalLibraries},
+    {Cmd::SelectObjectImage, [](Window& window) { window.SelectPictureImage(Doc().SelectedIndex); }},
 
     // Comments and attachments
 

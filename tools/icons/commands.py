@@ -120,6 +120,12 @@ ICONS = {
     "tbWallEdit": wall("M3 20V3h17M11 3v6") + placed(7, 7, .72, pencil(ORANGE)),
     "tbRooms": box(2, 3, 9, 18, SAND, radius=0) + box(11, 3, 11, 9, SKY, radius=0) + box(11, 12, 11, 9, radius=0)
     + line("M2 3h20v18H2z", INK, 2),
+    "libChevronDown": line("M7 9.5l5 5 5-5", INK, 1.8),
+    "libChevronLeft": line("M14.5 7l-5 5 5 5", INK, 1.8),
+    "libChevronRight": line("M9.5 7l5 5-5 5", INK, 1.8),
+    "libSearch": line("M15 15l5 5", INK, 1.8) + disc(10.5, 10.5, 6),
+    "libUserPage": (solid("M2 6.5Q2 5 3.5 5h5l2 2h10Q22 7 22 8.5V12H2z", ORANGE)
+                    + solid("M2 9h20v9.5q0 1.5-1.5 1.5h-17Q2 20 2 18.5z", SAND) + placed(7.2, 9.5, .4, CHAIR)),
     "tbAddObject": placed(0, -1, .92, CHAIR) + PLUS,
     "tbMultiSelect": box(2, 2, 17, 15, NONE, BLUE, dashed=True) + box(5, 5, 4, 4, SKY) + box(12, 5, 4, 4, SKY)
     + placed(9, 9, .64, POINTER),

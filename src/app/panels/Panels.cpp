@@ -2,6 +2,7 @@
 
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
+#include "app/panels/LibraryPanel.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
 
@@ -39,6 +40,7 @@ constexpr std::pair<EVxPanel, int CVxOptions::*> kDockWidths[] = {
 void CVxPanels::Create()
 {
     // Library
+    Add(EVxPanel::Library, std::make_unique<CVxLibraryPanel>(m_window));
 
     // Object listing
 

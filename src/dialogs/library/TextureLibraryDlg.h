@@ -48,7 +48,10 @@ private:
     void ChooseFile();
     void PastePicture();
     void AddOwnPicture(const CVxString& path);
+    bool IsOwnPictureSelected() const;
     void RemoveOwnPicture();
+    /// A size typed for one of the user's pictures is offered again the next time.
+    void KeepOwnTileWidth();
 
     const std::unique_ptr<Ui::CVxTextureLibraryDlg> m_ui;
     CVxTextureDialogDelegate* const m_delegate;

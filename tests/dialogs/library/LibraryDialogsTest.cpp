@@ -1,0 +1,253 @@
+#include "dialogs/library/LibraryFilesDlg.h"
+#include "dialogs/library/LibraryForm.h"
+#include "dialogs/library/NewLibItemDlg.h"
+#include "dialogs/library/TextureLibraryDlg.h"
+#include "dialogs/library/TileList.h"
+#include "dialogs/library/UserLibEditDlg.h"
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+#include "support/TestFiles.h"
+
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class LibraryDialogs : public CVxDocumentTest {
+protected:
+    LibraryDialogs()
+    {
+        doc.AppFolder = QCoreApplication::applicationDirPath() + "/";
+        StartWithoutOwnObjects();
+    }
+
+    void StartWithoutOwnObjects()
+    {
+        QFile::remove(CVxUserLibrary::GetUserLibPath().ToQString());
+        doc.LoadLibraries();
+    }
+
+    int AddOwnObject(const CVxString& name, const CVxString& texture = {})
+    {
+        CVxPart object = MakePart(EVxPartType::Rectangle, {0, 0, 80, 40});
+        object.Caption = name;
+        object.AppearFill.Main.TexturePath = texture;
+        return doc.Library.AddUserObject(object, 0);
+    }
+
+    static std::vector<std::string> GetNames(const QListWidget& list)
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < list.count(); ++row)
+            names.push_back(list.item(row)->text().toStdString());
+        return names;
+    }
+
+    static void ClickTile(QListWidget& list, const QString& name)
+    {
+        const QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item) << name.toStdString();
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    }
+
+    CVxFakeShell shell;
+    const CVxTestFolder folder;
+};
+
+CVxDialogAnswers::Answer EnterName(const QString& name)
+{
+    return [name](QDialog& dialog) {
+        dynamic_cast<QInputDialog&>(dialog).setTextValue(name);
+        dialog.accept();
+    };
+}
+
+TEST_F(LibraryDialogs, PanelBrowsesSearchesAndPlaces)
+{
+    AddOwnObject("Grandma's SOFA");
+    CVxLibraryForm form;
+    form.show();
+    auto& list = Child<CVxTileList>(form, "LibView");
+    ClickTile(list, "Bedroom");
+    ClickTile(list, "Double bed");
+    EXPECT_TRUE(shell.Commands.empty());
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_THAT(shell.Commands,
+                ElementsAre(std::pair(EVxCommand::AddObject, doc.Library.FindObjectByCaption("Double bed"))));
+
+    TypeInto(form, "EdSearch", "sofa");
+    EXPECT_THAT(GetNames(list),
+                testing::AllOf(Contains("Two-seat sofa"), Contains("Grandma's SOFA"), Not(Contains("Cot"))));
+    ClickButton(form, "BtnBack");
+    form.RefreshList();
+    EXPECT_THAT(GetNames(list), Contains("Cot"));
+    form.BtnLibHomeClick();
+    EXPECT_THAT(GetNames(list), Contains("My Objects"));
+}
+
+TEST_F(LibraryDialogs, PopupClosesBeforeItAddsAndGivesTheContentsBack)
+{
+    CVxLibraryForm form;
+    const CVxDialogAnswers answers({[&](QDialog& popup) {
+        auto& list = Child<CVxTileList>(popup, "LibView");
+        ClickTile(list, "Bedroom");
+        ClickTile(list, "Cot");
+        EXPECT_TRUE(shell.AddedLibraryObjects.empty());
+    }});
+    form.ShowAddObjectsPopup(nullptr);
+    EXPECT_THAT(shell.AddedLibraryObjects, ElementsAre(doc.Library.FindObjectByCaption("Cot")));
+    EXPECT_TRUE(Child<QWidget>(form, "LibView").isVisibleTo(&form));
+}
+
+TEST_F(LibraryDialogs, DisabledPartsStaySoWhileTheListChanges)
+{
+    CVxLibraryForm form;
+    form.EnableParts(EVxLibraryParts(0xFDF), false);
+    form.Refresh();
+    for (const char* name : {"BtnRooms", "BtnUserLibrary", "LibView", "EdSearch", "SegmFloors"})
+        EXPECT_FALSE(Child<QWidget>(form, name).isEnabled()) << name;
+    EXPECT_TRUE(Child<QWidget>(form, "BtnPickColor").isEnabled());
+}
+
+TEST(LibraryOutline, ReachesPagesWithMissingOrCircularParents)
+{
+    CVxUserLibrary library;
+    for (const auto& [name, parent] : {std::pair("A", "B"), {"B", "A"}, {"C", "Gone"}})
+        library.Pages.emplace_back(name, false).ParentPage = parent;
+    const CVxLibraryOutline outline(library);
+    const auto page = [&](const char* name) { return outline.Find(name, true); };
+    EXPECT_THAT(outline.GetSubPages(CVxLibraryOutline::kHome), ElementsAre(page("UserDefined"), page("B"), page("C")));
+    EXPECT_THAT(outline.GetSubPages(page("B")), ElementsAre(page("A")));
+}
+
+TEST_F(LibraryDialogs, AnExportedLibraryMergesWithItsTextureElsewhere)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.Path("cloth.png").ToQString()));
+    AddOwnObject("Stool", folder.Path("cloth.png"));
+    CVxUserLibEditDlg(nullptr).ExportLibraryFile(folder.Path("mine.vnl"));
+    QFile::remove(folder.Path("cloth.png").ToQString());
+
+    StartWithoutOwnObjects();
+    CVxUserLibEditDlg dialog(nullptr);
+    dialog.MergeLibraryFile(folder.Path("mine.vnl"));
+    EXPECT_THAT(GetNames(Child<QListWidget>(dialog, "ListObjects")), ElementsAre("Stool"));
+    SaveScreenshot(dialog, "user-library");
+
+    doc.LoadLibraries();
+    const CVxPart* stool = doc.Library.Parts.GetUsed(doc.Library.GetFirstUserIndex());
+    ASSERT_TRUE(stool);
+    EXPECT_EQ(QImage(stool->AppearFill.Main.TexturePath.ToQString()).pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(LibraryDialogs, PagesAreAddedAndRenamedForGoodAndNeverTwice)
+{
+    CVxUserLibEditDlg dialog(nullptr);
+    const CVxDialogAnswers answers({EnterName("Attic"), EnterName("Attic"), EnterName("Cellar")});
+    for (const char* button : {"BtnAddPage", "BtnAddPage", "BtnRenamePage"})
+        ClickButton(dialog, button);
+    doc.LoadLibraries();
+
+    CVxNewLibItemDlg newItem("Stool", nullptr);
+    auto& pages = Child<QListWidget>(newItem, "ListPages");
+    EXPECT_THAT(GetNames(pages), ElementsAre("My Objects", "Cellar"));
+    pages.setCurrentRow(1);
+    CVxString name;
+    int page = 0;
+    newItem.GetResult(name, page);
+    EXPECT_EQ(std::pair(name, page), std::pair(CVxString("Stool"), 1));
+    SaveScreenshot(newItem, "new-library-item");
+}
+
+TEST_F(LibraryDialogs, AdditionalLibrariesAreAddedAndDisabledButDamagedOnesRefused)
+{
+    AddOwnObject("Stool");
+    ASSERT_TRUE(doc.Library.ExportUserLib(folder.Path("extra.vnl")));
+    QFile(folder.Path("empty.vnl").ToQString()).open(QIODevice::WriteOnly);
+    const auto stoolIsOfferedAfter = [&](const std::function<void(CVxLibraryFilesDlg&)>& edit) {
+        CVxLibraryFilesDlg dialog(nullptr);
+        edit(dialog);
+        SaveScreenshot(dialog, "library-files");
+        dialog.accept();
+        EXPECT_TRUE(dialog.AreLibrariesChanged());
+        doc.LoadLibraries();
+        return doc.Library.FindObjectByCaption("Stool") >= 0;
+    };
+
+    EXPECT_TRUE(stoolIsOfferedAfter([&](CVxLibraryFilesDlg& dialog) {
+        dialog.AddFile(folder.Path("empty.vnl"));
+        dialog.AddFile(folder.Path("extra.vnl"));
+    }));
+    EXPECT_EQ(options.ExtLibOpt.Entries.size(), 1u);
+    EXPECT_FALSE(stoolIsOfferedAfter([](CVxLibraryFilesDlg& dialog) {
+        Child<QTreeWidget>(dialog, "TreeFiles").topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    }));
+}
+
+struct TextureChoice : CVxTextureDialogDelegate {
+    void OnTextureChosen(const CVxString& path, double width, EVxTextureFlags flags, const CVxString&) override
+    {
+        Path = path;
+        Width = width;
+        Flags = flags;
+    }
+
+    CVxString Path;
+    double Width = 0;
+    EVxTextureFlags Flags;
+};
+
+TEST_F(LibraryDialogs, TileWidthsAreShownInCentimetresAndPassedInTheProjectUnit)
+{
+    doc.Project.Unit = EVxUnit::Metre;
+    TextureChoice choice;
+    CVxTextureLibraryDlg dialog(&choice, nullptr);
+    dialog.SetCurrentTexture("/no/such.png", 0.123456, {}, {});
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "12.35");
+    dialog.accept();
+    EXPECT_EQ(choice.Width, 0.123456);
+
+    const CVxTextureLibItem& first = CVxTextureLibrary::GetInstance().GetPages().front().Items.front();
+    Child<QListWidget>(dialog, "ListTextures").setCurrentRow(0);
+    SaveScreenshot(dialog, "texture-library");
+    dialog.accept();
+    EXPECT_EQ(choice.Path, first.Appearance.Main.TexturePath);
+    EXPECT_DOUBLE_EQ(choice.Width, first.TextureWidth / 100);
+}
+
+TEST_F(LibraryDialogs, APastedPictureIsKeptWithItsSize)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    TextureChoice choice;
+    {
+        CVxTextureLibraryDlg dialog(&choice, nullptr);
+        ClickButton(dialog, "BtnPaste");
+        TypeInto(dialog, "EdWidth", "45");
+        ClickButton(dialog, QDialogButtonBox::Ok);
+    }
+    EXPECT_EQ(choice.Width, 45);
+    EXPECT_EQ(choice.Flags, EVxTextureFlags(EVxTextureFlag::Tileable));
+
+    CVxTextureLibrary::GetInstance().Reload();
+    const auto& pages = CVxTextureLibrary::GetInstance().GetPages();
+    const auto& own = pages[pages.size() - 2].Items;
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].Appearance.Main.TexturePath, choice.Path);
+    EXPECT_EQ(own[0].TextureWidth, 45);
+}
+
+} // namespace
