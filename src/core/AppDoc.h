@@ -67,7 +67,7 @@ public:
 
     // Saving and recent files (AppDocFiles.cpp)
 
-    /// Writes the project to FilePath. False, after a message, with the old file whole.
+    /// Writes the project to FilePath. False, after a message, with the old file whole; also while a mode is active.
     [[nodiscard]] bool SaveProject();
     /// Without a closing "/".
     CVxString GetSamplesFolder() const { return AppFolder + "samples"; }
@@ -98,7 +98,7 @@ public:
     /// What all switches share. Starting calls `startEditor`, and fails when that refuses or another mode is active.
     /// Ending keeps or discards the mode's work; what is kept becomes at most one undo step.
     bool SwitchMode(EVxEditingMode mode, bool start, bool discard, const std::function<bool()>& startEditor);
-    /// Ends whichever mode is active. False when the user would rather not discard.
+    /// Ends whichever mode is active. False when the user would rather not discard, or the work cannot be saved.
     bool EndEditingMode(bool discard, bool withoutAsking = false);
     /// Keeps the side editor's work and starts it again through `startEditor`; it stays closed when that refuses.
     bool RestartSideEditor(const std::function<bool()>& startEditor);

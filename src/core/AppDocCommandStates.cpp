@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/CommandCatalog.h"
+#include "editors/SideEditor.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool AppliesToSelection(const CVxAppDoc& doc, const CVxPart& part, EVxCommand co
     case Cmd::Ungroup:
         return single && part.IsComplexObject() && !part.Locked.testFlag(EVxPartLock::Ungroup) && !inWalls && !inSide;
     case Cmd::ContextEditFromSide:
-        return !inSide;
+        return !inSide && CanEditSelectionFromSide();
     case Cmd::Lock:
         return !inWalls;
     case Cmd::LockSize:

@@ -23,6 +23,9 @@ CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CV
 
 bool CVxAppDoc::SaveProject()
 {
+    // The live project is then a mode's working copy, which may lack most of what the user has made.
+    if (ActiveEditor)
+        return false;
     FinishGesture();
     FileWatcher.Unwatch();
     const bool saved = Project.SaveToFile(FilePath);

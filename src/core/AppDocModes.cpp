@@ -66,8 +66,10 @@ void AnnounceEnd(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
     GetAppHelper().OnEditingModeChanged(mode, false, discard);
 }
 
-void EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
+bool EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
 {
+    if (!discard && !doc.ActiveEditor->SaveChanges())
+        return false;
     CloseEditor(doc, GetTraits(mode), discard);
     if (mode == EVxEditingMode::Wall) {
         doc.RebuildRooms();
@@ -75,6 +77,7 @@ void EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
         doc.UpdateZoomScale();
     }
     AnnounceEnd(doc, mode, discard);
+    return true;
 }
 
 bool StartMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard, const std::function<bool()>& startEditor)
@@ -139,18 +142,15 @@ bool CVxAppDoc::SwitchMode(EVxEditingMode mode, bool start, bool discard, const 
 {
     if (start)
         return ActiveEditor ? IsModeActive(mode) : StartMode(*this, mode, discard, startEditor);
-    if (IsModeActive(mode))
-        EndMode(*this, mode, discard);
-    return true;
+    return !IsModeActive(mode) || EndMode(*this, mode, discard);
 }
 
 bool CVxAppDoc::EndEditingMode(bool discard, bool withoutAsking)
 {
     if (ActiveEditor && discard && !withoutAsking && !ActiveEditor->ConfirmDiscard())
         return false;
-    if (const auto mode = GetActiveMode())
-        EndMode(*this, *mode, discard);
-    return true;
+    const auto mode = GetActiveMode();
+    return !mode || EndMode(*this, *mode, discard);
 }
 
 bool CVxAppDoc::RestartSideEditor(const std::function<bool()>& startEditor)

@@ -1,5 +1,6 @@
 #include "core/AppDoc.h"
 
+#include "editors/SideView.h"
 #include "foundation/graphics/DC.h"
 
 namespace {
@@ -53,6 +54,21 @@ void DrawSymbol(CVxDC& dc, CVxPart object, EVxViewSide side, const CVxIntRect& b
         object.DrawSideView(dc, side, EVxUnit::Centimetre, origin.x, origin.y, scale, {});
 }
 
+/// False when too little of the complex object can be seen from there.
+bool DrawGroupFront(CVxDC& dc, CVxPart group, const CVxIntRect& box)
+{
+    constexpr EVxViewSide kFront = EVxViewSide::Bottom;
+    constexpr double kFlattestShape = 20;
+    BuildGroupSideView(group, kFront);
+    if (group.SubParts.size() < 2)
+        return false;
+    PartToSideView(group, CVxSideViewFrame::OfGroup(kFront));
+    if (group.Height <= 1 || group.Height <= group.Width / kFlattestShape)
+        return false;
+    DrawSymbol(dc, std::move(group), kFront, box);
+    return true;
+}
+
 } // namespace
 
 void CVxAppDoc::DrawLibraryThumbnail(CVxDC& dc, const CVxPart& object, bool allowPictures, int x, int y, int width,
@@ -61,6 +77,8 @@ void CVxAppDoc::DrawLibraryThumbnail(CVxDC& dc, const CVxPart& object, bool allo
     const CVxIntRect box(x, y, x + width, y + height);
     if (allowPictures && !m_iconStrips.empty() && !PrefersPlanSymbol(object)) {
         if (DrawOwnPicture(dc, object, box) || DrawIcon(dc, FindIconStrip(object.Lib3DImgPng), object.Lib3DImgIdx, box))
+            return;
+        if (object.IsComplexObject() && DrawGroupFront(dc, object, box))
             return;
     }
     DrawSymbol(dc, object, EVxViewSide::None, box);

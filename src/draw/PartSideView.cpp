@@ -1,3 +1,4 @@
+#include "draw/OwnSide.h"
 #include "draw/PartShapes.h"
 #include "draw/symbols/SideViewSymbols.h"
 
@@ -6,15 +7,6 @@
 namespace {
 
 using T = EVxPartType;
-
-/// Which of its own sides a part turns to the viewer. `slack` lets a rotation just short of a quarter turn count as
-/// one.
-EVxViewSide GetOwnSide(const CVxPart& part, EVxViewSide side, double slack = 0.05)
-{
-    constexpr int kSides = 4;
-    const int quarterTurns = ClampToInt(NormalizeAngle(-part.SavedPlanRotation) + slack) / 90;
-    return static_cast<EVxViewSide>((static_cast<int>(side) - quarterTurns + kSides) % kSides);
-}
 
 bool LooksAlikeFromEverySide(const CVxPart& part)
 {
@@ -31,7 +23,7 @@ void DrawMembers(const CVxPart& group, CVxDC& dc, EVxViewSide side, EVxUnit unit
     const CVxPoint groupOrigin = origin + CVxPoint(group.PosX, group.PosY) * scale;
     for (CVxPart& member : ForDrawing(group).SubParts) {
         const QScopedValueRollback zHeight(member.ZHeight, member.ZHeight * group.ZHeight / group.Width);
-        member.DrawSideView(dc, GetOwnSide(group, side), unit, groupOrigin.x, groupOrigin.y,
+        member.DrawSideView(dc, GetOwnSide(group.SavedPlanRotation, side), unit, groupOrigin.x, groupOrigin.y,
                             scale * group.Width / kPartFrameSize, {});
     }
 }
@@ -46,7 +38,8 @@ void DrawSideShape(const CVxPart& part, CVxDC& dc, EVxViewSide side, EVxUnit uni
         const CVxIntCorners box = part.GetScreenCorners(origin.x, origin.y, scale);
         dc.Polygon(box.data(), box.size());
     } else {
-        part.DrawPlanShape(dc, nullptr, unit, origin.x, origin.y, scale, flags, 0, 1, GetOwnSide(part, side, 0));
+        part.DrawPlanShape(dc, nullptr, unit, origin.x, origin.y, scale, flags, 0, 1,
+                           GetOwnSide(part.SavedPlanRotation, side, 0));
     }
 }
 
@@ -86,7 +79,7 @@ void CVxPart::DrawSideView(CVxDC& dc, EVxViewSide side, EVxUnit unit, double ori
 bool CVxPart::DrawSideSymbol(CVxDC& dc, int libObjId, EVxViewSide side, EVxUnit unit, double originX, double originY,
                              double scale, EVxDrawFlags flags) const
 {
-    const EVxViewSide ownSide = GetOwnSide(*this, side);
+    const EVxViewSide ownSide = GetOwnSide(SavedPlanRotation, side);
     const bool useFrontColor = FrontColorEnable && !IsBlackAndWhite(dc, flags);
     const CVxIntCorners corners = GetScreenCorners(originX, originY, scale);
     if (Wrl3dAsBillboard)

@@ -35,6 +35,8 @@ CVxPoint GetTurnHandle(const CVxPoint& pixel, double degrees);
 /// The direction from a marker to the pointer in whole degrees from 0 to 359; with Shift the nearest multiple of 45.
 int GetTurnAngle(const CVxPoint& offset, EVxModifiers modifiers);
 
+/// Repaints the plan and brings the commands for the selected element up to date.
+void ShowSelectionChange();
 /// Repaints the box round these plan points and `margin` pixels more.
 void RepaintAround(const std::vector<CVxPoint>& points, int margin);
 

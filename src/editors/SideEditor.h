@@ -16,8 +16,8 @@ public:
 
     /// These two convert every object of the floor. A dialog that shows plan values converts from the view and back
     /// with `keepOffset`, which leaves out the shift that puts the leftmost object at x = 0.
-    void ConvertToSideView(bool update, bool keepOffset);
-    void ConvertFromSideView(bool update, bool keepOffset);
+    void ConvertToSideView(bool keepOffset);
+    void ConvertFromSideView(bool keepOffset);
     /// These two convert one object, without that shift.
     void PartToSideView(CVxPart& part) const { ::PartToSideView(part, m_frame); }
     void PartToPlan(CVxPart& part) const override { PartFromSideView(part, m_frame); }

@@ -12,3 +12,12 @@ bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot)
         live.WorkFolder = workFolder;
     return !sameSize;
 }
+
+void RestoreKeepingComments(CVxProject& live, CVxProject& saved)
+{
+    if (saved.Comments != live.Comments) {
+        saved.Comments = live.Comments;
+        saved.Modified = true;
+    }
+    RestoreSnapshot(live, saved);
+}

@@ -13,3 +13,6 @@ struct CVxUndoStepState {
 /// Copies the snapshot into the live project, which keeps its work folder and with it the files gathered since.
 /// True when that changes the size of the plan with the space around it.
 bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot);
+
+/// Copies the project that a mode has saved back into the live one, which keeps the comments typed since.
+void RestoreKeepingComments(CVxProject& live, CVxProject& saved);

@@ -54,7 +54,11 @@ private:
     };
 
     std::vector<CVxViewpoint>& GetViewpoints() const { return m_project->Viewpoints.Items; }
-    bool HasViewpoint(int index) const { return index >= 0 && index < static_cast<int>(GetViewpoints().size()); }
+    /// The panel may still call after the mode has ended, and then finds none.
+    bool HasViewpoint(int index) const
+    {
+        return m_active && index >= 0 && index < static_cast<int>(GetViewpoints().size());
+    }
     bool IsOnCurrentFloor(int index) const { return GetViewpoints()[index].Floor == m_project->GetCurrentFloorIndex(); }
 
     /// Refreshes the plan and the list even when the index is the selected one.
