@@ -66,6 +66,20 @@ TEST_F(EngineDrawing, AConcaveFaceKeepsItsHole)
     EXPECT_THAT(Quarters(), testing::Each(IsColor(255, 255, 255)));
 }
 
+TEST_F(EngineDrawing, AWallWithTwoOpeningsLosesNothingElse)
+{
+    Load("Shape {geometry IndexedFaceSet {convex FALSE solid FALSE coordIndex [0 1 2 3 4 5 6 3 2 7 0 8 9 10 11 8]"
+         " coord Coordinate {point [1.9 2 0, 1 2 0, 1 0 0, 0 -.3 0, 0 2.65 0, 5 2.65 0, 5 -.3 0, 1.9 0 0,"
+         " 3 2.1 0, 3 .9 0, 4 .9 0, 4 2.1 0]}}}");
+    for (const float x : {0.5f, 1.4f, 2.4f, 3.4f, 4.5f}) {
+        for (const float y : {-0.15f, 1.3f, 2.4f}) {
+            const int shade = y == 1.3f && (x == 1.4f || x == 3.4f) ? 0 : 255;
+            Look({x, y, 2}, {0, 0, -1});
+            EXPECT_THAT(Middle(), IsColor(shade, shade, shade)) << x << ' ' << y;
+        }
+    }
+}
+
 TEST_F(EngineDrawing, ThinThingsFarAwayStayVisible)
 {
     Load("Shape {geometry Cylinder {radius .1 height 9}}");

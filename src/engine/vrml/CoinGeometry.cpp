@@ -1,5 +1,7 @@
 #include "engine/vrml/CoinGeometry.h"
 
+#include "engine/vrml/EarClipping.h"
+
 #include <Inventor/VRMLnodes/SoVRMLBox.h>
 #include <Inventor/VRMLnodes/SoVRMLColor.h>
 #include <Inventor/VRMLnodes/SoVRMLCone.h>
@@ -63,7 +65,7 @@ public:
         const Numbers& texturePoints = ownTexturePoints.empty() ? defaultTexturePoints : ownTexturePoints;
 
         auto* set = new SoVRMLIndexedFaceSet;
-        set->convex = m_source.Flag("convex", true);
+        set->convex = m_convex;
         set->creaseAngle = std::clamp(m_source.Number("creaseAngle", 0), 0.0f, float(M_PI));
         CVxCoinGeometry result{set};
 
@@ -108,8 +110,35 @@ private:
             if (!std::all_of(first, last, isPoint) || face.End - face.Begin > kMaxOutlineCorners)
                 m_warnings.Add(QStringLiteral("A face with a wrong coordIndex is left out"));
             else if (face.End - face.Begin >= 3)
-                m_faces.push_back(face);
+                AddFace(face);
         }
+    }
+
+    /// Coin loses parts of a face with several holes, such as a wall with its windows, so it gets that as triangles.
+    void AddFace(const CVxFace& face)
+    {
+        const size_t begin = m_order.size();
+        if (const std::vector<QVector3D> outline = GetConcaveOutline(face); TouchesItself(outline)) {
+            for (const auto& [a, b, c] : ClipEars(outline)) {
+                m_faces.push_back({face.Number, m_order.size(), m_order.size() + 3});
+                m_order.insert(m_order.end(), {face.Begin + a, face.Begin + b, face.Begin + c});
+            }
+            return;
+        }
+        for (size_t corner = face.Begin; corner < face.End; ++corner)
+            m_order.push_back(corner);
+        m_faces.push_back({face.Number, begin, m_order.size()});
+    }
+
+    /// Empty when the faces are declared convex.
+    std::vector<QVector3D> GetConcaveOutline(const CVxFace& face) const
+    {
+        std::vector<QVector3D> outline;
+        for (size_t corner = face.Begin; !m_convex && corner < face.End; ++corner) {
+            const double* point = &m_points[3 * size_t(m_corners[corner])];
+            outline.emplace_back(point[0], point[1], point[2]);
+        }
+        return outline;
     }
 
     bool SetIndices(SoMFInt32& target, std::string_view field, size_t valueCount, bool perVertex)
@@ -122,7 +151,7 @@ private:
         std::vector<int32_t> indices;
         for (const CVxFace& face : m_faces) {
             for (size_t corner = face.Begin; corner < face.End; ++corner) {
-                const size_t position = perVertex ? corner : face.Number;
+                const size_t position = perVertex ? m_order[corner] : face.Number;
                 const double index = given.empty() ? double(position) : position < given.size() ? given[position] : -1;
                 if (!IsIndexOf(index, valueCount)) {
                     m_warnings.Add(QStringLiteral("A wrong %1 is ignored").arg(VrmlWordToString(field)));
@@ -141,7 +170,9 @@ private:
     const Numbers& m_corners;
     CVxVrmlLoader& m_loader;
     CVxWarnings& m_warnings;
-    std::vector<CVxFace> m_faces;
+    const bool m_convex = m_source.Flag("convex", true);
+    std::vector<size_t> m_order;  ///< Positions in the index lists, in the order in which Coin gets them.
+    std::vector<CVxFace> m_faces; ///< Ranges of m_order.
 };
 
 CVxCoinGeometry MakeFaceSet(const CVxVrmlNode& source, CVxVrmlLoader& loader, CVxWarnings& warnings)
