@@ -12,7 +12,7 @@ CVxStringA FormatTiling(const CVxAppearance& appearance, double width)
     if (!appearance.IsTiled() || appearance.TileWidth < kGeometryTolerance || width <= 0)
         return {};
     const double tileHeight = appearance.TileHeight < kGeometryTolerance ? appearance.TileWidth : appearance.TileHeight;
-    const double angle = DegToRad(0.0 - appearance.Rotation);
+    const double angle = DegToRad(-(appearance.Rotation % 360));
     const double span =
         width * (std::abs(std::cos(angle)) + std::abs(std::sin(angle))) / appearance.GetTilesPerPicture();
     return CVxStringA::Formatted("scale %.3f %.3f rotation %.4f", span / appearance.TileWidth, span / tileHeight,

@@ -6,6 +6,8 @@
 #include "scene/Outlines.h"
 #include "scene/VrmlText.h"
 
+#include <algorithm>
+
 namespace {
 
 // How far the ground reaches beyond everything else, in scene units.
@@ -39,6 +41,18 @@ GroundLevel FindGroundLevel(const CVxProject& project, double scale, const std::
     return {height};
 }
 
+/// The plain outline would let the ground into the bay of a curved wall.
+CVxPolygon GetFootprint(const CVxRoom& building, const CVxRoomWalls& walls)
+{
+    const auto isCurved = [&](int wall) { return walls.HasWall(wall) && walls.Walls[wall].Curved; };
+    if (std::none_of(building.WallIndices.begin(), building.WallIndices.end(), isCurved))
+        return building.Outline;
+    CVxPolygon outline;
+    CVxPolygon detailed;
+    building.BuildFaceOutlines(outline, detailed, walls);
+    return FlattenCurves(detailed, CVxWall::kPieceCount);
+}
+
 /// They run clockwise, against the ground.
 CVxPolygonList GetFootprints(const CVxFloor* floor, EVxUnit unit)
 {
@@ -47,7 +61,7 @@ CVxPolygonList GetFootprints(const CVxFloor* floor, EVxUnit unit)
         rooms.Rebuild(*floor, unit);
     CVxPolygonList footprints;
     for (const CVxRoom& building : rooms.Outlines) {
-        CVxPolygon footprint(building.Outline.vertices, EVxOrientation::Hole);
+        CVxPolygon footprint(GetFootprint(building, floor->Walls).vertices, EVxOrientation::Hole);
         if (IsAnticlockwise(footprint))
             footprint.Reverse();
         if (footprint.RemoveDuplicateVertices())

@@ -1,11 +1,11 @@
 // A wall is cut along its length into an elevation, with x along the wall and y the height. Each piece that the
 // openings leave of it is written as two halves, so that a reveal shows the appearance of the side it belongs to.
 
-#include "foundation/geometry/PolygonDifference.h"
 #include "model/floor/Floor.h"
 #include "model/vrml/VrmlContext.h"
 #include "scene/SurfaceAppearance.h"
 #include "scene/VrmlText.h"
+#include "scene/WallCutting.h"
 #include "scene/WallOpenings.h"
 
 #include <algorithm>
@@ -228,14 +228,13 @@ void CVxWall::WriteVrml(CVxVrmlContext& context, const CVxFloor& floor, int wall
     const Heights heights{extendDown ? -depth : 0, raised(HeightFrom), raised(HeightTo),
                           (raised(HeightTo) - raised(HeightFrom)) / Length};
 
-    CVxPolygonList holes;
+    std::vector<CVxRect> openings;
     for (auto [part, place] : FindWallOpenings(context, floor, wallIndex)) {
         if (extendDown && place.top == 0)
             place.top = kThresholdLevel / context.Scale;
-        const CVxCorners corners = place.GetCorners();
-        holes.emplace_back(std::vector(corners.begin(), corners.end()), EVxOrientation::Hole);
+        openings.push_back(place);
     }
-    for (CVxPolygon& piece : ClipPolygonListByAll(MakeElevation(*this, heights), holes)) {
+    for (CVxPolygon& piece : CutOpenings(MakeElevation(*this, heights), std::move(openings))) {
         if (!piece.IsEmpty())
             WritePiece(context, floor, *this, heights, std::move(piece));
     }
