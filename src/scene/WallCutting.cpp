@@ -21,7 +21,8 @@ bool AnyTouch(const std::vector<CVxRect>& openings)
     for (auto opening = openings.begin(); opening != openings.end(); ++opening) {
         CVxRect around = *opening;
         around.Inflate(2 * kGeometryTolerance, 2 * kGeometryTolerance);
-        if (std::any_of(openings.begin(), opening, [&](const CVxRect& other) { return CVxRect().Intersect(around, other); }))
+        if (std::any_of(openings.begin(), opening,
+                        [&](const CVxRect& other) { return CVxRect().Intersect(around, other); }))
             return true;
     }
     return false;
@@ -48,7 +49,8 @@ void CutInStrips(const CVxPolygon& polygon, const std::vector<CVxRect>& openings
     const CVxPoint& last = polygon.vertices[2];
     std::vector<double> cuts{first.x, last.x};
     for (const CVxRect& opening : openings)
-        cuts.insert(cuts.end(), {std::clamp(opening.left, first.x, last.x), std::clamp(opening.right, first.x, last.x)});
+        cuts.insert(cuts.end(),
+                    {std::clamp(opening.left, first.x, last.x), std::clamp(opening.right, first.x, last.x)});
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return IsNearZero(a - b); }), cuts.end());
 

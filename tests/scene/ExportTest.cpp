@@ -27,7 +27,8 @@ TEST_F(SceneExport, ViewpointsKeepTheirNumbersAndStandOnTheirFloors)
     viewpoints.Items[0].Tilt = CVxViewpoint::kTiltUnset;
     QByteArray text = Export();
     EXPECT_TRUE(text.contains("\"Hall\" jump FALSE position 1.00 1.60 2.00 orientation -1.000 0.000 0.000 0.175 "));
-    EXPECT_TRUE(text.contains("\"Viewpoint 2\" jump FALSE position 3.00 5.05 2.00 orientation 0.000 1.000 0.000 -1.571"));
+    EXPECT_TRUE(
+        text.contains("\"Viewpoint 2\" jump FALSE position 3.00 5.05 2.00 orientation 0.000 1.000 0.000 -1.571"));
     EXPECT_TRUE(text.contains("VN_VIEW6"));
 
     viewpoints.AllFloors = viewpoints.IncludeStd = false;

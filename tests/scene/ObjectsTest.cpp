@@ -46,7 +46,8 @@ TEST_F(Objects, EverythingInTheCatalogueGivesAValidScene)
 TEST_F(Objects, OddPartsLeaveTheSceneValid)
 {
     using Change = std::function<void(CVxPart&)>;
-    const CVxString model = folder.Write("model.wrl", "#VRML V2.0 utf8\nPROTO M [field SFNode appearance NULL] {Group {}}");
+    const CVxString model =
+        folder.Write("model.wrl", "#VRML V2.0 utf8\nPROTO M [field SFNode appearance NULL] {Group {}}");
     const Change changes[] = {
         [](CVxPart& part) { part.LibObjID = -7; },
         [](CVxPart& part) { part.LibObjID = 1200; },

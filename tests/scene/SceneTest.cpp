@@ -35,7 +35,8 @@ void NoteTriangle(void* scene, SoCallbackAction* action, const SoPrimitiveVertex
         action->getModelMatrix().multVecMatrix(vertex->getPoint(), point);
         return QVector3D(point[0], point[1], point[2]);
     };
-    if (const auto* ccw = static_cast<const SoSFBool*>(action->getCurPathTail()->getField("ccw")); ccw && !ccw->getValue())
+    if (const auto* ccw = static_cast<const SoSFBool*>(action->getCurPathTail()->getField("ccw"));
+        ccw && !ccw->getValue())
         std::swap(b, c);
     static_cast<CVxReadScene*>(scene)->Triangles.push_back({place(a), place(b), place(c)});
 }
@@ -46,14 +47,16 @@ QByteArray SplitLibrary(const QByteArray& scene, const CVxTestFolder& folder)
     const QByteArray path = GetLibraryPath().ToQByteArray();
     const QByteArray library = ReadFileBytes(QString(path));
     const QByteArray objectStart = "\nPROTO LibraryObject";
-    const QByteArray standard = folder.Write("standard.wrl", library.left(library.indexOf(objectStart))).ToQString().toUtf8();
+    const QByteArray standard =
+        folder.Write("standard.wrl", library.left(library.indexOf(objectStart))).ToQString().toUtf8();
     QByteArray text;
     for (QByteArray line : scene.split('\n')) {
         if (line.startsWith("EXTERNPROTO LibraryObject")) {
             const QByteArray name = line.split(' ').at(1);
             const int start = library.indexOf("\nPROTO " + name + ' ');
             const QByteArray prototype = library.mid(start, library.indexOf(objectStart, start + 1) - start);
-            line.replace(path, folder.Write(QString(name + ".wrl"), "#VRML V2.0 utf8" + prototype).ToQString().toUtf8());
+            line.replace(path,
+                         folder.Write(QString(name + ".wrl"), "#VRML V2.0 utf8" + prototype).ToQString().toUtf8());
         }
         text += line.replace(path, standard) + '\n';
     }
