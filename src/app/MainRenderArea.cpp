@@ -6,6 +6,7 @@
 #include "app/touch/PanPinchGesture.h"
 #include "core/AppDoc.h"
 #include "core/ScrollAnchor.h"
+#include "editors/AttachmentEditor.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/DCScopes.h"
 #include "foundation/system/Options.h"
@@ -234,7 +235,7 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     if (list->objectName() == "LibView")
         CVxAppDoc::GetInstance().DropLibraryObject(item->data(Qt::UserRole).toInt(), point.x(), point.y());
     else if (list->objectName() == "AttachmentView")
-        emit attachmentDropped(point);
+        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachmentAt(point.x(), point.y());
 }
 
 bool CVxMainRenderArea::TrackMouse(const QMouseEvent& event)

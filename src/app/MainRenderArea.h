@@ -36,10 +36,6 @@ public:
     bool PaintEnabled = false; ///< Cleared while a project is being replaced.
     EVxCursor CursorKind = EVxCursor::Default;
 
-signals:
-    /// The current entry of the attachments panel was dropped at that point, in canvas pixels.
-    void attachmentDropped(QPoint position);
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

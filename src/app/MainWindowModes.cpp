@@ -5,6 +5,7 @@
 #include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
 #include "core/AppDoc.h"
+#include "editors/PolygonEditor.h"
 #include "foundation/system/Options.h"
 
 namespace {
@@ -112,8 +113,9 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool /
     }
     helper.OnPlanSizeChanged(started && mode == Mode::PageLayout, false);
 
-    // It was started from the print dialog, and returns to it.
-    if (mode == Mode::PageLayout && !started)
+    // These were started from the print dialog, and return to it.
+    const bool forPrintArea = mode == Mode::Polygon && m_doc.GetEditor<CVxPolygonEditor>().IsForPrintArea();
+    if (!started && (mode == Mode::PageLayout || forPrintArea))
         ProcessCommand(Cmd::Print);
 }
 

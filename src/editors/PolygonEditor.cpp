@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 #include "foundation/text/Localize.h"
+#include "model/project/PrintSetup.h"
 #include "model/rooms/WallGraph.h"
 
 namespace {
@@ -54,6 +55,15 @@ void SetPlanPoints(CVxPart& part, CVxPolygon points, const CVxProject& project)
     part.InvalidateCorners();
 }
 
+void SetPrintArea(CVxProject& project, const CVxPart& area)
+{
+    CVxPrintSetup setup;
+    setup.FromText(project.PrintSetup);
+    setup.PrintArea = {area.PosX, area.PosY, area.PosX + area.Width, area.PosY + area.Height};
+    setup.UsePrintArea = !setup.PrintArea.IsEmpty();
+    project.PrintSetup = setup.ToText();
+}
+
 } // namespace
 
 bool CVxAppDoc::SetPolygonEditing(bool start, bool discard, int index, const CVxPart* newPart)
@@ -75,7 +85,6 @@ bool CVxPolygonEditor::Start(int index, const CVxPart* newPart)
 
     m_original = *part;
     m_mode = newPart ? Mode::NewPart : GetModeFor(m_original);
-    m_newPart = newPart ? std::optional(m_original) : std::nullopt;
     m_partIndex = newPart ? -1 : index;
     m_points = EditsPoints() ? GetPlanPoints(m_original) : CVxPolygon();
     m_selectedVertex = m_selectedEdge = -1;
@@ -101,8 +110,8 @@ bool CVxPolygonEditor::End(bool discard)
     if (EditsPoints() && IsDrawing() && GetAppHelper().IsTouchMode())
         GetAppHelper().ShowInteractionPanel(false, {});
     FinishGesture();
-    if (const CVxPart* edited = m_project->GetCurrentFloor().GetUsedPart(0); edited && m_newPart && !discard)
-        m_newPart = *edited;
+    if (const CVxPart* area = m_project->GetCurrentFloor().GetUsedPart(0); area && IsForPrintArea() && !discard)
+        SetPrintArea(m_savedProject, *area);
 
     RestoreKeepingComments(*m_project, m_savedProject);
     CVxPart* part = m_project->GetCurrentFloor().GetUsedPart(m_partIndex);

@@ -24,8 +24,11 @@ public:
     int GetMinimumPointCount() const;
     /// In plan units.
     const CVxPolygon& GetPoints() const { return m_points; }
-    /// The object handed to Start, with the accepted changes once the mode has ended. It never joins the project.
-    const std::optional<CVxPart>& GetNewPart() const { return m_newPart; }
+    /// Whether the last Start was given a page area. Accepted, that becomes the print area and not an object.
+    bool IsForPrintArea() const
+    {
+        return m_mode == EVxPolygonEditMode::NewPart && m_original.Type == EVxPartType::PageArea;
+    }
 
     // These act on the point or edge chosen by a right click or by a finger.
 
@@ -102,8 +105,7 @@ private:
     EVxPolygonEditMode m_mode = EVxPolygonEditMode::OtherPart;
     State m_state = State::Editing;
     int m_partIndex = -1;
-    CVxPart m_original; ///< Gives the shape its look, and the start hint its place.
-    std::optional<CVxPart> m_newPart;
+    CVxPart m_original;  ///< Gives the shape its look, and the start hint its place.
     CVxPolygon m_points; ///< With a curved flag for each vertex, except while they are being placed.
     CVxSelectionHolder m_handles;
     int m_selectedVertex = -1;
