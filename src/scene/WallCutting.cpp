@@ -16,18 +16,6 @@ CVxPolygonList Subtract(const CVxPolygonList& polygons, const std::vector<CVxRec
     return ClipPolygonListByAll(polygons, holes);
 }
 
-bool AnyTouch(const std::vector<CVxRect>& openings)
-{
-    for (auto opening = openings.begin(); opening != openings.end(); ++opening) {
-        CVxRect around = *opening;
-        around.Inflate(2 * kGeometryTolerance, 2 * kGeometryTolerance);
-        if (std::any_of(openings.begin(), opening,
-                        [&](const CVxRect& other) { return CVxRect().Intersect(around, other); }))
-            return true;
-    }
-    return false;
-}
-
 /// Bands right across the strip, none touching another. The openings are sorted from the bottom up.
 std::vector<CVxRect> MergeOpeningsOver(double start, double end, const std::vector<CVxRect>& openings)
 {
@@ -68,10 +56,10 @@ void CutInStrips(const CVxPolygon& polygon, const std::vector<CVxRect>& openings
 
 CVxPolygonList CutOpenings(const CVxPolygonList& elevation, std::vector<CVxRect> openings)
 {
-    if (!AnyTouch(openings))
+    if (openings.size() < 2)
         return Subtract(elevation, openings);
 
-    // The polygon difference goes astray where a hole meets the bridge of another. In upright strips there are none.
+    // Holes are tied to the outline by bridges, and viewers go astray in a face with several. Upright strips have none.
     std::sort(openings.begin(), openings.end(), [](const CVxRect& a, const CVxRect& b) { return a.top < b.top; });
     CVxPolygonList pieces;
     for (const CVxPolygon& polygon : elevation)

@@ -141,9 +141,8 @@ CVxStringA FormatWallPoint(const CVxPoint& point, double height, double scale)
 }
 
 void WriteHalf(CVxVrmlContext& context, const std::vector<HalfCorner>& corners, EVxWallFace face,
-               const CVxAppearance& appearance, double textureOffset)
+               const CVxAppearance& appearance, const CVxRect& frame, double textureOffset)
 {
-    const CVxRect frame = GetTextureFrame(corners, appearance.IsTiled());
     if (frame.IsEmpty())
         return;
 
@@ -167,30 +166,34 @@ void WriteHalf(CVxVrmlContext& context, const std::vector<HalfCorner>& corners, 
                            face == EVxWallFace::Left ? "TRUE" : "FALSE", count <= 4 ? "TRUE" : "FALSE");
 }
 
+/// The texture is laid over the `uncut` polygon that the piece comes from, so that it runs on past the openings.
 void WritePiece(CVxVrmlContext& context, const CVxFloor& floor, const CVxWall& wall, const Heights& heights,
-                CVxPolygon piece)
+                CVxPolygon piece, CVxPolygon uncut)
 {
     const bool curved = piece.reference != kWholeWall;
     const CVxWall& body = curved ? wall.Pieces[piece.reference] : wall;
     const bool reversed = curved && wall.PieceReversed[piece.reference];
     const double start = curved ? GetPieceStart(wall, piece.reference) : 0;
-    piece.Offset(-start, 0);
-    Heights bodyHeights = heights;
-    if (reversed) {
-        for (CVxPoint& corner : piece.vertices)
-            corner.x = body.Length - corner.x;
-        piece.Reverse();
-        bodyHeights = {heights.bottom, heights.to, heights.from, -heights.slope};
+    for (CVxPolygon* polygon : {&piece, &uncut}) {
+        for (CVxPoint& corner : polygon->vertices)
+            corner.x = reversed ? body.Length - (corner.x - start) : corner.x - start;
+        if (reversed)
+            polygon->Reverse();
     }
+    const Heights bodyHeights = reversed ? Heights{heights.bottom, heights.to, heights.from, -heights.slope} : heights;
 
     for (const Side& side : kSides) {
-        std::vector<HalfCorner> corners;
-        for (const CVxPoint& corner : piece.vertices)
-            corners.push_back(PlaceCorner(body, side, bodyHeights, corner));
+        const auto place = [&](const CVxPolygon& polygon) {
+            std::vector<HalfCorner> corners;
+            for (const CVxPoint& corner : polygon.vertices)
+                corners.push_back(PlaceCorner(body, side, bodyHeights, corner));
+            return corners;
+        };
         const CVxAppearance* own =
             floor.Walls.GetAppearance(wall.AppearIndex(reversed ? OtherFace(side.face) : side.face));
         const CVxPoint& origin = wall.Corners[side.cornerFrom];
-        WriteHalf(context, corners, side.face, own ? *own : floor.WallExtAppear,
+        const CVxAppearance& appearance = own ? *own : floor.WallExtAppear;
+        WriteHalf(context, place(piece), side.face, appearance, GetTextureFrame(place(uncut), appearance.IsTiled()),
                   origin.x + origin.y + (reversed ? -start : start));
     }
 }
@@ -234,9 +237,10 @@ void CVxWall::WriteVrml(CVxVrmlContext& context, const CVxFloor& floor, int wall
             place.top = kThresholdLevel / context.Scale;
         openings.push_back(place);
     }
-    for (CVxPolygon& piece : CutOpenings(MakeElevation(*this, heights), std::move(openings))) {
+    const CVxPolygonList elevation = MakeElevation(*this, heights);
+    for (const CVxPolygon& piece : CutOpenings(elevation, std::move(openings))) {
         if (!piece.IsEmpty())
-            WritePiece(context, floor, *this, heights, std::move(piece));
+            WritePiece(context, floor, *this, heights, piece, elevation[std::max(piece.reference, 0)]);
     }
 }
 
