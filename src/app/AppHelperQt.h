@@ -63,6 +63,11 @@ public:
 
     // Walls and rooms (launchers/WallDialogs.cpp)
 
+    void ShowControlPointDialog(const CVxWallVertex& point, double height) override;
+    void ShowWallDialog(const CVxWall& wall) override;
+    void ShowFloorOpeningDialog(const CVxWallHole& hole) override;
+    EVxAnswer ShowRoomsDialog(int room) override;
+
     // Object properties (launchers/ObjectDialogs.cpp)
 
     // Attachments (panels/AttachmentsPanel.cpp)
