@@ -74,6 +74,9 @@ public:
 
     // Colours (launchers/ColorDialogs.cpp)
 
+    EVxAnswer ChooseColor(CVxColorPickData& data) override;
+    void ShowGroupColorsDialog(CVxGroupColors& colors) override;
+
     // The library panel (panels/LibraryPanel.cpp)
 
     void UpdateAppearancePanel(const CVxString& caption, const CVxString& title) override;

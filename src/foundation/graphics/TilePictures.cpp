@@ -30,9 +30,10 @@ void TintPixel(uint8_t* pixel, bool hasAlpha, const CVxAppearance& appearance)
     }
 }
 
-CVxBitmapRef TintTexture(const CVxAppearance& appearance)
+CVxBitmapRef TintTexture(const CVxAppearance& appearance, CVxBitmapRef texture)
 {
-    const CVxBitmapRef texture = LoadCachedBitmap(appearance.Main.TexturePath, EVxBitmapKind::Max4096);
+    if (!texture)
+        texture = LoadCachedBitmap(appearance.Main.TexturePath, EVxBitmapKind::Max4096);
     QImage image = texture ? ConvertToFileFormat(texture->ToImage()).copy() : QImage();
     if (image.isNull())
         return nullptr;
@@ -195,7 +196,7 @@ bool IsKnownPattern(EVxTilePattern pattern)
 
 } // namespace
 
-CVxTilePicture PaintTilePicture(CVxAppearance& appearance)
+CVxTilePicture PaintTilePicture(CVxAppearance& appearance, const CVxBitmapRef& texture)
 {
     const bool heightIsOpen = IsNearZero(appearance.TileHeight);
     if (heightIsOpen)
@@ -203,7 +204,7 @@ CVxTilePicture PaintTilePicture(CVxAppearance& appearance)
 
     CVxTilePicture tile;
     if (appearance.IsTinted()) {
-        tile = {TintTexture(appearance), true};
+        tile = {TintTexture(appearance, texture), true};
         if (!tile.Bitmap)
             return {};
     }
@@ -212,7 +213,7 @@ CVxTilePicture PaintTilePicture(CVxAppearance& appearance)
         return tile;
 
     if (!tile.Bitmap)
-        tile.Bitmap = LoadCachedBitmap(appearance.Main.TexturePath, EVxBitmapKind::Max1024);
+        tile.Bitmap = texture ? texture : LoadCachedBitmap(appearance.Main.TexturePath, EVxBitmapKind::Max1024);
     if (tile.Bitmap && heightIsOpen && FollowsTextureAspect(appearance))
         appearance.TileHeight = tile.Bitmap->GetHeight() * appearance.TileWidth / tile.Bitmap->GetWidth();
     if (tile.Bitmap && appearance.Pattern == EVxTilePattern::Grid && !appearance.HasJoints())
