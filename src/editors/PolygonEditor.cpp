@@ -107,9 +107,9 @@ bool CVxPolygonEditor::End(bool discard)
 {
     if (!m_active)
         return true;
-    if (EditsPoints() && IsDrawing() && GetAppHelper().IsTouchMode())
-        GetAppHelper().ShowInteractionPanel(false, {});
     FinishGesture();
+    if (GetAppHelper().IsTouchMode())
+        GetAppHelper().ShowInteractionPanel(false, {});
     if (const CVxPart* area = m_project->GetCurrentFloor().GetUsedPart(0); area && IsForPrintArea() && !discard)
         SetPrintArea(m_savedProject, *area);
 

@@ -87,6 +87,7 @@ TEST_F(SideEditorTest, WritesBackRemovalsCopiesAndColoursButNeitherLinesNorWallO
     Select({HousePart::kWindow, HousePart::kBox, groupSlot});
     const auto window = GetPlacement(PartAt(HousePart::kWindow));
     ASSERT_TRUE(doc.SetSideEditing(true, false, Side::Top));
+    EXPECT_EQ(CountParts(), 3);
     EXPECT_FALSE(doc.SetCurrentFloor(1));
 
     doc.SetModified();
