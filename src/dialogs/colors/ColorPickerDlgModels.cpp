@@ -40,6 +40,13 @@ uint32_t ScaleColor(bool rgb, int component, int hue, int column, int columns)
     return component == Saturation ? HslToColor({hue, column * 100 / (columns - 1), 50}) : MakeGrey(level);
 }
 
+/// The form's width is too small for a large font.
+void MakeRoomFor(QLineEdit* edit, const QString& longestText)
+{
+    constexpr int margins = 12;
+    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + margins));
+}
+
 EVxFillStyle FillStyleOf(int segment)
 {
     return static_cast<EVxFillStyle>(std::max(segment, 0));
@@ -51,6 +58,8 @@ void CVxColorPickerDlg::SetUpColorControls()
 {
     for (QLabel* image : {m_ui->ImgPicker, m_ui->ImgH, m_ui->ImgS, m_ui->ImgB, m_ui->ImgTransp})
         image->installEventFilter(this);
+    MakeRoomFor(m_ui->EdHTML, "000000");
+    MakeRoomFor(m_ui->EdNCS, "0000-G00R");
 
     for (int index = 0; index < ComponentCount; ++index) {
         QLineEdit* edit = RowsOf(*m_ui)[index].Edit;
