@@ -131,7 +131,8 @@ TEST_F(ColorPicker, FieldsPlaneAndSlidersMoveEachOther)
 
 TEST_F(ColorPicker, SnapsTheThicknessAndKeepsDifferingLines)
 {
-    for (const auto& [given, expected] : {std::pair(1.4, 1.0), {2.9, 2.0}, {3.0, 4.0}, {5.5, 7.0}, {-9182.0, -9182.0}}) {
+    for (const auto& [given, expected] :
+         {std::pair(1.4, 1.0), {2.9, 2.0}, {3.0, 4.0}, {5.5, 7.0}, {-9182.0, -9182.0}}) {
         CVxColorPickData request;
         request.UseStyle = request.UseLineThickness = true;
         request.StyleKind = EVxStyleKind::Line;
