@@ -52,7 +52,7 @@ CVxNewRoomDlg::CVxNewRoomDlg(EVxUnit unit, QWidget* parent)
     GetWallEditor().Start(true, true);
     GetWallEditor().SetTarget(m_project, m_rooms);
     m_scanWasShown = std::exchange(doc.FloorPlanImage.Used, false);
-    doc.View.Zoom = GetDefaultBaseZoom(unit);
+    m_zoomBefore = std::exchange(doc.View.Zoom, GetDefaultBaseZoom(unit));
     CbShapeChange();
 }
 
@@ -192,6 +192,7 @@ void CVxNewRoomDlg::EndPreview()
     m_previewing = false;
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     doc.FloorPlanImage.Used = m_scanWasShown;
+    doc.View.Zoom = m_zoomBefore;
     GetWallEditor().End(true);
     doc.RebuildRooms();
 }
@@ -225,6 +226,6 @@ void CVxNewRoomDlg::reject()
     EndPreview();
     GetAppHelper().UpdateFloorControls();
     GetAppHelper().UpdateUndoButtons();
-    GetAppHelper().OnPlanSizeChanged(true, true);
+    GetAppHelper().OnPlanSizeChanged(false, true);
     QDialog::reject();
 }

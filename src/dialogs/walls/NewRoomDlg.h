@@ -63,5 +63,8 @@ private:
     CVxAppearance m_floorAppearance;
     CVxAppearance m_wallAppearance;
     bool m_previewing = true;
-    bool m_scanWasShown = false; ///< The background picture of the open project.
+
+    // How the open project was viewed.
+    double m_zoomBefore = 1;
+    bool m_scanWasShown = false;
 };

@@ -35,6 +35,7 @@ protected:
 TEST_F(RoomDialogsTest, EveryLetterOfEveryShapeResizesTheRoomAndCancelRestoresTheProject)
 {
     AddBox({10, 10, 50, 50});
+    doc.View.Zoom = 3;
     CVxNewRoomDlg dialog(EVxUnit::Centimetre);
     auto& shapes = Child<QComboBox>(dialog, "CbShape");
     ASSERT_EQ(shapes.count(), 13);
@@ -59,6 +60,7 @@ TEST_F(RoomDialogsTest, EveryLetterOfEveryShapeResizesTheRoomAndCancelRestoresTh
 
     ClickButton(dialog, QDialogButtonBox::Cancel);
     EXPECT_FALSE(doc.ActiveEditor);
+    EXPECT_EQ(doc.View.Zoom, 3);
     EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 1);
     EXPECT_EQ(doc.GetFloor().Walls.Walls.size(), 4u);
 }
