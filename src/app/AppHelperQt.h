@@ -83,6 +83,9 @@ public:
 
     // Viewpoints (launchers/View3D.cpp)
 
+    void RefreshViewpointList(int row) override;
+    void ShowViewpointDialog(const CVxViewpoint& viewpoint) override;
+
     // The background picture (launchers/ProjectDialogs.cpp)
 
 private:

@@ -74,6 +74,7 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
 CVxMainWindow::~CVxMainWindow()
 {
     qApp->removeEventFilter(this);
+    Delete3dWindows();
     m_doc.Shutdown();
     m_autoSaver->DeleteCopy();
 
@@ -151,6 +152,7 @@ void CVxMainWindow::closeEvent(QCloseEvent* event)
         return;
     m_panels.SaveState();
     CloseInteractionPanel();
+    Delete3dWindows();
     emit closing();
     QMainWindow::closeEvent(event);
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CVx3dViewer;
 class CVxAppDoc;
 class CVxAppHelperQt;
 class CVxAutoSaver;
@@ -134,6 +135,12 @@ public:
 
     void ShowHelpOverlay();
 
+    // The 3D view (launchers/View3D.cpp)
+
+    void ExploreIn3D();
+    CVx3dActiveXWnd* Get3dActiveXWnd() override;
+    void Close3dViewer() override;
+
 signals:
     /// These three are for the windows that live beside the main one, such as the 3D viewers.
     void languageChanged();
@@ -182,6 +189,8 @@ private:
     void ApplyToolBarStyle();
     void SetUpToolButtons();
     void OnInteractionViewFinishPressed();
+    void ShowIn3dViewer(const CVxString& scenePath, bool sameProject);
+    void Delete3dWindows();
 
     const CVxCommandLine m_commandLine;
     const std::unique_ptr<CVxAppHelperQt> m_appHelper; ///< Registers itself, and so comes before the document.
@@ -201,6 +210,10 @@ private:
     std::unique_ptr<CVxAutoSaver> m_autoSaver;
     QPointer<QDialog> m_interactionPanel;
     QPointer<QWidget> m_copyPropertiesButton; ///< Its double click copies to several objects.
+
+    QPointer<CVx3dViewer> m_viewer;
+    QPointer<CVx3dActiveXWnd> m_activeXWindow;
+    CVxString m_projectShownIn3D; ///< By its work folder.
 
     ViewState m_savedView;
     bool m_firstRun = false;

@@ -143,6 +143,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     // Listings and exchange
 
     // 3D
+    {Cmd::Explore3D, &Window::ExploreIn3D},
 };
 // clang-format on
 

@@ -68,20 +68,23 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
 }
 
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
-                           EVxLastFolder lastFolder)
+                           EVxLastFolder lastFolder, int* filterIndex)
 {
     QString path =
         QDir(GetLastFolder().isEmpty() ? QDir::homePath() : GetLastFolder()).filePath(defaultName.ToQString());
-    QString entry;
+    const QStringList entries = MakePortableFilter(filter).split(";;");
+    QString entry = entries.value(filterIndex ? *filterIndex : 0);
     for (bool agreed = false; !agreed;) {
         const QString typed =
-            QFileDialog::getSaveFileName(parent, caption, path, MakePortableFilter(filter), &entry, GetDialogOptions());
+            QFileDialog::getSaveFileName(parent, caption, path, entries.join(";;"), &entry, GetDialogOptions());
         if (typed.isEmpty())
             return {};
         path = AppendFilterExtension(typed, entry);
         // The dialog has asked about the name as it was typed, and no other.
         agreed = path == typed || !QFileInfo::exists(path) || ConfirmReplacing(parent, path);
     }
+    if (filterIndex)
+        *filterIndex = std::max(entries.indexOf(entry), 0);
     NoteFolderOf(path, lastFolder);
     return path;
 }

@@ -17,8 +17,9 @@ CVxString SelectFileToOpen(QWidget* parent, const QString& caption, const QStrin
 QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QString& filter,
                               EVxLastFolder lastFolder = EVxLastFolder::Remember);
 /// The answer ends in the extension of the chosen filter, and the user has agreed to replace a file of that name.
+/// `filterIndex` is the filter's entry to start with, and receives the chosen one.
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
-                           EVxLastFolder lastFolder = EVxLastFolder::Remember);
+                           EVxLastFolder lastFolder = EVxLastFolder::Remember, int* filterIndex = nullptr);
 
 /// The filter for file systems that tell cases apart: patterns are separated by blanks, each is followed by its
 /// upper-case form, and "*.*" becomes "*".

@@ -60,21 +60,40 @@ def navigation_help():
     def arrow_key(x, y, angle):
         return key(x, y) + placed(x + 3, y + 3, 1, turned(angle, line("M12 18V6M7 11l5-5 5 5", BLUE, 2)))
 
+    def arrow_keys(x, y):
+        return arrow_key(x + 34, y, 0) + "".join(arrow_key(x + 34 * n, y + 34, 270 - 90 * n) for n in range(3))
+
+    def letter_keys(x, y):
+        return key(x + 34, y, "W") + "".join(key(x + 34 * n, y + 34, letter) for n, letter in enumerate("ASD"))
+
+    def key_pair(x, y, upper, lower):
+        return key(x, y, upper, 48) + key(x, y + 34, lower, 48)
+
     def mouse(x, y, button):
         pressed = {"left": shape("M18 0v22H0v-5A17 17 0 0 1 18 0z", ORANGE), "right": shape("M18 0v22h18v-5A17 17 0 0 0 18 0z", ORANGE)}
-        return placed(x, y, 1, box(0, 0, 36, 56, radius=17), pressed.get(button, ""), line("M0 22h36M18 0v22"),
-                      box(14, 5, 8, 13, ORANGE if button == "wheel" else WHITE, radius=4))
+        sign = {"wheel": line("M14 31l4-4 4 4M14 37l4 4 4-4", ORANGE, 2), "middle": dot(18, 32, 3, ORANGE)}
+        return placed(x, y + 4, 1, box(0, 0, 36, 56, radius=17), pressed.get(button, ""), line("M0 22h36M18 0v22"),
+                      box(14, 5, 8, 13, ORANGE if button in sign else WHITE, radius=4), sign.get(button, ""))
 
-    def meaning(x, y, name):
-        return text(x, y + 26, 20, "=", GREY) + placed(x + 20, y, 1.6, ICONS[name])
+    def meaning(x, y, picture):
+        return text(x, y + 39, 20, "=", GREY) + placed(x + 18, y + 13, 1.6, picture)
 
-    walking = (placed(24, 34, 2, ICONS["navWalk"]) + placed(24, 96, 2, ICONS["navFly"])
-               + arrow_key(146, 54, 0) + arrow_key(112, 88, 270) + arrow_key(146, 88, 180) + arrow_key(180, 88, 90)
-               + key(236, 54, "PgUp", 46) + key(236, 88, "PgDn", 46) + mouse(330, 58, "left") + meaning(378, 66, "ctxMover"))
-    examining = (placed(24, 206, 2, ICONS["navExamine"]) + mouse(112, 202, "left") + meaning(156, 210, "arrowOrangeRotR")
-                 + mouse(246, 202, "right") + meaning(290, 210, "ctxMover") + mouse(380, 202, "wheel")
-                 + meaning(424, 210, "tbZoomIn"))
-    return pixels(510, 290, box(-1, -1, 512, 292, "#f7fafd", NONE, 0) + line("M16 172h478M92 20v250", SKY) + walking + examining)
+    def mice(y, *pictures):
+        return "".join(mouse(112 + 130 * n, y, button) + meaning(156 + 130 * n, y, picture)
+                       for n, (button, picture) in enumerate(zip(("left", "right", "middle", "wheel"), pictures)))
+
+    go, turn, zoom, pan = (ICONS[name] for name in ("navWalk", "arrowOrangeRotR", "tbZoomIn", "ctxMover"))
+    look = shape("M1 12Q12 0 23 12Q12 24 1 12z", WHITE) + dot(12, 12, 4, BLUE)
+    rise = line("M12 3v18M8 7l4-4 4 4M8 17l4 4 4-4", BLUE, 2)
+    walking = (placed(24, 44, 2, go) + placed(24, 106, 2, ICONS["navFly"]) + mice(20, go, look, pan, go)
+               + arrow_keys(112, 108) + letter_keys(222, 108) + meaning(328, 108, go)
+               + key_pair(398, 108, "PgUp", "PgDn") + meaning(452, 108, look)
+               + key_pair(526, 108, "Space", "C") + meaning(580, 108, rise))
+    examining = (placed(24, 266, 2, ICONS["navExamine"]) + mice(212, turn, zoom, pan, zoom)
+                 + arrow_keys(112, 300) + meaning(218, 300, turn)
+                 + key(300, 317, "A") + key(334, 317, "D") + key_pair(368, 300, "Space", "C") + meaning(422, 300, pan)
+                 + key(492, 300, "W") + key(492, 334, "S") + key_pair(526, 300, "PgUp", "PgDn") + meaning(580, 300, zoom))
+    return pixels(650, 384, box(-1, -1, 652, 386, "#f7fafd", NONE, 0) + line("M16 192h618M92 20v344", SKY) + walking + examining)
 
 
 CURSORS = {

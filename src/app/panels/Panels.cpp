@@ -3,6 +3,7 @@
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
 #include "app/panels/LibraryPanel.h"
+#include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
 
@@ -45,6 +46,7 @@ void CVxPanels::Create()
     // Object listing
 
     // 3D set-up
+    Add(EVxPanel::Setup3D, std::make_unique<CVxSetup3dPanel>());
 
     // Alignment and layers
 

@@ -73,13 +73,13 @@ CVxStringA CopyBesideScene(const CVxString& path, CVxVrmlContext& context)
     return EncodeVrmlPath(WStrToUtf8(CVxString(folder.dirName()) + "/" + names.value(path)));
 }
 
+} // namespace
+
 CVxStringA MakeFileUrl(const CVxString& path)
 {
     const CVxStringA narrow = GetAppHelper().ToNarrowPath(path);
     return (narrow.StartsWith("/") || narrow.StartsWith("\\") ? "file://" : "file:///") + EncodeVrmlPath(narrow);
 }
-
-} // namespace
 
 CVxStringA EncodeVrmlPath(const CVxStringA& path)
 {

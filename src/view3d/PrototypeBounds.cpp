@@ -1,0 +1,59 @@
+#include "view3d/PrototypeBounds.h"
+
+#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
+#include "foundation/system/Folders.h"
+#include "model/vrml/VrmlUrl.h"
+#include "view3d/EngineLibrary.h"
+#include "widgets/Shell.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QUrl>
+
+namespace {
+
+constexpr int kProbeSize = 256;
+
+/// A scene of one instance of the prototype.
+CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
+{
+    CVxStringA address = MakeFileUrl(path);
+    if (!prototype.IsEmpty())
+        address += '#' + QUrl::toPercentEncoding(prototype.ToQString()).toStdString();
+    return CVxStringA::Formatted("#VRML V2.0 utf8\nEXTERNPROTO Model [%s] \"%s\"\nModel{}\n",
+                                 withAppearance ? "field SFNode appearance" : "", address);
+}
+
+} // namespace
+
+bool GetVrmlPrototypeBoundingBox(const CVxString& path, const CVxString& prototype, bool withAppearance, float& minX,
+                                 float& maxX, float& minY, float& maxY, float& minZ, float& maxZ)
+{
+    const CVxString folder = GetPrivateTempPath();
+    const CVxString probePath = folder + "Vintor_ProtoTest.wrl";
+    const CVxStringA probe = MakeProbe(path, prototype, withAppearance);
+    if (path.IsEmpty() || folder.IsEmpty() || !WriteBufferToFile(probe.c_str(), probe.GetLength(), probePath))
+        return false;
+
+    GetShell().Close3dViewer();
+    const CVxEngineLibrary& engine = Engine();
+    const auto cleanUp = qScopeGuard([&] {
+        engine.CGE_Close();
+        QFile::remove(probePath.ToQString());
+    });
+    IVxAppHelperCallback& helper = GetAppHelper();
+    float box[6] = {};
+    try {
+        if (!engine.ConfirmLoaded(nullptr) ||
+            !engine.CGE_Open(kEngineOpenWithWarnings, kProbeSize, kProbeSize,
+                             helper.ToNarrowPath(GetLocalAppDataPath()).c_str()) ||
+            !engine.CGE_LoadSceneFromFile(helper.ToNarrowPath(probePath).c_str()) ||
+            !engine.CGE_GetBoundingBox(&box[0], &box[1], &box[2], &box[3], &box[4], &box[5]))
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::tie(minX, maxX, minY, maxY, minZ, maxZ) = std::tie(box[0], box[1], box[2], box[3], box[4], box[5]);
+    return true;
+}

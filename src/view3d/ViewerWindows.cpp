@@ -1,0 +1,73 @@
+#include "view3d/ViewerWindows.h"
+
+#include "widgets/DialogSetup.h"
+#include "widgets/Docks.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinimumWidth = 174;
+
+} // namespace
+
+CVxTextWindow::CVxTextWindow(const QString& title, const QSize& minimumSize, QWidget* parent)
+    : QDialog(parent), m_edit(new QPlainTextEdit)
+{
+    setWindowTitle(title);
+    MakeResizableDialog(this);
+    m_edit->setReadOnly(true);
+    m_edit->setMinimumSize(minimumSize);
+    FillDialog(*this, m_edit);
+    resize(minimumSize);
+}
+
+void CVxTextWindow::SetText(const QString& text)
+{
+    m_edit->setPlainText(text);
+}
+
+void CVxTextWindow::AddParagraph(const QString& text)
+{
+    m_edit->appendPlainText(text);
+}
+
+void FillDialog(QDialog& dialog, QWidget* content)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins({});
+    layout->addWidget(content);
+}
+
+void RestoreWindowPlace(QWidget& window, const CVxStringA& option)
+{
+    const std::vector<int> numbers = ParseStateText(option);
+    if (numbers.size() < 4)
+        return;
+    const QPoint corner(std::max(numbers[0], 0), std::max(numbers[1], 0));
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    const QRect free = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const QSize size = QSize(numbers[2], numbers[3]).boundedTo(free.size()).expandedTo({kMinimumWidth, 0});
+
+    window.move(std::max(free.left(), std::min(corner.x(), free.right() - size.width())),
+                std::max(free.top(), std::min(corner.y(), free.bottom() - size.height())));
+    window.resize(size);
+}
+
+void StoreWindowPlace(const QWidget& window, CVxStringA& option)
+{
+    if (!window.isMinimized() && !window.isMaximized())
+        option = FormatStateText({window.x(), window.y(), window.width(), window.height()});
+}
+
+void BringWindowUp(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

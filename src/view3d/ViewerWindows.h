@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+/// A window that holds nothing but a read-only text.
+class CVxTextWindow : public QDialog {
+public:
+    CVxTextWindow(const QString& title, const QSize& minimumSize, QWidget* parent);
+
+    void SetText(const QString& text);
+    void AddParagraph(const QString& text);
+
+private:
+    QPlainTextEdit* const m_edit;
+};
+
+/// Makes `content` all that the dialog shows.
+void FillDialog(QDialog& dialog, QWidget* content);
+
+// The options keep the place of a 3D window as "x~y~width~height~": the frame's corner and the client's size.
+
+/// Moves the window back onto the screen where need be. Does nothing for a text without the four numbers.
+void RestoreWindowPlace(QWidget& window, const CVxStringA& option);
+/// Leaves the option alone while the window is minimised or maximised.
+void StoreWindowPlace(const QWidget& window, CVxStringA& option);
+
+/// Shows and raises the window, also when it is minimised.
+void BringWindowUp(QWidget& window);
