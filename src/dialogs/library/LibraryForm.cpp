@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr int kPreferredWidth = 290;
+constexpr int kPreferredWidth = 300;
+constexpr QSize kIconSize(20, 20);
+constexpr QSize kTouchIconSize(32, 32);
+constexpr int kTouchTargetSize = 40;
 constexpr QSize kPopupSize(560, 720);
 constexpr QMargins kPopupMargins(10, 22, 10, 10); ///< With room for the pointer at the top.
 
@@ -29,6 +32,12 @@ CVxAppDoc& Doc()
 QIcon LoadIcon(const QString& name)
 {
     return QIcon(":/icons/svg/" + name + ".svg");
+}
+
+/// The blank keeps the text clear of its icon, for which a tool button has no setting.
+QString GetLinkText(EVxCommand command)
+{
+    return ' ' + Doc().GetCommandName(command).ToQString();
 }
 
 void ShowSection(QToolButton* header, QWidget* links, bool folded)
@@ -99,7 +108,7 @@ void CVxLibraryForm::SetUpTargetAndFloors()
     m_ui->BtnPickColor->setIcon(LoadIcon("dropper"));
     connect(m_ui->BtnPickColor, &QToolButton::clicked, this, pickAppearance);
     connect(m_ui->ImgAppearance, &CVxClickableLabel::clicked, this, pickAppearance);
-    connect(m_ui->BtnProperties, &QToolButton::clicked, this,
+    connect(m_ui->BtnProperties, &QPushButton::clicked, this,
             [this] { RunOnPlan([] { Doc().ShowTargetProperties(); }); });
     connect(m_ui->SegmFloors, &CVxSegmentedControl::selectedSegmentChanged, this, [this] {
         RunOnPlan([this, floor = m_ui->SegmFloors->selectedSegment()] {
@@ -136,7 +145,7 @@ void CVxLibraryForm::ApplyLanguage()
                                        {m_ui->BtnPickColor, 8, "Choose a color or texture"}});
     m_ui->EdSearch->setPlaceholderText(LocalizeQ("LibraryWindow", 9, "Search objects"));
     for (const CommandLink& link : GetCommandLinks())
-        link.Button->setText(Doc().GetCommandName(link.Command).ToQString());
+        link.Button->setText(GetLinkText(link.Command));
     on_DownloadCheckFinished(CVxOptions::GetInstance()->DownLibCheckedCount);
     m_ui->BtnBack->setIcon(LoadIcon(isRightToLeft() ? "libChevronRight" : "libChevronLeft"));
     RefreshList();
@@ -144,20 +153,20 @@ void CVxLibraryForm::ApplyLanguage()
 
 void CVxLibraryForm::on_DownloadCheckFinished(int count)
 {
-    const QString name = Doc().GetCommandName(EVxCommand::AdditionalLibraries).ToQString();
+    const QString name = GetLinkText(EVxCommand::AdditionalLibraries);
     m_ui->BtnLibraryFiles->setText(count > 0 ? QString("%1 (%2)").arg(name, QString::number(count)) : name);
 }
 
 void CVxLibraryForm::ApplyTouchLayout()
 {
     const bool touch = GetAppHelper().IsTouchMode();
-    const QSize iconSize = QSize(1, 1) * ScaleToDpi(touch ? 32 : 20);
+    const QSize iconSize = (touch ? kTouchIconSize : kIconSize) * GetDpiScaleFactor();
     for (const CommandLink& link : GetCommandLinks())
         link.Button->setIconSize(iconSize);
     for (QToolButton* button : {m_ui->BtnBuildSection, m_ui->BtnEditSection, m_ui->BtnBack, m_ui->BtnPickColor})
         button->setIconSize(iconSize);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->EdSearch, m_ui->Btn3D, m_ui->SegmFloors})
-        widget->setMinimumSize(touch ? QSize(1, 1) * ScaleToDpi(40) : QSize(0, 0));
+        widget->setMinimumSize(touch ? QSize(1, 1) * ScaleToDpi(kTouchTargetSize) : QSize(0, 0));
 
     // A finger that moves over the list scrolls it.
     m_ui->LibView->setDragEnabled(!touch);
@@ -193,7 +202,7 @@ void CVxLibraryForm::ShowSections()
     const CVxOptions& options = *CVxOptions::GetInstance();
     ShowSection(m_ui->BtnBuildSection, m_ui->BuildLinks, options.HomeHideBuildSection);
     ShowSection(m_ui->BtnEditSection, m_ui->EditLinks, options.HomeHideEditSection);
-    m_ui->BuildSection->setVisible(IsAtHome());
+    m_ui->BuildSection->setVisible(IsAtHome() && !m_popup); // The touch tool bar has these commands.
     m_ui->EditSection->setVisible(IsAtHome());
     m_ui->BtnBack->setVisible(!IsAtHome());
     m_ui->Btn3D->setVisible(!IsAtHome());
@@ -267,8 +276,10 @@ void CVxLibraryForm::ShowAddObjectsPopup(QWidget* anchor)
     }
 
     m_popup = &popup;
+    ShowSections();
     GetShell().ExecPopupDialog(&popup, anchor);
     m_popup = nullptr;
     layout()->addWidget(m_ui->Contents);
+    ShowSections();
     RunOnPlan(std::exchange(m_afterPopup, {}));
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kCellWidth = 148;
 constexpr int kPictureSize = 128;
+constexpr int kPageListSlack = 24; ///< For the frame and a scroll bar.
+constexpr int kMaxPageListWidth = 260;
 
 CVxTextureLibrary& Library()
 {
@@ -127,6 +129,8 @@ void CVxTextureLibraryDlg::FillPages()
         for (const CVxTextureLibPage& subPage : page.SubPages)
             addPage(subPage, QString(4, ' '));
     }
+    m_ui->ListPages->setMinimumWidth(
+        std::min(m_ui->ListPages->sizeHintForColumn(0) + kPageListSlack, kMaxPageListWidth));
 }
 
 void CVxTextureLibraryDlg::RestoreState()

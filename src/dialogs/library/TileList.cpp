@@ -188,8 +188,10 @@ void CVxTileList::FitColumns()
 {
     // The view wraps as if the scroll bar were always there.
     const int space = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width() - 1;
-    const int columns = std::max(space / std::max(m_shape.MinWidth, 1), 1);
-    const int textHeight = m_shape.TextLines * QFontMetrics(MakeTileFont(font())).height();
+    const QFontMetrics metrics(MakeTileFont(font()));
+    const int minWidth = std::max(m_shape.MinWidth, metrics.horizontalAdvance("000 × 000 cm") + 4 * kGap);
+    const int columns = std::max(space / minWidth, 1);
+    const int textHeight = m_shape.TextLines * metrics.height();
     const QSize cell(space / columns, m_shape.PictureSize + textHeight + 2 * kGap + 3 * kPadding);
     if (cell != gridSize())
         setGridSize(cell);
