@@ -69,6 +69,8 @@ public:
     EVxAnswer ShowRoomsDialog(int room) override;
 
     // Object properties (launchers/ObjectDialogs.cpp)
+    EVxAnswer ShowPartProperties(bool label, CVxPart& part, bool multiple) override;
+    EVxAnswer EditPartProperties(CVxPart& part, bool libraryMode) override;
 
     // Attachments (panels/AttachmentsPanel.cpp)
 

@@ -50,13 +50,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    /// What a rescaling starts from.
-    struct Size {
-        double Width;
-        double Height;
-        double ZHeight;
-    };
-
     // The form (ObjPropDialog.cpp)
 
     void CreatePages();
@@ -74,9 +67,9 @@ private:
     // Loading (ObjPropDialogLoad.cpp)
 
     void LoadValues();
-    void LoadFromPart(const CVxPart& part);
+    void LoadFromPart(CVxPart part);
     void LoadLook(const CVxPart& part);
-    void LoadFromSelection(CVxFloor& floor, const CVxPart& first);
+    void LoadFromSelection(CVxFloor& floor);
     void MergePart(const CVxPart& part);
     void MergeLook(const CVxPart& part);
 
@@ -88,15 +81,15 @@ private:
     void ApplyToPart(CVxPart& target, bool multiple);
     void ApplyPlacement(CVxPart& target) const;
     void ApplyLine(CVxPart& target, bool multiple) const;
-    /// True when a new picture gave the target new proportions.
-    bool ApplyFill(CVxPart& target, bool multiple) const;
+    void ApplyFill(CVxPart& target) const;
     void ApplyFront(CVxPart& target) const;
     void ApplyLock(CVxPart& target) const;
     void ApplyVariants(CVxPart& target, bool multiple) const;
     void ApplyCheck(const QCheckBox* box, bool& value) const;
-    static void ApplySizeRules(CVxPart& target, const Size& before);
-    /// The `SubType` that the table fields give to a table that has this one.
-    uint16_t ReadTableGrid(const CVxPart& table) const;
+    void ApplySize(CVxPart& target) const;
+    bool IsChanged(const QCheckBox* box) const;
+    /// In the order of CVxPart::GetTableSize.
+    std::pair<int, int> ReadTableSize(const CVxPart& table) const;
     /// The first object as OK would leave it.
     CVxPart MakeEditedPart();
 

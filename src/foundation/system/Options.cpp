@@ -15,6 +15,7 @@ enum class EStorage {
     Path,           ///< With backslashes in the file.
     WholeNumber,    ///< A double without its fraction.
     WindowGeometry, ///< Not written while the main window is maximised.
+    UnlessEmpty,    ///< A text that is written only when there is one.
 };
 
 struct Option {
@@ -142,6 +143,7 @@ const std::vector<Option> kTrailingOptions = {
     {"HomeHideEditSection", &CVxOptions::HomeHideEditSection},
     {"TouchInterface", &CVxOptions::TouchInterface},
     {"AppUseCustomOpenSaveDlg", &CVxOptions::AppUseCustomOpenSaveDlg},
+    {"MasterUnlockText", &CVxOptions::MasterUnlockText, EStorage::UnlessEmpty},
 };
 
 constexpr char kLibAddKey[] = "LibAddLib";
@@ -201,7 +203,8 @@ struct ValueWriter {
     void operator()(const CVxStringA& value) const { writer.WriteString(key, CVxString(value)); }
     void operator()(const CVxString& value) const
     {
-        writer.WriteString(key, storage == EStorage::Path ? ToBackslashes(value) : value);
+        if (storage != EStorage::UnlessEmpty || !value.IsEmpty())
+            writer.WriteString(key, storage == EStorage::Path ? ToBackslashes(value) : value);
     }
     void operator()(double value) const
     {

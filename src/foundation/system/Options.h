@@ -130,6 +130,7 @@ public:
     bool AutoSaveFileWasModified = false;
     CVxString AutoSaveFileRevision;
     bool CrashWhileAppStart = false;
+    CVxString MasterUnlockText; ///< Opens every password-locked group, unless it is empty.
 
     // Libraries and recent files
     std::vector<CVxString> LibAdd; ///< Additional object library files.
