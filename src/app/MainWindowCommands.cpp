@@ -9,6 +9,8 @@
 #include "app/touch/TouchCommands.h"
 #include "core/AppDoc.h"
 #include "dialogs/library/UserLibEditDlg.h"
+#include "dialogs/output/ExportHtml3DDlg.h"
+#include "dialogs/output/PrintDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -138,7 +140,9 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 
     // Comments and attachments
 
-    // Printing
+    // Printing and the web page
+    {Cmd::Print, RunDialog<CVxPrintDlg>},
+    {Cmd::ExportWebPage, RunDialog<CVxExportHtml3DDlg>},
 
     // Listings and exchange
 

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "dialogs/output/PageList.h"
+#include "model/project/PrintSetup.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPageLayout>
+
+#include <memory>
+
+class CVxProject;
+class QAbstractButton;
+class QPrinter;
+
+namespace Ui {
+class CVxPrintDlg;
+}
+
+/// Prints the current floor on one sheet or tiled over several, on a printer or into a PDF file.
+///
+/// However it is closed, it leaves its settings in the project and the options. The print area and the page layout are
+/// edited on the plan: the dialog closes for that, and the main window opens a new one afterwards.
+class CVxPrintDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CVxPrintDlg(QWidget* parent = nullptr);
+    ~CVxPrintDlg() override;
+
+    /// Prints, and stays open when that is cancelled or fails.
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The form and its settings (PrintDlg.cpp)
+
+    void LocalizeTexts();
+    void ConnectControls();
+    std::vector<std::pair<QAbstractButton*, bool CVxPrintSetup::*>> GetFlagBoxes() const;
+    void LoadSettings(const CVxProject& project);
+    void FillAutomaticTexts();
+    /// Into the setup and the options, and into the project if there is one.
+    void StoreSettings(CVxProject* project);
+    void StoreTexts(CVxProject& project) const;
+    /// What every way of closing the dialog does.
+    void KeepSettings();
+    void EnableControls();
+    void UpdateHeaderText();
+    void ChooseFont(CVxFontDef& font);
+    bool SetLayoutFile(const CVxString& path);
+
+    void ChkScaleClick(bool checked);
+    void ChkMultiPageClick();
+    void EdPrintRangeChange(const QString& text);
+    void BtnHeaderOpenClick();
+    void BtnHeaderNewClick();
+    void BtnHeaderEditClick();
+    void BtnSelectPrintAreaClick();
+
+    // The pages and their preview (PrintDlgPages.cpp)
+
+    void UpdateAll();
+    void ReadLayoutFile();
+    void ReadPageBorder();
+    /// False when the typed scale had to give way to the one that fits.
+    bool LayOutPages();
+    void UpdatePreview();
+    CVxPageList GetSelectedPages() const;
+    void PaintPreview();
+    void ShowPageTooltip(const QPoint& point);
+
+    // The printers (PrintDlgPrinters.cpp)
+
+    void CreatePrinters();
+    QPrinter& GetActivePrinter() const;
+    void RememberPrinter() const;
+    QPageSize::PageSizeId GetSelectedPageSize() const;
+    void SelectPaperSizeFromPrinter();
+    void SelectOrientationFromPrinter();
+    bool Print();
+    bool PrintIntoFile();
+    void ReportError(const CVxString& text);
+
+    void BtnSetupClick();
+    void CbOrientationChange();
+    void CbPaperSizeChange();
+    void ChkPDFClicked(bool checked);
+
+    const std::unique_ptr<Ui::CVxPrintDlg> m_ui;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_pdfPrinter; ///< The system's if there is one, else Qt's own writer.
+    CVxPrintSetup m_setup;                  ///< As the user asked for it, and as it is stored.
+    CVxPrintSetup m_pages;                  ///< As it is shown and printed.
+    QImage m_preview;                       ///< Null when it is out of date.
+    CVxFontDef m_titleFont{"Arial", 17, true};
+    CVxFontDef m_noteFont{"Arial", 11};
+    CVxString m_layoutFile;
+    bool m_layoutFileRead = false;
+    /// A text that the dialog made up is not stored, so that it follows the project's name and size.
+    bool m_automaticTitle = true;
+    bool m_automaticNote = true;
+    const bool m_inEditingMode; ///< No second mode can be started from within one.
+};

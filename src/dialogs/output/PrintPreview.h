@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <optional>
+
+class CVxPageList;
+class CVxPrintSetup;
+
+/// Where the sheets of a printout lie in a preview of that size.
+class CVxPreviewGrid {
+public:
+    CVxPreviewGrid(const CVxPrintSetup& setup, const QSize& size);
+
+    /// False when there are more sheets than pixels to show them.
+    bool HasCells() const { return !m_cell.isEmpty(); }
+    /// Round all sheets.
+    QRect GetFrame() const { return m_frame; }
+    /// Pages count from 1, row by row.
+    QRect GetCell(int page) const;
+    std::optional<int> FindPageAt(const QPoint& point) const;
+
+private:
+    int m_across;
+    QSize m_cell;
+    QRect m_frame;
+};
+
+/// The sheets of a computed setup side by side, grey where `pages` leaves them out. `size` is in logical pixels.
+QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, const QSize& size, double pixelRatio);

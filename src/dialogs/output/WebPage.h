@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/text/String.h"
+
+#include <QSize>
+
+#include <optional>
+
+class QImage;
+
+enum class EVxPluginWarning { None = 0, English = 1, CurrentLanguage = 2 };
+enum class EVxWebFontSize { Small = 0, Medium = 1, Large = 2, ExtraLarge = 3 };
+
+/// A web page that shows the open project as a picture and as a 3D scene. Its texts are the user's own and may hold
+/// markup.
+struct CVxWebPage {
+    /// Something that the page embeds.
+    struct Figure {
+        QSize Size;
+        CVxString Label;
+    };
+
+    CVxString Title;
+    CVxString Subtitle;
+    std::optional<Figure> Picture;
+    std::optional<Figure> Scene;
+    EVxPluginWarning Warning = EVxPluginWarning::English;
+    CVxString FontFamily;
+    EVxWebFontSize FontSize = EVxWebFontSize::Medium;
+    CVxString BackgroundColor;
+    CVxString TextColor;
+    CVxString LinkColor;
+    CVxString VisitedLinkColor;
+    CVxString ActiveLinkColor;
+
+    CVxStringA ToHtml() const;
+    /// Writes the page and all it refers to, and stops at the first file or folder that cannot be written. Answers the
+    /// path of that one, or nothing when all went well.
+    [[nodiscard]] std::optional<CVxString> Write(const CVxString& folder, const QImage& planPicture) const;
+
+    static CVxString GetIndexPath(const CVxString& folder) { return folder + "/index.html"; }
+};

@@ -1,0 +1,256 @@
+#include "dialogs/output/PrintDlg.h"
+
+#include "dialogs/output/PrintPreview.h"
+#include "support/DialogDriver.h"
+#include "support/DiskLimit.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+#include "support/TestFiles.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QtWidgets>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+QByteArray RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << qPrintable(program);
+    return process.readAllStandardOutput();
+}
+
+class PrintDlgTest : public CVxDocumentTest {
+protected:
+    PrintDlgTest()
+    {
+        UseProject(MakeTwoRoomFlat());
+        options.PrintToPDF = true;
+        Open();
+    }
+
+    void Open()
+    {
+        dialog = std::make_unique<CVxPrintDlg>();
+        dialog->show();
+    }
+    void Click(const char* button) { ClickButton(*dialog, button); }
+    void Type(const char* edit, const QString& text) { TypeInto(*dialog, edit, text); }
+    void UseScale(const QString& scale)
+    {
+        Click("RbScale");
+        Type("EdPrintInScale", scale);
+    }
+    bool IsScaleMarked() const { return !Child<QLineEdit>(*dialog, "EdPrintInScale").styleSheet().isEmpty(); }
+
+    void PrintInto(const CVxString& path)
+    {
+        const CVxDialogAnswers answers({[&](QDialog& files) {
+            auto& chooser = dynamic_cast<QFileDialog&>(files);
+            EXPECT_EQ(CVxString(chooser.windowTitle()), "Print - PDF");
+            chooser.setOption(QFileDialog::DontConfirmOverwrite);
+            Child<QLineEdit>(chooser, "fileNameEdit").setText(path.ToQString());
+            files.accept();
+        }});
+        ClickButton(*dialog, QDialogButtonBox::Ok);
+    }
+    /// Each page ends in a form feed.
+    std::string ReadText() const { return RunTool("pdftotext", {pdf.ToQString(), "-"}).toStdString(); }
+    int CountPages() const { return QByteArray::fromStdString(ReadText()).count('\f'); }
+
+    /// Of all that is pure red on the first page, in millimetres.
+    QRectF FindRed() const
+    {
+        const QImage page = QImage::fromData(RunTool("pdftoppm", {"-r", "127", "-singlefile", pdf.ToQString()}));
+        QRect red;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixel(x, y) == qRgb(255, 0, 0))
+                    red |= QRect(x, y, 1, 1);
+            }
+        }
+        return QTransform::fromScale(0.2, 0.2).mapRect(QRectF(red));
+    }
+
+    CVxFakeShell shell;
+    const CVxTestFolder folder;
+    const CVxString pdf = folder.Path("plan.pdf");
+    std::unique_ptr<CVxPrintDlg> dialog;
+};
+
+} // namespace
+
+TEST(PageList, FollowsItsGrammar)
+{
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {" ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1,3,5-12", {1, 3, 5, 6, 7, 8, 9}},
+        {"-4", {1, 2, 3, 4}},
+        {"7-", {7}},
+        {"9-3", {3, 9}},
+        {"2 -, 4", {2, 3, 4}},
+        {"8-99999999999999999999", {8, 9}},
+        {"0,10,x", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const CVxPageList list(text);
+        std::vector<int> pages;
+        for (auto page = list.FindNext(0, 9); page; page = list.FindNext(*page, 9))
+            pages.push_back(*page);
+        EXPECT_EQ(pages, expected) << text;
+    }
+}
+
+TEST(PreviewGrid, NumbersRowByRowWhileTheCellsCanBeSeen)
+{
+    CVxPrintSetup setup;
+    setup.PagesAcross = 3;
+    setup.PagesDown = 2;
+    setup.TotalExtentWidth = 3000;
+    setup.TotalExtentHeight = 2000;
+    EXPECT_EQ(CVxPreviewGrid(setup, {302, 302}).FindPageAt({150, 200}), 5);
+    EXPECT_EQ(CVxPreviewGrid(setup, {302, 302}).FindPageAt({150, 20}), std::nullopt);
+    setup.PagesAcross = 1000;
+    EXPECT_EQ(CVxPreviewGrid(setup, {302, 302}).FindPageAt({150, 200}), std::nullopt);
+}
+
+TEST_F(PrintDlgTest, PdfIsTrueToScaleAndCentredOnThePaper)
+{
+    PartAt(AddBox({50, 50, 450, 250})).AppearFill = CVxAppearance(MakeColor(255, 0, 0));
+    UseScale("50");
+    PrintInto(pdf);
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_THAT(helper.Opened, ElementsAre(pdf));
+    EXPECT_EQ(CountPages(), 1);
+    EXPECT_THAT(ReadText(), AllOf(HasSubstr("Room (untitled)"), HasSubstr("1 : 50")));
+    const QRectF box = FindRed();
+    EXPECT_NEAR(box.width(), 80, 0.7);
+    EXPECT_NEAR(box.height(), 40, 0.7);
+    EXPECT_NEAR(box.center().x(), 105, 0.5);
+}
+
+TEST_F(PrintDlgTest, ScaleThatDoesNotFitIsMarkedAndKeptButNotStatedOnThePage)
+{
+    UseScale("10");
+    EXPECT_TRUE(IsScaleMarked());
+    PrintInto(pdf);
+    EXPECT_THAT(ReadText(), AllOf(HasSubstr("1 : "), Not(HasSubstr("1 : 10"))));
+    EXPECT_THAT(doc.Project.PrintSetup.ToQString().toStdString(), HasSubstr("|10|"));
+}
+
+TEST_F(PrintDlgTest, PrintsOnlyTheListedTiles)
+{
+    Click("ChkMultiPage");
+    UseScale("0.01");
+    dialog->grab();
+    Type("EdPrintInScale", "10");
+    EXPECT_FALSE(IsScaleMarked());
+    EXPECT_TRUE(Child<QGroupBox>(*dialog, "BoxPreview").title().endsWith(" pages"));
+
+    Type("EdPrintRange", "99");
+    ClickButton(*dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(helper.Messages.size(), 1u);
+    EXPECT_TRUE(dialog->isVisible());
+
+    Type("EdPrintRange", "2,4-5");
+    PrintInto(pdf);
+    EXPECT_EQ(CountPages(), 3);
+}
+
+TEST_F(PrintDlgTest, FullDiskIsReportedAndLeavesTheOldFile)
+{
+    folder.Write("plan.pdf", "old");
+    {
+        const CVxDiskLimit limit(1000);
+        PrintInto(pdf);
+    }
+    EXPECT_EQ(helper.Messages.size(), 1u);
+    EXPECT_TRUE(helper.Opened.empty());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ReadFileBytes(pdf), "old");
+}
+
+TEST_F(PrintDlgTest, BorderIsRoundedAndMustLeaveRoom)
+{
+    Type("EdPageBorder", "1.15");
+    EXPECT_EQ(options.PageBorder, 115);
+    for (const char* text : {"11", "nan", "1e300", ""}) {
+        Child<QLineEdit>(*dialog, "EdPageBorder").setText(text);
+        EXPECT_EQ(options.PageBorder, 115) << text;
+    }
+}
+
+TEST_F(PrintDlgTest, CancelKeepsTheSettingsButNoMadeUpTitle)
+{
+    Child<QComboBox>(*dialog, "CbOrientation").setCurrentIndex(1);
+    Child<QComboBox>(*dialog, "CbPaperSize").setCurrentText("A3");
+    dialog->reject();
+    EXPECT_EQ(doc.Project.PrintTitle, "");
+
+    Open();
+    Type("EdTitle", "Ground floor");
+    dialog->reject();
+
+    Open();
+    Click("ChkPdf");
+    Click("ChkPdf");
+    PrintInto(pdf);
+    EXPECT_THAT(ReadText(), HasSubstr("Ground floor"));
+    EXPECT_THAT(RunTool("pdfinfo", {pdf.ToQString()}).toStdString(), HasSubstr("1191 x 842"));
+}
+
+TEST_F(PrintDlgTest, ChosenFontIsPrintedAtOnce)
+{
+    {
+        const CVxDialogAnswers answers({[](QDialog& fonts) {
+            dynamic_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Mono", 20));
+            fonts.accept();
+        }});
+        Click("BtnFontTitle");
+    }
+    PrintInto(pdf);
+    EXPECT_THAT(RunTool("pdffonts", {pdf.ToQString()}).toStdString(), HasSubstr("LiberationMono"));
+    EXPECT_TRUE(options.DefPrintTitleFont.StartsWith("Liberation Mono|20|"));
+}
+
+TEST_F(PrintDlgTest, PrintAreaIsEditedOnThePlanAndNotFromWithinAMode)
+{
+    Click("ChkPrintArea");
+    Click("BtnSelectPrintArea");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(doc.GetActiveMode(), EVxEditingMode::Polygon);
+
+    Open();
+    Click("ChkMultiPage");
+    Click("ChkMultiPage");
+    for (const char* name : {"ChkPrintArea", "BtnSelectPrintArea", "ChkHeader", "BtnHeaderNew", "BtnHeaderEdit"})
+        EXPECT_FALSE(Child<QWidget>(*dialog, name).isEnabled()) << name;
+}
+
+TEST_F(PrintDlgTest, ObjectsOfAnEditedPageLayoutArePrinted)
+{
+    options.PrintCustomLayoutFile = folder.Path("layout.vnp");
+    Open();
+    Click("ChkHeader");
+    Click("BtnHeaderEdit");
+    ASSERT_EQ(doc.GetActiveMode(), EVxEditingMode::PageLayout);
+    EXPECT_EQ(shell.CountCalls("SaveViewState"), 1);
+    const double millimetre = doc.Project.Width / 210;
+    doc.SetModified();
+    PartAt(AddBox(CVxRect(20, 10, 60, 20) * millimetre)).AppearFill = CVxAppearance(MakeColor(255, 0, 0));
+    ASSERT_TRUE(doc.SetPageLayoutEditing(false));
+
+    Open();
+    PrintInto(pdf);
+    const QRectF box = FindRed();
+    EXPECT_NEAR(box.left(), 20, 0.7);
+    EXPECT_NEAR(box.bottom(), 20, 0.7);
+}
