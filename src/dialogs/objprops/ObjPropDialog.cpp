@@ -68,6 +68,9 @@ CVxObjPropDialog::CVxObjPropDialog(CVxPart* part, bool multiple, QWidget* parent
 
     const CVxProject& project = CVxAppDoc::GetInstance().Project;
     m_ui->BtnZTerrain->setVisible(!project.Terrain.IsEmpty() || !IsNearZero(project.GroundPosZ));
+    m_ui->pageBasic->layout()->activate(); // Or the tabs keep the room of the rows that are now hidden.
+    if (m_ui->tabWidget->currentWidget() == m_ui->pageBasic)
+        m_ui->EdCaption->setFocus();
 }
 
 CVxObjPropDialog::~CVxObjPropDialog() = default;

@@ -1,0 +1,93 @@
+#include "dialogs/objprops/ObjAdvPropDlg.h"
+
+#include "dialogs/objprops/ThumbSelectDlg.h"
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/TestFiles.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class ObjAdvPropDlgTest : public CVxDocumentTest {
+protected:
+    CVxPart part = MakePart(EVxPartType::Rectangle, {0, 0, 100, 100});
+    CVxTestFolder folder;
+};
+
+TEST(VrmlPrototypesTest, FindsNamesAndAppearanceFields)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"PROTO Chair [ field  SFNode\nappearance NULL ] {}", "Chair+"},
+        {"PROTO Chair[field SFNode appearance NULL]", "Chair+"},
+        {"PROTO Chair [ exposedField SFNode appearance NULL ]", "Chair-"},
+        {"EXTERNPROTO Lamp [] \"lamp.wrl\"", ""},
+        {"PROTO A [] {}\n# PROTO B [ field SFNode appearance", "A-B+"},
+        {"PROTOTYPE x PROTO", "TYPE-"},
+        {WrapIntoPrototype("#VRML"), "Object-"},
+    };
+    for (const auto& [text, expected] : cases) {
+        QString found;
+        for (const CVxVrmlPrototype& prototype : FindVrmlPrototypes(text))
+            found += prototype.Name + (prototype.HasAppearanceField ? '+' : '-');
+        EXPECT_EQ(CVxString(found), CVxString(expected)) << CVxString(text);
+    }
+    EXPECT_EQ(FindVrmlPrototypes(QString("PROTO x [ ").repeated(200000)).size(), 200000u);
+}
+
+TEST_F(ObjAdvPropDlgTest, TheTiltIsGivenAsAnAngleOrAsRunAndRise)
+{
+    part.WrlProtoWidth = 0.004f;
+    CVxObjAdvPropDlg dialog(false, &part, false, true, false);
+    dialog.show();
+    TypeInto(dialog, "EdRotation3D", "30");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdRot3DdXY").text(), "86.6");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdRot3DdZ").text(), "50");
+    SaveScreenshot(dialog, "advanced");
+    TypeInto(dialog, "EdRot3DdXY", "30");
+    TypeInto(dialog, "EdRot3DdZ", "40");
+    TypeInto(dialog, "EdEmission", "1e30");
+    dialog.accept();
+    EXPECT_EQ(std::tuple(part.Height, part.Rotation3D, part.WrlProtoWidth, part.EmissiveColor),
+              std::tuple(50, 53.13, 0.004f, 0));
+    EXPECT_TRUE(dialog.BillboardMixed);
+}
+
+TEST_F(ObjAdvPropDlgTest, APlainSceneIsWrappedAndCopiedToWhereItsObjectLives)
+{
+    const CVxString scene = folder.Write("chair.old.wrl", "#VRML V2.0 utf8\r\nViewpoint {}");
+    for (bool libraryMode : {false, true}) {
+        CVxPart object = part;
+        CVxObjAdvPropDlg dialog(libraryMode, &object, false, false, false);
+        const CVxDialogAnswers answers({[&](QDialog& chooser) {
+            TypeInto(chooser, "fileNameEdit", scene.ToQString());
+            chooser.accept();
+        }});
+        helper.Answers = {EVxAnswer::Yes};
+        ClickButton(dialog, "BtnWrlProtoOpen");
+        dialog.accept();
+
+        const CVxString home =
+            libraryMode ? CVxUserLibrary::GetUserLibPath().GetFolder() : doc.Project.WorkFolder.GetPath();
+        EXPECT_EQ(object.WrlProto, home + "chair_mod.wrl");
+        EXPECT_EQ(object.WrlPrototype, "Object");
+        EXPECT_EQ(ReadFileBytes(object.WrlProto), "#VRML V2.0 utf8\r\nPROTO Object[] { Group { children [\r\n"
+                                                  "#VRML V2.0 utf8\r\nRemopoint {}\r\n]}}\r\n");
+    }
+}
+
+TEST_F(ObjAdvPropDlgTest, AStripNeedsOneWholeCell)
+{
+    const auto load = [&](const char* name, int width) {
+        QImage strip(width, 112, QImage::Format_RGB32);
+        strip.fill(Qt::gray);
+        strip.save(folder.Path(name).ToQString());
+        CVxThumbSelectDlg dialog;
+        return dialog.ShowIconStrip(folder.Path(name), 4) ? dialog.GetSelection() : -1;
+    };
+    EXPECT_EQ(load("narrow.png", 55), -1);
+    EXPECT_EQ(load("one.png", 60), 0);
+    EXPECT_EQ(load("two.png", 120), 4);
+}
+
+} // namespace

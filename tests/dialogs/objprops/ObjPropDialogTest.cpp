@@ -1,0 +1,417 @@
+#include "dialogs/objprops/ObjPropDialog.h"
+
+#include "dialogs/objprops/TextPropDlg.h"
+#include "foundation/text/Password.h"
+#include "support/DialogDriver.h"
+#include "support/DiskLimit.h"
+#include "support/DocumentTest.h"
+#include "support/TestFiles.h"
+#include "widgets/ColorPickerLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using Type = EVxPartType;
+
+class ObjPropDialogTest : public CVxDocumentTest {
+protected:
+    int Add(Type type, double width = 100, double height = 50)
+    {
+        return AddPart(MakePart(type, {0, 0, width, height}));
+    }
+
+    /// Opens the dialog that the selection gets, lets `edit` work in it and presses OK.
+    void Edit(std::initializer_list<int> selection, const std::function<void(QDialog&)>& edit = {})
+    {
+        Select(selection);
+        CVxPart* reference = doc.GetMultiSelectionReference();
+        CVxPart* part = reference ? reference : doc.GetCurrentPart();
+        std::unique_ptr<QDialog> dialog;
+        if (part->Type == Type::Label)
+            dialog = std::make_unique<CVxTextPropDlg>(part, reference != nullptr);
+        else
+            dialog = std::make_unique<CVxObjPropDialog>(part, reference != nullptr);
+        dialog->show();
+        if (edit)
+            edit(*dialog);
+        ClickButton(*dialog, QDialogButtonBox::Ok);
+    }
+
+    void Pick(QDialog& dialog, const char* swatch, const std::function<void(CVxColorPickData&)>& choose)
+    {
+        helper.OnChooseColor = [&](CVxColorPickData& data) {
+            choose(data);
+            data.Delegate->OnColorChosen(data);
+            return EVxAnswer::Handled;
+        };
+        emit Child<CVxColorPickerLabel>(dialog, swatch).clicked();
+    }
+
+    static QString TextOf(const QDialog& dialog, const char* name)
+    {
+        return Child<QWidget>(dialog, name).property("text").toString();
+    }
+
+    static CVxDialogAnswers::Answer Password(const QString& password)
+    {
+        return [password](QDialog& dialog) {
+            auto& prompt = dynamic_cast<QInputDialog&>(dialog);
+            EXPECT_EQ(prompt.textEchoMode(), QLineEdit::Password);
+            prompt.setTextValue(password);
+            prompt.accept();
+        };
+    }
+
+    /// Every type and every library object with rules of its own, with values that no field shows exactly.
+    static std::vector<CVxPart> MakeAwkwardParts()
+    {
+        const CVxRect place(1234567, 0.125, 1234567 + 100.0 / 3, 77.777777);
+        std::vector<CVxPart> parts;
+        for (int type = 0; type < static_cast<int>(Type::PageArea); ++type)
+            parts.push_back(MakePart(static_cast<Type>(type), place, "two\r\nlines"));
+        using namespace LibObj;
+        for (int id : {26, kStairs, kBanister, kWardrobe, kWallOpening, kFramedPicture, kFlatPicture, kBillboard})
+            parts.push_back(MakeLibraryPart(id, place));
+        int number = 0;
+        for (CVxPart& part : parts) {
+            part.ZHeight = 280.004;
+            part.PosZ = 0.001 * ++number;
+            part.Rotation = -33.3333333;
+            part.Price = -1250;
+            part.Comment = "a\r\nb";
+            part.WrlProtoWidth = 0.004f;
+            part.SubType = number % GetSubTypeCount(part.Type, part.LibObjID);
+            part.LineColor = part.Type == Type::Label ? 2 : 0x102030;
+            part.AppearFill.Main.Color = number % 2 ? SwitchColorOff(0x405060) : 0x405060;
+            if (part.Type == Type::Label)
+                part.Font = CVxFontDef{"Arial", 7.3};
+            if (part.Type == Type::Logo || part.LibObjID == kBillboard)
+                part.AppearFill.Main.TexturePath = "http://vintora.example/logo.png";
+            if (part.Type == Type::Table)
+                part.SetTableSize(2, 3);
+            if (part.IsComplexObject()) {
+                part.SubParts = {parts[0], parts[1]};
+                part.RememberGroupStyle();
+            }
+        }
+        return parts;
+    }
+};
+
+TEST_F(ObjPropDialogTest, PlainOkChangesNothing)
+{
+    for (EVxUnit unit : {EVxUnit::Centimetre, EVxUnit::Metre, EVxUnit::Inch}) {
+        CVxProject project = MakeFurnishedHouse();
+        project.Unit = unit;
+        project.GetCurrentFloor().Parts[HousePart::kLabel].Font = CVxFontDef();
+        for (const CVxPart& part : MakeAwkwardParts())
+            project.GetCurrentFloor().AddPart(part);
+        UseProject(project);
+        const QByteArray before = GetProjectText(doc.Project);
+        const int count = doc.GetFloor().Parts.GetSlotCount();
+        for (int index = 0; index < count; ++index) {
+            SCOPED_TRACE(testing::Message() << GetUnitKey(unit) << ", slot " << index);
+            Edit({index});
+            Edit({index, (index + 1) % count, (index + 7) % count});
+            ASSERT_EQ(GetProjectText(doc.Project), before);
+        }
+        doc.SelectAll();
+        CVxObjPropDialog(doc.GetMultiSelectionReference(), true).accept();
+        EXPECT_EQ(GetProjectText(doc.Project), before);
+    }
+}
+
+TEST_F(ObjPropDialogTest, OkIsOneUndoStepAndCancelNone)
+{
+    const int box = Add(Type::Rectangle);
+    CVxObjPropDialog cancelled(&PartAt(box), false);
+    EXPECT_EQ(cancelled.windowTitle(), "Rectangle - Object Properties");
+    TypeInto(cancelled, "EdWidth", "5");
+    cancelled.reject();
+    EXPECT_EQ(PartAt(box).Width, 100);
+
+    Edit({box}, [](QDialog& dialog) {
+        TypeInto(dialog, "EdRotation", "370");
+        TypeInto(dialog, "EdWidth", "inf");
+        TypeInto(dialog, "EdPosX", "12.5");
+        TypeInto(dialog, "edCaption", "ab");
+        Child<QLineEdit>(dialog, "EdCaption").setCursorPosition(1);
+        Child<QToolButton>(dialog, "BtnCaptionVars").menu()->actions().first()->trigger();
+        TypeInto(dialog, "edID", "A\r\n1");
+        TypeInto(dialog, "edPrice", "-0.125");
+        SaveScreenshot(dialog, "object-rectangle");
+        Child<QTabWidget>(dialog, "tabWidget").setCurrentIndex(1);
+        SaveScreenshot(dialog, "object-description");
+    });
+    const CVxPart& part = PartAt(box);
+    EXPECT_EQ(std::tuple(part.Rotation, part.Width, part.PosX, part.Price), std::tuple(10, 100, 12.5, -13));
+    EXPECT_EQ(part.Caption, "a%AREA%b");
+    EXPECT_EQ(part.CustomID, "A1");
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+TEST_F(ObjPropDialogTest, SizesFollowTheRulesOfTheKind)
+{
+    const struct {
+        Type Kind;
+        const char* Field;
+        double Width;
+        double Height;
+    } cases[] = {{Type::Rectangle, "EdWidth", 150, 100},
+                 {Type::Circle, "EdWidth", 150, 150},
+                 {Type::Logo, "EdWidth", 150, 50},
+                 {Type::Window, "EdWidth", 150, 10},
+                 {Type::Line, "EdHeight", 1, 150}};
+    for (const auto& row : cases) {
+        const int index = Add(row.Kind, 300, 100);
+        Edit({index}, [&](QDialog& dialog) {
+            for (const char* typed : {"1", "15", "150"})
+                TypeInto(dialog, row.Field, typed);
+            EXPECT_EQ(TextOf(dialog, "EdHeight").toDouble(), row.Height);
+            EXPECT_EQ(Child<QWidget>(dialog, "EdWidth").isVisible(), row.Kind != Type::Line);
+        });
+        EXPECT_EQ(std::pair(PartAt(index).Width, PartAt(index).Height), std::pair(row.Width, row.Height));
+    }
+}
+
+TEST_F(ObjPropDialogTest, APictureGivesItsProportions)
+{
+    const CVxTestFolder folder;
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    helper.ImageToChoose = folder.Path("wide.png");
+    ASSERT_TRUE(picture.save(helper.ImageToChoose->ToQString()));
+    const int logo = Add(Type::Logo, 100, 100);
+    Edit({logo}, [](QDialog& dialog) {
+        ClickButton(dialog, "BtnSelectImage");
+        TypeInto(dialog, "EdWidth", "200");
+        EXPECT_EQ(TextOf(dialog, "EdHeight"), "50");
+    });
+    EXPECT_EQ(std::pair(PartAt(logo).Width, PartAt(logo).Height), std::pair(200.0, 50.0));
+    EXPECT_TRUE(PartAt(logo).Picture);
+}
+
+TEST_F(ObjPropDialogTest, TheSideEditorsObjectsShowTheirPlanValues)
+{
+    const int box = AddBox({100, 100, 180, 130});
+    Select({box});
+    ASSERT_TRUE(doc.SetSideEditing(true, false, EVxViewSide::Left));
+    Edit({0}, [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EdWidth"), "80");
+        EXPECT_EQ(TextOf(dialog, "EdHeight"), "30");
+        TypeInto(dialog, "EdZHeight", "45");
+    });
+    ASSERT_TRUE(doc.SetSideEditing(false));
+    EXPECT_NEAR(PartAt(box).ZHeight, 45, 1e-6);
+    EXPECT_NEAR(PartAt(box).PosY, 100, 1e-6);
+}
+
+TEST_F(ObjPropDialogTest, HalfTypedCountsDropNoCells)
+{
+    CVxPart table = MakePart(Type::Table, {0, 0, 300, 100});
+    table.SetTableSize(1, 3);
+    table.SubParts.back().Caption = "kept";
+    CVxObjPropDialog dialog(&table, false);
+    for (const char* typed : {"1", "12"})
+        TypeInto(dialog, "EdTableCols", typed);
+    ASSERT_EQ(dialog.GetWorkingPart().SubParts.size(), 12u);
+    EXPECT_EQ(dialog.GetWorkingPart().SubParts[2].Caption, "kept");
+    SaveScreenshot(dialog, "object-table");
+}
+
+TEST_F(ObjPropDialogTest, SeveralObjectsTakeOnlyWhatWasChanged)
+{
+    const int a = Add(Type::Rectangle, 100);
+    const int b = Add(Type::Ellipse, 200);
+    const int label = Add(Type::Label);
+    PartAt(b).Caption = "b";
+    PartAt(b).LineColor = SwitchColorOff(0xFF);
+    PartAt(b).AppearFill.Main.Color = SwitchColorOff(PartAt(a).AppearFill.Main.Color);
+    PartAt(label).LineColor = 2;
+    Edit({a, b, label}, [&](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "EdWidth"), "");
+        EXPECT_EQ(TextOf(dialog, "EdCaption"), "?");
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkLine").checkState(), Qt::PartiallyChecked);
+        SaveScreenshot(dialog, "object-several");
+        TypeInto(dialog, "EdWidth", "70");
+        Pick(dialog, "ImgColor", [](CVxColorPickData& data) { data.Color = 0x123456; });
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Appearance.Main.Transparency = 40; });
+    });
+    for (int index : {a, b}) {
+        EXPECT_EQ(PartAt(index).Width, 70);
+        EXPECT_EQ(PartAt(index).LineColor, 0x123456u);
+        EXPECT_EQ(PartAt(index).AppearFill.Main.Transparency, 40);
+        EXPECT_EQ(IsColorOff(PartAt(index).AppearFill.Main.Color), index == b);
+    }
+    EXPECT_EQ(PartAt(b).Caption, "b");
+    EXPECT_EQ(PartAt(label).LineColor, 2u);
+}
+
+TEST_F(ObjPropDialogTest, VariantsGoOnlyToObjectsThatHaveThem)
+{
+    const auto clickCell = [](QPoint at, QSize grid, const char* name) {
+        return [=](QDialog& dialog) {
+            auto& image = Child<QWidget>(dialog, "ThumbImage");
+            EXPECT_EQ(image.size(), grid * 100);
+            SaveScreenshot(dialog, name);
+            for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
+                QMouseEvent event(type, at, Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(&image, &event);
+            }
+        };
+    };
+    UseProject(MakeFurnishedHouse());
+    Edit({HousePart::kDoor, HousePart::kBox}, [&](QDialog& dialog) {
+        const CVxDialogAnswers answers(
+            {clickCell({150, 150}, {5, 4}, "variants-door"), clickCell({250, 50}, {3, 3}, "variants-handle")});
+        ClickButton(dialog, "BtnSubType");
+        ClickButton(dialog, "BtnDoorHandleType");
+        EXPECT_EQ(TextOf(dialog, "LbSubType"), "Appearance: 7/20");
+        EXPECT_EQ(TextOf(dialog, "LbDoorHandleType"), "Handle type: 3/9");
+        SaveScreenshot(dialog, "object-door");
+    });
+    EXPECT_EQ(PartAt(HousePart::kDoor).SubType, 6);
+    EXPECT_EQ(PartAt(HousePart::kBox).SubType, 0);
+
+    Edit({HousePart::kWindow}, [&](QDialog& dialog) {
+        const CVxDialogAnswers beyondTheLast({clickCell({550, 450}, {6, 5}, "variants-window")});
+        ClickButton(dialog, "BtnSubType");
+        EXPECT_EQ(TextOf(dialog, "LbSubType"), "Appearance: 1/27");
+        SaveScreenshot(dialog, "object-window");
+    });
+}
+
+TEST_F(ObjPropDialogTest, ALockedGroupOpensOnlyWithItsPasswordOrTheMasterText)
+{
+    const int group = Add(Type::ComplexObject);
+    const auto click = [&](const QString& password) {
+        Edit({group}, [&](QDialog& dialog) {
+            const CVxDialogAnswers answers({Password(password)});
+            ClickButton(dialog, "ChkLockGroup");
+        });
+        return PartAt(group).Locked.testFlag(EVxPartLock::Ungroup);
+    };
+    EXPECT_TRUE(click("secret"));
+    EXPECT_EQ(PartAt(group).UnlockPassword, HashPassword("secret"));
+    EXPECT_TRUE(click("Secret"));
+    EXPECT_TRUE(click(""));
+    EXPECT_EQ(helper.Messages.at(1).Text, "Invalid password");
+    EXPECT_FALSE(click("secret"));
+
+    options.MasterUnlockText = "master";
+    EXPECT_TRUE(click("other"));
+    EXPECT_FALSE(click("master"));
+    EXPECT_TRUE(PartAt(group).UnlockPassword.IsEmpty());
+}
+
+TEST_F(ObjPropDialogTest, TerrainLevelIsTakenWhereTheObjectStands)
+{
+    doc.Project.Terrain.Points = {{0, 0, 0}, {1000, 0, 100}, {0, 1000, 0}, {1000, 1000, 100}};
+    const int a = AddBox({450, 100, 550, 200});
+    Edit({a, AddBox({700, 300, 800, 400})}, [](QDialog& dialog) {
+        dialog.grab();
+        ClickButton(dialog, "BtnZTerrain");
+    });
+    EXPECT_NEAR(PartAt(a).PosZ, 50, 1);
+}
+
+TEST_F(ObjPropDialogTest, SaveToLibraryStoresTheFirstObjectInCentimetres)
+{
+    doc.Library.ReloadUserLib();
+    doc.Project.Unit = EVxUnit::Metre;
+    const CVxTestFolder folder;
+    const int a = Add(Type::Rectangle, 2, 1);
+    PartAt(a).SoundClip = doc.Project.CopyIntoWorkFolder(folder.Write("bell.wav", "ding"));
+    PartAt(a).CustomID = "first";
+    PartAt(a).EmissiveColor = 9;
+    Edit({a, Add(Type::Rectangle)}, [&](QDialog& dialog) {
+        const auto name = [](QDialog& prompt) {
+            TypeInto(prompt, "EdName", "Bench");
+            prompt.accept();
+        };
+        const CVxDialogAnswers answers({name, name});
+        ClickButton(dialog, "BtnSaveUserLib");
+        const CVxDiskLimit fullDisk(10);
+        ClickButton(dialog, "BtnSaveUserLib");
+    });
+    EXPECT_EQ(helper.Messages.size(), 1u);
+    EXPECT_EQ(doc.Library.GetObjectsOfUserPage(0).size(), 1u);
+
+    doc.Project.ClearWorkFolder();
+    doc.Library.ReloadUserLib();
+    const CVxPart& object = doc.Library.Parts.at(doc.Library.FindObjectByCaption("Bench"));
+    EXPECT_EQ(std::tuple(object.Width, object.EmissiveColor), std::tuple(200, 9));
+    EXPECT_EQ(object.CustomID, "first");
+    EXPECT_EQ(ReadFileBytes(object.SoundClip), "ding");
+}
+
+TEST_F(ObjPropDialogTest, LibraryModeWritesIntoTheObjectAlone)
+{
+    CVxPart object = MakePart(Type::MeasLine, {0, 0, 10, 100});
+    object.Rotation = 90;
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    CVxObjPropDialog dialog(&object, false);
+    dialog.LibraryMode = true;
+    dialog.ApplyToDocument = false;
+    dialog.show();
+    SaveScreenshot(dialog, "object-library-rtl");
+    EXPECT_EQ(TextOf(dialog, "LbPosX"), ":x");
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_FALSE(Child<QWidget>(dialog, "EdRotation").isEnabled());
+    EXPECT_FALSE(Child<QWidget>(dialog, "BtnSaveUserLib").isVisible());
+    TypeInto(dialog, "EdHeight", "80");
+    dialog.accept();
+    EXPECT_EQ(std::pair(object.Height, object.Rotation), std::pair(80.0, 90.0));
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(ObjPropDialogTest, TheAdvancedDialogGivesTheObjectThePrototypesSize)
+{
+    const int box = Add(Type::Rectangle, 10, 10);
+    Edit({box}, [](QDialog& dialog) {
+        const CVxDialogAnswers answers({[](QDialog& advanced) {
+            TypeInto(advanced, "EdWrlHeight", "0.5");
+            TypeInto(advanced, "EdWrlZHeight", "1.8");
+            TypeInto(advanced, "EdEmission", "300");
+            TypeInto(advanced, "EdShininess", "12.9");
+            ClickButton(advanced, "BtnWrlSizeCopyToObject");
+            advanced.accept();
+        }});
+        ClickButton(dialog, "BtnAdvanced");
+    });
+    const CVxPart& part = PartAt(box);
+    EXPECT_EQ(std::tuple(part.Width, part.Height, part.ZHeight), std::tuple(100, 50, 180));
+    EXPECT_EQ(std::tuple(part.WrlProtoHeight, part.EmissiveColor, part.MatShininess), std::tuple(1.8f, 0, 12));
+}
+
+TEST_F(ObjPropDialogTest, LabelsTakeTheirTextAndKeepTheirFonts)
+{
+    const int bare = Add(Type::Label, 1, 1);
+    const int styled = Add(Type::Label, 1, 1);
+    const CVxFontDef font{"Arial", 30, true};
+    PartAt(styled).Font = font;
+    PartAt(bare).Caption = PartAt(styled).Caption = "a\r\nb";
+    Edit({bare, styled}, [&](QDialog& dialog) {
+        auto& text = Child<QWidget>(dialog, "MmText");
+        EXPECT_EQ(text.property("plainText").toString(), "a\nb");
+        text.setProperty("plainText", "one\ntwo\nthree");
+        TypeInto(dialog, "EdRotation", "-30");
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = 0x80FFFF; });
+        SaveScreenshot(dialog, "label");
+    });
+    EXPECT_EQ(PartAt(styled).Font, font);
+    EXPECT_EQ(PartAt(styled).Caption, "one\r\ntwo\r\nthree");
+    EXPECT_EQ(PartAt(styled).Rotation, 330);
+    EXPECT_EQ(PartAt(styled).AppearFill.Main.Color, 0x80FFFFu);
+    EXPECT_TRUE(PartAt(bare).Font);
+    EXPECT_GT(PartAt(styled).Height, 2 * PartAt(bare).Height);
+}
+
+} // namespace
