@@ -135,6 +135,16 @@ public:
 
     void ShowHelpOverlay();
 
+    // Settings, new projects and information (launchers/SettingsDialogs.cpp)
+
+    void NewProject();
+    void ShowAbout();
+    void ShowOptions();
+    /// Asks for the country as soon as the dialog is up when `askForCountry` is set.
+    void ShowLanguageDialog(bool askForCountry = false);
+    /// Of the room area labels; false when the user cancels.
+    bool AskAreaLabelPrecision();
+
     // The 3D view (launchers/View3D.cpp)
 
     void ExploreIn3D();

@@ -11,6 +11,7 @@
 #include "dialogs/library/UserLibEditDlg.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -129,8 +130,17 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::Close, [](Window& window) { ShowAlignBar(window, false); }},
 
     // Settings and information
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
 
     // Projects and transformations
+    {Cmd::NewProject, &Window::NewProject},
+    {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
+    {Cmd::InsertAreas, [](Window& window) {
+         if (window.AskAreaLabelPrecision())
+             Doc().ExecuteCommand(Cmd::InsertAreas);
+     }},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
