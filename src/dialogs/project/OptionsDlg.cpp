@@ -96,6 +96,7 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
     ScaleFixedSizeLabels(this);
 
     LocalizeTexts();
+    connect(m_ui->listCat, &QListWidget::currentRowChanged, m_ui->stackedWidget, &QStackedWidget::setCurrentIndex);
     FillCategories();
     for (int code = 0; code < kUnitCount; ++code)
         m_ui->CbDefUnit->addItem(GetUnitLongName(static_cast<EVxUnit>(code)).ToQString());
@@ -103,7 +104,6 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
     m_ui->SegmLineEnds->setPredefinedSegments(EVxSegmentSet::LineEnds);
 
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::OptionsDlg);
-    connect(m_ui->listCat, &QListWidget::currentRowChanged, m_ui->stackedWidget, &QStackedWidget::setCurrentIndex);
     connect(m_ui->ChkAutoSave, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkAutoSaveClick);
     connect(m_ui->ChkCheckVersion, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkCheckVersionClick);
     connect(m_ui->BtnFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionFont); });
