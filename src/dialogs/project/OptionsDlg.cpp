@@ -106,8 +106,8 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::OptionsDlg);
     connect(m_ui->ChkAutoSave, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkAutoSaveClick);
     connect(m_ui->ChkCheckVersion, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkCheckVersionClick);
-    connect(m_ui->BtnFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionFont); });
-    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionPrintFont); });
+    connect(m_ui->BtnFont, &QToolButton::clicked, this, &CVxOptionsDlg::BtnFontClick);
+    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, &CVxOptionsDlg::BtnPrintFontClick);
     for (CVxColorPickerLabel* swatch :
          {m_ui->ImgLine, m_ui->ImgFill, m_ui->ImgTextColor, m_ui->ImgFloorColor, m_ui->ImgWallColor})
         connect(swatch, &CVxColorPickerLabel::clicked, this, [this, swatch] { ColorPickerClick(swatch); });
