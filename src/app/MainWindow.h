@@ -102,6 +102,14 @@ public:
     /// Lets the user choose the picture that the object in that slot shows.
     void SelectPictureImage(int index);
 
+    // Project texts (launchers/ProjectDialogs.cpp)
+
+    /// Lets the user choose the decimal places of the area labels; false when cancelled.
+    [[nodiscard]] bool AskAreaLabelPrecision();
+    void ShowWhatsNew();
+    /// In the comments panel, or in a dialog where there is none.
+    void EditProjectComments();
+
     // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
 
     /// Pushes the selected language into everything that the window shows.

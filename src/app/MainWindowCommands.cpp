@@ -129,8 +129,13 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::Close, [](Window& window) { ShowAlignBar(window, false); }},
 
     // Settings and information
+    {Cmd::WhatsNew, &Window::ShowWhatsNew},
 
     // Projects and transformations
+    {Cmd::InsertAreas, [](Window& window) {
+        if (window.AskAreaLabelPrecision())
+            Doc().ExecuteCommand(Cmd::InsertAreas);
+    }},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
@@ -139,6 +144,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::SelectObjectImage, [](Window& window) { window.SelectPictureImage(Doc().SelectedIndex); }},
 
     // Comments and attachments
+    {Cmd::Comments, &Window::EditProjectComments},
 
     // Printing and the web page
     {Cmd::Print, RunDialog<CVxPrintDlg>},
