@@ -9,6 +9,8 @@
 #include "app/touch/TouchCommands.h"
 #include "core/AppDoc.h"
 #include "dialogs/library/UserLibEditDlg.h"
+#include "dialogs/objprops/AttachForm.h"
+#include "dialogs/objprops/CommentsForm.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
 #include "dialogs/output/PrintDlg.h"
 #include "widgets/Clipboard.h"
@@ -65,6 +67,15 @@ void Paste(Window&)
 {
     if (const QString text = QGuiApplication::clipboard()->text(); !text.isEmpty())
         Doc().PasteText(text);
+}
+
+void AddAttachments(Window& window)
+{
+    auto* form = window.GetPanels().FindForm<CVxAttachForm>(EVxPanel::Attachments);
+    if (form && Doc().IsModeActive(EVxEditingMode::Attachments))
+        form->AddAttachments();
+    else
+        Doc().ExecuteCommand(Cmd::AddAttachment);
 }
 
 void ShowAlignBar(Window& window, bool show)
@@ -145,6 +156,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 
     // Comments and attachments
     {Cmd::Comments, &Window::EditProjectComments},
+    {Cmd::AddAttachment, AddAttachments},
 
     // Printing and the web page
     {Cmd::Print, RunDialog<CVxPrintDlg>},

@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "core/AppDoc.h"
+#include "dialogs/objprops/CommentsForm.h"
 #include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QInputDialog>
 #include <QPlainTextEdit>
@@ -84,26 +84,8 @@ void CVxMainWindow::ShowWhatsNew()
 
 void CVxMainWindow::EditProjectComments()
 {
+    // The touch layout has no docks.
     if (!GetAppHelper().IsTouchMode() && m_panels.Find(EVxPanel::Comments))
         return m_panels.ShowDock(EVxPanel::Comments, true);
-
-    QDialog dialog(this);
-    MakeResizableDialog(&dialog);
-    dialog.setWindowTitle(LocalizeQ("MainMenu", 97, "Comments"));
-    CVxString& comments = m_doc.Project.Comments;
-    QPlainTextEdit* editor = AddTextEditor(dialog, comments.ToQString().replace("\r\n", "\n"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    SetUpButtonBox(&dialog, buttons);
-    dialog.layout()->addWidget(buttons);
-    dialog.resize(dialog.minimumSizeHint());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
-    comments = editor->toPlainText();
-    if (!m_doc.Project.IsModified()) {
-        m_doc.Project.Modified = true;
-        GetAppHelper().UpdateUndoButtons();
-    }
-    // The panel writes its own text back at its next key stroke.
-    GetAppHelper().ShowProjectComments();
+    RunCommentsDialog(this);
 }

@@ -2,6 +2,8 @@
 
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
+#include "app/panels/AttachmentsPanel.h"
+#include "app/panels/CommentsPanel.h"
 #include "app/panels/LibraryPanel.h"
 #include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
@@ -51,6 +53,8 @@ void CVxPanels::Create()
     // Alignment and layers
 
     // Attachments and comments
+    Add(EVxPanel::Attachments, std::make_unique<CVxAttachmentsPanel>());
+    Add(EVxPanel::Comments, std::make_unique<CVxCommentsPanel>());
 
     Arrange();
     RestoreVisibility();
