@@ -12,7 +12,10 @@
 #include "dialogs/objprops/AttachForm.h"
 #include "dialogs/objprops/CommentsForm.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
+#include "dialogs/output/ImportObjectsDlg.h"
+#include "dialogs/output/PartListForm.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/output/ShoppingCartDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -82,6 +85,12 @@ void ShowAlignBar(Window& window, bool show)
 {
     (show ? window.GetSelectionBar() : window.GetAlignBar())->hide();
     (show ? window.GetAlignBar() : window.GetSelectionBar())->show();
+}
+
+void ExportObjectListing(Window& window)
+{
+    if (auto* listing = window.GetPanels().FindForm<CVxPartListForm>(EVxPanel::ObjectListing))
+        listing->ExportToClipboard();
 }
 
 void StartNewWindow(Window&)
@@ -163,6 +172,9 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::ExportWebPage, RunDialog<CVxExportHtml3DDlg>},
 
     // Listings and exchange
+    {Cmd::CopyListingToClipboard, ExportObjectListing},
+    {Cmd::ObjectListing, RunDialog<CVxImportObjectsDlg>},
+    {Cmd::ShoppingCart, RunDialog<CVxShoppingCartDlg>},
 
     // 3D
     {Cmd::Explore3D, &Window::ExploreIn3D},

@@ -5,6 +5,7 @@
 #include "app/panels/AttachmentsPanel.h"
 #include "app/panels/CommentsPanel.h"
 #include "app/panels/LibraryPanel.h"
+#include "app/panels/PartListPanel.h"
 #include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
@@ -46,6 +47,7 @@ void CVxPanels::Create()
     Add(EVxPanel::Library, std::make_unique<CVxLibraryPanel>(m_window));
 
     // Object listing
+    Add(EVxPanel::ObjectListing, std::make_unique<CVxPartListPanel>());
 
     // 3D set-up
     Add(EVxPanel::Setup3D, std::make_unique<CVxSetup3dPanel>());
