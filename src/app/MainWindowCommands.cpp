@@ -11,6 +11,10 @@
 #include "dialogs/library/UserLibEditDlg.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/project/MergeProjectDlg.h"
+#include "dialogs/project/SideSelectDlg.h"
+#include "dialogs/project/TransformDlg.h"
+#include "foundation/text/Localize.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -73,6 +77,16 @@ void ShowAlignBar(Window& window, bool show)
     (show ? window.GetAlignBar() : window.GetSelectionBar())->show();
 }
 
+/// The side to edit from is asked only when there is something to edit.
+void EditSelectionFromSide(Window& window)
+{
+    if (Doc().GetSelectedCount() > 0)
+        RunDialog<CVxSideSelectDlg>(window);
+    else
+        GetAppHelper().MessageBox(Localize("Messages", 101, "Select the objects you want to edit first."),
+                                  Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
+}
+
 void StartNewWindow(Window&)
 {
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {"-newinstance"});
@@ -131,6 +145,12 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     // Settings and information
 
     // Projects and transformations
+    {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
+    {Cmd::ModeTransformations, RunDialog<CVxTransformDlg>},
+    {Cmd::Transformations, RunDialog<CVxTransformDlg>},
+    {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::EditFromSide, EditSelectionFromSide},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
