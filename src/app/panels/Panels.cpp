@@ -3,6 +3,7 @@
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
 #include "app/panels/LibraryPanel.h"
+#include "app/panels/ProjectPanels.h"
 #include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
@@ -49,6 +50,8 @@ void CVxPanels::Create()
     Add(EVxPanel::Setup3D, std::make_unique<CVxSetup3dPanel>());
 
     // Alignment and layers
+    Add(EVxPanel::Align, std::make_unique<CVxAlignPanel>());
+    Add(EVxPanel::Layers, std::make_unique<CVxLayersPanel>());
 
     // Attachments and comments
 
