@@ -16,6 +16,10 @@
 #include "dialogs/output/PartListForm.h"
 #include "dialogs/output/PrintDlg.h"
 #include "dialogs/output/ShoppingCartDlg.h"
+#include "dialogs/project/MergeProjectDlg.h"
+#include "dialogs/project/SideSelectDlg.h"
+#include "dialogs/project/TransformDlg.h"
+#include "foundation/text/Localize.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -91,6 +95,14 @@ void ExportObjectListing(Window& window)
 {
     if (auto* listing = window.GetPanels().FindForm<CVxPartListForm>(EVxPanel::ObjectListing))
         listing->ExportToClipboard();
+/// The side to edit from is asked only when there is something to edit.
+void EditSelectionFromSide(Window& window)
+{
+    if (Doc().GetSelectedCount() > 0)
+        RunDialog<CVxSideSelectDlg>(window);
+    else
+        GetAppHelper().MessageBox(Localize("Messages", 101, "Select the objects you want to edit first."),
+                                  Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
 }
 
 void StartNewWindow(Window&)
@@ -156,6 +168,12 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
         if (window.AskAreaLabelPrecision())
             Doc().ExecuteCommand(Cmd::InsertAreas);
     }},
+    {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
+    {Cmd::ModeTransformations, RunDialog<CVxTransformDlg>},
+    {Cmd::Transformations, RunDialog<CVxTransformDlg>},
+    {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::EditFromSide, EditSelectionFromSide},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
