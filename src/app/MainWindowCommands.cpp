@@ -20,6 +20,7 @@
 #include "dialogs/project/SideSelectDlg.h"
 #include "dialogs/project/TransformDlg.h"
 #include "foundation/text/Localize.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -164,16 +165,23 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::WhatsNew, &Window::ShowWhatsNew},
 
     // Projects and transformations
-    {Cmd::InsertAreas, [](Window& window) {
-        if (window.AskAreaLabelPrecision())
-            Doc().ExecuteCommand(Cmd::InsertAreas);
-    }},
     {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
     {Cmd::ModeTransformations, RunDialog<CVxTransformDlg>},
     {Cmd::Transformations, RunDialog<CVxTransformDlg>},
     {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::EditFromSide, EditSelectionFromSide},
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
+
+    // Projects and transformations
+    {Cmd::NewProject, &Window::NewProject},
+    {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
+    {Cmd::InsertAreas, [](Window& window) {
+         if (window.AskAreaLabelPrecision())
+             Doc().ExecuteCommand(Cmd::InsertAreas);
+     }},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},

@@ -2,24 +2,16 @@
 
 #include "core/AppDoc.h"
 #include "dialogs/objprops/CommentsForm.h"
-#include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 
 #include <QFile>
-#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
 
-/// Automatic, then 0 to 3 decimal places.
-constexpr int kPrecisionChoices = 5;
-
 constexpr QSize kTextDialogSize(750, 500);
-
-/// The window frame's icon and buttons beside the title.
-constexpr int kTitleBarExtent = 120;
 
 QPlainTextEdit* AddTextEditor(QDialog& dialog, const QString& text)
 {
@@ -30,35 +22,7 @@ QPlainTextEdit* AddTextEditor(QDialog& dialog, const QString& text)
     return editor;
 }
 
-/// The list begins with the automatic choice, which the option keeps as -1.
-int GetAreaPrecisionChoice(int decimalPlaces)
-{
-    return std::clamp(decimalPlaces + 1, 0, kPrecisionChoices - 1);
-}
-
 } // namespace
-
-bool CVxMainWindow::AskAreaLabelPrecision()
-{
-    QInputDialog dialog(this);
-    MakeFixedSizeDialog(&dialog);
-    dialog.setLayoutDirection(CVxLocalize::GetInstance().IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    dialog.setWindowTitle(LocalizeQ("RoomMngDlg", 12, "Insert Areas to Project"));
-    dialog.setLabelText(LocalizeQ("RoomPropertiesDlg", 27, "Decimal places:"));
-    // A fixed size would otherwise cut the title short.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarExtent);
-    const QStringList choices = {LocalizeQ("Explore3DDlg", 15, "Automatic"), "0", "1", "2", "3"};
-    dialog.setComboBoxItems(choices);
-    dialog.setComboBoxEditable(false);
-    int& decimalPlaces = CVxOptions::GetInstance()->AreaLabelsDecimalPrec;
-    dialog.setTextValue(choices[GetAreaPrecisionChoice(decimalPlaces)]);
-    dialog.setOkButtonText(LocalizeQ("Messages", 1, "OK"));
-    dialog.setCancelButtonText(LocalizeQ("Messages", 2, "Cancel"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    decimalPlaces = std::max(0, static_cast<int>(choices.indexOf(dialog.textValue()))) - 1;
-    return true;
-}
 
 void CVxMainWindow::ShowWhatsNew()
 {
