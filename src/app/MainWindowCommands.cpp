@@ -17,10 +17,10 @@
 #include "dialogs/output/PrintDlg.h"
 #include "dialogs/output/ShoppingCartDlg.h"
 #include "dialogs/project/MergeProjectDlg.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
 #include "dialogs/project/SideSelectDlg.h"
 #include "dialogs/project/TransformDlg.h"
 #include "foundation/text/Localize.h"
-#include "dialogs/project/ProjPropertiesDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -96,6 +96,8 @@ void ExportObjectListing(Window& window)
 {
     if (auto* listing = window.GetPanels().FindForm<CVxPartListForm>(EVxPanel::ObjectListing))
         listing->ExportToClipboard();
+}
+
 /// The side to edit from is asked only when there is something to edit.
 void EditSelectionFromSide(Window& window)
 {
