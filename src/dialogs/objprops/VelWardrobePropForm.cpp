@@ -61,7 +61,8 @@ void CopyChosen(const std::set<int>& chosen, const std::vector<T>& from, std::ve
 } // namespace
 
 CVxVelWardrobePropForm::CVxVelWardrobePropForm(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CVxVelWardrobePropForm>()),
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::CVxVelWardrobePropForm>()),
       m_laminoMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Lamino, ResolveUnit(EVxUnit::Project))),
       m_glassMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Glass, ResolveUnit(EVxUnit::Project))),
       m_mirrorMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Mirror, ResolveUnit(EVxUnit::Project))),
@@ -104,21 +105,25 @@ void CVxVelWardrobePropForm::CreateDoorAndRowIcons()
     m_ui->segmDoors->setSegmentCount(kDoorChoices);
     for (int doors = kMinDoors; doors < kMinDoors + kDoorChoices; ++doors) {
         const int t = (s - 3 * s / 4) / 2;
-        m_ui->segmDoors->setSegmentIcon(doors - kMinDoors, DrawIcon(this, s, s, [&](CVxDC& dc) {
-                                            dc.Rectangle(0, t, s, s - t);
-                                            for (int j = 1; j < doors; ++j)
-                                                dc.DrawLine(j * s / doors, t, j * s / doors, s - 1 - t);
-                                        }),
+        m_ui->segmDoors->setSegmentIcon(doors - kMinDoors,
+                                        DrawIcon(this, s, s,
+                                                 [&](CVxDC& dc) {
+                                                     dc.Rectangle(0, t, s, s - t);
+                                                     for (int j = 1; j < doors; ++j)
+                                                         dc.DrawLine(j * s / doors, t, j * s / doors, s - 1 - t);
+                                                 }),
                                         s, s);
     }
     m_ui->segmSegments->setSegmentCount(kRowChoices);
     for (int rows = kMinRows; rows < kMinRows + kRowChoices; ++rows) {
         const int u = (s - 2 * s / 3) / 2;
-        m_ui->segmSegments->setSegmentIcon(rows - kMinRows, DrawIcon(this, s, s, [&](CVxDC& dc) {
-                                               dc.Rectangle(u, 0, s - u, s);
-                                               for (int j = 1; j < rows; ++j)
-                                                   dc.DrawLine(u, j * s / rows, s - 1 - u, j * s / rows);
-                                           }),
+        m_ui->segmSegments->setSegmentIcon(rows - kMinRows,
+                                           DrawIcon(this, s, s,
+                                                    [&](CVxDC& dc) {
+                                                        dc.Rectangle(u, 0, s - u, s);
+                                                        for (int j = 1; j < rows; ++j)
+                                                            dc.DrawLine(u, j * s / rows, s - 1 - u, j * s / rows);
+                                                    }),
                                            s, s);
     }
 }
@@ -136,10 +141,12 @@ void CVxVelWardrobePropForm::FillMaterialSegments(CVxSegmentedControl* control, 
             selected = index;
         if (selectOnly)
             continue;
-        control->setSegmentIcon(index, DrawPixmapFor(this, {s, s}, [&](CVxDC& dc) {
-                                    dc.TextureFillsAllowed = true;
-                                    DrawAppearanceSwatchBox(dc, s, s, item.Appearance);
-                                }),
+        control->setSegmentIcon(index,
+                                DrawPixmapFor(this, {s, s},
+                                              [&](CVxDC& dc) {
+                                                  dc.TextureFillsAllowed = true;
+                                                  DrawAppearanceSwatchBox(dc, s, s, item.Appearance);
+                                              }),
                                 s, s);
         control->setSegmentToolTip(index, item.Name.ToQString());
     }
@@ -196,10 +203,11 @@ void CVxVelWardrobePropForm::UpdateInteriorSegments()
     const int doors = std::exchange(payload.SectionCount, 1);
     for (int index = 0; index < control->segmentCount(); ++index) {
         payload.Interiors = {m_offeredInteriors[index]};
-        control->setSegmentIcon(index, DrawIcon(this, s, 2 * s, [&](CVxDC& dc) {
-                                    payload.DrawInterior(sample, dc, EVxUnit::Centimetre, corners, false);
-                                }),
-                                s, 2 * s);
+        control->setSegmentIcon(
+            index,
+            DrawIcon(this, s, 2 * s,
+                     [&](CVxDC& dc) { payload.DrawInterior(sample, dc, EVxUnit::Centimetre, corners, false); }),
+            s, 2 * s);
     }
     payload.SectionCount = doors;
 }
