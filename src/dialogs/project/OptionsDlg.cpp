@@ -172,7 +172,14 @@ void CVxOptionsDlg::FillCategories()
     const bool touch = GetAppHelper().IsTouchMode();
     const QFont listFont = list->font();
     list->setFont(Enlarged(listFont, touch ? kTouchCategoryScale : kCategoryScale));
-    list->setMaximumWidth(list->sizeHintForColumn(0) + kCategoryMargin);
+    // Wide enough for every category, which a large font must not cut short.
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    const int width = widest + 2 * (list->frameWidth() + kCategorySpacing) + kCategoryMargin;
+    list->setMinimumWidth(width);
+    list->setMaximumWidth(width);
     if (touch) {
         list->setCurrentRow(static_cast<int>(EPage::View));
         for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->LsLang, m_ui->CbCountry, m_ui->CbDefUnit})

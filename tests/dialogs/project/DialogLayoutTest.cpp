@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -57,6 +58,9 @@ void ExpectTidyLayout(QWidget& dialog)
         if (caption && !picture) {
             EXPECT_GE(widget->width(), widget->sizeHint().width()) << Describe(widget).toStdString();
             EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << Describe(widget).toStdString();
+        }
+        if (const auto* list = qobject_cast<QListWidget*>(widget)) {
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << Describe(widget).toStdString();
         }
         places.push_back(QRect(widget->mapTo(&dialog, QPoint()), widget->size()));
     }
