@@ -235,6 +235,9 @@ void CVxProjPropertiesDlg::UpdateUnitLabels()
 
 void CVxProjPropertiesDlg::UpdateFontLabels()
 {
+    // A family comes from a file, and is shown as it is written.
+    m_ui->LbCaptionFont->setTextFormat(Qt::PlainText);
+    m_ui->LbCaptionPrintFont->setTextFormat(Qt::PlainText);
     m_ui->LbCaptionFont->setText(
         FormatFontLabel(Localize("RoomPropertiesDlg", 22, "Caption font"), m_captionFont).ToQString());
     m_ui->LbCaptionPrintFont->setText(
