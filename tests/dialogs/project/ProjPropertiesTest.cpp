@@ -274,6 +274,13 @@ TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)
         EXPECT_DOUBLE_EQ(doc.Project.*row.Member, row.Expected);
     }
 
+    {
+        CVxProjPropertiesDlg dialog;
+        TypeInto(dialog, "EdFloorThickness", "-20");
+        PressOk(dialog);
+        EXPECT_DOUBLE_EQ(doc.GetFloor().FloorThickness, 20);
+    }
+
     doc.GetFloor().WallsContour = 0x123456;
     for (const bool drawn : {false, true}) {
         CVxProjPropertiesDlg dialog;
