@@ -157,9 +157,8 @@ void CVxAttachForm::SelectAttachmentInList(int number)
 
 void CVxAttachForm::AddAttachments()
 {
-    const QStringList paths =
-        SelectFilesToOpen(this, LocalizeQ("Toolbar", 33, "Add Attachment"),
-                          LocalizeQ("ObjectAdvancedPropertiesDlg", 9, "Images") + " (*.jpg)");
+    const QStringList paths = SelectFilesToOpen(this, LocalizeQ("Toolbar", 33, "Add Attachment"),
+                                                LocalizeQ("ObjectAdvancedPropertiesDlg", 9, "Images") + " (*.jpg)");
     if (paths.isEmpty())
         return;
     for (const QString& path : paths)

@@ -13,8 +13,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {

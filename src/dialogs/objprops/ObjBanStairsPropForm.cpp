@@ -74,8 +74,8 @@ void CVxObjBanStairsPropForm::CopyLinkedEditsBack()
     if (m_syncing)
         return;
     CVxObjPropSync::CopyLinkedEditsBack();
-    const bool asLoaded = m_ui->edZHeight->text() == m_loadedHeight && !IsFieldEdited(m_ui->edA) &&
-                          !IsFieldEdited(m_ui->edB);
+    const bool asLoaded =
+        m_ui->edZHeight->text() == m_loadedHeight && !IsFieldEdited(m_ui->edA) && !IsFieldEdited(m_ui->edB);
     if (asLoaded)
         return;
     const int count = m_ui->spinSteps->value();
@@ -177,8 +177,8 @@ void CVxObjBanStairsPropForm::PaintPreview()
             const int outer = (area.width() - picture->Width()) / 2;
             const int top = picture->top + ClampToInt((1 - ratio) * picture->Height());
             CVxIntRect nameRect(outer, top, picture->left, picture->bottom);
-            dc->DrawText(kLowerPartName, nameRect,
-                         EVxTextFlag::VCenter | EVxTextFlag::SingleLine | EVxTextFlag::NoClip, kColorBlack);
+            dc->DrawText(kLowerPartName, nameRect, EVxTextFlag::VCenter | EVxTextFlag::SingleLine | EVxTextFlag::NoClip,
+                         kColorBlack);
             const CVxPenScope pen(*dc, EVxPenStyle::Solid, 1, kColorBlack);
             const int x = outer + nameWidth + gap / 2;
             const int tick = gap / 2 - 2;
@@ -192,7 +192,6 @@ void CVxObjBanStairsPropForm::PaintPreview()
     const double run = RoundToHundredths(part.Width / steps);
     const double rise = RoundToHundredths((1 - ratio) * part.ZHeight / steps);
     if (rise > kSmallestStep) {
-        DrawStepDiagram(*dc, part, margin, area / 3, run, FormatStepLength(run), rise,
-                        "A = " + FormatStepLength(rise));
+        DrawStepDiagram(*dc, part, margin, area / 3, run, FormatStepLength(run), rise, "A = " + FormatStepLength(rise));
     }
 }

@@ -7,7 +7,6 @@
 #include "foundation/text/LengthText.h"
 #include "model/parts/Part.h"
 
-
 #include <cmath>
 
 namespace {

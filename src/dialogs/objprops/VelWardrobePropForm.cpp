@@ -12,6 +12,8 @@
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
 
+#include <QToolButton>
+
 namespace {
 
 using Wardrobe = CVxVelmarWardrobePayload;
@@ -23,6 +25,8 @@ constexpr int kRowChoices = 4;
 constexpr int kCountIconSize = 32;
 constexpr int kMaterialIconSize = 40;
 constexpr int kInteriorIconWidth = 36;
+/// The most interiors that one section offers.
+constexpr int kMostInteriors = 10;
 constexpr uint32_t kIconLineColor = 0x404040;
 constexpr uint32_t kIconFillColor = 0xF0F0F0;
 
@@ -39,6 +43,15 @@ QPixmap DrawIcon(const QWidget* widget, int width, int height, const std::functi
         const CVxBrushScope brush(dc, kIconFillColor);
         draw(dc);
     });
+}
+
+/// Squeezed, the pictures would run into each other.
+void KeepIconsWhole(CVxSegmentedControl* control)
+{
+    for (int index = 0; index < control->segmentCount(); ++index) {
+        QToolButton* segment = control->GetSegmentButton(index);
+        segment->setMinimumWidth(segment->sizeHint().width());
+    }
 }
 
 void SelectSegment(CVxSegmentedControl* control, int index)
@@ -61,7 +74,8 @@ void CopyChosen(const std::set<int>& chosen, const std::vector<T>& from, std::ve
 } // namespace
 
 CVxVelWardrobePropForm::CVxVelWardrobePropForm(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CVxVelWardrobePropForm>()),
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::CVxVelWardrobePropForm>()),
       m_laminoMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Lamino, ResolveUnit(EVxUnit::Project))),
       m_glassMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Glass, ResolveUnit(EVxUnit::Project))),
       m_mirrorMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Mirror, ResolveUnit(EVxUnit::Project))),
@@ -77,6 +91,7 @@ CVxVelWardrobePropForm::CVxVelWardrobePropForm(QWidget* parent)
     m_ui->imgPreview->setMouseTracking(true);
     m_ui->rbMatLamino->setChecked(true);
     CreateDoorAndRowIcons();
+    ReserveRoomForInteriors();
     UpdateInteriorSegments();
     UpdateMaterialWidget();
 
@@ -104,23 +119,44 @@ void CVxVelWardrobePropForm::CreateDoorAndRowIcons()
     m_ui->segmDoors->setSegmentCount(kDoorChoices);
     for (int doors = kMinDoors; doors < kMinDoors + kDoorChoices; ++doors) {
         const int t = (s - 3 * s / 4) / 2;
-        m_ui->segmDoors->setSegmentIcon(doors - kMinDoors, DrawIcon(this, s, s, [&](CVxDC& dc) {
-                                            dc.Rectangle(0, t, s, s - t);
-                                            for (int j = 1; j < doors; ++j)
-                                                dc.DrawLine(j * s / doors, t, j * s / doors, s - 1 - t);
-                                        }),
+        m_ui->segmDoors->setSegmentIcon(doors - kMinDoors,
+                                        DrawIcon(this, s, s,
+                                                 [&](CVxDC& dc) {
+                                                     dc.Rectangle(0, t, s, s - t);
+                                                     for (int j = 1; j < doors; ++j)
+                                                         dc.DrawLine(j * s / doors, t, j * s / doors, s - 1 - t);
+                                                 }),
                                         s, s);
     }
     m_ui->segmSegments->setSegmentCount(kRowChoices);
     for (int rows = kMinRows; rows < kMinRows + kRowChoices; ++rows) {
         const int u = (s - 2 * s / 3) / 2;
-        m_ui->segmSegments->setSegmentIcon(rows - kMinRows, DrawIcon(this, s, s, [&](CVxDC& dc) {
-                                               dc.Rectangle(u, 0, s - u, s);
-                                               for (int j = 1; j < rows; ++j)
-                                                   dc.DrawLine(u, j * s / rows, s - 1 - u, j * s / rows);
-                                           }),
+        m_ui->segmSegments->setSegmentIcon(rows - kMinRows,
+                                           DrawIcon(this, s, s,
+                                                    [&](CVxDC& dc) {
+                                                        dc.Rectangle(u, 0, s - u, s);
+                                                        for (int j = 1; j < rows; ++j)
+                                                            dc.DrawLine(u, j * s / rows, s - 1 - u, j * s / rows);
+                                                    }),
                                            s, s);
     }
+    KeepIconsWhole(m_ui->segmDoors);
+    KeepIconsWhole(m_ui->segmSegments);
+}
+
+void CVxVelWardrobePropForm::ReserveRoomForInteriors()
+{
+    // Or the dialog would grow when the first section is chosen.
+    const int s = ScaleToDpi(kInteriorIconWidth);
+    QPixmap blank(s, 2 * s);
+    blank.fill(Qt::transparent);
+    CVxSegmentedControl* control = m_ui->segmInteriorType;
+    control->setSegmentCount(kMostInteriors);
+    for (int index = 0; index < kMostInteriors; ++index)
+        control->setSegmentIcon(index, blank, s, 2 * s);
+    KeepIconsWhole(control);
+    const QMargins margins = m_ui->boxSelSegment->layout()->contentsMargins() + m_ui->boxSelSegment->contentsMargins();
+    m_ui->boxSelSegment->setMinimumWidth(control->minimumSizeHint().width() + margins.left() + margins.right());
 }
 
 void CVxVelWardrobePropForm::FillMaterialSegments(CVxSegmentedControl* control, const CVxMaterialList& list,
@@ -136,14 +172,17 @@ void CVxVelWardrobePropForm::FillMaterialSegments(CVxSegmentedControl* control, 
             selected = index;
         if (selectOnly)
             continue;
-        control->setSegmentIcon(index, DrawPixmapFor(this, {s, s}, [&](CVxDC& dc) {
-                                    dc.TextureFillsAllowed = true;
-                                    DrawAppearanceSwatchBox(dc, s, s, item.Appearance);
-                                }),
+        control->setSegmentIcon(index,
+                                DrawPixmapFor(this, {s, s},
+                                              [&](CVxDC& dc) {
+                                                  dc.TextureFillsAllowed = true;
+                                                  DrawAppearanceSwatchBox(dc, s, s, item.Appearance);
+                                              }),
                                 s, s);
         control->setSegmentToolTip(index, item.Name.ToQString());
     }
     SelectSegment(control, selected);
+    KeepIconsWhole(control);
 }
 
 void CVxVelWardrobePropForm::UpdateMaterialWidget()
@@ -196,12 +235,14 @@ void CVxVelWardrobePropForm::UpdateInteriorSegments()
     const int doors = std::exchange(payload.SectionCount, 1);
     for (int index = 0; index < control->segmentCount(); ++index) {
         payload.Interiors = {m_offeredInteriors[index]};
-        control->setSegmentIcon(index, DrawIcon(this, s, 2 * s, [&](CVxDC& dc) {
-                                    payload.DrawInterior(sample, dc, EVxUnit::Centimetre, corners, false);
-                                }),
-                                s, 2 * s);
+        control->setSegmentIcon(
+            index,
+            DrawIcon(this, s, 2 * s,
+                     [&](CVxDC& dc) { payload.DrawInterior(sample, dc, EVxUnit::Centimetre, corners, false); }),
+            s, 2 * s);
     }
     payload.SectionCount = doors;
+    KeepIconsWhole(control);
 }
 
 void CVxVelWardrobePropForm::GetLinkedEdits()
