@@ -61,6 +61,7 @@ QImage DrawAttachmentThumbnail(const CVxBitmapRef& picture, const QSize& iconSiz
 
     QPainter painter(&image);
     const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, true, EVxColorMode::Unchanged);
+    dc->SetAntialiasing(false);
     {
         const CVxBrushScope brush(*dc, kColorWhite);
         const CVxPenScope pen(*dc, EVxPenStyle::Solid, 0, kFrameColor);

@@ -167,8 +167,8 @@ TEST_F(ObjPropPagesTest, TheWardrobesSectionsOfferTheInteriorsThatFitThere)
         auto& control = Child<CVxSegmentedControl>(*dialog, "segmInteriorType");
         for (int index = 0; index < control.segmentCount(); ++index) {
             control.GetSegmentButton(index)->click();
-            types.push_back(dialog->GetWorkingPart().Payload.As<CVxVelmarWardrobePayload>()->Interiors.at(
-                at.x() < 100 ? 0 : 1));
+            types.push_back(
+                dialog->GetWorkingPart().Payload.As<CVxVelmarWardrobePayload>()->Interiors.at(at.x() < 100 ? 0 : 1));
         }
         return types;
     };
@@ -265,7 +265,8 @@ TEST_F(ObjPropPagesTest, DecorsAreOneMetreWideInEveryUnit)
         EXPECT_EQ(MakeWardrobeMaterials(group, EVxUnit::Centimetre).GetItemCount(), count);
     const CVxString builtIn = GetBaseFolder();
     SetBaseFolder(SourcePath("data/textures"));
-    for (const CVxMaterialItem& decor : MakeWardrobeMaterials(EVxWardrobeMaterials::Lamino, EVxUnit::Centimetre).Items) {
+    for (const CVxMaterialItem& decor :
+         MakeWardrobeMaterials(EVxWardrobeMaterials::Lamino, EVxUnit::Centimetre).Items) {
         const CVxString& path = decor.Appearance.Main.TexturePath;
         EXPECT_TRUE(path.IsEmpty() || QFileInfo::exists(path.ToQString())) << path;
     }
@@ -284,7 +285,8 @@ std::vector<std::string> FindCutWidgets(const QWidget& root)
 {
     std::vector<std::string> cut;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&root) || !(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+        if (!widget->isVisibleTo(&root) ||
+            !(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
             continue;
         const auto* label = qobject_cast<const QLabel*>(widget);
         if (label && (label->text().isEmpty() || label->wordWrap()))
