@@ -92,7 +92,9 @@ public:
     void RefreshViewpointList(int row) override;
     void ShowViewpointDialog(const CVxViewpoint& viewpoint) override;
 
-    // The background picture (launchers/ProjectDialogs.cpp)
+    // The background picture (launchers/ImageCalibration.cpp)
+
+    void ShowImageCalibrationWindow() override;
 
 private:
     CVxMainWindow& m_window;

@@ -12,7 +12,15 @@
 #include "dialogs/objprops/AttachForm.h"
 #include "dialogs/objprops/CommentsForm.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
+#include "dialogs/output/ImportObjectsDlg.h"
+#include "dialogs/output/PartListForm.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/output/ShoppingCartDlg.h"
+#include "dialogs/project/MergeProjectDlg.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
+#include "dialogs/project/SideSelectDlg.h"
+#include "dialogs/project/TransformDlg.h"
+#include "foundation/text/Localize.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -69,16 +77,6 @@ void Paste(Window&)
         Doc().PasteText(text);
 }
 
-/// The touch layout has no docks, and edits the comments in a dialog.
-void ShowComments(Window& window)
-{
-    CVxPanels& panels = window.GetPanels();
-    if (GetAppHelper().IsTouchMode() || !panels.Find(EVxPanel::Comments))
-        EditProjectComments(&window);
-    else
-        panels.ShowDock(EVxPanel::Comments, true);
-}
-
 void AddAttachments(Window& window)
 {
     auto* form = window.GetPanels().FindForm<CVxAttachForm>(EVxPanel::Attachments);
@@ -92,6 +90,22 @@ void ShowAlignBar(Window& window, bool show)
 {
     (show ? window.GetSelectionBar() : window.GetAlignBar())->hide();
     (show ? window.GetAlignBar() : window.GetSelectionBar())->show();
+}
+
+void ExportObjectListing(Window& window)
+{
+    if (auto* listing = window.GetPanels().FindForm<CVxPartListForm>(EVxPanel::ObjectListing))
+        listing->ExportToClipboard();
+}
+
+/// The side to edit from is asked only when there is something to edit.
+void EditSelectionFromSide(Window& window)
+{
+    if (Doc().GetSelectedCount() > 0)
+        RunDialog<CVxSideSelectDlg>(window);
+    else
+        GetAppHelper().MessageBox(Localize("Messages", 101, "Select the objects you want to edit first."),
+                                  Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
 }
 
 void StartNewWindow(Window&)
@@ -150,8 +164,26 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::Close, [](Window& window) { ShowAlignBar(window, false); }},
 
     // Settings and information
+    {Cmd::WhatsNew, &Window::ShowWhatsNew},
 
     // Projects and transformations
+    {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
+    {Cmd::ModeTransformations, RunDialog<CVxTransformDlg>},
+    {Cmd::Transformations, RunDialog<CVxTransformDlg>},
+    {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::EditFromSide, EditSelectionFromSide},
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
+
+    // Projects and transformations
+    {Cmd::NewProject, &Window::NewProject},
+    {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
+    {Cmd::InsertAreas, [](Window& window) {
+         if (window.AskAreaLabelPrecision())
+             Doc().ExecuteCommand(Cmd::InsertAreas);
+     }},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
@@ -160,7 +192,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::SelectObjectImage, [](Window& window) { window.SelectPictureImage(Doc().SelectedIndex); }},
 
     // Comments and attachments
-    {Cmd::Comments, ShowComments},
+    {Cmd::Comments, &Window::EditProjectComments},
     {Cmd::AddAttachment, AddAttachments},
 
     // Printing and the web page
@@ -168,6 +200,9 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::ExportWebPage, RunDialog<CVxExportHtml3DDlg>},
 
     // Listings and exchange
+    {Cmd::CopyListingToClipboard, ExportObjectListing},
+    {Cmd::ObjectListing, RunDialog<CVxImportObjectsDlg>},
+    {Cmd::ShoppingCart, RunDialog<CVxShoppingCartDlg>},
 
     // 3D
     {Cmd::Explore3D, &Window::ExploreIn3D},

@@ -142,7 +142,7 @@ CVxCommentsForm* CreateCommentsDock()
     return form;
 }
 
-void EditProjectComments(QWidget* parent)
+void RunCommentsDialog(QWidget* parent)
 {
     QDialog dialog(parent);
     MakeResizableDialog(&dialog);

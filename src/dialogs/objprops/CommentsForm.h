@@ -50,4 +50,4 @@ private:
 CVxCommentsForm* CreateCommentsDock();
 
 /// The comments in a dialog of their own, for the touch layout. OK marks the project modified.
-void EditProjectComments(QWidget* parent);
+void RunCommentsDialog(QWidget* parent);
