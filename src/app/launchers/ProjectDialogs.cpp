@@ -4,6 +4,7 @@
 #include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QInputDialog>
@@ -41,15 +42,16 @@ int GetAreaPrecisionChoice(int decimalPlaces)
 bool CVxMainWindow::AskAreaLabelPrecision()
 {
     QInputDialog dialog(this);
-    MakeFixedSizeDialog(&dialog);
     dialog.setLayoutDirection(CVxLocalize::GetInstance().IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     dialog.setWindowTitle(LocalizeQ("RoomMngDlg", 12, "Insert Areas to Project"));
     dialog.setLabelText(LocalizeQ("RoomPropertiesDlg", 27, "Decimal places:"));
-    // A fixed size would otherwise cut the title short.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarExtent);
     const QStringList choices = {LocalizeQ("Explore3DDlg", 15, "Automatic"), "0", "1", "2", "3"};
     dialog.setComboBoxItems(choices);
     dialog.setComboBoxEditable(false);
+    // The fixed size would otherwise cut the title short.
+    if (auto* list = dialog.findChild<QComboBox*>())
+        list->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarExtent);
+    MakeFixedSizeDialog(&dialog);
     int& decimalPlaces = CVxOptions::GetInstance()->AreaLabelsDecimalPrec;
     dialog.setTextValue(choices[GetAreaPrecisionChoice(decimalPlaces)]);
     dialog.setOkButtonText(LocalizeQ("Messages", 1, "OK"));
