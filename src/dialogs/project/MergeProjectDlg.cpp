@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kTouchButtonSize = 30;
+constexpr char kLongestShift[] = "-00000.0";
 
 CVxString FormatPlainNumber(double value)
 {
@@ -84,6 +85,7 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
     auto* calculator = new CVxCalculatorDlg(this);
     for (QLineEdit* field : shiftFields) {
         connect(field, &QLineEdit::textChanged, this, &CVxMergeProjectDlg::EdSxCChange);
+        MakeRoomFor(field, kLongestShift);
         calculator->AttachToEdit(field);
     }
 
