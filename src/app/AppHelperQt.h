@@ -74,6 +74,10 @@ public:
 
     // Attachments (panels/AttachmentsPanel.cpp)
 
+    void FillAttachmentList(const CVxProject& project) override;
+    bool AddAttachmentToList(const CVxAttachment& attachment, const CVxString& caption, int number) override;
+    void SelectAttachmentInList(int number) override;
+
     // Colours (launchers/ColorDialogs.cpp)
 
     EVxAnswer ChooseColor(CVxColorPickData& data) override;

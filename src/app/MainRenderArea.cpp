@@ -225,6 +225,8 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     const auto* list = qobject_cast<QListWidget*>(event->source());
     if (!list)
         return;
+    // A move would take the item out of its list.
+    event->setDropAction(Qt::CopyAction);
     event->accept();
     m_scrollArea.setFocus(Qt::OtherFocusReason);
 

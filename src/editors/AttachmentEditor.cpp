@@ -90,13 +90,16 @@ void CVxAttachmentEditor::AddAttachment(const CVxString& path)
         GetAttachments().push_back(std::move(attachment));
 }
 
-void CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text)
+CVxString CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text)
 {
-    if (!HasAttachment(index) || text.IsEmpty() || text == GetDefaultCaption() ||
-        text == GetAttachments()[index].Caption)
-        return;
-    SetModified(true);
-    GetAttachments()[index].Caption = text;
+    const CVxString caption = text == GetDefaultCaption() ? CVxString() : text;
+    if (!HasAttachment(index))
+        return text;
+    if (caption != GetAttachments()[index].Caption) {
+        SetModified(true);
+        GetAttachments()[index].Caption = caption;
+    }
+    return caption.IsEmpty() ? GetDefaultCaption() : caption;
 }
 
 void CVxAttachmentEditor::RemoveCurrentAttachment()

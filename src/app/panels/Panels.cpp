@@ -2,7 +2,10 @@
 
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
+#include "app/panels/AttachmentsPanel.h"
+#include "app/panels/CommentsPanel.h"
 #include "app/panels/LibraryPanel.h"
+#include "app/panels/PartListPanel.h"
 #include "app/panels/ProjectPanels.h"
 #include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
@@ -45,6 +48,7 @@ void CVxPanels::Create()
     Add(EVxPanel::Library, std::make_unique<CVxLibraryPanel>(m_window));
 
     // Object listing
+    Add(EVxPanel::ObjectListing, std::make_unique<CVxPartListPanel>());
 
     // 3D set-up
     Add(EVxPanel::Setup3D, std::make_unique<CVxSetup3dPanel>());
@@ -54,6 +58,8 @@ void CVxPanels::Create()
     Add(EVxPanel::Layers, std::make_unique<CVxLayersPanel>());
 
     // Attachments and comments
+    Add(EVxPanel::Attachments, std::make_unique<CVxAttachmentsPanel>());
+    Add(EVxPanel::Comments, std::make_unique<CVxCommentsPanel>());
 
     Arrange();
     RestoreVisibility();
