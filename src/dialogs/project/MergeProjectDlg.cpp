@@ -131,16 +131,18 @@ void CVxMergeProjectDlg::ReadShifts()
 void CVxMergeProjectDlg::DrawPreview()
 {
     QLabel* label = m_ui->ImgPreview;
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal pixelRatio = label->devicePixelRatioF();
+    QImage image(label->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    DrawShadedPanel(*dc, image.width(), image.height(), nullptr, false, true);
+    DrawShadedPanel(*dc, label->width(), label->height(), nullptr, false, true);
 
     const CVxRect openBounds = m_working.GetWallsBounds() + m_shifts.Open;
     const CVxRect otherBounds = m_other.GetWallsBounds() + m_shifts.Other;
     if (const auto map =
-            MapMergePreview(openBounds, m_loaded ? &otherBounds : nullptr, image.width(), image.height())) {
+            MapMergePreview(openBounds, m_loaded ? &otherBounds : nullptr, label->width(), label->height())) {
         DrawWalls(*dc, *map, m_working, m_shifts.Open, MakeColor(0, 0, 0));
         if (m_loaded)
             DrawWalls(*dc, *map, m_other, m_shifts.Other, MakeColor(255, 0, 0));

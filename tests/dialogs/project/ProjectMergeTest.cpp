@@ -280,6 +280,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     EXPECT_EQ(floor.Layers.GetCount(), 3);
     EXPECT_EQ(floor.Parts.back().Layer, 2) << "the former layer count plus one";
     EXPECT_EQ(floor.Parts.back().PosX, 510);
+    EXPECT_EQ(floor.Parts.back().PosY, 10) << "an unreadable shift keeps its value";
     EXPECT_DOUBLE_EQ(doc.Project.Width, 900);
     EXPECT_TRUE(doc.Project.IsModified());
     EXPECT_EQ(UndoAll(), 1);
