@@ -42,6 +42,31 @@ TEST_F(ProjectPanels, CommandsToggleTheDocksAndTheirCheckMarks)
     EXPECT_EQ(ActionOf(Cmd::ShowAlignmentPalette).isChecked(), !shown);
 }
 
+TEST_F(ProjectPanels, FloatingDocksFloatAgainAfterARestart)
+{
+    Start();
+    window->ProcessCommand(Cmd::ShowLayersWindow);
+    auto* layers = &Child<CVxLayersForm>(*window, "CVxLayersForm");
+    auto* palette = &Child<CVxAlignToolForm>(*window, "CVxAlignToolForm");
+    palette->ShowDock(true);
+    DockOf(*layers).setFloating(true);
+    DockOf(*layers).move(120, 140);
+    DockOf(*palette).setFloating(true);
+    ASSERT_TRUE(window->close());
+    Quit();
+    EXPECT_FALSE(options.AlignPaletteDock);
+    EXPECT_TRUE(options.ShowAlignPalette);
+    EXPECT_EQ(options.LayerFormDocked, 0);
+
+    Start();
+    layers = &Child<CVxLayersForm>(*window, "CVxLayersForm");
+    palette = &Child<CVxAlignToolForm>(*window, "CVxAlignToolForm");
+    EXPECT_TRUE(DockOf(*palette).isFloating());
+    EXPECT_TRUE(palette->IsDockVisible());
+    EXPECT_TRUE(DockOf(*layers).isFloating());
+    EXPECT_EQ(layers->GetFloatingPosition(), QPoint(120, 140));
+}
+
 TEST_F(ProjectPanels, LayersShowInTheMenuAndSurviveSaving)
 {
     StartWith(CVxProject());
