@@ -104,6 +104,13 @@ void CVxMergeProjectDlg::showEvent(QShowEvent* event)
     DrawPreview();
 }
 
+void CVxMergeProjectDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        DrawPreview();
+}
+
 void CVxMergeProjectDlg::UpdateTexts()
 {
     m_updating = true;

@@ -29,6 +29,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Longer numbers widen the dialog, and the preview with it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BtnBrowseClick();
