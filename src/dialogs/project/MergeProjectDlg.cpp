@@ -72,11 +72,8 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
 
     connect(m_ui->ChkNewFloor, &QCheckBox::clicked, this, &CVxMergeProjectDlg::ChkNewFloorClick);
     connect(m_ui->BtnBrowse, &QPushButton::clicked, this, &CVxMergeProjectDlg::BtnBrowseClick);
-    QToolButton* const alignButtons[] = {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4,
-                                         m_ui->BtnAlign5, m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8,
-                                         m_ui->BtnAlign9, m_ui->BtnAlign10};
     const bool touch = GetAppHelper().IsTouchMode();
-    for (QToolButton* button : alignButtons) {
+    for (QToolButton* button : GetAlignButtons()) {
         connect(button, &QToolButton::clicked, this, &CVxMergeProjectDlg::BtnAlign1Click);
         if (touch)
             button->setFixedSize(QSize(1, 1) * int(GetDpiScaleFactor() * kTouchButtonSize));
@@ -165,14 +162,18 @@ void CVxMergeProjectDlg::AlignByButton(EVxMergeAlignment alignment)
     DrawPreview();
 }
 
+std::array<QToolButton*, 10> CVxMergeProjectDlg::GetAlignButtons() const
+{
+    return {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4, m_ui->BtnAlign5,
+            m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8, m_ui->BtnAlign9, m_ui->BtnAlign10};
+}
+
 void CVxMergeProjectDlg::BtnAlign1Click()
 {
-    QToolButton* const buttons[] = {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4,
-                                    m_ui->BtnAlign5, m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8,
-                                    m_ui->BtnAlign9, m_ui->BtnAlign10};
-    const auto found = std::find(std::begin(buttons), std::end(buttons), sender());
-    if (m_loaded && found != std::end(buttons))
-        AlignByButton(static_cast<EVxMergeAlignment>(found - std::begin(buttons) + 1));
+    const std::array<QToolButton*, 10> buttons = GetAlignButtons();
+    const auto found = std::find(buttons.begin(), buttons.end(), sender());
+    if (m_loaded && found != buttons.end())
+        AlignByButton(static_cast<EVxMergeAlignment>(found - buttons.begin() + 1));
 }
 
 void CVxMergeProjectDlg::EdSxCChange()

@@ -5,9 +5,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
-class QAbstractButton;
+class QToolButton;
 
 namespace Ui {
 class CVxMergeProjectDlg;
@@ -43,6 +44,8 @@ private:
     void DrawPreview();
     void AlignByButton(EVxMergeAlignment alignment);
     void ForgetOtherProject();
+    /// In the order of EVxMergeAlignment.
+    std::array<QToolButton*, 10> GetAlignButtons() const;
 
     const std::unique_ptr<Ui::CVxMergeProjectDlg> m_ui;
     CVxProject m_working;
