@@ -61,6 +61,7 @@ QImage DrawAttachmentThumbnail(const CVxBitmapRef& picture, const QSize& iconSiz
 
     QPainter painter(&image);
     const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, true, EVxColorMode::Unchanged);
+    dc->SetAntialiasing(false);
     {
         const CVxBrushScope brush(*dc, kColorWhite);
         const CVxPenScope pen(*dc, EVxPenStyle::Solid, 0, kFrameColor);
@@ -162,7 +163,7 @@ void CVxAttachForm::AddAttachments()
     if (paths.isEmpty())
         return;
     for (const QString& path : paths)
-        GetEditor().AddAttachment(path);
+        GetEditor().AddAttachmentFile(path);
     GetAppHelper().RepaintPlan();
 }
 
@@ -181,7 +182,7 @@ void CVxAttachForm::AttachmentViewTextEdited()
     const int number = GetNumber(item);
     if (number < 0)
         return;
-    item->setText(GetEditor().RenameAttachment(number, item->text()).ToQString());
+    item->setText(GetEditor().SetAttachmentCaption(number, item->text()).ToQString());
 }
 
 CVxAttachForm* CreateAttachDock()

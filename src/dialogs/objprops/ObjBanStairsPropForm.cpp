@@ -56,7 +56,7 @@ CVxObjBanStairsPropForm::CVxObjBanStairsPropForm(QWidget* parent)
         connect(edit, &QLineEdit::textEdited, this, &CVxObjBanStairsPropForm::on_edA_textEdited);
     connect(m_ui->spinSteps, qOverload<int>(&QSpinBox::valueChanged), this,
             &CVxObjBanStairsPropForm::on_edA_textEdited);
-    connect(m_ui->edZHeight, &QLineEdit::textEdited, this, [this] { OnLinkedEditChanged(); });
+    connect(m_ui->edZHeight, &QLineEdit::textEdited, this, &CVxObjBanStairsPropForm::on_edZHeight_textEdited);
     m_ui->edZHeight->setEnabled(false);
     (new CVxCalculatorDlg(this))->AttachToEdits({m_ui->edA, m_ui->edB});
     SetUnitLabels({m_ui->lbUnit1, m_ui->lbUnit2, m_ui->lbUnit3});
@@ -194,4 +194,9 @@ void CVxObjBanStairsPropForm::PaintPreview()
     if (rise > kSmallestStep) {
         DrawStepDiagram(*dc, part, margin, area / 3, run, FormatStepLength(run), rise, "A = " + FormatStepLength(rise));
     }
+}
+
+void CVxObjBanStairsPropForm::on_edZHeight_textEdited()
+{
+    OnLinkedEditChanged();
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     void on_edA_textEdited();
+    void on_edZHeight_textEdited();
     void PaintPreview();
 
     const std::unique_ptr<Ui::CVxObjBanStairsPropForm> m_ui;

@@ -42,7 +42,7 @@ CVxObjStairsPropForm::CVxObjStairsPropForm(QWidget* parent)
             &CVxObjStairsPropForm::on_segmFillChanged);
     connect(m_ui->spinSteps, qOverload<int>(&QSpinBox::valueChanged), this,
             &CVxObjStairsPropForm::on_spinSteps_valueChanged);
-    connect(m_ui->edZHeight, &QLineEdit::textEdited, this, [this] { OnLinkedEditChanged(); });
+    connect(m_ui->edZHeight, &QLineEdit::textEdited, this, &CVxObjStairsPropForm::on_edZHeight_textEdited);
     (new CVxCalculatorDlg(this))->AttachToEdit(m_ui->edZHeight);
     SetUnitLabels({m_ui->lbUnit1});
 }
@@ -156,4 +156,9 @@ void CVxObjStairsPropForm::PaintPreview()
     const double going = RoundToHundredths(part.Width / steps);
     const double rise = RoundToHundredths(part.ZHeight / steps);
     DrawStepDiagram(*dc, part, margin, area / 2, going, FormatStepLength(going), rise, FormatStepLength(rise));
+}
+
+void CVxObjStairsPropForm::on_edZHeight_textEdited()
+{
+    OnLinkedEditChanged();
 }

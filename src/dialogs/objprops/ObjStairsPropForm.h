@@ -32,6 +32,7 @@ private:
     void CreateFillIcons();
     void on_spinSteps_valueChanged(int value);
     void on_segmFillChanged();
+    void on_edZHeight_textEdited();
     void PaintPreview();
 
     const std::unique_ptr<Ui::CVxObjStairsPropForm> m_ui;

@@ -12,6 +12,8 @@
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
 
+#include <QToolButton>
+
 namespace {
 
 using Wardrobe = CVxVelmarWardrobePayload;
@@ -23,6 +25,8 @@ constexpr int kRowChoices = 4;
 constexpr int kCountIconSize = 32;
 constexpr int kMaterialIconSize = 40;
 constexpr int kInteriorIconWidth = 36;
+/// The most interiors that one section offers.
+constexpr int kMostInteriors = 10;
 constexpr uint32_t kIconLineColor = 0x404040;
 constexpr uint32_t kIconFillColor = 0xF0F0F0;
 
@@ -39,6 +43,15 @@ QPixmap DrawIcon(const QWidget* widget, int width, int height, const std::functi
         const CVxBrushScope brush(dc, kIconFillColor);
         draw(dc);
     });
+}
+
+/// Squeezed, the pictures would run into each other.
+void KeepIconsWhole(CVxSegmentedControl* control)
+{
+    for (int index = 0; index < control->segmentCount(); ++index) {
+        QToolButton* segment = control->GetSegmentButton(index);
+        segment->setMinimumWidth(segment->sizeHint().width());
+    }
 }
 
 void SelectSegment(CVxSegmentedControl* control, int index)
@@ -78,6 +91,7 @@ CVxVelWardrobePropForm::CVxVelWardrobePropForm(QWidget* parent)
     m_ui->imgPreview->setMouseTracking(true);
     m_ui->rbMatLamino->setChecked(true);
     CreateDoorAndRowIcons();
+    ReserveRoomForInteriors();
     UpdateInteriorSegments();
     UpdateMaterialWidget();
 
@@ -126,6 +140,23 @@ void CVxVelWardrobePropForm::CreateDoorAndRowIcons()
                                                     }),
                                            s, s);
     }
+    KeepIconsWhole(m_ui->segmDoors);
+    KeepIconsWhole(m_ui->segmSegments);
+}
+
+void CVxVelWardrobePropForm::ReserveRoomForInteriors()
+{
+    // Or the dialog would grow when the first section is chosen.
+    const int s = ScaleToDpi(kInteriorIconWidth);
+    QPixmap blank(s, 2 * s);
+    blank.fill(Qt::transparent);
+    CVxSegmentedControl* control = m_ui->segmInteriorType;
+    control->setSegmentCount(kMostInteriors);
+    for (int index = 0; index < kMostInteriors; ++index)
+        control->setSegmentIcon(index, blank, s, 2 * s);
+    KeepIconsWhole(control);
+    const QMargins margins = m_ui->boxSelSegment->layout()->contentsMargins() + m_ui->boxSelSegment->contentsMargins();
+    m_ui->boxSelSegment->setMinimumWidth(control->minimumSizeHint().width() + margins.left() + margins.right());
 }
 
 void CVxVelWardrobePropForm::FillMaterialSegments(CVxSegmentedControl* control, const CVxMaterialList& list,
@@ -151,6 +182,7 @@ void CVxVelWardrobePropForm::FillMaterialSegments(CVxSegmentedControl* control, 
         control->setSegmentToolTip(index, item.Name.ToQString());
     }
     SelectSegment(control, selected);
+    KeepIconsWhole(control);
 }
 
 void CVxVelWardrobePropForm::UpdateMaterialWidget()
@@ -210,6 +242,7 @@ void CVxVelWardrobePropForm::UpdateInteriorSegments()
             s, 2 * s);
     }
     payload.SectionCount = doors;
+    KeepIconsWhole(control);
 }
 
 void CVxVelWardrobePropForm::GetLinkedEdits()

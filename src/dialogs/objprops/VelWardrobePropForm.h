@@ -42,6 +42,7 @@ private:
     // The controls (VelWardrobePropForm.cpp)
 
     void CreateDoorAndRowIcons();
+    void ReserveRoomForInteriors();
     void FillMaterialSegments(CVxSegmentedControl* control, const CVxMaterialList& list,
                               const CVxAppearance& appearance, bool selectOnly);
     void UpdateMaterialWidget();
