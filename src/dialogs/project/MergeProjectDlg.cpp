@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTouchButtonSize = 30;
 constexpr char kLongestShift[] = "-00000.0";
+constexpr int kFileNameChars = 40;
 
 CVxString FormatPlainNumber(double value)
 {
@@ -204,7 +205,12 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
         return false;
     }
     ScaleProjectToUnit(m_other, m_working.Unit);
-    m_ui->LbFileW->setText(path.GetFileName().ToQString());
+    // A long name would widen the dialog beyond the screen.
+    QLabel* fileLabel = m_ui->LbFileW;
+    const QString name = path.GetFileName().ToQString();
+    const QFontMetrics metrics = fileLabel->fontMetrics();
+    fileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * kFileNameChars));
+    fileLabel->setToolTip(name);
     m_loaded = true;
     m_autoPlaced = !m_ui->ChkNewFloor->isChecked();
     if (m_autoPlaced) {
@@ -223,6 +229,7 @@ void CVxMergeProjectDlg::ForgetOtherProject()
     m_loaded = false;
     m_autoPlaced = false;
     m_ui->LbFileW->setText(LocalizeQ("MergeRoomsDlg", 5, "<no project loaded>"));
+    m_ui->LbFileW->setToolTip({});
 }
 
 void CVxMergeProjectDlg::ChkNewFloorClick()

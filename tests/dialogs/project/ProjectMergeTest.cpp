@@ -304,3 +304,17 @@ TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
     EXPECT_EQ(doc.GetFloor().Walls.WallCount(), 4);
     EXPECT_FALSE(doc.Project.IsModified());
 }
+
+TEST_F(MergeDialog, ALongFileNameIsShortenedInTheMiddle)
+{
+    other = folder.Path(CVxString(QString(120, 'a')) + ".vnp");
+    SaveOther(MakePlan(400, 200));
+    CVxMergeProjectDlg dialog;
+    const int width = dialog.sizeHint().width();
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    const QLabel& name = Child<QLabel>(dialog, "LbFileW");
+    EXPECT_TRUE(name.text().endsWith(".vnp"));
+    EXPECT_LT(name.text().size(), 100);
+    EXPECT_EQ(name.toolTip(), other.GetFileName().ToQString());
+    EXPECT_LT(dialog.sizeHint().width(), width + 200);
+}
