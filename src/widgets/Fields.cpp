@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,4 +78,10 @@ void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style)
 void MergeEditNumber(QLineEdit* edit, double value)
 {
     Merge(edit, value, FormatNumber(value));
+}
+
+void MakeRoomFor(QLineEdit* edit, const QString& longestText)
+{
+    constexpr int kMargins = 12;
+    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + kMargins));
 }
