@@ -11,6 +11,7 @@
 #include "dialogs/library/UserLibEditDlg.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/project/ProjectBrowserDlg.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -131,6 +132,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     // Settings and information
 
     // Projects and transformations
+    {Cmd::BrowseProjects, RunDialog<CVxProjectBrowserDlg>},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
