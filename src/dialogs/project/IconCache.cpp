@@ -63,6 +63,8 @@ void CVxIconCache::StopReaders()
     m_stopping.notify_all();
     for (const auto& reader : m_readers)
         reader->wait();
+    // The end of a thread is also announced through our own lock, which thread checkers can follow.
+    const std::lock_guard lock(m_mutex);
 }
 
 const QIcon& CVxIconCache::GetPlaceholder(const QString& path) const
@@ -133,6 +135,11 @@ void CVxIconCache::PauseReader()
 {
     std::unique_lock lock(m_mutex);
     m_stopping.wait_for(lock, kIdlePause, [this] { return m_stopRequested; });
+}
+
+void CVxIconCache::SignOff()
+{
+    const std::lock_guard lock(m_mutex);
 }
 
 int CVxIconCache::GetQueueLength() const

@@ -45,6 +45,8 @@ public:
     void StoreIcon(const QString& path, const QImage& thumbnail);
     /// Waits for the next look at the queue: 200 ms, or less when the readers are told to stop.
     void PauseReader();
+    /// A reader's last step, after which the cache may go.
+    void SignOff();
 
     int GetQueueLength() const;
 
@@ -61,11 +63,11 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_stopping;
     bool m_stopRequested = false;
-    std::deque<QString> m_queue;      ///< Oldest first.
-    QSet<QString> m_pending;          ///< Queued or being drawn.
-    QHash<QString, QImage> m_stored;  ///< Finished thumbnails; never removed.
-    int m_refreshMark = 0;            ///< The queue length when the view was last told to refresh.
-    QHash<QString, QIcon> m_icons;    ///< Made from `m_stored` on the GUI thread, and used there only.
+    std::deque<QString> m_queue;     ///< Oldest first.
+    QSet<QString> m_pending;         ///< Queued or being drawn.
+    QHash<QString, QImage> m_stored; ///< Finished thumbnails; never removed.
+    int m_refreshMark = 0;           ///< The queue length when the view was last told to refresh.
+    QHash<QString, QIcon> m_icons;   ///< Made from `m_stored` on the GUI thread, and used there only.
     std::array<QIcon, 3> m_placeholders;
     std::array<std::unique_ptr<CVxIconReader>, kReaderCount> m_readers;
 };

@@ -17,6 +17,7 @@ void CVxIconReader::run()
         if (!m_stop)
             m_cache.PauseReader();
     }
+    m_cache.SignOff();
 }
 
 void CVxIconReader::RenderThumbnail(const QString& path)

@@ -15,9 +15,20 @@
 
 namespace {
 
+/// Room below each thumbnail for a name and for size and date, each of which may wrap once.
+constexpr int kTextLines = 4;
+
 QString GetLastOpenFolder()
 {
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
+}
+
+/// The form's grid, made as high as the font needs, so that no text is cut off.
+void FitGridToFont(QListView& list)
+{
+    constexpr int kPadding = 8;
+    const int height = list.iconSize().height() + kTextLines * list.fontMetrics().lineSpacing() + kPadding;
+    list.setGridSize({list.gridSize().width(), std::max(list.gridSize().height(), height)});
 }
 
 } // namespace
@@ -49,22 +60,24 @@ CVxProjectBrowserDlg::CVxProjectBrowserDlg(QWidget* parent)
 
     CVxIconCache* cache = GetIconCache();
     connect(cache, &CVxIconCache::iconReadingFinished, m_fileModel.get(), &CVxThumbFileSystemModel::on_newIconCreated);
-    connect(cache, &CVxIconCache::iconRefreshPossible, m_fileModel.get(), &CVxThumbFileSystemModel::on_iconRefresh);
+    // One repaint of what shows; the rows have been announced one by one.
+    QWidget* viewport = m_ui->lstFiles->viewport();
+    connect(cache, &CVxIconCache::iconRefreshPossible, viewport, qOverload<>(&QWidget::update));
 
     m_fileModel->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     m_fileModel->setNameFilters({"*.vnp", "*.mst", "*.vno"});
     m_fileModel->setNameFilterDisables(false);
     m_fileModel->setIconProvider(m_iconProvider.get());
     m_ui->lstFiles->setModel(m_fileModel.get());
+    FitGridToFont(*m_ui->lstFiles);
     ShowFolder(folder);
 
     m_fileMenu = std::make_unique<QMenu>();
-    QAction* open = m_fileMenu->addAction(LocalizeQ("Toolbar", 2, "Open"), this, &CVxProjectBrowserDlg::on_fileItemOpen);
+    QAction* open =
+        m_fileMenu->addAction(LocalizeQ("Toolbar", 2, "Open"), this, &CVxProjectBrowserDlg::on_fileItemOpen);
     m_fileMenu->setDefaultAction(open);
-    m_fileMenu->addAction(LocalizeQ("Messages", 190, "Delete") + "...", this,
-                          &CVxProjectBrowserDlg::on_fileItemDelete);
-    m_fileMenu->addAction(LocalizeQ("RenameDlg", 1, "Rename") + "...", this,
-                          &CVxProjectBrowserDlg::on_fileItemRename);
+    m_fileMenu->addAction(LocalizeQ("Messages", 190, "Delete") + "...", this, &CVxProjectBrowserDlg::on_fileItemDelete);
+    m_fileMenu->addAction(LocalizeQ("RenameDlg", 1, "Rename") + "...", this, &CVxProjectBrowserDlg::on_fileItemRename);
 }
 
 CVxProjectBrowserDlg::~CVxProjectBrowserDlg()

@@ -110,9 +110,8 @@ QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop
 {
     CVxProject project;
     // An unreadable file leaves a new project, which is drawn like any other.
-    (void)project.LoadFromFile(path, false,
-                               EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles |
-                                   EVxLoadFlag::LeaveFilesInPlace);
+    (void)project.LoadFromFile(
+        path, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles | EVxLoadFlag::LeaveFilesInPlace);
     CVxFloor& floor = project.GetCurrentFloor();
     floor.Walls.UpdateCorners();
     CVxRoomModel rooms;

@@ -34,13 +34,6 @@ void CVxThumbFileSystemModel::on_newIconCreated(QString sFilename)
         emit dataChanged(item, item);
 }
 
-void CVxThumbFileSystemModel::on_iconRefresh()
-{
-    const QModelIndex folder = index(rootPath(), kNameColumn);
-    if (const int rows = rowCount(folder); rows > 0)
-        emit dataChanged(index(0, kNameColumn, folder), index(rows - 1, kNameColumn, folder), {Qt::DecorationRole});
-}
-
 QIcon CVxProjectIconProvider::icon(const QFileInfo& info) const
 {
     // Other files must not be read as projects: a film or a disk image would keep a reader busy for nothing.
@@ -51,6 +44,6 @@ QIcon CVxProjectIconProvider::icon(const QFileInfo& info) const
 bool IsBrowsedFile(const QFileInfo& info)
 {
     const QString suffix = info.suffix().toLower();
-    return info.isFile() && (suffix == QLatin1String("vnp") || suffix == QLatin1String("mst") ||
-                             suffix == QLatin1String("vno"));
+    return info.isFile() &&
+           (suffix == QLatin1String("vnp") || suffix == QLatin1String("mst") || suffix == QLatin1String("vno"));
 }

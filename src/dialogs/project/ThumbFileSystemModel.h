@@ -4,6 +4,10 @@
 #include <QFileSystemModel>
 
 /// The project browser's file list: each file with its thumbnail, and as its text the name over its size and date.
+///
+/// Since the decorations come from the thumbnail cache, a new thumbnail needs only its own row announced. Setting
+/// the icon provider again, which asks it about every file, is never needed: with a thousand files, doing that every
+/// few thumbnails kept the window from responding for seconds.
 class CVxThumbFileSystemModel : public QFileSystemModel {
     Q_OBJECT
 
@@ -16,8 +20,6 @@ public:
 public slots:
     /// Repaints the file's item, which now shows its thumbnail.
     void on_newIconCreated(QString sFilename);
-    /// Announces new decorations for every file of the shown folder.
-    void on_iconRefresh();
 };
 
 /// The icons of the browser's file model, which its file-information thread asks for too: a project, template or

@@ -3,6 +3,7 @@
 #include "dialogs/project/IconCache.h"
 #include "dialogs/project/ProjectThumbnail.h"
 #include "dialogs/project/ThumbFileSystemModel.h"
+#include "foundation/system/Folders.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
@@ -98,7 +99,7 @@ TEST(ProjectIconProvider, QueuesOnlyRegularProjectTemplateAndObjectFiles)
     const struct {
         const char* Name;
         bool Queued;
-    } files[] = {{"a.vnp", true},      {"b.MST", true},    {"c.vno", true},      {"film.mp4", false},
+    } files[] = {{"a.vnp", true},      {"b.MST", true},    {"c.vno", true},       {"film.mp4", false},
                  {"notes.txt", false}, {"lib.vnl", false}, {"folder.vnp", false}, {"pipe.vnp", false}};
     for (const auto& file : files) {
         const int before = cache.GetQueueLength();
@@ -116,8 +117,11 @@ TEST(ProjectBrowserNames, RenameKeepsEverythingAfterTheFirstDot)
         const char* Title;
         const char* Expected;
     } cases[] = {
-        {"my.house.vnp", "flat", "flat.house.vnp"}, {"a.vno", "b c", "b c.vno"}, {"a.vnp", "x/y", ""},
-        {"a.vnp", "/etc/a", ""},                    {"a.vnp", "", ""},
+        {"my.house.vnp", "flat", "flat.house.vnp"},
+        {"a.vno", "b c", "b c.vno"},
+        {"a.vnp", "x/y", ""},
+        {"a.vnp", "/etc/a", ""},
+        {"a.vnp", "", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeRenamedFileName(c.FileName, c.Title), c.Expected) << c.FileName << " " << c.Title;
@@ -240,10 +244,17 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
         floor.Parts[HousePart::kBox].FileLink = "https://vintora.example/";
         return house;
     };
+    // Plain files refer to the texture where it lies, as the open project does; compressed ones carry a copy.
     constexpr int kProjects = 12;
+    const auto pathOf = [&](int project) { return folder.Path(QString("house%1.vnp").arg(project)); };
     for (int project = 0; project < kProjects; ++project)
-        ASSERT_TRUE(makeTextured(project % 4).SaveToFile(folder.Path(QString("house%1.vnp").arg(project)), false));
-    UseProject(makeTextured(0));
+        ASSERT_TRUE(makeTextured(project % 4).SaveToFile(pathOf(project), project % 3 == 0));
+    // The readers' work folders must not meet the open project's, although they start from the same name.
+    CVxProject open;
+    ASSERT_TRUE(open.LoadFromFile(pathOf(0)));
+    UseProject(open);
+    const QString unpacked = doc.Project.WorkFolder.GetPath().ToQString();
+    ASSERT_FALSE(QDir(unpacked).isEmpty());
 
     Open();
     CVxTestCanvas canvas(600, 400);
@@ -262,6 +273,9 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
     EXPECT_FALSE(canvas.IsBlank());
     dialog.reset();
     EXPECT_EQ(GetIconCache(), nullptr);
+    EXPECT_FALSE(QDir(unpacked).isEmpty());
+    // The readers made theirs, for the compressed files, and removed them again.
+    EXPECT_THAT(QDir(GetProjUnpackPath().ToQString()).entryList({"house*"}, QDir::Dirs), ElementsAre("house0.vnp"));
 }
 
 TEST_F(ProjectBrowser, ClosesAtOnceWhileManyFilesWait)

@@ -69,8 +69,12 @@ TEST(ThumbnailFrame, FillsTheLongerSideAndCentresTheShorterOne)
     }
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const auto& [width, height, x0] : {std::tuple{0.0, 100.0, 0.0}, {100.0, -5.0, 0.0}, {inf, 100.0, 0.0},
-                                            {nan, 100.0, 0.0}, {100.0, 100.0, nan}, {1e-320, 1e-320, 0.0}})
+    for (const auto& [width, height, x0] : {std::tuple{0.0, 100.0, 0.0},
+                                            {100.0, -5.0, 0.0},
+                                            {inf, 100.0, 0.0},
+                                            {nan, 100.0, 0.0},
+                                            {100.0, 100.0, nan},
+                                            {1e-320, 1e-320, 0.0}})
         EXPECT_FALSE(FitThumbnailFrame(width, height, x0, 0)) << width << " x " << height << " at " << x0;
 }
 
