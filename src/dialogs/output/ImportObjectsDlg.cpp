@@ -47,8 +47,7 @@ CVxImportObjectsDlg::CVxImportObjectsDlg(QWidget* parent)
 
     connect(ui.BtnOpenSource, &QToolButton::clicked, this, &CVxImportObjectsDlg::BtnOpenSourceClick);
     connect(ui.ChkHeading, &QCheckBox::clicked, this, &CVxImportObjectsDlg::ChkHeadingClick);
-    connect(ui.CbMapping, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CVxImportObjectsDlg::CbMappingChange);
+    connect(ui.CbMapping, qOverload<int>(&QComboBox::currentIndexChanged), this, &CVxImportObjectsDlg::CbMappingChange);
     connect(table, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { LsImportSelectItem(row); });
 }
@@ -74,9 +73,8 @@ QChar CVxImportObjectsDlg::GetSeparator() const
 
 void CVxImportObjectsDlg::BtnOpenSourceClick()
 {
-    const CVxString path =
-        SelectFileToOpen(this, LocalizeQ("MainMenu", 4, "Open"),
-                         LocalizeQ("Messages", 119, "Text files") + " (*.txt *.csv)");
+    const CVxString path = SelectFileToOpen(this, LocalizeQ("MainMenu", 4, "Open"),
+                                            LocalizeQ("Messages", 119, "Text files") + " (*.txt *.csv)");
     if (path.IsEmpty())
         return;
     m_ui->EdSource->setText(QDir::toNativeSeparators(path.ToQString()));
@@ -104,8 +102,8 @@ void CVxImportObjectsDlg::RefreshPreview()
     }
     m_updating = true;
     const std::vector<CVxString> fields = SplitListingLine(preview, GetSeparator());
-    const std::vector<CVxString> heads = headings ? SplitListingLine(m_firstLine, GetSeparator())
-                                                  : std::vector<CVxString>();
+    const std::vector<CVxString> heads =
+        headings ? SplitListingLine(m_firstLine, GetSeparator()) : std::vector<CVxString>();
     const int count = static_cast<int>(fields.size());
     m_mapping.resize(fields.size(), 0);
     for (int i = 0; i < count; ++i) {
@@ -181,11 +179,10 @@ void CVxImportObjectsDlg::BtnOKClick()
     import.Mapping = m_mapping;
 
     const bool intoLibrary = m_ui->RdOutLibrary->isChecked();
-    const CVxListingImportResult result =
-        ImportListing(doc, import, intoLibrary, [&] {
-            if (!intoLibrary)
-                doc.SetModified(true);
-        });
+    const CVxListingImportResult result = ImportListing(doc, import, intoLibrary, [&] {
+        if (!intoLibrary)
+            doc.SetModified(true);
+    });
     if (!result.Opened) {
         helper.MessageBox(Localize("Messages", 28, "Cannot open file") + "\n" + import.Path, GetTitle(this),
                           EVxMsgBox::Warning, this);

@@ -127,8 +127,8 @@ TypeNames CollectTypeNames(const CVxAppDoc& doc)
     return names;
 }
 
-void ApplyTypeOrCaption(CVxPart& part, const CVxString& text, bool captionSet, bool intoLibrary,
-                        const TypeNames& names, const CVxUserLibrary& library)
+void ApplyTypeOrCaption(CVxPart& part, const CVxString& text, bool captionSet, bool intoLibrary, const TypeNames& names,
+                        const CVxUserLibrary& library)
 {
     if (intoLibrary && !captionSet)
         part.Caption = text;
@@ -359,8 +359,8 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
     const EVxUnit target = intoLibrary ? EVxUnit::Centimetre : project.Unit;
     const double factor = ConvertUnits(1, import.Unit, target);
     const double baseScale = GetDefaultBaseZoom(project.Unit);
-    const bool wantsTypes = std::find(import.Mapping.begin(), import.Mapping.end(),
-                                      int(Attribute::CaptionOrType)) != import.Mapping.end();
+    const bool wantsTypes =
+        std::find(import.Mapping.begin(), import.Mapping.end(), int(Attribute::CaptionOrType)) != import.Mapping.end();
     const TypeNames names = wantsTypes ? CollectTypeNames(doc) : TypeNames();
     int searchFrom = 0;
 
@@ -374,6 +374,7 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
         CVxPart* part = nullptr;
         if (intoLibrary) {
             part = &doc.Library.NewPart(&index, true);
+            part->LibraryPageMask = LibraryPageBit::kUserDefined;
         } else {
             CVxFloor& floor = project.GetCurrentFloor();
             part = &floor.Parts.NewPart(&index, false, searchFrom);

@@ -63,9 +63,9 @@ void CVxPartListExportDlg::LocalizeTexts()
                                        {ui.RbSizeSepTab, 5, "Tab"},
                                        {ui.RbPosSepTab, 5, "Tab"},
                                        {ui.ChkColHeadings, 6, "Headings"}});
-    LocalizeForm("Library", {{ui.RbColSepCustom, 10, "Other"},
-                             {ui.RbSizeSepCustom, 10, "Other"},
-                             {ui.RbPosSepCustom, 10, "Other"}});
+    LocalizeForm(
+        "Library",
+        {{ui.RbColSepCustom, 10, "Other"}, {ui.RbSizeSepCustom, 10, "Other"}, {ui.RbPosSepCustom, 10, "Other"}});
     LocalizeForm("MainMenu", {{ui.ChkSizeAll, 46, "Select All"}, {ui.ChkPosAll, 46, "Select All"}});
     const std::pair<QCheckBox*, std::pair<int, const char*>> properties[] = {
         {ui.ChkSizeW, {5, "Width"}},
@@ -113,8 +113,7 @@ void CVxPartListExportDlg::LoadSettings(const CVxStringA& text)
         edit->setText(separator.ToQString());
     };
     show(m_sizeSeparator, {{ui.RbSizeSepTab, kTab}, {ui.RbSizeSepX, "x"}}, ui.RbSizeSepCustom, ui.EdSizeSepCustom);
-    show(m_positionSeparator, {{ui.RbPosSepTab, kTab}, {ui.RbPosSepComma, ", "}}, ui.RbPosSepCustom,
-         ui.EdPosSepCustom);
+    show(m_positionSeparator, {{ui.RbPosSepTab, kTab}, {ui.RbPosSepComma, ", "}}, ui.RbPosSepCustom, ui.EdPosSepCustom);
     show(m_columnSeparator, {{ui.RbColSepTab, kTab}}, ui.RbColSepCustom, ui.EdColSepCustom);
 }
 
@@ -170,6 +169,5 @@ void CVxPartListExportDlg::ChkSizeWClick()
 
 void CVxPartListExportDlg::ChkPosXClick()
 {
-    m_ui->ChkPosAll->setChecked(m_ui->ChkPosX->isChecked() && m_ui->ChkPosY->isChecked() &&
-                                m_ui->ChkPosZ->isChecked());
+    m_ui->ChkPosAll->setChecked(m_ui->ChkPosX->isChecked() && m_ui->ChkPosY->isChecked() && m_ui->ChkPosZ->isChecked());
 }

@@ -1,8 +1,8 @@
 #include "dialogs/output/PartListForm.h"
 
 #include "core/AppDoc.h"
-#include "foundation/system/Options.h"
 #include "foundation/system/DebugLog.h"
+#include "foundation/system/Options.h"
 #include "ui_PartListForm.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
@@ -29,7 +29,7 @@ constexpr int kNormalButtonSize = 24;
 constexpr int kTouchButtonSize = 30;
 
 /// The order in which the state text keeps the column widths.
-constexpr Column kStoredWidthOrder[] = {Column::Caption, Column::Size, Column::Position,
+constexpr Column kStoredWidthOrder[] = {Column::Caption, Column::Size,  Column::Position,
                                         Column::Grid,    Column::Price, Column::Id};
 
 /// The headings, which the column menu shows without the unit.
@@ -40,8 +40,8 @@ struct ColumnText {
     bool WithUnit;
 };
 const ColumnText kColumnTexts[kListingColumnCount] = {
-    {"PartsListDlg", 2, "Caption", false}, {"PartsListDlg", 13, "ID", false},
-    {"PartsListDlg", 3, "Size", true},     {"PartsListDlg", 4, "Position", true},
+    {"PartsListDlg", 2, "Caption", false},    {"PartsListDlg", 13, "ID", false},
+    {"PartsListDlg", 3, "Size", true},        {"PartsListDlg", 4, "Position", true},
     {"RoomPropertiesDlg", 12, "Grid", false}, {"PartsListDlg", 11, "Price", false},
 };
 
@@ -82,7 +82,9 @@ bool CVxPartTableWidgetNumItem::operator<(const QTableWidgetItem& other) const
 }
 
 CVxPartListForm::CVxPartListForm(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CVxPartListForm>()), m_columnMenu(std::make_unique<QMenu>()),
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::CVxPartListForm>()),
+      m_columnMenu(std::make_unique<QMenu>()),
       m_objectMenu(std::make_unique<QMenu>())
 {
     Ui::CVxPartListForm& ui = *m_ui;
@@ -93,8 +95,7 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
     connect(ui.BtnColDef, &QToolButton::clicked, this, &CVxPartListForm::BtnColDefClick);
     connect(ui.PartView, &QWidget::customContextMenuRequested, this, &CVxPartListForm::PartContextMenuRequested);
     connect(ui.PartView, &QTableWidget::itemSelectionChanged, this, &CVxPartListForm::PartItemSelectionChanged);
-    connect(ui.PartView, &QTableWidget::cellDoubleClicked, this,
-            &CVxPartListForm::ObjectPropertiesShortcutPressed);
+    connect(ui.PartView, &QTableWidget::cellDoubleClicked, this, &CVxPartListForm::ObjectPropertiesShortcutPressed);
     connect(ui.EdFind, &QLineEdit::textChanged, this, &CVxPartListForm::EdFindTextChanged);
     connect(ui.EdFind, &QLineEdit::returnPressed, this, &CVxPartListForm::EdFindReturnPressed);
 
@@ -441,8 +442,8 @@ void CVxPartListForm::FindNext(bool next)
             return item && item->text().toLower().contains(search);
         };
         if (matches(int(Column::Caption)) || (withId && matches(int(Column::Id)))) {
-            table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current |
-                                              QItemSelectionModel::Rows);
+            table->setCurrentCell(
+                row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current | QItemSelectionModel::Rows);
             table->scrollToItem(table->item(row, 0));
             return;
         }

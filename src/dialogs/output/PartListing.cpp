@@ -141,8 +141,8 @@ CVxString GetListingCaption(const CVxPart& object, int entry, int entryCount, in
     if (caption.IsEmpty())
         caption = GetPartTypeDisplayName(object.Type, object.LibObjID);
     if (caption.IsEmpty()) {
-        caption = Localize("Messages", 13, "Object") +
-                  CVxString::Formatted(entryCount > 9 ? " %02d" : " %d", entry + 1);
+        caption =
+            Localize("Messages", 13, "Object") + CVxString::Formatted(entryCount > 9 ? " %02d" : " %d", entry + 1);
     }
     if (memberCount > 1)
         caption += " (" + CVxString(memberCount) + kMultiplicationSign + ")";

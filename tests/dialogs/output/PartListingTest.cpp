@@ -1,6 +1,6 @@
+#include "dialogs/output/PartListing.h"
 #include "dialogs/output/PartListExportDlg.h"
 #include "dialogs/output/PartListForm.h"
-#include "dialogs/output/PartListing.h"
 
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
@@ -48,8 +48,8 @@ protected:
 
 TEST_F(PartListingTest, ListsObjectsButNotDrawingAidsOrHiddenLayers)
 {
-    for (const EVxPartType type : {EVxPartType::Line, EVxPartType::MeasLine, EVxPartType::Compass,
-                                   EVxPartType::Angle, EVxPartType::Polyline, EVxPartType::Label})
+    for (const EVxPartType type : {EVxPartType::Line, EVxPartType::MeasLine, EVxPartType::Compass, EVxPartType::Angle,
+                                   EVxPartType::Polyline, EVxPartType::Label})
         AddPart(MakePart(type, {0, 0, 10, 10}));
     doc.GetFloor().Layers.AddLayer("Hidden");
     doc.GetFloor().Layers.SetVisible(1, false);
@@ -110,9 +110,9 @@ TEST_F(PartListingTest, TotalsInSixtyFourBitsAndSkipsStaleRows)
 
 TEST(ListingPrices, WritesExactHundredths)
 {
-    const std::pair<int64_t, const char*> cases[] = {{1250, "12.5"}, {1234567, "12345.67"}, {123456700, "1234567"},
-                                                     {5, "0.05"},    {0, "0"},              {-1999, "-19.99"},
-                                                     {4000000000LL, "40000000"}};
+    const std::pair<int64_t, const char*> cases[] = {
+        {1250, "12.5"}, {1234567, "12345.67"}, {123456700, "1234567"},    {5, "0.05"},
+        {0, "0"},       {-1999, "-19.99"},     {4000000000LL, "40000000"}};
     for (const auto& [hundredths, text] : cases)
         EXPECT_EQ(FormatHundredths(hundredths), text) << hundredths;
 }
