@@ -9,7 +9,6 @@
 
 #include <gmock/gmock.h>
 
-
 namespace {
 
 std::vector<QString> Split(const CVxString& line, QChar separator = u';')
@@ -43,9 +42,17 @@ TEST(SplitListingLine, SplitsAtTheSeparatorAndTabsAndReadsQuotes)
 TEST(ListingPrice, RoundsDownToWholeCentsAndRefusesWhatIsNoPrice)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"19.99", 1999}, {"0.29", 29},          {"19.999", 1999},     {"12", 1200},
-        {"-3.5", -350},  {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e300", std::nullopt},
-        {"abc", std::nullopt}, {"21474836.47", 2147483647}, {"21474836.48", std::nullopt},
+        {"19.99", 1999},
+        {"0.29", 29},
+        {"19.999", 1999},
+        {"12", 1200},
+        {"-3.5", -350},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e300", std::nullopt},
+        {"abc", std::nullopt},
+        {"21474836.47", 2147483647},
+        {"21474836.48", std::nullopt},
     };
     for (const auto& [text, cents] : cases)
         EXPECT_EQ(ParseListingPrice(text), cents) << text;
@@ -166,7 +173,8 @@ TEST_F(ImportObjectsDlgTest, HeadingsMapTheColumnsAndTheImportIsOneUndoStep)
     EXPECT_TRUE(dialog.isVisible()) << "OK leaves it open";
     ASSERT_EQ(UsedParts().size(), 2u);
     EXPECT_EQ(UsedParts()[1]->Price, 25000);
-    EXPECT_TRUE(helper.Messages.back().Text.Contains("Number of imported objects: 2")) << helper.Messages.back().Text.ToQString().toStdString();
+    EXPECT_TRUE(helper.Messages.back().Text.Contains("Number of imported objects: 2"))
+        << helper.Messages.back().Text.ToQString().toStdString();
     EXPECT_EQ(helper.CountCalls("RefreshObjectListing"), 1);
     EXPECT_EQ(UndoAll(), 1);
     EXPECT_TRUE(UsedParts().empty());
@@ -176,7 +184,8 @@ TEST_F(ImportObjectsDlgTest, AnUnreadableFileChangesNothing)
 {
     TypeInto(dialog, "EdSource", folder.Path("missing.csv").ToQString());
     ClickButton(dialog, QDialogButtonBox::Ok);
-    EXPECT_TRUE(helper.Messages.back().Text.Contains("Cannot open file")) << helper.Messages.back().Text.ToQString().toStdString();
+    EXPECT_TRUE(helper.Messages.back().Text.Contains("Cannot open file"))
+        << helper.Messages.back().Text.ToQString().toStdString();
     EXPECT_FALSE(doc.Project.Modified);
     EXPECT_FALSE(doc.CanUndo());
 }
@@ -200,7 +209,8 @@ TEST_F(ImportObjectsDlgTest, ReportsALibraryThatCannotBeSaved)
     Child<QRadioButton>(dialog, "RdOutLibrary").setChecked(true);
     // Before the user library was read it is never saved, lest it be overwritten.
     ClickButton(dialog, QDialogButtonBox::Ok);
-    EXPECT_TRUE(helper.Messages.back().Text.Contains("could not be saved")) << helper.Messages.back().Text.ToQString().toStdString();
+    EXPECT_TRUE(helper.Messages.back().Text.Contains("could not be saved"))
+        << helper.Messages.back().Text.ToQString().toStdString();
 
     doc.Library.ReloadUserLib();
     helper.Messages.clear();

@@ -65,7 +65,6 @@ TEST_F(ShoppingCartTest, SumsTheFloorAreasOfTheRoomsInSquareMetres)
     EXPECT_EQ(items[0].Count, 1);
     EXPECT_NEAR(items[0].Quantity, 12, 1e-9);
     EXPECT_EQ(FormatCartQuantity(items[0]), u"12 m\u00B2");
-
 }
 
 TEST_F(ShoppingCartTest, AddsUpRoomsAndTheNetAreasOfWallSides)
