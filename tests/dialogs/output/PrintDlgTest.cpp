@@ -254,3 +254,12 @@ TEST_F(PrintDlgTest, ObjectsOfAnEditedPageLayoutArePrinted)
     EXPECT_NEAR(box.left(), 20, 0.7);
     EXPECT_NEAR(box.bottom(), 20, 0.7);
 }
+
+TEST_F(PrintDlgTest, TextFieldsFollowTheirBoxes)
+{
+    const auto& note = Child<QLineEdit>(*dialog, "EdNote2");
+    const bool before = note.isEnabled();
+    EXPECT_EQ(before, Child<QCheckBox>(*dialog, "ChkNote2").isChecked());
+    Click("ChkNote2");
+    EXPECT_NE(note.isEnabled(), before);
+}
