@@ -234,7 +234,7 @@ void CVxPartListForm::RefillListing()
         table->horizontalHeaderItem(column)->setText(GetColumnText(column, true).ToQString());
 
     if (m_ui->BtnGroupByType->isChecked())
-        m_groups = BuildListingGroups(floor);
+        BuildGroups(floor);
     else
         m_groups.clear();
     const CVxListingSource source = GetSource();
@@ -283,6 +283,11 @@ void CVxPartListForm::RefillListing()
     m_refreshLock = false;
     UpdateTotalPrice();
     DebugLog("TFormPartsList::RefreshListing - end\n");
+}
+
+void CVxPartListForm::BuildGroups(const CVxFloor& floor)
+{
+    m_groups = BuildListingGroups(floor);
 }
 
 CVxListingSource CVxPartListForm::GetSource() const
