@@ -27,6 +27,7 @@ constexpr int kStateValueCount = 11;
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kNormalButtonSize = 24;
 constexpr int kTouchButtonSize = 30;
+constexpr int kDefaultWidth = 322;
 
 /// The order in which the state text keeps the column widths.
 constexpr Column kStoredWidthOrder[] = {Column::Caption, Column::Size,  Column::Position,
@@ -185,7 +186,11 @@ void CVxPartListForm::Localize()
 {
     const CVxLocalize& localize = CVxLocalize::GetInstance();
     setWindowTitle(LocalizeQ("PartsListDlg", 1, "Object Listing"));
-    m_ui->EdFind->setPlaceholderText(LocalizeQ("Messages", 138, "Search"));
+    QLineEdit* find = m_ui->EdFind;
+    find->setPlaceholderText(LocalizeQ("Messages", 138, "Search"));
+    // The word stays readable beside a long total.
+    const int placeholderWidth = find->fontMetrics().horizontalAdvance(find->placeholderText()) + 2 * find->height();
+    find->setMinimumWidth(std::min(placeholderWidth, find->maximumWidth()));
     localize.LocalizeToolTip("PartsListDlg", 9, m_ui->BtnGroupByType);
     QTableWidget* table = m_ui->PartView;
     for (int column = 0; column < kListingColumnCount; ++column)
@@ -352,7 +357,9 @@ void CVxPartListForm::UpdateButtonSizes()
 
 QSize CVxPartListForm::sizeHint() const
 {
-    return {CVxOptions::GetInstance()->RightDockWidth, QWidget::sizeHint().height()};
+    // Before the window was first closed there is no width to go by.
+    const int width = CVxOptions::GetInstance()->RightDockWidth;
+    return {width > 0 ? width : kDefaultWidth, QWidget::sizeHint().height()};
 }
 
 void CVxPartListForm::showEvent(QShowEvent* event)
