@@ -263,3 +263,17 @@ TEST_F(PrintDlgTest, TextFieldsFollowTheirBoxes)
     Click("ChkNote2");
     EXPECT_NE(note.isEnabled(), before);
 }
+
+TEST_F(PrintDlgTest, WallsArePrintedTrueToScale)
+{
+    CVxFloor& floor = doc.GetFloor();
+    floor.WallsColor = MakeColor(255, 0, 0);
+    floor.WallsContour = MakeColor(255, 0, 0);
+    UseScale("50");
+    PrintInto(pdf);
+    // Walls 10 thick, centred on the lines of 500 x 300.
+    const QRectF walls = FindRed();
+    EXPECT_NEAR(walls.width(), 102, 0.7);
+    EXPECT_NEAR(walls.height(), 62, 0.7);
+    EXPECT_EQ(CountPages(), 1);
+}
