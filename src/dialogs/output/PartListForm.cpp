@@ -28,6 +28,7 @@ constexpr int kEntryRole = Qt::UserRole;
 constexpr int kNormalButtonSize = 24;
 constexpr int kTouchButtonSize = 30;
 constexpr int kDefaultWidth = 322;
+constexpr double kUsualFontHeight = 16;
 
 /// The order in which the state text keeps the column widths.
 constexpr Column kStoredWidthOrder[] = {Column::Caption, Column::Size,  Column::Position,
@@ -107,6 +108,10 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
     ui.PartView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     ui.PartView->setSortingEnabled(true);
 
+    // The default widths suit the usual font; a larger one widens them.
+    const double fontFactor = std::max(1.0, fontMetrics().height() / kUsualFontHeight);
+    for (int& width : m_widths)
+        width = NearestInt(width * fontFactor);
     ReadState();
     ApplyColumns();
     CreateMenus();
