@@ -167,6 +167,7 @@ TEST_F(ImportObjectsDlgTest, HeadingsMapTheColumnsAndTheImportIsOneUndoStep)
     ASSERT_EQ(Preview().rowCount(), 4);
     EXPECT_EQ(Preview().item(2, 1)->text(), "19.99");
     EXPECT_EQ(Preview().item(2, 2)->text(), "Price");
+    SaveScreenshot(dialog, "import-preview");
 
     Child<QComboBox>(dialog, "CbUnit").setCurrentIndex(int(EVxUnit::Centimetre));
     ClickButton(dialog, QDialogButtonBox::Ok);
