@@ -103,7 +103,7 @@ TEST_F(CommentsPanelTest, TheTouchDialogEditsTheSameText)
             editor.appendPlainText(typed);
             ok ? dialog.accept() : dialog.reject();
         }});
-        EditProjectComments(nullptr);
+        RunCommentsDialog(nullptr);
         EXPECT_EQ(doc.Project.IsModified(), ok);
         EXPECT_EQ(helper.CountCalls("ShowProjectComments"), ok ? 1 : 0);
         if (!ok) {
