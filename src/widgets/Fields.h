@@ -2,6 +2,8 @@
 
 #include "foundation/text/LengthText.h"
 
+#include <initializer_list>
+
 class QLineEdit;
 
 // Line edits for lengths and numbers that remember what they were given. A shown text is rounded, so reading it back
@@ -24,3 +26,6 @@ double ReadNumber(const QLineEdit* edit, double current);
 
 void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style = EVxLengthStyle::Inches);
 void MergeEditNumber(QLineEdit* edit, double value);
+
+/// Lets an edit whose form caps its width still show a long length in a large font.
+void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits);

@@ -281,7 +281,7 @@ TEST_F(ObjPropPagesTest, ObjectsWithoutExtentArePaintedAndKept)
         int Id;
         double Width;
         double ZHeight;
-    } cases[] = {{kStairs, 0, 280},  {kStairs, 300, 0},   {kStairs, 0.001, 0.001}, {kBanister, 0, 280},
+    } cases[] = {{kStairs, 0, 280},   {kStairs, 300, 0},   {kStairs, 0.001, 0.001}, {kBanister, 0, 280},
                  {kBanister, 200, 0}, {kWardrobe, 0, 200}, {kWardrobe, 100, 0}};
     for (const auto& row : cases) {
         const int index = AddSpecial(row.Id, 100, row.ZHeight);

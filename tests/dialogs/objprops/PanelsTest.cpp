@@ -174,6 +174,8 @@ TEST_F(AttachmentsPanelTest, TheListFollowsTheAttachmentsAndTheirCaptions)
     EXPECT_EQ(std::pair(list.item(0)->text(), list.item(1)->text()), std::pair(QString("Door"), QString("<Caption>")));
     EXPECT_EQ(list.item(1)->data(Qt::UserRole), 2);
     EXPECT_FALSE(remove->isEnabled());
+    dock->show();
+    SaveScreenshot(*dock, "attachments-panel");
 
     form->SelectAttachmentInList(2);
     EXPECT_EQ(editor.GetCurrentAttachment(), 2);
