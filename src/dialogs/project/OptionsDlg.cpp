@@ -106,8 +106,8 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::OptionsDlg);
     connect(m_ui->ChkAutoSave, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkAutoSaveClick);
     connect(m_ui->ChkCheckVersion, &QCheckBox::clicked, this, &CVxOptionsDlg::ChkCheckVersionClick);
-    connect(m_ui->BtnFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionFont); });
-    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionPrintFont); });
+    connect(m_ui->BtnFont, &QToolButton::clicked, this, &CVxOptionsDlg::BtnFontClick);
+    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, &CVxOptionsDlg::BtnPrintFontClick);
     for (CVxColorPickerLabel* swatch :
          {m_ui->ImgLine, m_ui->ImgFill, m_ui->ImgTextColor, m_ui->ImgFloorColor, m_ui->ImgWallColor})
         connect(swatch, &CVxColorPickerLabel::clicked, this, [this, swatch] { ColorPickerClick(swatch); });
@@ -172,7 +172,14 @@ void CVxOptionsDlg::FillCategories()
     const bool touch = GetAppHelper().IsTouchMode();
     const QFont listFont = list->font();
     list->setFont(Enlarged(listFont, touch ? kTouchCategoryScale : kCategoryScale));
-    list->setMaximumWidth(list->sizeHintForColumn(0) + kCategoryMargin);
+    // Wide enough for every category, which a large font must not cut short.
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    const int width = widest + 2 * (list->frameWidth() + kCategorySpacing) + kCategoryMargin;
+    list->setMinimumWidth(width);
+    list->setMaximumWidth(width);
     if (touch) {
         list->setCurrentRow(static_cast<int>(EPage::View));
         for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->LsLang, m_ui->CbCountry, m_ui->CbDefUnit})

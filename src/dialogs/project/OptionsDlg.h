@@ -34,6 +34,8 @@ private:
     void ColorPickerClick(CVxColorPickerLabel* swatch);
     void ChkAutoSaveClick();
     void ChkCheckVersionClick();
+    void BtnFontClick() { ChooseFont(m_captionFont); }
+    void BtnPrintFontClick() { ChooseFont(m_captionPrintFont); }
     void ChooseFont(CVxFontDef& font);
     /// Shows the five view toggles on the plan and on their commands.
     void ApplyViewOptions();

@@ -83,8 +83,8 @@ void CVxProjPropertiesDlg::SetUpForm()
     }
     connect(m_ui->BtnSameBorder, &QToolButton::clicked, this, &CVxProjPropertiesDlg::BtnSameBorderClick);
     connect(m_ui->ChkSubUnitMoves, &QCheckBox::clicked, this, &CVxProjPropertiesDlg::ChkSubUnitMovesClick);
-    connect(m_ui->BtnFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionFont); });
-    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, [this] { ChooseFont(m_captionPrintFont); });
+    connect(m_ui->BtnFont, &QToolButton::clicked, this, &CVxProjPropertiesDlg::BtnFontClick);
+    connect(m_ui->BtnPrintFont, &QToolButton::clicked, this, &CVxProjPropertiesDlg::BtnPrintFontClick);
     connect(m_ui->BtnSkyBox, &QPushButton::clicked, this, &CVxProjPropertiesDlg::on_BtnSkyBox_clicked);
     connect(m_ui->BtnSkyBoxClear, &QPushButton::clicked, this, &CVxProjPropertiesDlg::on_BtnSkyBoxClear_clicked);
 }

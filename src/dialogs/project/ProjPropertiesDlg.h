@@ -36,6 +36,8 @@ private:
     void BtnColorClick(CVxColorPickerLabel* swatch);
     void BtnSameBorderClick();
     void ChkSubUnitMovesClick();
+    void BtnFontClick() { ChooseFont(m_captionFont); }
+    void BtnPrintFontClick() { ChooseFont(m_captionPrintFont); }
     void ChooseFont(CVxFontDef& font);
     void on_BtnSkyBox_clicked();
     void on_BtnSkyBoxClear_clicked();

@@ -28,10 +28,7 @@ protected:
         auto& units = Child<QComboBox>(dialog, "Cb1UnitText");
         units.setCurrentIndex(units.findText(name));
     }
-    static void ChooseApartment(const QDialog& dialog)
-    {
-        QTest::mouseClick(&Child<QRadioButton>(dialog, "Rd1Apartment"), Qt::LeftButton, {}, QPoint(5, 5));
-    }
+    static void ChooseApartment(const QDialog& dialog) { Child<QRadioButton>(dialog, "Rd1Apartment").click(); }
     /// The length that a size field shows, in the unit the dialog has chosen.
     static double SizeIn(const QDialog& dialog, const char* field, EVxUnit unit)
     {
