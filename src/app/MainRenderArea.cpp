@@ -225,6 +225,8 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     const auto* list = qobject_cast<QListWidget*>(event->source());
     if (!list)
         return;
+    // A move would take the item out of its list.
+    event->setDropAction(Qt::CopyAction);
     event->accept();
     m_scrollArea.setFocus(Qt::OtherFocusReason);
 
@@ -235,7 +237,7 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     if (list->objectName() == "LibView")
         CVxAppDoc::GetInstance().DropLibraryObject(item->data(Qt::UserRole).toInt(), point.x(), point.y());
     else if (list->objectName() == "AttachmentView")
-        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachmentAt(point.x(), point.y());
+        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachment(point.x(), point.y());
 }
 
 bool CVxMainRenderArea::TrackMouse(const QMouseEvent& event)

@@ -104,8 +104,6 @@ public:
 
     // Project texts (launchers/ProjectDialogs.cpp)
 
-    /// Lets the user choose the decimal places of the area labels; false when cancelled.
-    [[nodiscard]] bool AskAreaLabelPrecision();
     void ShowWhatsNew();
     /// In the comments panel, or in a dialog where there is none.
     void EditProjectComments();
@@ -142,6 +140,16 @@ public:
     // The help overlay (HelpOverlay.cpp)
 
     void ShowHelpOverlay();
+
+    // Settings, new projects and information (launchers/SettingsDialogs.cpp)
+
+    void NewProject();
+    void ShowAbout();
+    void ShowOptions();
+    /// Asks for the country as soon as the dialog is up when `askForCountry` is set.
+    void ShowLanguageDialog(bool askForCountry = false);
+    /// Of the room area labels; false when the user cancels.
+    [[nodiscard]] bool AskAreaLabelPrecision();
 
     // The 3D view (launchers/View3D.cpp)
 

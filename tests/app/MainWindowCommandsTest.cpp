@@ -200,6 +200,8 @@ TEST_F(MainWindow, CommentsAndAreaLabelsAreAskedForAndCancelChangesNothing)
     CVxProject project = MakeTwoRoomFlat();
     project.Comments = "Paint\r\nthe hall";
     StartWith(project);
+    // The touch layout has no docks, so the comments come in a dialog.
+    window->ProcessCommand(Cmd::TouchMode);
     const auto cancel = [](QDialog& dialog) { dialog.reject(); };
     {
         const CVxDialogAnswers answers({cancel, [](QDialog& dialog) {
