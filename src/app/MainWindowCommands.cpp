@@ -18,6 +18,7 @@
 #include "dialogs/output/ShoppingCartDlg.h"
 #include "dialogs/project/MergeProjectDlg.h"
 #include "dialogs/project/ProjPropertiesDlg.h"
+#include "dialogs/project/ProjectBrowserDlg.h"
 #include "dialogs/project/SideSelectDlg.h"
 #include "dialogs/project/TransformDlg.h"
 #include "foundation/text/Localize.h"
@@ -177,6 +178,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::EditFromSide, EditSelectionFromSide},
     {Cmd::NewProject, &Window::NewProject},
+    {Cmd::BrowseProjects, RunDialog<CVxProjectBrowserDlg>},
     {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
     {Cmd::InsertAreas, [](Window& window) {
          if (window.AskAreaLabelPrecision())

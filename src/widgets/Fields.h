@@ -2,6 +2,8 @@
 
 #include "foundation/text/LengthText.h"
 
+#include <initializer_list>
+
 class QLineEdit;
 class QString;
 
@@ -28,3 +30,5 @@ void MergeEditNumber(QLineEdit* edit, double value);
 
 /// Fixes the field at its form's maximum width, or wider where its font needs more for the text.
 void MakeRoomFor(QLineEdit* edit, const QString& longestText);
+/// Lets an edit whose form caps its width still show a long length in a large font.
+void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits);
