@@ -166,6 +166,9 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 
     // Settings and information
     {Cmd::WhatsNew, &Window::ShowWhatsNew},
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
 
     // Projects and transformations
     {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
@@ -174,11 +177,6 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::EditFromSide, EditSelectionFromSide},
-    {Cmd::Options, &Window::ShowOptions},
-    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
-    {Cmd::About, &Window::ShowAbout},
-
-    // Projects and transformations
     {Cmd::NewProject, &Window::NewProject},
     {Cmd::BrowseProjects, RunDialog<CVxProjectBrowserDlg>},
     {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},

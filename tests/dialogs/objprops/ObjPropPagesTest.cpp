@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 using namespace LibObj;
@@ -271,6 +273,28 @@ TEST_F(ObjPropPagesTest, DecorsAreOneMetreWideInEveryUnit)
         EXPECT_TRUE(path.IsEmpty() || QFileInfo::exists(path.ToQString())) << path;
     }
     SetBaseFolder(builtIn);
+}
+
+TEST_F(ObjPropPagesTest, ObjectsWithoutExtentArePaintedAndKept)
+{
+    const struct {
+        int Id;
+        double Width;
+        double ZHeight;
+    } cases[] = {{kStairs, 0, 280},   {kStairs, 300, 0},   {kStairs, 0.001, 0.001}, {kBanister, 0, 280},
+                 {kBanister, 200, 0}, {kWardrobe, 0, 200}, {kWardrobe, 100, 0}};
+    for (const auto& row : cases) {
+        const int index = AddSpecial(row.Id, 100, row.ZHeight);
+        PartAt(index).Width = row.Width;
+        if (auto* banister = PartAt(index).Payload.As<CVxBanisterStairsPayload>())
+            banister->SetRailRatio(std::nan(""));
+        const QByteArray before = GetProjectText(doc.Project);
+        const auto dialog = Open({index});
+        for (const char* page : {"ImgPreview", "imgPreview"})
+            Child<QLabel>(*dialog, page).grab();
+        ClickButton(*dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(GetProjectText(doc.Project), before) << row.Id << " " << row.Width << " x " << row.ZHeight;
+    }
 }
 
 /// Lets the layouts take in what has been shown and hidden.

@@ -156,7 +156,9 @@ TEST_F(AttachmentsPanelTest, TheListFollowsTheAttachmentsAndTheirCaptions)
 {
     const CVxTestFolder folder;
     const CVxString picture = folder.Path("door.jpg");
-    ASSERT_TRUE(QImage(80, 60, QImage::Format_RGB32).save(picture.ToQString()));
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture.ToQString()));
     doc.Project.Attachments.Items.resize(3);
     doc.Project.Attachments.Items[0] = {picture, {}, 0, 0, "Door"};
     doc.Project.Attachments.Items[1].Path = folder.Path("gone.jpg");
@@ -174,6 +176,10 @@ TEST_F(AttachmentsPanelTest, TheListFollowsTheAttachmentsAndTheirCaptions)
     EXPECT_EQ(std::pair(list.item(0)->text(), list.item(1)->text()), std::pair(QString("Door"), QString("<Caption>")));
     EXPECT_EQ(list.item(1)->data(Qt::UserRole), 2);
     EXPECT_FALSE(remove->isEnabled());
+    dock->show();
+    SaveScreenshot(*dock, "attachments-panel");
+    dock->setLayoutDirection(Qt::RightToLeft);
+    SaveScreenshot(*dock, "attachments-panel-rtl");
 
     form->SelectAttachmentInList(2);
     EXPECT_EQ(editor.GetCurrentAttachment(), 2);
