@@ -102,8 +102,8 @@ TEST_F(ActiveXWindow, HandsTheSceneToTheControlAndHoldsNoneWhileHidden)
 
     window.findChild<QAction*>("BtnRefresh")->trigger();
     window.findChild<QAction*>("BtnExport")->trigger();
-    EXPECT_EQ(shell.Commands, (std::vector<CVxFakeShell::Command>{{EVxCommand::Explore3D, -1},
-                                                                 {EVxCommand::ExportWebPage, -1}}));
+    EXPECT_EQ(shell.Commands,
+              (std::vector<CVxFakeShell::Command>{{EVxCommand::Explore3D, -1}, {EVxCommand::ExportWebPage, -1}}));
 }
 
 TEST_F(ActiveXWindow, AFailingOrMissingControlIsSwallowed)

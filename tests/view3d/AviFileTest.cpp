@@ -1,6 +1,6 @@
+#include "view3d/AviFile.h"
 #include "support/DiskLimit.h"
 #include "support/TestFiles.h"
-#include "view3d/AviFile.h"
 
 #include <QtEndian>
 

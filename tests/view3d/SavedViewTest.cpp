@@ -1,6 +1,6 @@
+#include "view3d/SavedView.h"
 #include "foundation/system/Options.h"
 #include "support/HouseBuilder.h"
-#include "view3d/SavedView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "view3d/Viewer.h"
 #include "foundation/system/Folders.h"
 #include "support/MainWindowTest.h"
 #include "view3d/EngineLibrary.h"
 #include "view3d/PrototypeBounds.h"
 #include "view3d/SetupForm.h"
-#include "view3d/Viewer.h"
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
@@ -20,8 +20,8 @@ using View = std::array<float, 12>;
 View GetView()
 {
     View view{};
-    Engine().CGE_GetViewCoords(&view[0], &view[1], &view[2], &view[3], &view[4], &view[5], &view[6], &view[7],
-                               &view[8], &view[9], &view[10], &view[11]);
+    Engine().CGE_GetViewCoords(&view[0], &view[1], &view[2], &view[3], &view[4], &view[5], &view[6], &view[7], &view[8],
+                               &view[9], &view[10], &view[11]);
     return view;
 }
 
