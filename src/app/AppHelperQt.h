@@ -74,6 +74,10 @@ public:
 
     // Attachments (panels/AttachmentsPanel.cpp)
 
+    void FillAttachmentList(const CVxProject& project) override;
+    bool AddAttachmentToList(const CVxAttachment& attachment, const CVxString& caption, int number) override;
+    void SelectAttachmentInList(int number) override;
+
     // Colours (launchers/ColorDialogs.cpp)
 
     EVxAnswer ChooseColor(CVxColorPickData& data) override;
@@ -88,7 +92,9 @@ public:
     void RefreshViewpointList(int row) override;
     void ShowViewpointDialog(const CVxViewpoint& viewpoint) override;
 
-    // The background picture (launchers/ProjectDialogs.cpp)
+    // The background picture (launchers/ImageCalibration.cpp)
+
+    void ShowImageCalibrationWindow() override;
 
 private:
     CVxMainWindow& m_window;

@@ -100,7 +100,7 @@ QPoint CVxMainRenderArea::GetCursorCanvasPos() const
     return mapFromGlobal(QCursor::pos()) - ScrollOffset;
 }
 
-QImage CVxMainRenderArea::RenderPlanImage() const
+QImage CVxMainRenderArea::RenderViewToImage() const
 {
     const QPoint centring(std::max(0, ScrollOffset.x()), std::max(0, ScrollOffset.y()));
     const QPoint offset = ScrollOffset - centring;
@@ -225,6 +225,8 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     const auto* list = qobject_cast<QListWidget*>(event->source());
     if (!list)
         return;
+    // A move would take the item out of its list.
+    event->setDropAction(Qt::CopyAction);
     event->accept();
     m_scrollArea.setFocus(Qt::OtherFocusReason);
 
@@ -235,7 +237,7 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     if (list->objectName() == "LibView")
         CVxAppDoc::GetInstance().DropLibraryObject(item->data(Qt::UserRole).toInt(), point.x(), point.y());
     else if (list->objectName() == "AttachmentView")
-        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachmentAt(point.x(), point.y());
+        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachment(point.x(), point.y());
 }
 
 bool CVxMainRenderArea::TrackMouse(const QMouseEvent& event)

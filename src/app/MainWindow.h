@@ -102,6 +102,12 @@ public:
     /// Lets the user choose the picture that the object in that slot shows.
     void SelectPictureImage(int index);
 
+    // Project texts (launchers/ProjectDialogs.cpp)
+
+    void ShowWhatsNew();
+    /// In the comments panel, or in a dialog where there is none.
+    void EditProjectComments();
+
     // Language and editing modes (MainWindowLanguage.cpp, MainWindowModes.cpp)
 
     /// Pushes the selected language into everything that the window shows.
@@ -134,6 +140,16 @@ public:
     // The help overlay (HelpOverlay.cpp)
 
     void ShowHelpOverlay();
+
+    // Settings, new projects and information (launchers/SettingsDialogs.cpp)
+
+    void NewProject();
+    void ShowAbout();
+    void ShowOptions();
+    /// Asks for the country as soon as the dialog is up when `askForCountry` is set.
+    void ShowLanguageDialog(bool askForCountry = false);
+    /// Of the room area labels; false when the user cancels.
+    [[nodiscard]] bool AskAreaLabelPrecision();
 
     // The 3D view (launchers/View3D.cpp)
 

@@ -9,8 +9,19 @@
 #include "app/touch/TouchCommands.h"
 #include "core/AppDoc.h"
 #include "dialogs/library/UserLibEditDlg.h"
+#include "dialogs/objprops/AttachForm.h"
+#include "dialogs/objprops/CommentsForm.h"
 #include "dialogs/output/ExportHtml3DDlg.h"
+#include "dialogs/output/ImportObjectsDlg.h"
+#include "dialogs/output/PartListForm.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/output/ShoppingCartDlg.h"
+#include "dialogs/project/MergeProjectDlg.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
+#include "dialogs/project/ProjectBrowserDlg.h"
+#include "dialogs/project/SideSelectDlg.h"
+#include "dialogs/project/TransformDlg.h"
+#include "foundation/text/Localize.h"
 #include "widgets/Clipboard.h"
 
 #include <QProcess>
@@ -67,10 +78,35 @@ void Paste(Window&)
         Doc().PasteText(text);
 }
 
+void AddAttachments(Window& window)
+{
+    auto* form = window.GetPanels().FindForm<CVxAttachForm>(EVxPanel::Attachments);
+    if (form && Doc().IsModeActive(EVxEditingMode::Attachments))
+        form->AddAttachments();
+    else
+        Doc().ExecuteCommand(Cmd::AddAttachment);
+}
+
 void ShowAlignBar(Window& window, bool show)
 {
     (show ? window.GetSelectionBar() : window.GetAlignBar())->hide();
     (show ? window.GetAlignBar() : window.GetSelectionBar())->show();
+}
+
+void ExportObjectListing(Window& window)
+{
+    if (auto* listing = window.GetPanels().FindForm<CVxPartListForm>(EVxPanel::ObjectListing))
+        listing->ExportToClipboard();
+}
+
+/// The side to edit from is asked only when there is something to edit.
+void EditSelectionFromSide(Window& window)
+{
+    if (Doc().GetSelectedCount() > 0)
+        RunDialog<CVxSideSelectDlg>(window);
+    else
+        GetAppHelper().MessageBox(Localize("Messages", 101, "Select the objects you want to edit first."),
+                                  Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
 }
 
 void StartNewWindow(Window&)
@@ -129,8 +165,25 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::Close, [](Window& window) { ShowAlignBar(window, false); }},
 
     // Settings and information
+    {Cmd::WhatsNew, &Window::ShowWhatsNew},
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
 
     // Projects and transformations
+    {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
+    {Cmd::ModeTransformations, RunDialog<CVxTransformDlg>},
+    {Cmd::Transformations, RunDialog<CVxTransformDlg>},
+    {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
+    {Cmd::EditFromSide, EditSelectionFromSide},
+    {Cmd::NewProject, &Window::NewProject},
+    {Cmd::BrowseProjects, RunDialog<CVxProjectBrowserDlg>},
+    {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
+    {Cmd::InsertAreas, [](Window& window) {
+         if (window.AskAreaLabelPrecision())
+             Doc().ExecuteCommand(Cmd::InsertAreas);
+     }},
 
     // Libraries
     {Cmd::AddObject, ShowAddObjectsPopup},
@@ -139,12 +192,17 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::SelectObjectImage, [](Window& window) { window.SelectPictureImage(Doc().SelectedIndex); }},
 
     // Comments and attachments
+    {Cmd::Comments, &Window::EditProjectComments},
+    {Cmd::AddAttachment, AddAttachments},
 
     // Printing and the web page
     {Cmd::Print, RunDialog<CVxPrintDlg>},
     {Cmd::ExportWebPage, RunDialog<CVxExportHtml3DDlg>},
 
     // Listings and exchange
+    {Cmd::CopyListingToClipboard, ExportObjectListing},
+    {Cmd::ObjectListing, RunDialog<CVxImportObjectsDlg>},
+    {Cmd::ShoppingCart, RunDialog<CVxShoppingCartDlg>},
 
     // 3D
     {Cmd::Explore3D, &Window::ExploreIn3D},

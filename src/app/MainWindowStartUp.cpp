@@ -123,5 +123,5 @@ void CVxMainWindow::AskForLanguageAndCountry()
         return;
     }
     GetAppHelper().PrepareForMessage();
-    ProcessCommand(EVxCommand::Language);
+    ShowLanguageDialog(!m_firstRun);
 }

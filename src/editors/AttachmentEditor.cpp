@@ -78,7 +78,7 @@ void CVxAttachmentEditor::SetCurrentAttachment(int index)
     GetAppHelper().RepaintPlan();
 }
 
-void CVxAttachmentEditor::AddAttachment(const CVxString& path)
+void CVxAttachmentEditor::AddAttachmentFile(const CVxString& path)
 {
     if (!m_active)
         return;
@@ -90,13 +90,16 @@ void CVxAttachmentEditor::AddAttachment(const CVxString& path)
         GetAttachments().push_back(std::move(attachment));
 }
 
-void CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text)
+CVxString CVxAttachmentEditor::SetAttachmentCaption(int index, const CVxString& text)
 {
-    if (!HasAttachment(index) || text.IsEmpty() || text == GetDefaultCaption() ||
-        text == GetAttachments()[index].Caption)
-        return;
-    SetModified(true);
-    GetAttachments()[index].Caption = text;
+    const CVxString caption = text == GetDefaultCaption() ? CVxString() : text;
+    if (!HasAttachment(index))
+        return text;
+    if (caption != GetAttachments()[index].Caption) {
+        SetModified(true);
+        GetAttachments()[index].Caption = caption;
+    }
+    return caption.IsEmpty() ? GetDefaultCaption() : caption;
 }
 
 void CVxAttachmentEditor::RemoveCurrentAttachment()
@@ -110,7 +113,7 @@ void CVxAttachmentEditor::RemoveCurrentAttachment()
     GetAppHelper().RepaintPlan();
 }
 
-void CVxAttachmentEditor::PlaceCurrentAttachmentAt(double x, double y)
+void CVxAttachmentEditor::PlaceCurrentAttachment(double x, double y)
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
     if (!HasAttachment(m_current) || !doc.IsInsidePlanArea(x, y))

@@ -1,7 +1,10 @@
 #include "widgets/Fields.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,4 +80,23 @@ void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style)
 void MergeEditNumber(QLineEdit* edit, double value)
 {
     Merge(edit, value, FormatNumber(value));
+}
+
+void MakeRoomFor(QLineEdit* edit, const QString& longestText)
+{
+    constexpr int kMargins = 12;
+    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + kMargins));
+}
+
+void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits)
+{
+    constexpr char kLongLength[] = "-0000.00";
+    for (QLineEdit* edit : edits) {
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        const QSize text(edit->fontMetrics().horizontalAdvance(kLongLength), edit->fontMetrics().height());
+        const int needed = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, edit).width();
+        edit->setMaximumWidth(std::max(edit->maximumWidth(), needed));
+        edit->setMinimumWidth(std::min(needed, edit->maximumWidth()));
+    }
 }

@@ -9,7 +9,9 @@
 #include "widgets/ScreenScale.h"
 
 #include <QClipboard>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -22,6 +24,8 @@ TEST_F(MainWindow, CommandsFollowTheSelectionAndTravelThroughTheClipboard)
     Start();
     EXPECT_EQ(ActionOf(Cmd::Undo).toolTip(), "Undo (Ctrl+Z)");
     EXPECT_TRUE(ActionOf(Cmd::DiscardChanges).shortcut().isEmpty());
+    EXPECT_EQ(ActionOf(Cmd::DrawBlackAndWhite).text(), "Draw in Black && White") << "no accelerator";
+    EXPECT_EQ(window->GetAction(Cmd::DrawBlackAndWhite)->GetPlainText(), "Draw in Black & White");
     EXPECT_FALSE(ActionOf(Cmd::Copy).isEnabled());
     doc->SelectOnly(AddBox(), true);
     doc->OnSelectionChanged();
@@ -189,6 +193,47 @@ TEST_F(MainWindow, ZoomingToTheSelectionCentresItInEveryUnit)
     EXPECT_NEAR(centre.x + area.ScrollOffset.x(), area.width() / 2.0, 2);
     EXPECT_NEAR(centre.y + area.ScrollOffset.y(), area.height() / 2.0, 2);
     EXPECT_LT(box.Height() * doc->View.Zoom, area.height());
+}
+
+TEST_F(MainWindow, CommentsAndAreaLabelsAreAskedForAndCancelChangesNothing)
+{
+    CVxProject project = MakeTwoRoomFlat();
+    project.Comments = "Paint\r\nthe hall";
+    StartWith(project);
+    // The touch layout has no docks, so the comments come in a dialog.
+    window->ProcessCommand(Cmd::TouchMode);
+    const auto cancel = [](QDialog& dialog) { dialog.reject(); };
+    {
+        const CVxDialogAnswers answers({cancel, [](QDialog& dialog) {
+                                            auto* editor = dialog.findChild<QPlainTextEdit*>();
+                                            ASSERT_TRUE(editor);
+                                            EXPECT_EQ(editor->toPlainText(), "Paint\nthe hall");
+                                            editor->setPlainText("Paint the hall blue");
+                                            ClickButton(dialog, QDialogButtonBox::Ok);
+                                        }});
+        window->ProcessCommand(Cmd::Comments);
+        EXPECT_FALSE(doc->Project.IsModified());
+        window->ProcessCommand(Cmd::Comments);
+    }
+    EXPECT_EQ(doc->Project.Comments, "Paint the hall blue");
+    EXPECT_TRUE(doc->Project.IsModified());
+
+    options.AreaLabelsDecimalPrec = 1;
+    const int parts = doc->GetFloor().Parts.GetUsedCount();
+    {
+        const CVxDialogAnswers answers({cancel, [](QDialog& dialog) {
+                                            auto& input = static_cast<QInputDialog&>(dialog);
+                                            EXPECT_EQ(input.textValue(), "1");
+                                            EXPECT_EQ(input.comboBoxItems().first(), "Automatic");
+                                            input.setTextValue("Automatic");
+                                            input.accept();
+                                        }});
+        window->ProcessCommand(Cmd::InsertAreas);
+        EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), parts);
+        window->ProcessCommand(Cmd::InsertAreas);
+    }
+    EXPECT_EQ(options.AreaLabelsDecimalPrec, -1);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), parts + 2) << "one label in each room";
 }
 
 TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)

@@ -39,10 +39,10 @@ void CVxFakeAppHelper::OnEditingModeChanged(EVxEditingMode mode, bool started, b
     ModeChanges.push_back({mode, started, discarded});
 }
 
-bool CVxFakeAppHelper::AddAttachmentToList(const CVxAttachment&, const CVxString&, int)
+bool CVxFakeAppHelper::AddAttachmentToList(const CVxAttachment& attachment, const CVxString& caption, int number)
 {
     Record(__func__);
-    return true;
+    return !OnAddAttachment || OnAddAttachment(attachment, caption, number);
 }
 
 EVxAnswer CVxFakeAppHelper::ShowPartProperties(bool, CVxPart& part, bool)

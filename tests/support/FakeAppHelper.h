@@ -42,6 +42,8 @@ public:
     std::optional<CVxString> ImageToChoose; ///< Without one the file dialog is cancelled.
     std::function<EVxAnswer(CVxPart&)> OnPartDialog;
     std::function<EVxAnswer(CVxColorPickData&)> OnChooseColor;
+    /// Without it every attachment is taken.
+    std::function<bool(const CVxAttachment&, const CVxString&, int)> OnAddAttachment;
     std::function<void(CVxGroupColors&)> OnGroupColorsDialog;
     std::function<void(const CVxWallVertex&, double height)> OnControlPointDialog;
     std::function<void(const CVxWall&)> OnWallDialog;

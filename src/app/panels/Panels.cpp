@@ -2,7 +2,11 @@
 
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
+#include "app/panels/AttachmentsPanel.h"
+#include "app/panels/CommentsPanel.h"
 #include "app/panels/LibraryPanel.h"
+#include "app/panels/PartListPanel.h"
+#include "app/panels/ProjectPanels.h"
 #include "app/panels/Setup3dPanel.h"
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
@@ -44,13 +48,18 @@ void CVxPanels::Create()
     Add(EVxPanel::Library, std::make_unique<CVxLibraryPanel>(m_window));
 
     // Object listing
+    Add(EVxPanel::ObjectListing, std::make_unique<CVxPartListPanel>());
 
     // 3D set-up
     Add(EVxPanel::Setup3D, std::make_unique<CVxSetup3dPanel>());
 
     // Alignment and layers
+    Add(EVxPanel::Align, std::make_unique<CVxAlignPanel>());
+    Add(EVxPanel::Layers, std::make_unique<CVxLayersPanel>());
 
     // Attachments and comments
+    Add(EVxPanel::Attachments, std::make_unique<CVxAttachmentsPanel>());
+    Add(EVxPanel::Comments, std::make_unique<CVxCommentsPanel>());
 
     Arrange();
     RestoreVisibility();

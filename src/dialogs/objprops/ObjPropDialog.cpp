@@ -1,9 +1,12 @@
 #include "dialogs/objprops/ObjPropDialog.h"
 
 #include "core/AppDoc.h"
+#include "dialogs/objprops/ObjBanStairsPropForm.h"
 #include "dialogs/objprops/ObjDescForm.h"
+#include "dialogs/objprops/ObjStairsPropForm.h"
 #include "dialogs/objprops/ObjectPreview.h"
 #include "dialogs/objprops/PartFields.h"
+#include "dialogs/objprops/VelWardrobePropForm.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/DC.h"
 #include "model/parts/PartTexts.h"
@@ -77,9 +80,24 @@ CVxObjPropDialog::~CVxObjPropDialog() = default;
 
 void CVxObjPropDialog::CreatePages()
 {
+    const QString title = GetPartTypeDisplayName(m_part->Type, m_part->LibObjID).ToQString();
+    if (m_part->Payload) {
+        if (m_part->LibObjID == LibObj::kStairs)
+            AddSpecialPage(new CVxObjStairsPropForm, title);
+        else if (m_part->LibObjID == LibObj::kBanister)
+            AddSpecialPage(new CVxObjBanStairsPropForm, title);
+        else if (m_part->LibObjID == LibObj::kWardrobe)
+            AddSpecialPage(new CVxVelWardrobePropForm, title);
+    }
     auto* description = new CVxObjDescForm;
     InsertPage(m_ui->tabWidget->count(), LocalizeQ("ObjectPropertiesDlg", 50, "Description"), description, description);
     m_ui->tabWidget->setCurrentIndex(0);
+}
+
+template <typename Page>
+void CVxObjPropDialog::AddSpecialPage(Page* page, const QString& title)
+{
+    InsertPage(0, title, page, page);
 }
 
 void CVxObjPropDialog::InsertPage(int tab, const QString& title, QWidget* widget, CVxObjPropSync* page)

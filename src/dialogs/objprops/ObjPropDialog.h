@@ -53,6 +53,9 @@ private:
     // The form (ObjPropDialog.cpp)
 
     void CreatePages();
+    /// As the first tab.
+    template <typename Page>
+    void AddSpecialPage(Page* page, const QString& title);
     void InsertPage(int tab, const QString& title, QWidget* widget, CVxObjPropSync* page);
     void LocalizeTexts();
     void ConnectSignals();

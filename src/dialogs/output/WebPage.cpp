@@ -117,7 +117,7 @@ std::optional<CVxString> CVxWebPage::Write(const CVxString& folder, const QImage
         return folder;
 
     const CVxString picture = folder + "/" + kPictureFile;
-    if (Picture && (planPicture.isNull() || !WriteImageFile(picture, *CVxBitmap::Create(planPicture))))
+    if (Picture && (planPicture.isNull() || !SaveImagePixels(picture, *CVxBitmap::Create(planPicture))))
         return picture;
     if (const std::optional<CVxString> failed = Scene ? WriteScene(folder) : std::nullopt)
         return failed;

@@ -5,10 +5,23 @@
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+/// Marker values that files, dialogs and editors store in place of a number.
+enum class EVxSentinel : int {
+    /// The value differs among several edited items: a field shows "differ." and the editors leave it unchanged.
+    Differs = -9182,
+    /// The item has no such value.
+    Unset = -9181,
+};
+
+constexpr double SentinelValue(EVxSentinel marker)
+{
+    return static_cast<double>(marker);
+}
+
 /// Stored in place of an angle that is not set.
-inline constexpr double kAngleMarkerUnset = -9181;
+inline constexpr double kAngleMarkerUnset = SentinelValue(EVxSentinel::Unset);
 /// Stored in place of an angle that differs within a multiple selection.
-inline constexpr double kAngleMarkerDiffers = -9182;
+inline constexpr double kAngleMarkerDiffers = SentinelValue(EVxSentinel::Differs);
 
 constexpr double DegToRad(double degrees)
 {

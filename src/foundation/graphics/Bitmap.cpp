@@ -130,7 +130,7 @@ QImage& CVxBitmap::Edit()
 
 bool CVxBitmap::LoadFromFile(const CVxString& path)
 {
-    const QImage image = ReadImageFilePixels(path);
+    const QImage image = LoadImagePixels(path);
     if (image.isNull())
         return false;
     Assign(image);
@@ -144,7 +144,7 @@ bool CVxBitmap::LoadIfEmpty(const CVxString& path)
 
 bool CVxBitmap::SaveToFile(const CVxString& path) const
 {
-    return WriteImageFile(path, *this);
+    return SaveImagePixels(path, *this);
 }
 
 QImage CVxBitmap::ToImage() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/Appearance.h"
 
 class QWidget;
@@ -27,7 +28,7 @@ enum class EVxStyleKind { Line = 0, Fill = 1 };
 
 /// The request that opens the colour picker, and its result.
 struct CVxColorPickData {
-    static constexpr double kMixedLineThickness = -9182;
+    static constexpr double kMixedLineThickness = SentinelValue(EVxSentinel::Differs);
 
     uint32_t Color = kColorBlack;
     int Transparency = 0;     ///< Percent; `kMixedNumber` when the edited objects differ.

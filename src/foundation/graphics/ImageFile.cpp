@@ -32,7 +32,7 @@ QImage ConvertToFileFormat(const QImage& image)
     return image.convertToFormat(GetImageFormat(image.hasAlphaChannel() ? EVxPixelFormat::Rgba : EVxPixelFormat::Rgb));
 }
 
-bool ReadImageFileSize(const CVxString& path, int& width, int& height)
+bool ReadImageSize(const CVxString& path, int& width, int& height)
 {
     QImageReader reader(path.ToQString());
     if (!reader.canRead())
@@ -45,7 +45,7 @@ bool ReadImageFileSize(const CVxString& path, int& width, int& height)
     return true;
 }
 
-QImage ReadImageFilePixels(const CVxString& path)
+QImage LoadImagePixels(const CVxString& path)
 {
     QImageReader reader(path.ToQString());
     const QSize announced = reader.size();
@@ -56,7 +56,7 @@ QImage ReadImageFilePixels(const CVxString& path)
     return image;
 }
 
-bool WriteImageFile(const CVxString& path, const CVxBitmap& bitmap)
+bool SaveImagePixels(const CVxString& path, const CVxBitmap& bitmap)
 {
     const QByteArray type = QFileInfo(path.ToQString()).suffix().toLower().toLatin1();
     QSaveFile file(path.ToQString());
@@ -66,5 +66,5 @@ bool WriteImageFile(const CVxString& path, const CVxBitmap& bitmap)
 
 bool GetImageFileSize(const CVxString& path, int& width, int& height)
 {
-    return !path.IsEmpty() && ReadImageFileSize(path, width, height);
+    return !path.IsEmpty() && ReadImageSize(path, width, height);
 }

@@ -11,8 +11,8 @@ bool IsPlausibleImageSize(int width, int height);
 QImage ConvertToFileFormat(const QImage& image);
 
 /// Decodes the file only when its header does not tell the size. A failure leaves the outputs as they are.
-[[nodiscard]] bool ReadImageFileSize(const CVxString& path, int& width, int& height);
+[[nodiscard]] bool ReadImageSize(const CVxString& path, int& width, int& height);
 /// `Rgba` or `Rgb` pixels; a null image when the file is unreadable or the picture too large.
-QImage ReadImageFilePixels(const CVxString& path);
+QImage LoadImagePixels(const CVxString& path);
 /// The extension chooses the file type. A failure leaves an existing file whole.
-[[nodiscard]] bool WriteImageFile(const CVxString& path, const CVxBitmap& bitmap);
+[[nodiscard]] bool SaveImagePixels(const CVxString& path, const CVxBitmap& bitmap);

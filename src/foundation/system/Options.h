@@ -88,7 +88,7 @@ public:
     bool ShowUserLibCaptions = false; ///< Objects from the library keep a visible caption.
     bool RotatedMeasLineCaption = true;
     CVxStringA TextureLibOptions;
-    CVxStringA ListExportOptions = "111111~x~, ~";
+    CVxStringA ListExportOptions;
     CVxStringA PartListingOptions;
     bool ShowPartListing = false;
     bool PartListingDocked = true;

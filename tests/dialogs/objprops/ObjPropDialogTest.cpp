@@ -2,6 +2,9 @@
 
 #include "dialogs/objprops/TextPropDlg.h"
 #include "foundation/text/Password.h"
+#include "model/payloads/BanisterStairsPayload.h"
+#include "model/payloads/StairsPayload.h"
+#include "model/payloads/VelmarWardrobePayload.h"
 #include "support/DialogDriver.h"
 #include "support/DiskLimit.h"
 #include "support/DocumentTest.h"
@@ -69,6 +72,26 @@ protected:
         };
     }
 
+    /// Two of each kind differ in every count, but the wardrobes only in their looks.
+    static void SetAwkwardPayload(CVxPart& part, int number)
+    {
+        if (auto* stairs = part.Payload.As<CVxStairsPayload>())
+            stairs->SetStepCount(number % 2 ? 13 : 7);
+        if (auto* banister = part.Payload.As<CVxBanisterStairsPayload>()) {
+            banister->SetBarCount(number % 2 ? 7 : 3);
+            banister->SetRailRatio(1 / 3.0 + number * 1e-9);
+        }
+        if (auto* wardrobe = part.Payload.As<CVxVelmarWardrobePayload>()) {
+            wardrobe->SectionCount = 3;
+            wardrobe->PanelRows = 2;
+            wardrobe->Normalize();
+            wardrobe->Interiors.front() = number % 2 ? 4 : 6;
+            wardrobe->Interiors.back() = 7;
+            wardrobe->Panels[1] = CVxAppearance(0x123456 + number);
+            wardrobe->Panels[1].Main.TexturePath = "http://vintora.example/oak.jpg";
+        }
+    }
+
     /// Every type and every library object with rules of its own, with values that no field shows exactly.
     static std::vector<CVxPart> MakeAwkwardParts()
     {
@@ -77,7 +100,8 @@ protected:
         for (int type = 0; type < static_cast<int>(Type::PageArea); ++type)
             parts.push_back(MakePart(static_cast<Type>(type), place, "two\r\nlines"));
         using namespace LibObj;
-        for (int id : {26, kStairs, kBanister, kWardrobe, kWallOpening, kFramedPicture, kFlatPicture, kBillboard})
+        for (int id : {26, kStairs, kBanister, kWardrobe, kWallOpening, kFramedPicture, kFlatPicture, kBillboard,
+                       kStairs, kBanister, kWardrobe})
             parts.push_back(MakeLibraryPart(id, place));
         int number = 0;
         for (CVxPart& part : parts) {
@@ -96,6 +120,7 @@ protected:
                 part.AppearFill.Main.TexturePath = "http://vintora.example/logo.png";
             if (part.Type == Type::Table)
                 part.SetTableSize(2, 3);
+            SetAwkwardPayload(part, number);
             if (part.IsComplexObject()) {
                 part.SubParts = {parts[0], parts[1]};
                 part.RememberGroupStyle();

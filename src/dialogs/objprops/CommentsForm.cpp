@@ -1,0 +1,164 @@
+#include "dialogs/objprops/CommentsForm.h"
+
+#include "core/AppDoc.h"
+#include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
+#include "ui_CommentsForm.h"
+#include "widgets/DialogSetup.h"
+#include "widgets/Docks.h"
+#include "widgets/Shell.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStateFields = 5;
+constexpr QSize kTouchEditorSize(750, 500);
+
+QString Unified(const CVxString& text)
+{
+    return text.ToQString().replace("\r\n", "\n");
+}
+
+/// The project's comments are no part of its undo history, yet they are saved with it.
+void SetProjectComments(const QString& text)
+{
+    CVxProject& project = CVxAppDoc::GetInstance().Project;
+    project.Comments = text;
+    if (!std::exchange(project.Modified, true))
+        GetAppHelper().UpdateUndoButtons();
+}
+
+CVxString GetTitle()
+{
+    return Localize("MainMenu", 97, "Comments");
+}
+
+} // namespace
+
+CVxCommentsForm::CVxCommentsForm(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CVxCommentsForm>())
+{
+    if (objectName().isEmpty())
+        setObjectName("CVxCommentsForm");
+    m_ui->setupUi(this);
+    ApplyLanguage();
+    connect(m_ui->EdComments, &QPlainTextEdit::textChanged, this, &CVxCommentsForm::on_EdComments_textChanged);
+
+    // "x~y~width~height~place~"; a text that does not hold all five, or no size, keeps the defaults.
+    const std::vector<int> state = ParseStateText(CVxOptions::GetInstance()->CommentsFormOptions);
+    if (state.size() < kStateFields || state[2] < 1 || state[3] < 1)
+        return;
+    m_place = state[4];
+    m_floatingPosition = QPoint(std::max(state[0], 0), std::max(state[1], 0));
+    m_height = state[3];
+    resize(state[2], state[3]);
+    setMaximumHeight(state[3]);
+}
+
+CVxCommentsForm::~CVxCommentsForm() = default;
+
+void CVxCommentsForm::ApplyLanguage()
+{
+    setWindowTitle(GetTitle().ToQString());
+}
+
+bool CVxCommentsForm::IsDockVisible() const
+{
+    return IsDockOfVisible(this);
+}
+
+void CVxCommentsForm::ShowDock(bool show)
+{
+    ShowDockOf(this, show);
+}
+
+void CVxCommentsForm::SaveDockState()
+{
+    const auto place = GetDockPlace(this, m_floatingPosition);
+    m_place = static_cast<int>(place);
+    CVxOptions& options = *CVxOptions::GetInstance();
+    options.CommentsFormOptions =
+        FormatStateText({m_floatingPosition.x(), m_floatingPosition.y(), width(), height(), m_place});
+    if (!GetAppHelper().IsTouchMode())
+        options.CommentsFormVisible = IsDockVisible();
+    if (!IsDockVisible())
+        return;
+    if (place == EVxDockPlace::Left)
+        options.LeftDockWidth = width();
+    else if (place == EVxDockPlace::Right)
+        options.RightDockWidth = width();
+}
+
+void CVxCommentsForm::SetCommentsText(const CVxString& text)
+{
+    const QScopedValueRollback updating(m_updating, true);
+    m_ui->EdComments->setPlainText(Unified(text));
+}
+
+QSize CVxCommentsForm::sizeHint() const
+{
+    const CVxOptions& options = *CVxOptions::GetInstance();
+    const int width = m_place == static_cast<int>(EVxDockPlace::Left) ? options.LeftDockWidth : options.RightDockWidth;
+    return {width, m_height >= 1 ? m_height : QWidget::sizeHint().height()};
+}
+
+void CVxCommentsForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        GetShell().SetCommandChecked(EVxCommand::Comments, true);
+}
+
+void CVxCommentsForm::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous() && !CVxAppDoc::GetInstance().Closing)
+        GetShell().SetCommandChecked(EVxCommand::Comments, false);
+    QWidget::hideEvent(event);
+}
+
+void CVxCommentsForm::on_EdComments_textChanged()
+{
+    if (!m_updating)
+        SetProjectComments(m_ui->EdComments->toPlainText());
+}
+
+CVxCommentsForm* CreateCommentsDock()
+{
+    auto* form = new CVxCommentsForm;
+    const bool left = form->m_place == static_cast<int>(EVxDockPlace::Left);
+    CreateDockFor(form, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
+                  left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+    if (form->m_place == static_cast<int>(EVxDockPlace::Floating))
+        FloatDockOf(form, form->m_floatingPosition);
+    else if (!left)
+        form->m_place = static_cast<int>(EVxDockPlace::Right);
+    return form;
+}
+
+void RunCommentsDialog(QWidget* parent)
+{
+    QDialog dialog(parent);
+    MakeResizableDialog(&dialog);
+    dialog.setWindowTitle(GetTitle().ToQString());
+    auto* editor = new QPlainTextEdit(Unified(CVxAppDoc::GetInstance().Project.Comments), &dialog);
+    editor->setObjectName("EdComments");
+    editor->setMinimumSize(kTouchEditorSize);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(editor);
+    layout->addWidget(buttons);
+    SetUpButtonBox(&dialog, buttons);
+    dialog.resize(dialog.minimumSizeHint());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetProjectComments(editor->toPlainText());
+    // Or the panel's next keystroke would bring back the text that it still holds.
+    GetAppHelper().ShowProjectComments();
+}

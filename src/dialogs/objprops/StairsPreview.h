@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/geometry/Rect.h"
+#include "foundation/text/String.h"
+
+#include <QSize>
+
+#include <optional>
+
+class CVxDC;
+class CVxPart;
+
+// The previews of the two stairs pages: the stairs from the side, and one step with its measures.
+
+/// Where the side view of a part of that extent goes, centred in the area after the margins; none for a part or an
+/// area without extent.
+std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
+                                      const QSize& area, int leftShift = 0);
+
+/// The side view of the part's payload in `picture`, with the part's fill as brush and its line colour as pen.
+void DrawPayloadSide(CVxDC& dc, const CVxPart& part, const CVxIntRect& picture);
+
+/// One step as a triangle in the top left of `corner`, the going above it and the rise to its left. A step that has
+/// no extent is not drawn.
+void DrawStepDiagram(CVxDC& dc, const CVxPart& part, int margin, const QSize& corner, double going,
+                     const CVxString& goingText, double rise, const CVxString& riseText);
+
+/// The measure of a step as the preview writes it: rounded to hundredths, with the inch mark.
+CVxString FormatStepLength(double length);
+
+/// The framed background of a preview.
+void DrawPreviewPanel(CVxDC& dc, const QSize& area);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/graphics/MaterialList.h"
+#include "foundation/text/Units.h"
+
+/// The groups of materials that the wardrobe page offers.
+enum class EVxWardrobeMaterials { Lamino, Glass, Mirror, Corpus };
+
+/// The decors are textures 1 m wide, given in `unit`.
+CVxMaterialList MakeWardrobeMaterials(EVxWardrobeMaterials group, EVxUnit unit);

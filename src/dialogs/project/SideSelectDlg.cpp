@@ -1,0 +1,69 @@
+#include "dialogs/project/SideSelectDlg.h"
+
+#include "core/AppDoc.h"
+#include "ui_SideSelectDlg.h"
+#include "widgets/DialogSetup.h"
+#include "widgets/Icons.h"
+#include "widgets/ScreenScale.h"
+#include "widgets/Shell.h"
+
+namespace {
+
+constexpr int kIconSize = 30;
+constexpr int kTouchIconSize = 34;
+
+struct SideButton {
+    QToolButton* Button;
+    const char* Icon;
+    EVxViewSide Side;
+};
+
+std::array<SideButton, 4> GetSideButtons(const Ui::CVxSideSelectDlg& ui)
+{
+    return {{{ui.BtnTop, ":/icons/svg/arrowOrangeB.svg", EVxViewSide::Top},
+             {ui.BtnLeft, ":/icons/svg/arrowOrangeR.svg", EVxViewSide::Left},
+             {ui.BtnBottom, ":/icons/svg/arrowOrangeT.svg", EVxViewSide::Bottom},
+             {ui.BtnRight, ":/icons/svg/arrowOrangeL.svg", EVxViewSide::Right}}};
+}
+
+} // namespace
+
+CVxSideSelectDlg::CVxSideSelectDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CVxSideSelectDlg>())
+{
+    m_ui->setupUi(this);
+    MakeFixedSizeDialog(this);
+    // Left and right are the plan's, whatever the language.
+    setLayoutDirection(Qt::LeftToRight);
+    SetWindowIconFromCommand(this, EVxCommand::ContextEditFromSide);
+    LocalizeForm("Messages", {{this, 103, "Edit Selection from Side"}});
+    SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::SideEditor);
+
+    const int iconSize = int(GetDpiScaleFactor() * (GetAppHelper().IsTouchMode() ? kTouchIconSize : kIconSize));
+    const CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    const bool sideEditing = doc.IsModeActive(EVxEditingMode::Side);
+    for (const auto& [button, icon, side] : GetSideButtons(*m_ui)) {
+        button->setIconSize({iconSize, iconSize});
+        button->setIcon(LoadIconPixmap(icon, kIconSize));
+        connect(button, &QToolButton::clicked, this, &CVxSideSelectDlg::BtnSideClick);
+        button->setEnabled(!sideEditing || doc.GetViewSide() != side);
+    }
+}
+
+CVxSideSelectDlg::~CVxSideSelectDlg() = default;
+
+void CVxSideSelectDlg::BtnSideClick()
+{
+    const auto buttons = GetSideButtons(*m_ui);
+    const auto clicked = std::find_if(buttons.begin(), buttons.end(),
+                                      [this](const SideButton& entry) { return entry.Button == sender(); });
+    if (clicked == buttons.end())
+        return;
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    if (doc.IsModeActive(EVxEditingMode::Side)) {
+        doc.SwitchEditSide(clicked->Side);
+    } else {
+        GetShell().SaveViewState();
+        doc.SetSideEditing(true, false, clicked->Side);
+    }
+    accept();
+}

@@ -1,0 +1,310 @@
+#include "dialogs/output/PartListing.h"
+#include "dialogs/output/PartListExportDlg.h"
+#include "dialogs/output/PartListForm.h"
+
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QtWidgets>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+CVxPart MakeChair(double x, int price = 1999)
+{
+    CVxPart chair = MakePart(EVxPartType::Rectangle, {x, 50, x + 45, 95}, "Chair");
+    chair.Price = price;
+    return chair;
+}
+
+/// Two equal chairs and a table, as a flat is furnished.
+class PartListingTest : public CVxDocumentTest {
+protected:
+    PartListingTest()
+    {
+        chair1 = AddPart(MakeChair(20));
+        CVxPart other = MakeChair(120);
+        other.AppearFront.Main.Color = 0x0000FF; // The front colour makes no other group.
+        chair2 = AddPart(other);
+        CVxPart desk = MakePart(EVxPartType::Rectangle, {200, 50, 320, 130}, "Table");
+        desk.Price = 25000;
+        desk.CustomID = "T-1";
+        table = AddPart(desk);
+    }
+
+    CVxListingSource Ungrouped() const { return {doc.GetFloor(), nullptr}; }
+
+    int chair1 = -1;
+    int chair2 = -1;
+    int table = -1;
+};
+
+TEST_F(PartListingTest, ListsObjectsButNotDrawingAidsOrHiddenLayers)
+{
+    for (const EVxPartType type : {EVxPartType::Line, EVxPartType::MeasLine, EVxPartType::Compass, EVxPartType::Angle,
+                                   EVxPartType::Polyline, EVxPartType::Label})
+        AddPart(MakePart(type, {0, 0, 10, 10}));
+    doc.GetFloor().Layers.AddLayer("Hidden");
+    doc.GetFloor().Layers.SetVisible(1, false);
+    CVxPart hidden = MakeChair(300);
+    hidden.Layer = 1;
+    const int onHiddenLayer = AddPart(hidden);
+
+    const CVxListingSource source = Ungrouped();
+    std::vector<int> listed;
+    for (int entry = 0; entry < source.GetEntryCount(); ++entry) {
+        if (source.GetObject(entry))
+            listed.push_back(entry);
+    }
+    EXPECT_THAT(listed, ElementsAre(chair1, chair2, table));
+
+    doc.GetFloor().Layers.SetVisible(1, true);
+    EXPECT_NE(source.GetObject(onHiddenLayer), nullptr);
+}
+
+TEST_F(PartListingTest, GroupsEqualObjectsAndCountsThem)
+{
+    AddPart(MakeChair(300, 2500)); // Another price, another group.
+    const std::vector<CVxListingGroup> groups = BuildListingGroups(doc.GetFloor());
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_THAT(groups[0].Members, ElementsAre(chair1, chair2));
+    EXPECT_EQ(groups[1].First.Caption, "Table");
+
+    const CVxListingSource source{doc.GetFloor(), &groups};
+    const CVxListingRow row = MakeListingRow(doc, source, 0);
+    EXPECT_EQ(row.Texts[int(EVxListingColumn::Caption)], u"Chair (2\u00D7)");
+    EXPECT_EQ(row.Texts[int(EVxListingColumn::Position)], "");
+    EXPECT_EQ(row.Texts[int(EVxListingColumn::Grid)], "");
+    EXPECT_EQ(SumListingPrices(source, {0, 1, 2}), 2 * 1999 + 25000 + 2500);
+}
+
+TEST_F(PartListingTest, NamesNamelessObjectsByTheirPlace)
+{
+    CVxPart nameless;
+    nameless.Type = EVxPartType::ComplexObject;
+    // The caption falls back to the type's name, and only without one to a number.
+    EXPECT_EQ(GetListingCaption(nameless, 3, 5, 1), GetPartTypeDisplayName(EVxPartType::ComplexObject));
+    EXPECT_EQ(GetListingCaption(MakeChair(0), 0, 1, 4), u"Chair (4\u00D7)");
+}
+
+TEST_F(PartListingTest, TotalsInSixtyFourBitsAndSkipsStaleRows)
+{
+    PartAt(chair1).Price = 2000000000;
+    PartAt(chair2).Price = 2000000000;
+    const CVxListingSource source = Ungrouped();
+    EXPECT_EQ(SumListingPrices(source, {chair1, chair2}), 4000000000LL);
+
+    // The floor changed since the rows were made.
+    PartAt(chair2).Used = false;
+    EXPECT_EQ(SumListingPrices(source, {chair1, chair2, 77, -1}), 2000000000LL);
+    EXPECT_EQ(FormatTotalPriceText(0), "Total price: N/A");
+    EXPECT_EQ(FormatTotalPriceText(1), "Total price: 0.01");
+}
+
+TEST(ListingPrices, WritesExactHundredths)
+{
+    const std::pair<int64_t, const char*> cases[] = {
+        {1250, "12.5"}, {1234567, "12345.67"}, {123456700, "1234567"},    {5, "0.05"},
+        {0, "0"},       {-1999, "-19.99"},     {4000000000LL, "40000000"}};
+    for (const auto& [hundredths, text] : cases)
+        EXPECT_EQ(FormatHundredths(hundredths), text) << hundredths;
+}
+
+TEST_F(PartListingTest, ExportsRowsInTheirOrderWithTheChosenFields)
+{
+    CVxListExportSettings settings;
+    settings.FromText("110101~x~, ~3~;~");
+    EXPECT_EQ(settings.ToText(), "110101~x~, ~3~;~");
+    const CVxListExportColumns columns{0x3F, false};
+    const CVxString text = BuildListingText(doc, Ungrouped(), {table, chair1}, columns, settings);
+    const QStringList lines = text.ToQString().split('\n');
+    ASSERT_EQ(lines.size(), 4) << text;
+    EXPECT_EQ(lines[0], "Caption;ID;Size (WxLxH) [cm];Position (X,Y,Z) [cm];Rotation;Grid;Price");
+    // Width and length, x and z.
+    double x = PartAt(table).PosX;
+    double y = PartAt(table).PosY;
+    doc.PlanToUserCoords(x, y);
+    EXPECT_TRUE(lines[1].startsWith(QString("Table;T-1;120x80;%1, 0;0;").arg(x))) << lines[1];
+    EXPECT_TRUE(lines[1].endsWith(";250")) << lines[1];
+    EXPECT_TRUE(lines[2].endsWith(";19.99")) << lines[2];
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST_F(PartListingTest, ExportsComponentsAsColumnsWhenTheyShareTheSeparator)
+{
+    CVxListExportSettings settings;
+    settings.FromText("001000~\t~\t~1~\t~");
+    const CVxString text = BuildListingText(doc, Ungrouped(), {chair1}, {kDefaultListingColumns, false}, settings);
+    // Length is the plan depth, Height the 3D height.
+    EXPECT_EQ(text, "Caption\tHeight\nChair\t100\n");
+
+    const std::vector<CVxListingGroup> groups = BuildListingGroups(doc.GetFloor());
+    settings.FromText("000111~\t~, ~1~\t~");
+    const CVxString grouped =
+        BuildListingText(doc, {doc.GetFloor(), &groups}, {0}, {0x3F & ~0x02 & ~0x04, true}, settings);
+    EXPECT_EQ(grouped, "Caption\tCount\tPosition (X,Y,Z) [cm]\tGrid\tPrice\tTotal price\n"
+                       "Chair\t2\t20, 50, 0\t\t19.99\t39.98\n");
+}
+
+TEST_F(PartListingTest, QuotesOnlyFieldsThatWouldSplit)
+{
+    PartAt(chair1).Caption = "Chair; \"Oak\"";
+    PartAt(chair2).Caption = "Two\nlines";
+    PartAt(table).Caption = "Say \"hi\"";
+    CVxListExportSettings settings;
+    settings.FromText("000000~x~, ~0~;~");
+    const CVxString text = BuildListingText(doc, Ungrouped(), {chair1, chair2, table}, {1, false}, settings);
+    EXPECT_EQ(text, "\"Chair; \"\"Oak\"\"\"\n\"Two\nlines\"\nSay \"hi\"\n");
+}
+
+class PartListFormTest : public PartListingTest {
+protected:
+    PartListFormTest()
+    {
+        doc.Ready = true;
+        form = CreatePartListDock();
+        dock.reset(qobject_cast<QDockWidget*>(form->parentWidget()));
+        dock->show();
+        form->FlushRefresh();
+    }
+
+    QTableWidget& Table() const { return Child<QTableWidget>(*form, "PartView"); }
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& index : Table().selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    void Refresh()
+    {
+        form->RefreshListing();
+        form->FlushRefresh();
+    }
+
+    CVxFakeShell shell;
+    CVxPartListForm* form = nullptr;
+    std::unique_ptr<QDockWidget> dock;
+};
+
+TEST_F(PartListFormTest, SelectionFollowsBothWays)
+{
+    ASSERT_EQ(Table().rowCount(), 3);
+    Select({table});
+    Refresh();
+    EXPECT_THAT(SelectedRows(), ElementsAre(2));
+
+    Table().selectRow(0);
+    EXPECT_TRUE(PartAt(chair1).Selected);
+    EXPECT_FALSE(PartAt(table).Selected);
+    EXPECT_EQ(doc.SelectedIndex, chair1);
+
+    // A group row selects all its members.
+    ClickButton(*form, "BtnGroupByType");
+    ASSERT_EQ(Table().rowCount(), 2);
+    EXPECT_EQ(Table().item(0, 0)->text(), u"Chair (2\u00D7)");
+    Table().selectRow(1);
+    Table().selectRow(0);
+    EXPECT_TRUE(PartAt(chair1).Selected && PartAt(chair2).Selected);
+    EXPECT_EQ(doc.GetSelectedCount(), 2);
+}
+
+TEST_F(PartListFormTest, RewritesTheUnitOfTheHeadersOnEveryRefill)
+{
+    EXPECT_EQ(Table().horizontalHeaderItem(2)->text(), "Size [cm]");
+    doc.ConvertProjectUnit(EVxUnit::Centimetre, EVxUnit::Millimetre);
+    Refresh();
+    EXPECT_EQ(Table().horizontalHeaderItem(2)->text(), "Size [mm]");
+    EXPECT_EQ(Table().horizontalHeaderItem(3)->text(), "Position [mm]");
+}
+
+TEST_F(PartListFormTest, ShowsTheTotalAndFindsRowsRoundTheEnd)
+{
+    const auto& total = Child<QLabel>(*form, "LbTotalPrice");
+    EXPECT_FALSE(total.isHidden());
+    EXPECT_EQ(total.text(), "Total price: 289.98");
+
+    TypeInto(*form, "EdFind", "chair");
+    EXPECT_EQ(Table().currentRow(), 0);
+    QTest::keyClick(&Child<QLineEdit>(*form, "EdFind"), Qt::Key_Return);
+    EXPECT_EQ(Table().currentRow(), 1);
+    QTest::keyClick(&Child<QLineEdit>(*form, "EdFind"), Qt::Key_Return);
+    EXPECT_EQ(Table().currentRow(), 0) << "Wraps";
+
+    // IDs are searched only while their column shows.
+    TypeInto(*form, "EdFind", "t-1");
+    EXPECT_EQ(Table().currentRow(), 0);
+}
+
+TEST_F(PartListFormTest, KeepsItsStateAcrossARestart)
+{
+    ClickButton(*form, "BtnGroupByType");
+    form->SaveState();
+    const CVxStringA saved = options.PartListingOptions;
+    EXPECT_TRUE(saved.StartsWith("32773~")) << saved.c_str(); // 0x8005: grouped, Caption and Size.
+    EXPECT_TRUE(options.PartListingDocked);
+    EXPECT_TRUE(options.ShowPartListing);
+
+    CVxPartListForm again;
+    EXPECT_TRUE(Child<QToolButton>(again, "BtnGroupByType").isChecked());
+    EXPECT_EQ(again.GetColumnMask(), kDefaultListingColumns);
+
+    // A text of the first eight values only keeps the default mask.
+    options.PartListingOptions = "63~0~0~300~400~90~120~120~";
+    CVxPartListForm shorter;
+    EXPECT_EQ(shorter.GetColumnMask(), kDefaultListingColumns);
+    options.PartListingOptions = "63~0~0~300~400~90~120~120~40~55~50~";
+    CVxPartListForm whole;
+    EXPECT_EQ(whole.GetColumnMask(), 0x3F);
+}
+
+TEST_F(PartListFormTest, CopiesTheRowsAsTheExportDialogSays)
+{
+    QGuiApplication::clipboard()->setText("before");
+    {
+        const CVxDialogAnswers cancel({[](QDialog& dialog) { ClickButton(dialog, QDialogButtonBox::Cancel); }});
+        form->ExportToClipboard();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+
+    {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            ClickButton(dialog, "ChkColHeadings");
+            ClickButton(dialog, "RbColSepCustom");
+            TypeInto(dialog, "EdColSepCustom", ";");
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        }});
+        form->ExportToClipboard();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Caption\nChair\nChair\nTable\n");
+    EXPECT_EQ(options.ListExportOptions, "000000~x~, ~1~;~");
+}
+
+TEST_F(PartListFormTest, ExportDialogKeepsItsChoicesAndRefusesTheFieldEnd)
+{
+    options.ListExportOptions = "111000~\t~;;~2~|~";
+    CVxPartListExportDlg dialog;
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "ChkSizeAll").isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "ChkPosAll").isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "RbSizeSepTab").isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "RbPosSepCustom").isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdPosSepCustom").text(), ";;");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdColSepCustom").text(), "|");
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "ChkRotation").isChecked());
+    EXPECT_EQ(dialog.BuildSettings(), "111000~\t~;;~2~|~");
+
+    auto& edit = Child<QLineEdit>(dialog, "EdColSepCustom");
+    edit.clear();
+    QTest::keyClicks(&edit, "a~b");
+    EXPECT_EQ(edit.text(), "ab");
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "dialogs/project/AboutDlg.h"
+#include "dialogs/project/LanguageDlg.h"
+#include "dialogs/project/NewProjectDlg.h"
+#include "dialogs/project/OptionsDlg.h"
+#include "dialogs/project/ProjPropertiesDlg.h"
+#include "foundation/text/Localize.h"
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+#include "support/TestFiles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+/// The visible widgets that the user reads or clicks, which must neither be cut short nor lie on one another.
+std::vector<QWidget*> GetLeafWidgets(QWidget& dialog)
+{
+    std::vector<QWidget*> leaves;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const bool leaf = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                          qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                          qobject_cast<QListWidget*>(widget);
+        // The parts of a combo box, a list or a spin box are theirs to arrange.
+        const bool inner = widget->parentWidget() && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                                                      qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
+        if (leaf && !inner && widget->isVisibleTo(&dialog) && widget->window() == &dialog)
+            leaves.push_back(widget);
+    }
+    return leaves;
+}
+
+QString Describe(const QWidget* widget)
+{
+    return widget->objectName() + " " + widget->metaObject()->className();
+}
+
+/// Fails for a caption narrower than its text, and for two widgets that overlap.
+void ExpectTidyLayout(QWidget& dialog)
+{
+    const std::vector<QWidget*> leaves = GetLeafWidgets(dialog);
+    std::vector<QRect> places;
+    for (QWidget* widget : leaves) {
+        const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool picture = label && (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty());
+        if (caption && !picture) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << Describe(widget).toStdString();
+            EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << Describe(widget).toStdString();
+        }
+        if (const auto* list = qobject_cast<QListWidget*>(widget)) {
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << Describe(widget).toStdString();
+        }
+        places.push_back(QRect(widget->mapTo(&dialog, QPoint()), widget->size()));
+    }
+    for (size_t a = 0; a < leaves.size(); ++a) {
+        for (size_t b = a + 1; b < leaves.size(); ++b) {
+            if (leaves[a]->isAncestorOf(leaves[b]) || leaves[b]->isAncestorOf(leaves[a]))
+                continue;
+            EXPECT_FALSE(places[a].intersects(places[b]))
+                << Describe(leaves[a]).toStdString() << " and " << Describe(leaves[b]).toStdString();
+        }
+    }
+}
+
+class DialogLayoutTest : public CVxDocumentTest {
+protected:
+    DialogLayoutTest()
+    {
+        doc.AppFolder = folder.Path();
+        folder.Write("Language/countries.ini", "[Countries]\nIL=Israel\nUS=United States of America\n");
+        folder.Write("Language/Hebrew.lng", "[Main]\nLanguage=עברית\nLanguageID=1037;he\nDefCountry=IL\n"
+                                            "Direction=RTL\n[MainMenu]\nItem20=שפה...\n");
+        folder.Write("Language/English.lng", "[Main]\nLanguage=English\nLanguageID=1033;en\nDefCountry=US\n");
+        localize.Clear();
+        localize.ScanLanguageFiles(folder.Path("Language"));
+    }
+    ~DialogLayoutTest() override
+    {
+        localize.Clear();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(originalFont);
+    }
+
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    CVxFakeShell shell;
+    const CVxTestFolder folder;
+    const QFont originalFont = QApplication::font();
+};
+
+TEST_F(DialogLayoutTest, EveryDialogFitsItsTextsInLargeFontsAndRightToLeft)
+{
+    using Make = std::function<std::unique_ptr<QDialog>()>;
+    const std::pair<const char*, Make> dialogs[] = {
+        {"Options", [] { return std::make_unique<CVxOptionsDlg>(); }},
+        {"ProjectProperties", [] { return std::make_unique<CVxProjPropertiesDlg>(); }},
+        {"Language", [] { return std::make_unique<CVxLanguageDlg>(); }},
+        {"About", [] { return std::make_unique<CVxAboutDlg>("Vintora, version 9.5.6 (9.5.6.619) 64-bit\n"); }},
+        {"OneRoom", [] { return std::make_unique<CVxNewProjectDlg>(); }},
+        {"NewProject",
+         [] {
+             auto wizard = std::make_unique<CVxNewProjectDlg>();
+             Child<QRadioButton>(*wizard, "Rd1Apartment").click();
+             return wizard;
+         }},
+    };
+    struct Variant {
+        const char* Name;
+        int PointSize; ///< 0 keeps the font.
+        bool RightToLeft;
+    };
+    const Variant variants[] = {{"english", 0, false}, {"large", 16, false}, {"rtl", 0, true}};
+    helper.TouchMode = true; // Which opens every page of the options.
+    for (const Variant& variant : variants) {
+        if (variant.PointSize) {
+            QFont large = originalFont;
+            large.setPointSize(variant.PointSize);
+            QApplication::setFont(large);
+        }
+        if (variant.RightToLeft) {
+            ASSERT_TRUE(localize.SelectLanguageByID(1037));
+        }
+        QApplication::setLayoutDirection(variant.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        for (const auto& [name, make] : dialogs) {
+            SCOPED_TRACE(std::string(name) + " " + variant.Name);
+            const std::unique_ptr<QDialog> dialog = make();
+            dialog->show();
+            // The options show one page at a time.
+            auto* pages = dialog->findChild<QListWidget*>("listCat");
+            for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+                if (pages)
+                    pages->setCurrentRow(page);
+                QApplication::processEvents();
+                ExpectTidyLayout(*dialog);
+                SaveScreenshot(*dialog, QString("%1-%2-%3").arg(name, variant.Name).arg(page));
+            }
+        }
+        QApplication::setFont(originalFont);
+    }
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "dialogs/project/MergeProjectDlg.h"
+
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/GeometryPrinting.h"
+#include "support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using Align = EVxMergeAlignment;
+
+CVxProject MakePlan(double width, double height)
+{
+    CVxProject project;
+    project.Width = width;
+    project.Height = height;
+    project.GetCurrentFloor().Walls.SetRectangle(width, height, 10, 265);
+    return project;
+}
+
+/// A floor with two layers, a box on the second, two wall finishes and a floor opening.
+CVxFloor MakeSourceFloor()
+{
+    CVxFloor floor;
+    floor.Layers.SetName(0, "Walls");
+    floor.Layers.AddLayer("Furniture");
+    CVxPart box = MakePart(EVxPartType::Rectangle, {10, 10, 50, 50}, "Box");
+    box.Layer = 1;
+    floor.AddPart(box);
+    CVxRoomWalls& walls = floor.Walls;
+    walls.SetRectangle(400, 200, 10, 265);
+    walls.Appearances.resize(2);
+    walls.Appearances[0].Main.Color = 0x0000FF;
+    walls.Appearances[1].Main.Color = 0x00FF00;
+    walls.Walls[0].AppearIndex1 = 1;
+    walls.Walls[0].AppearIndex2 = -1;
+    walls.Walls[1].AppearIndex1 = 7;
+    walls.Walls[1].AppearIndex2 = 0;
+    CVxWallHole hole;
+    hole.FromText("Rect|20|20|60|60");
+    walls.Holes.push_back(hole);
+    return floor;
+}
+
+uint32_t ColorOfSide(const CVxRoomWalls& walls, int index)
+{
+    const CVxAppearance* appearance = walls.GetAppearance(index);
+    return appearance ? appearance->Main.Color : 0xFFFFFFFF;
+}
+
+class MergeDialog : public CVxDocumentTest {
+protected:
+    MergeDialog() { other = folder.Path("other.vnp"); }
+
+    void SaveOther(CVxProject project)
+    {
+        ASSERT_TRUE(project.SaveToFile(other));
+        project.ClearWorkFolder();
+    }
+    static QString Text(const CVxMergeProjectDlg& dialog, const char* name)
+    {
+        return Child<QLineEdit>(dialog, name).text();
+    }
+
+    const CVxTestFolder folder;
+    CVxString other;
+};
+
+} // namespace
+
+TEST(ProjectMerge, AlignmentButtonsPlaceTheOtherPlanWithoutNegativeShifts)
+{
+    const CVxProject open = MakePlan(500, 300);
+    const CVxProject other = MakePlan(400, 200);
+    const struct {
+        Align Alignment;
+        CVxMergeShifts Expected;
+    } cases[] = {
+        {Align::LeftOf, {{400, 7}, {0, 9}}},      {Align::LeftEdges, {{0, 7}, {0, 9}}},
+        {Align::Centres, {{0, 7}, {50, 9}}},      {Align::RightEdges, {{0, 7}, {100, 9}}},
+        {Align::RightOf, {{0, 7}, {500, 9}}},     {Align::Above, {{3, 200}, {5, 0}}},
+        {Align::TopEdges, {{3, 0}, {5, 0}}},      {Align::Middles, {{3, 0}, {5, 50}}},
+        {Align::BottomEdges, {{3, 0}, {5, 100}}}, {Align::Below, {{3, 0}, {5, 300}}},
+    };
+    for (const auto& [alignment, expected] : cases) {
+        CVxMergeShifts shifts{{3, 7}, {5, 9}};
+        AlignForMerge(shifts, alignment, open, other);
+        EXPECT_EQ(shifts.Open, expected.Open) << int(alignment);
+        EXPECT_EQ(shifts.Other, expected.Other) << int(alignment);
+    }
+}
+
+TEST(ProjectMerge, FloorKeepsItsLayersFinishesAndOpenings)
+{
+    CVxFloor target;
+    target.Walls.SetRectangle(500, 300, 10, 265);
+    target.Walls.Appearances.resize(1);
+    target.Walls.Appearances[0].Main.Color = 0x00FF00;
+    target.AddPart(MakePart(EVxPartType::Circle, {0, 0, 5, 5}));
+    const CVxFloor source = MakeSourceFloor();
+    MergeFloorInto(target, source);
+
+    ASSERT_EQ(target.Layers.GetCount(), 3);
+    EXPECT_EQ(target.Layers.GetName(1), "Walls");
+    EXPECT_EQ(target.Layers.GetName(2), "Furniture");
+    ASSERT_EQ(target.Parts.GetUsedCount(), 2);
+    EXPECT_EQ(target.Parts.back().Caption, "Box");
+    EXPECT_EQ(target.Parts.back().Layer, 2);
+
+    const CVxRoomWalls& walls = target.Walls;
+    ASSERT_EQ(walls.WallCount(), 8);
+    EXPECT_FALSE(walls.IsDefaultRectangle);
+    EXPECT_EQ(walls.Holes.size(), 1u);
+    EXPECT_EQ(walls.Appearances.size(), 2u) << "the green finish is shared";
+    EXPECT_EQ(ColorOfSide(walls, walls.Walls[4].AppearIndex1), 0x00FF00u);
+    EXPECT_EQ(walls.Walls[4].AppearIndex2, -1);
+    EXPECT_EQ(walls.Walls[5].AppearIndex1, -1) << "out of range";
+    EXPECT_EQ(ColorOfSide(walls, walls.Walls[5].AppearIndex2), 0x0000FFu);
+}
+
+TEST(ProjectMerge, FloorsAreAppendedMergedOneByOneOrOnlyTheCurrentOnes)
+{
+    const struct {
+        int OpenFloors;
+        int OtherFloors;
+        bool AsNewFloors;
+        int ExpectedFloors;
+        std::vector<int> ExpectedWalls;
+    } cases[] = {
+        {1, 2, true, 3, {4, 4, 4}},
+        {2, 2, false, 2, {8, 8}},
+        {2, 1, false, 2, {4, 8}},
+    };
+    for (const auto& [openFloors, otherFloors, asNewFloors, expectedFloors, expectedWalls] : cases) {
+        CVxProject working = MakePlan(500, 300);
+        CVxProject other = MakePlan(400, 200);
+        while (working.GetFloorCount() < openFloors)
+            working.InsertFloor(working.GetFloorCount(), working.Floors[0]);
+        while (other.GetFloorCount() < otherFloors)
+            other.InsertFloor(other.GetFloorCount(), other.Floors[0]);
+        working.CurrentFloor = openFloors - 1;
+        MergeProjects(working, other, {{0, 0}, {500, 0}}, asNewFloors);
+
+        ASSERT_EQ(working.GetFloorCount(), expectedFloors);
+        for (int floor = 0; floor < expectedFloors; ++floor)
+            EXPECT_EQ(working.Floors[floor].Walls.WallCount(), expectedWalls[floor]) << floor;
+        EXPECT_EQ(working.GetCurrentFloorIndex(), openFloors - 1);
+    }
+}
+
+TEST(ProjectMerge, PlanAndSpaceAroundCoverBothDrawings)
+{
+    CVxProject working = MakePlan(500, 300);
+    working.SpaceAround = CVxSpaceAround::Uniform(50);
+    CVxProject other = MakePlan(400, 200);
+    other.SpaceAround = CVxSpaceAround::Uniform(100);
+    MergeProjects(working, other, {{400, 0}, {0, 0}}, false);
+    EXPECT_DOUBLE_EQ(working.Width, 900);
+    EXPECT_DOUBLE_EQ(working.Height, 300);
+    EXPECT_DOUBLE_EQ(working.SpaceAround.Left, 100);
+    EXPECT_DOUBLE_EQ(working.SpaceAround.Top, 100);
+    EXPECT_DOUBLE_EQ(working.SpaceAround.Right, 50);
+    EXPECT_DOUBLE_EQ(working.SpaceAround.Bottom, 50);
+}
+
+TEST(ProjectMerge, AProjectInMillimetresIsScaledToTheOpenUnit)
+{
+    CVxProject other = MakePlan(4000, 2000);
+    other.Unit = EVxUnit::Millimetre;
+    other.GridSize = 100;
+    ScaleProjectToUnit(other, EVxUnit::Centimetre);
+    EXPECT_DOUBLE_EQ(other.Width, 400);
+    EXPECT_DOUBLE_EQ(other.GridSize, 10);
+    EXPECT_EQ(other.Unit, EVxUnit::Millimetre);
+}
+
+TEST(ProjectMerge, MergedObjectsKeepTheirFilesWhenTheOtherFolderGoes)
+{
+    const CVxTestFolder folder;
+    QImage texture(8, 8, QImage::Format_RGB32);
+    texture.fill(Qt::red);
+    const CVxString texturePath = folder.Path("brick.png");
+    ASSERT_TRUE(texture.save(texturePath.ToQString()));
+
+    CVxProject source = MakePlan(400, 200);
+    CVxPart box = MakePart(EVxPartType::Rectangle, {10, 10, 50, 50});
+    box.AppearFill.Main.TexturePath = texturePath;
+    source.GetCurrentFloor().AddPart(box);
+    source.GetCurrentFloor().Walls.Appearances.resize(1);
+    source.GetCurrentFloor().Walls.Appearances[0].Main.TexturePath = texturePath;
+    source.GetCurrentFloor().Walls.Walls[0].AppearIndex1 = 0;
+    ASSERT_TRUE(source.SaveToFile(folder.Path("source.vnp")));
+    source.ClearWorkFolder();
+
+    CVxProject other;
+    ASSERT_TRUE(other.LoadFromFile(folder.Path("source.vnp")));
+    CVxProject working = MakePlan(500, 300);
+    working.EnsureWorkFolder();
+    MergeProjects(working, other, {}, false);
+    other.ClearWorkFolder();
+
+    const CVxRoomWalls& walls = working.GetCurrentFloor().Walls;
+    const CVxString paths[] = {working.GetCurrentFloor().Parts.back().AppearFill.Main.TexturePath,
+                               walls.GetAppearance(walls.Walls[4].AppearIndex1)->Main.TexturePath};
+    for (const CVxString& path : paths) {
+        EXPECT_TRUE(working.WorkFolder.Contains(path)) << path;
+        EXPECT_TRUE(QFileInfo::exists(path.ToQString())) << path;
+    }
+    working.ClearWorkFolder();
+}
+
+TEST(ProjectMerge, PreviewMapsOnlyWhatHasExtentAndRoom)
+{
+    const CVxRect plan(0, 0, 500, 300);
+    const CVxRect beside(500, 0, 900, 200);
+    const auto map = MapMergePreview(plan, &beside, 200, 120);
+    ASSERT_TRUE(map);
+    EXPECT_DOUBLE_EQ(map->Scale, 5);
+    EXPECT_EQ(map->ToPixel({0, 0}, {}), CVxIntPoint(10, 30));
+    EXPECT_EQ(map->ToPixel({400, 200}, {500, 0}), CVxIntPoint(190, 70));
+
+    EXPECT_FALSE(MapMergePreview({}, nullptr, 200, 120)) << "no extent";
+    EXPECT_FALSE(MapMergePreview(plan, nullptr, 20, 120)) << "no room across";
+    EXPECT_FALSE(MapMergePreview(plan, nullptr, 200, 20)) << "no room down";
+    EXPECT_TRUE(MapMergePreview({0, 0, 500, 0}, nullptr, 200, 120)) << "a single wall has width enough";
+}
+
+TEST_F(MergeDialog, LoadingPlacesTheOtherPlanBesideAndANewFloorOverTheOpenOne)
+{
+    SaveOther(MakePlan(400, 200));
+    CVxMergeProjectDlg dialog;
+    EXPECT_EQ(Child<QLabel>(dialog, "LbWidthW").text(), "Width: ?");
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    EXPECT_EQ(Child<QLabel>(dialog, "LbFileW").text(), "other.vnp");
+    EXPECT_EQ(Child<QLabel>(dialog, "LbWidthW").text(), "Width: 400");
+    EXPECT_EQ(Text(dialog, "EdSxC"), "0");
+    EXPECT_EQ(Text(dialog, "EdSxW"), "500");
+
+    ClickButton(dialog, "BtnAlign1");
+    EXPECT_EQ(Text(dialog, "EdSxC"), "400");
+    EXPECT_EQ(Text(dialog, "EdSxW"), "0");
+    ClickButton(dialog, "BtnAlign5");
+    ClickButton(dialog, "ChkNewFloor");
+    EXPECT_EQ(Text(dialog, "EdSxW"), "0");
+    ClickButton(dialog, "ChkNewFloor");
+    TypeInto(dialog, "EdSxW", "120");
+    ClickButton(dialog, "ChkNewFloor");
+    EXPECT_EQ(Text(dialog, "EdSxW"), "120") << "only once per load";
+}
+
+TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
+{
+    CVxProject source = MakePlan(400, 200);
+    source.GetCurrentFloor().Layers.AddLayer("Second");
+    CVxPart box = MakePart(EVxPartType::Rectangle, {10, 10, 50, 50});
+    box.Layer = 1;
+    source.GetCurrentFloor().AddPart(box);
+    SaveOther(source);
+    const QByteArray before = GetProjectText(doc.Project);
+    {
+        CVxMergeProjectDlg dialog;
+        ASSERT_TRUE(dialog.LoadOtherProject(other));
+        ClickButton(dialog, QDialogButtonBox::Cancel);
+    }
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+
+    CVxMergeProjectDlg dialog;
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    TypeInto(dialog, "EdSyW", "nan");
+    ClickButton(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const CVxFloor& floor = doc.GetFloor();
+    EXPECT_EQ(floor.Walls.WallCount(), 8);
+    EXPECT_EQ(floor.Layers.GetCount(), 3);
+    EXPECT_EQ(floor.Parts.back().Layer, 2) << "the former layer count plus one";
+    EXPECT_EQ(floor.Parts.back().PosX, 510);
+    EXPECT_EQ(floor.Parts.back().PosY, 10) << "an unreadable shift keeps its value";
+    EXPECT_DOUBLE_EQ(doc.Project.Width, 900);
+    EXPECT_TRUE(doc.Project.IsModified());
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+}
+
+TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
+{
+    const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project", 20));
+    for (const CVxString& path : {damaged, folder.Path("missing.vnp"), folder.Path()}) {
+        helper.Messages.clear();
+        CVxMergeProjectDlg dialog;
+        EXPECT_FALSE(dialog.LoadOtherProject(path)) << path;
+        ASSERT_EQ(helper.Messages.size(), 1u) << path;
+        EXPECT_EQ(Child<QLabel>(dialog, "LbFileW").text(), "<no project loaded>");
+        ClickButton(dialog, "BtnAlign5");
+        EXPECT_EQ(Text(dialog, "EdSxW"), "0");
+        ClickButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(doc.GetFloor().Walls.WallCount(), 4);
+    EXPECT_FALSE(doc.Project.IsModified());
+}
+
+TEST_F(MergeDialog, ALongFileNameIsShortenedInTheMiddle)
+{
+    other = folder.Path(CVxString(QString(120, 'a')) + ".vnp");
+    SaveOther(MakePlan(400, 200));
+    CVxMergeProjectDlg dialog;
+    const int width = dialog.sizeHint().width();
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    const QLabel& name = Child<QLabel>(dialog, "LbFileW");
+    EXPECT_TRUE(name.text().endsWith(".vnp"));
+    EXPECT_LT(name.text().size(), 100);
+    EXPECT_EQ(name.toolTip(), other.GetFileName().ToQString());
+    EXPECT_LT(dialog.sizeHint().width(), width + 200);
+}
