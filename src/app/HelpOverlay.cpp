@@ -59,7 +59,7 @@ QFrame* CreateLinkPanel(const CVxMainToolbar& toolbar)
         const CVxAction* action = toolbar.FindAction(command);
         if (!action || !action->isVisible())
             continue;
-        auto* link = new CVxHomeFormClickableLabel(action->text());
+        auto* link = new CVxHomeFormClickableLabel(action->GetPlainText());
         link->setStyleSheet("QLabel { color: blue; text-decoration: underline; padding: 4px; }");
         QObject::connect(link, &CVxClickableLabel::clicked, action, &QAction::trigger);
         panel->layout()->addWidget(link);

@@ -100,7 +100,7 @@ QPoint CVxMainRenderArea::GetCursorCanvasPos() const
     return mapFromGlobal(QCursor::pos()) - ScrollOffset;
 }
 
-QImage CVxMainRenderArea::RenderPlanImage() const
+QImage CVxMainRenderArea::RenderViewToImage() const
 {
     const QPoint centring(std::max(0, ScrollOffset.x()), std::max(0, ScrollOffset.y()));
     const QPoint offset = ScrollOffset - centring;

@@ -27,7 +27,7 @@ public:
     /// Where the mouse is now, in canvas pixels.
     QPoint GetCursorCanvasPos() const;
     /// What is visible of the plan, without handles and without the empty space around a centred one.
-    QImage RenderPlanImage() const;
+    QImage RenderViewToImage() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

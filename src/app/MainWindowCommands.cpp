@@ -18,6 +18,7 @@
 #include "dialogs/output/ShoppingCartDlg.h"
 #include "dialogs/project/MergeProjectDlg.h"
 #include "dialogs/project/ProjPropertiesDlg.h"
+#include "dialogs/project/ProjectBrowserDlg.h"
 #include "dialogs/project/SideSelectDlg.h"
 #include "dialogs/project/TransformDlg.h"
 #include "foundation/text/Localize.h"
@@ -165,6 +166,9 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 
     // Settings and information
     {Cmd::WhatsNew, &Window::ShowWhatsNew},
+    {Cmd::Options, &Window::ShowOptions},
+    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
+    {Cmd::About, &Window::ShowAbout},
 
     // Projects and transformations
     {Cmd::MergeProjects, RunDialog<CVxMergeProjectDlg>},
@@ -173,12 +177,8 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
     {Cmd::SelectSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::ContextEditFromSide, RunDialog<CVxSideSelectDlg>},
     {Cmd::EditFromSide, EditSelectionFromSide},
-    {Cmd::Options, &Window::ShowOptions},
-    {Cmd::Language, [](Window& window) { window.ShowLanguageDialog(); }},
-    {Cmd::About, &Window::ShowAbout},
-
-    // Projects and transformations
     {Cmd::NewProject, &Window::NewProject},
+    {Cmd::BrowseProjects, RunDialog<CVxProjectBrowserDlg>},
     {Cmd::ProjectProperties, RunDialog<CVxProjPropertiesDlg>},
     {Cmd::InsertAreas, [](Window& window) {
          if (window.AskAreaLabelPrecision())

@@ -98,5 +98,5 @@ void CopyRoomStatisticsToClipboard()
 
 QImage CVxMainWindow::RenderPlanImage()
 {
-    return m_renderArea->RenderPlanImage();
+    return m_renderArea->RenderViewToImage();
 }

@@ -51,14 +51,14 @@ void CVxAction::SetOwnText(const CVxString& text)
 void CVxAction::SetActionTexts()
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    const CVxString name = m_ownText.IsEmpty() ? doc.GetCommandName(m_command) : m_ownText;
-    setText(name.ToQString());
+    // Own texts come escaped, or with their accelerator.
+    setText(m_ownText.IsEmpty() ? EscapeMenuText(doc.GetCommandName(m_command)) : m_ownText.ToQString());
 
     const CVxShortcut shortcut = GetAppHelper().IsTabletDevice() ? CVxShortcut() : doc.GetCommandShortcut(m_command);
     const QKeySequence keys = ToKeySequence(shortcut);
     // Esc is named, but stays with the plan's own key handling.
     setShortcut(shortcut.Key == EVxKey::Escape ? QKeySequence() : keys);
-    setToolTip(shortcut.IsEmpty() ? QString() : text() + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    setToolTip(shortcut.IsEmpty() ? QString() : GetPlainText() + " (" + keys.toString(QKeySequence::NativeText) + ")");
     if (m_twin)
         UpdateTwin();
 }
@@ -78,7 +78,16 @@ void CVxAction::UpdateTwin()
 {
     m_twin->setText(text());
     m_twin->setShortcut({});
-    m_twin->setToolTip(text());
+    m_twin->setToolTip(GetPlainText());
+}
+
+QString CVxAction::GetPlainText() const
+{
+    QString plain = text();
+    // Each "&" marks the character after it, which may be a literal "&".
+    for (int at = plain.indexOf('&'); at >= 0; at = plain.indexOf('&', at + 1))
+        plain.remove(at, 1);
+    return plain;
 }
 
 QString EscapeMenuText(const CVxString& name)

@@ -28,6 +28,8 @@ public:
     void SetOwnText(const CVxString& text);
     /// After a change of the language or of the editing mode.
     void SetActionTexts();
+    /// The text as it reads, without accelerator marks.
+    QString GetPlainText() const;
     /// An action without a shortcut that triggers this one; this one itself when it has no shortcut.
     CVxAction* GetShortcutlessTwin();
 

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +80,12 @@ void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style)
 void MergeEditNumber(QLineEdit* edit, double value)
 {
     Merge(edit, value, FormatNumber(value));
+}
+
+void MakeRoomFor(QLineEdit* edit, const QString& longestText)
+{
+    constexpr int kMargins = 12;
+    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + kMargins));
 }
 
 void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QString;
 
 // Line edits for lengths and numbers that remember what they were given. A shown text is rounded, so reading it back
 // would change a value that the user never touched.
@@ -27,5 +28,7 @@ double ReadNumber(const QLineEdit* edit, double current);
 void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style = EVxLengthStyle::Inches);
 void MergeEditNumber(QLineEdit* edit, double value);
 
+/// Fixes the field at its form's maximum width, or wider where its font needs more for the text.
+void MakeRoomFor(QLineEdit* edit, const QString& longestText);
 /// Lets an edit whose form caps its width still show a long length in a large font.
 void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits);

@@ -24,6 +24,8 @@ TEST_F(MainWindow, CommandsFollowTheSelectionAndTravelThroughTheClipboard)
     Start();
     EXPECT_EQ(ActionOf(Cmd::Undo).toolTip(), "Undo (Ctrl+Z)");
     EXPECT_TRUE(ActionOf(Cmd::DiscardChanges).shortcut().isEmpty());
+    EXPECT_EQ(ActionOf(Cmd::DrawBlackAndWhite).text(), "Draw in Black && White") << "no accelerator";
+    EXPECT_EQ(window->GetAction(Cmd::DrawBlackAndWhite)->GetPlainText(), "Draw in Black & White");
     EXPECT_FALSE(ActionOf(Cmd::Copy).isEnabled());
     doc->SelectOnly(AddBox(), true);
     doc->OnSelectionChanged();

@@ -93,4 +93,19 @@ TEST_F(SettingsLaunchers, ANewProjectAsksToSaveAndOneRoomGoesOnToTheRoomWizard)
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
 }
 
+TEST_F(SettingsLaunchers, ProjectPropertiesChangeTheOpenProjectInOneUndoStep)
+{
+    Start();
+    const CVxDialogAnswers answers({[](QDialog& dialog) {
+        TypeInto(dialog, "EdWidth", "800");
+        ClickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    window->ProcessCommand(Cmd::ProjectProperties);
+    EXPECT_DOUBLE_EQ(doc->Project.Width, 800);
+    EXPECT_TRUE(doc->Project.IsModified());
+    ActionOf(Cmd::Undo).trigger();
+    EXPECT_DOUBLE_EQ(doc->Project.Width, 500);
+    EXPECT_FALSE(doc->CanUndo());
+}
+
 } // namespace

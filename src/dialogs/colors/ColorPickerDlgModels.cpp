@@ -2,6 +2,7 @@
 #include "dialogs/colors/PickerPictures.h"
 #include "ui_ColorPickerDlg.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/Fields.h"
 #include "widgets/MergeFields.h"
 
 #include <QMouseEvent>
@@ -38,13 +39,6 @@ uint32_t ScaleColor(bool rgb, int component, int hue, int column, int columns)
     if (component == Hue)
         return HslToColor({column * kFullCircle / columns, 100, 50});
     return component == Saturation ? HslToColor({hue, column * 100 / (columns - 1), 50}) : MakeGrey(level);
-}
-
-/// The form's width is too small for a large font.
-void MakeRoomFor(QLineEdit* edit, const QString& longestText)
-{
-    constexpr int margins = 12;
-    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + margins));
 }
 
 EVxFillStyle FillStyleOf(int segment)

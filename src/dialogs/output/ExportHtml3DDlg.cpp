@@ -12,6 +12,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QFileDialog>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -41,24 +42,9 @@ void ShowSize(QLineEdit* width, QLineEdit* height, const QSize& size)
     height->setText(QString::number(size.height()));
 }
 
-/// What the user types into `edit` shows in `follower`, multiplied by the factor.
-void KeepProportion(QLineEdit* edit, QLineEdit* follower, double factor)
+int GetChannel(const QString& text, int position)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, follower, [=] {
-        if (const int pixels = ReadPixels(edit, 0); pixels > 0)
-            follower->setText(QString::number(NearestInt(pixels * factor)));
-    });
-}
-
-/// The swatch only shows what is typed, as "#RRGGBB".
-void ShowColorOf(QLineEdit* edit, CVxColorPickerLabel* swatch)
-{
-    swatch->unsetCursor();
-    QObject::connect(edit, &QLineEdit::textChanged, swatch, [swatch](const QString& text) {
-        const auto channel = [&text](int position) { return CVxString("0x" + text.mid(position, 2)).ToInt(); };
-        if (text.startsWith('#') && text.size() > 6)
-            swatch->ShowColor(MakeColor(channel(1), channel(3), channel(5)));
-    });
+    return CVxString("0x" + text.mid(position, 2)).ToInt();
 }
 
 } // namespace
@@ -87,7 +73,7 @@ void CVxExportHtml3DDlg::accept()
     if (!ConfirmFolder())
         return;
     CVxOptions::GetInstance()->ExportHTMLOptions = BuildSettingsString();
-    if (ExportWebPage())
+    if (ExportWebPage(true))
         QDialog::accept();
 }
 
@@ -127,26 +113,74 @@ void CVxExportHtml3DDlg::ConnectControls()
     Ui::CVxExportHtml3DDlg& ui = *m_ui;
     connect(ui.BtnBrowse, &QPushButton::clicked, this, &CVxExportHtml3DDlg::BtnBrowseClick);
     connect(ui.BtnResetDefaults, &QPushButton::clicked, this, &CVxExportHtml3DDlg::BtnResetDefaultsClick);
-    connect(ui.ChkInclude2D, &QCheckBox::toggled, this, &CVxExportHtml3DDlg::EnableControls);
-    connect(ui.ChkInclude3D, &QCheckBox::toggled, this, &CVxExportHtml3DDlg::EnableControls);
-    KeepProportion(ui.Ed2DWidth, ui.Ed2DHeight, 1 / m_aspectRatio);
-    KeepProportion(ui.Ed2DHeight, ui.Ed2DWidth, m_aspectRatio);
-    ShowColorOf(ui.EdBgColor, ui.ImgBgColor);
-    ShowColorOf(ui.EdTextColor, ui.ImgTextColor);
-    ShowColorOf(ui.EdLinksColor, ui.ImgLinksColor);
-    ShowColorOf(ui.EdVisitedLinksColor, ui.ImgVisitedLinksColor);
-    ShowColorOf(ui.EdActiveLinksColor, ui.ImgActiveLinksColor);
+    connect(ui.ChkInclude2D, &QCheckBox::toggled, this, &CVxExportHtml3DDlg::ChkInclude2DClick);
+    connect(ui.ChkInclude3D, &QCheckBox::toggled, this, &CVxExportHtml3DDlg::ChkInclude3DClick);
+    connect(ui.Ed2DWidth, &QLineEdit::textChanged, this, &CVxExportHtml3DDlg::Ed2DWidthChange);
+    connect(ui.Ed2DHeight, &QLineEdit::textChanged, this, &CVxExportHtml3DDlg::Ed2DHeightChange);
+    for (const auto& [edit, swatch] : GetColorFields()) {
+        swatch->unsetCursor(); // The swatch only shows what is typed.
+        connect(edit, &QLineEdit::textChanged, this, &CVxExportHtml3DDlg::EdBgColorChange);
+    }
 }
 
-void CVxExportHtml3DDlg::EnableControls()
+std::vector<std::pair<QLineEdit*, CVxColorPickerLabel*>> CVxExportHtml3DDlg::GetColorFields() const
+{
+    const Ui::CVxExportHtml3DDlg& ui = *m_ui;
+    return {{ui.EdBgColor, ui.ImgBgColor},
+            {ui.EdTextColor, ui.ImgTextColor},
+            {ui.EdLinksColor, ui.ImgLinksColor},
+            {ui.EdVisitedLinksColor, ui.ImgVisitedLinksColor},
+            {ui.EdActiveLinksColor, ui.ImgActiveLinksColor}};
+}
+
+void CVxExportHtml3DDlg::ChkInclude2DClick()
 {
     Ui::CVxExportHtml3DDlg& ui = *m_ui;
     for (QWidget* widget :
          QWidgetList{ui.Lb2DWidth, ui.Ed2DWidth, ui.Lb2DHeight, ui.Ed2DHeight, ui.Lb2DLabel, ui.Ed2DLabel})
         widget->setEnabled(ui.ChkInclude2D->isChecked());
+}
+
+void CVxExportHtml3DDlg::ChkInclude3DClick()
+{
+    Ui::CVxExportHtml3DDlg& ui = *m_ui;
     for (QWidget* widget : QWidgetList{ui.Lb3DWarning, ui.Cb3DWarning, ui.Lb3DWidth, ui.Ed3DWidth, ui.Lb3DHeight,
                                        ui.Ed3DHeight, ui.Lb3DLabel, ui.Ed3DLabel})
         widget->setEnabled(ui.ChkInclude3D->isChecked());
+}
+
+void CVxExportHtml3DDlg::Ed2DWidthChange()
+{
+    if (const int pixels = ReadPixels(m_ui->Ed2DWidth, 0); pixels > 0 && !m_updating) {
+        const QSignalBlocker updating(m_ui->Ed2DHeight);
+        m_ui->Ed2DHeight->setText(QString::number(NearestInt(pixels / m_aspectRatio)));
+    }
+}
+
+void CVxExportHtml3DDlg::Ed2DHeightChange()
+{
+    if (const int pixels = ReadPixels(m_ui->Ed2DHeight, 0); pixels > 0 && !m_updating) {
+        const QSignalBlocker updating(m_ui->Ed2DWidth);
+        m_ui->Ed2DWidth->setText(QString::number(NearestInt(pixels * m_aspectRatio)));
+    }
+}
+
+void CVxExportHtml3DDlg::EdBgColorChange()
+{
+    for (const auto& [edit, swatch] : GetColorFields()) {
+        const QString text = edit->text();
+        if (edit == sender() && text.startsWith('#') && text.size() > 6)
+            swatch->ShowColor(MakeColor(GetChannel(text, 1), GetChannel(text, 3), GetChannel(text, 5)));
+    }
+}
+
+void CVxExportHtml3DDlg::UpdateColorEdits()
+{
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    for (const auto& [edit, swatch] : GetColorFields()) {
+        const uint32_t color = swatch->Color;
+        edit->setText(CVxString::Formatted("#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color)).ToQString());
+    }
 }
 
 QSize CVxExportHtml3DDlg::GetDefault2DSize() const
@@ -188,6 +222,7 @@ void CVxExportHtml3DDlg::ApplySettingsString(const CVxString& settings)
 {
     if (settings.GetLength() < kShortestSettings)
         return;
+    const QScopedValueRollback<bool> updating(m_updating, true);
     CVxStringTokenizer values(settings, CVxString(kSeparator));
     for (QWidget* field : GetStoredFields()) {
         if (!values.HasMoreTokens())
@@ -206,6 +241,7 @@ void CVxExportHtml3DDlg::ApplySettingsString(const CVxString& settings)
 
 void CVxExportHtml3DDlg::BtnResetDefaultsClick()
 {
+    const QScopedValueRollback<bool> updating(m_updating, true);
     Ui::CVxExportHtml3DDlg& ui = *m_ui;
     for (QLineEdit* edit : {ui.EdTitle, ui.EdSubtitle, ui.Ed2DLabel, ui.Ed3DLabel})
         edit->clear();
@@ -216,11 +252,12 @@ void CVxExportHtml3DDlg::BtnResetDefaultsClick()
     ui.Cb3DWarning->setCurrentIndex(int(EVxPluginWarning::English));
     ui.CbFont->setCurrentIndex(0);
     ui.CbFontSize->setCurrentIndex(int(EVxWebFontSize::Medium));
-    ui.EdBgColor->setText("#FFFFFF");
-    ui.EdTextColor->setText("#000000");
-    ui.EdLinksColor->setText("#0000FF");
-    ui.EdVisitedLinksColor->setText("#0000FF");
-    ui.EdActiveLinksColor->setText("#FF0000");
+    const uint32_t blue = MakeColor(0, 0, 255);
+    const uint32_t colors[] = {kColorWhite, kColorBlack, blue, blue, MakeColor(255, 0, 0)};
+    const auto fields = GetColorFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].second->ShowColor(colors[i]);
+    UpdateColorEdits();
     ui.EdOutputFolder->setText(QDir::toNativeSeparators(GetUserDocsPath().ToQString() + "Vintor Export"));
 }
 
@@ -276,14 +313,15 @@ CVxWebPage CVxExportHtml3DDlg::ReadPage() const
     return page;
 }
 
-bool CVxExportHtml3DDlg::ExportWebPage()
+bool CVxExportHtml3DDlg::ExportWebPage(bool openAfter)
 {
     const CVxString folder = QDir(m_ui->EdOutputFolder->text()).absolutePath();
     if (const auto failed = WithWaitCursor([&] { return ReadPage().Write(folder, GetShell().RenderPlanImage()); })) {
         ReportError(Localize("ExportHTMLDlg", 25, "The web page could not be written:") + "\n" + *failed);
         return false;
     }
-    GetAppHelper().OpenUrl(CVxWebPage::GetIndexPath(folder));
+    if (openAfter)
+        GetAppHelper().OpenUrl(CVxWebPage::GetIndexPath(folder));
     return true;
 }
 

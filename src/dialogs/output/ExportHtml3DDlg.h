@@ -5,7 +5,10 @@
 #include <QDialog>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+class CVxColorPickerLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -28,7 +31,9 @@ private:
     void LocalizeTexts();
     void FillLists();
     void ConnectControls();
-    void EnableControls();
+    std::vector<std::pair<QLineEdit*, CVxColorPickerLabel*>> GetColorFields() const;
+    /// Writes the swatches' colours into their fields.
+    void UpdateColorEdits();
     QSize GetDefault2DSize() const;
 
     /// The fields in their stored order.
@@ -38,12 +43,21 @@ private:
 
     void BtnResetDefaultsClick();
     void BtnBrowseClick();
+    void ChkInclude2DClick();
+    void ChkInclude3DClick();
+    /// These two keep the picture in the plan's proportions.
+    void Ed2DWidthChange();
+    void Ed2DHeightChange();
+    /// The swatch of the colour field shows what is typed, as "#RRGGBB".
+    void EdBgColorChange();
 
     bool ConfirmFolder();
     CVxWebPage ReadPage() const;
-    bool ExportWebPage();
+    /// False, after a message, when a file could not be written.
+    bool ExportWebPage(bool openAfter);
     void ReportError(const CVxString& text);
 
     const std::unique_ptr<Ui::CVxExportHtml3DDlg> m_ui;
     const double m_aspectRatio; ///< Of the plan with the space around it.
+    bool m_updating = false;    ///< Fields that are filled in do not follow each other.
 };

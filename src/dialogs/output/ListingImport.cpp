@@ -374,6 +374,7 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
         CVxPart* part = nullptr;
         if (intoLibrary) {
             part = &doc.Library.NewPart(&index, true);
+            part->LibraryPageMask = LibraryPageBit::kUserDefined;
         } else {
             CVxFloor& floor = project.GetCurrentFloor();
             part = &floor.Parts.NewPart(&index, false, searchFrom);

@@ -28,7 +28,7 @@ CVxPageList::CVxPageList(const QString& text)
     }
 }
 
-bool CVxPageList::Contains(int page) const
+bool CVxPageList::IsPageSelected(int page) const
 {
     return FindNext(page - 1, page).has_value();
 }

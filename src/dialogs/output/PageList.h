@@ -13,7 +13,7 @@ class CVxPageList {
 public:
     explicit CVxPageList(const QString& text = {});
 
-    bool Contains(int page) const;
+    bool IsPageSelected(int page) const;
     /// The first listed page after `page` in a printout of that many.
     std::optional<int> FindNext(int page, int pageCount) const;
 

@@ -27,6 +27,8 @@ constexpr int kStateValueCount = 11;
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kNormalButtonSize = 24;
 constexpr int kTouchButtonSize = 30;
+constexpr int kDefaultWidth = 322;
+constexpr double kUsualFontHeight = 16;
 
 /// The order in which the state text keeps the column widths.
 constexpr Column kStoredWidthOrder[] = {Column::Caption, Column::Size,  Column::Position,
@@ -106,6 +108,10 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
     ui.PartView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     ui.PartView->setSortingEnabled(true);
 
+    // The default widths suit the usual font; a larger one widens them.
+    const double fontFactor = std::max(1.0, fontMetrics().height() / kUsualFontHeight);
+    for (int& width : m_widths)
+        width = NearestInt(width * fontFactor);
     ReadState();
     ApplyColumns();
     CreateMenus();
@@ -134,7 +140,8 @@ void CVxPartListForm::ReadState()
     int flags = values[0];
     const QRect fitted = FitRectToScreen({std::max(values[1], 0), std::max(values[2], 0), values[3], values[4]});
     m_floatingPosition = fitted.topLeft();
-    resize(values[3], values[4]);
+    if (values[3] > 0 && values[4] > 0)
+        resize(values[3], values[4]);
     if (values.back() == -1)
         flags = kDefaultListingColumns;
     for (size_t i = 0; i < std::size(kStoredWidthOrder); ++i) {
@@ -185,7 +192,11 @@ void CVxPartListForm::Localize()
 {
     const CVxLocalize& localize = CVxLocalize::GetInstance();
     setWindowTitle(LocalizeQ("PartsListDlg", 1, "Object Listing"));
-    m_ui->EdFind->setPlaceholderText(LocalizeQ("Messages", 138, "Search"));
+    QLineEdit* find = m_ui->EdFind;
+    find->setPlaceholderText(LocalizeQ("Messages", 138, "Search"));
+    // The word stays readable beside a long total.
+    const int placeholderWidth = find->fontMetrics().horizontalAdvance(find->placeholderText()) + 2 * find->height();
+    find->setMinimumWidth(std::min(placeholderWidth, find->maximumWidth()));
     localize.LocalizeToolTip("PartsListDlg", 9, m_ui->BtnGroupByType);
     QTableWidget* table = m_ui->PartView;
     for (int column = 0; column < kListingColumnCount; ++column)
@@ -234,7 +245,7 @@ void CVxPartListForm::RefillListing()
         table->horizontalHeaderItem(column)->setText(GetColumnText(column, true).ToQString());
 
     if (m_ui->BtnGroupByType->isChecked())
-        m_groups = BuildListingGroups(floor);
+        BuildGroups(floor);
     else
         m_groups.clear();
     const CVxListingSource source = GetSource();
@@ -283,6 +294,11 @@ void CVxPartListForm::RefillListing()
     m_refreshLock = false;
     UpdateTotalPrice();
     DebugLog("TFormPartsList::RefreshListing - end\n");
+}
+
+void CVxPartListForm::BuildGroups(const CVxFloor& floor)
+{
+    m_groups = BuildListingGroups(floor);
 }
 
 CVxListingSource CVxPartListForm::GetSource() const
@@ -347,7 +363,9 @@ void CVxPartListForm::UpdateButtonSizes()
 
 QSize CVxPartListForm::sizeHint() const
 {
-    return {CVxOptions::GetInstance()->RightDockWidth, QWidget::sizeHint().height()};
+    // Before the window was first closed there is no width to go by.
+    const int width = CVxOptions::GetInstance()->RightDockWidth;
+    return {width > 0 ? width : kDefaultWidth, QWidget::sizeHint().height()};
 }
 
 void CVxPartListForm::showEvent(QShowEvent* event)

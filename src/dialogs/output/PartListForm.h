@@ -36,6 +36,8 @@ public:
     void RefreshListing();
     /// Makes a refill that was asked for at once.
     void FlushRefresh();
+    /// Groups the objects of the floor anew, for the rows, the selection and the export.
+    void BuildGroups(const CVxFloor& floor);
     void UpdateTotalPrice();
     void Localize();
     void SaveState();

@@ -51,6 +51,7 @@ CVxPrintDlg::CVxPrintDlg(QWidget* parent)
     // Only now, so that filling the form is not taken for the user's doing.
     ConnectControls();
     m_ui->ImgPreview->installEventFilter(this);
+    UpdateTextEdits();
     ChkMultiPageClick();
 }
 
@@ -96,21 +97,26 @@ void CVxPrintDlg::ConnectControls()
 {
     using Self = CVxPrintDlg;
     Ui::CVxPrintDlg& ui = *m_ui;
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             ui.ChkTitle, ui.ChkNote1, ui.ChkNote2, ui.ChkComment, ui.RbScale, ui.RbMaximize, ui.RbRangeAll,
-             ui.RbRangePages, ui.ChkPrintInColor, ui.ChkScaleTextGrid, ui.ChkScaleTextScale, ui.ChkCropmarks,
-             ui.ChkCenterHorz, ui.ChkCenterVert, ui.ChkHeader, ui.ChkPrintArea})
-        connect(button, &QAbstractButton::clicked, this, &Self::UpdateAll);
+    const auto connectClicks = [this](std::initializer_list<QAbstractButton*> buttons, void (Self::*slot)()) {
+        for (QAbstractButton* button : buttons)
+            connect(button, &QAbstractButton::clicked, this, slot);
+    };
+    connectClicks({ui.ChkTitle, ui.ChkNote1, ui.ChkNote2, ui.ChkComment}, &Self::ChkTitleClick);
+    connectClicks({ui.RbScale, ui.RbMaximize, ui.RbRangeAll, ui.RbRangePages, ui.ChkPrintInColor, ui.ChkScaleTextGrid,
+                   ui.ChkScaleTextScale, ui.ChkCropmarks},
+                  &Self::RbScaleClick);
+    connectClicks({ui.ChkCenterHorz, ui.ChkCenterVert}, &Self::ChkCenterHorzClick);
+    connectClicks({ui.ChkHeader}, &Self::ChkHeaderClick);
+    connectClicks({ui.ChkPrintArea}, &Self::ChkPrintAreaClick);
     for (QLineEdit* edit : {ui.EdTitle, ui.EdNote1, ui.EdNote2})
-        connect(edit, &QLineEdit::editingFinished, this, &Self::UpdateAll);
-    for (QLineEdit* edit : {ui.EdPageBorder, ui.EdPrintInScale})
-        connect(edit, &QLineEdit::textChanged, this, &Self::UpdateAll);
-
-    connect(ui.EdTitle, &QLineEdit::textChanged, this, [this] { m_automaticTitle = false; });
-    connect(ui.EdNote1, &QLineEdit::textChanged, this, [this] { m_automaticNote = false; });
+        connect(edit, &QLineEdit::editingFinished, this, &Self::ChkCenterHorzClick);
+    connect(ui.EdPageBorder, &QLineEdit::textChanged, this, &Self::ChkTitleClick);
+    connect(ui.EdPrintInScale, &QLineEdit::textChanged, this, &Self::EdPrintInScaleChange);
+    connect(ui.EdTitle, &QLineEdit::textChanged, this, &Self::EdTitleChange);
+    connect(ui.EdNote1, &QLineEdit::textChanged, this, &Self::EdNote1Change);
     connect(ui.EdPrintRange, &QLineEdit::textChanged, this, &Self::EdPrintRangeChange);
-    connect(ui.BtnFontTitle, &QPushButton::clicked, this, [this] { ChooseFont(m_titleFont); });
-    connect(ui.BtnFontNote, &QPushButton::clicked, this, [this] { ChooseFont(m_noteFont); });
+    connect(ui.BtnFontTitle, &QPushButton::clicked, this, &Self::BtnFontTitleClick);
+    connect(ui.BtnFontNote, &QPushButton::clicked, this, &Self::BtnFontNoteClick);
     connect(ui.BtnHeaderOpen, &QPushButton::clicked, this, &Self::BtnHeaderOpenClick);
     connect(ui.BtnHeaderNew, &QPushButton::clicked, this, &Self::BtnHeaderNewClick);
     connect(ui.BtnHeaderEdit, &QPushButton::clicked, this, &Self::BtnHeaderEditClick);
@@ -237,9 +243,6 @@ void CVxPrintDlg::EnableControls()
     ui.LbPaperSize->setVisible(pdf);
     ui.CbPaperSize->setVisible(pdf);
 
-    ui.EdTitle->setEnabled(ui.ChkTitle->isChecked());
-    ui.EdNote1->setEnabled(ui.ChkNote1->isChecked());
-    ui.EdNote2->setEnabled(ui.ChkNote2->isChecked());
     ui.ChkScaleTextGrid->setEnabled(ui.ChkScale->isChecked());
     ui.ChkScaleTextScale->setEnabled(ui.ChkScale->isChecked());
     ui.ChkPrintArea->setEnabled(!m_inEditingMode);
@@ -285,6 +288,67 @@ bool CVxPrintDlg::SetLayoutFile(const CVxString& path)
     return true;
 }
 
+void CVxPrintDlg::UpdateTextEdits()
+{
+    Ui::CVxPrintDlg& ui = *m_ui;
+    ui.EdTitle->setEnabled(ui.ChkTitle->isChecked());
+    ui.EdNote1->setEnabled(ui.ChkNote1->isChecked());
+    ui.EdNote2->setEnabled(ui.ChkNote2->isChecked());
+    UpdateAll();
+}
+
+void CVxPrintDlg::ChkTitleClick()
+{
+    UpdateTextEdits();
+}
+
+void CVxPrintDlg::EdTitleChange()
+{
+    m_automaticTitle = false;
+}
+
+void CVxPrintDlg::EdNote1Change()
+{
+    m_automaticNote = false;
+}
+
+// Each of these changes the layout of the pages, so each recomputes them.
+
+void CVxPrintDlg::RbScaleClick()
+{
+    UpdateAll();
+}
+
+void CVxPrintDlg::EdPrintInScaleChange()
+{
+    UpdateAll();
+}
+
+void CVxPrintDlg::ChkCenterHorzClick()
+{
+    UpdateAll();
+}
+
+void CVxPrintDlg::ChkHeaderClick()
+{
+    UpdateAll();
+}
+
+void CVxPrintDlg::ChkPrintAreaClick()
+{
+    UpdateAll();
+}
+
+void CVxPrintDlg::BtnFontTitleClick()
+{
+    ChooseFont(m_titleFont);
+}
+
+void CVxPrintDlg::BtnFontNoteClick()
+{
+    ChooseFont(m_noteFont);
+}
+
 void CVxPrintDlg::ChkScaleClick(bool checked)
 {
     CVxOptions::GetInstance()->PrintScale = checked;
@@ -314,7 +378,7 @@ void CVxPrintDlg::BtnHeaderOpenClick()
 {
     const CVxString path =
         SelectFileToOpen(this, LocalizeQ("Messages", 21, "Open saved project"), GetProjectFilter("*.vnp *.mst"));
-    if (SetLayoutFile(path) && m_setup.IsLayoutAreaOffPaper()) {
+    if (SetLayoutFile(path) && m_setup.IsLayoutTooLarge()) {
         GetAppHelper().MessageBox(
             Localize("PrintDlg", 39, "The loaded header/footer layout does not fit the current page size."),
             Localize("Messages", 33, "Warning"), EVxMsgBox::Warning, this);

@@ -53,6 +53,19 @@ private:
     void ChooseFont(CVxFontDef& font);
     bool SetLayoutFile(const CVxString& path);
 
+    /// Enables the text fields as their boxes are checked, and recomputes.
+    void UpdateTextEdits();
+
+    void ChkTitleClick();
+    void EdTitleChange();
+    void EdNote1Change();
+    void RbScaleClick();
+    void EdPrintInScaleChange();
+    void ChkCenterHorzClick();
+    void ChkHeaderClick();
+    void ChkPrintAreaClick();
+    void BtnFontTitleClick();
+    void BtnFontNoteClick();
     void ChkScaleClick(bool checked);
     void ChkMultiPageClick();
     void EdPrintRangeChange(const QString& text);

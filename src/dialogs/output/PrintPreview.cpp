@@ -80,7 +80,7 @@ QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, 
     }
     for (int page = 1; page <= setup.GetPageCount(); ++page) {
         const QRect cell = grid.GetCell(page);
-        const QColor paper = pages.Contains(page) ? kPrintedPaper : kSkippedPaper;
+        const QColor paper = pages.IsPageSelected(page) ? kPrintedPaper : kSkippedPaper;
         if (setup.GetPageCount() <= kMostDrawnPages) {
             const QImage sheet = RenderPage(setup, page, paper, size.width() / setup.PagesAcross * kOversampling);
             painter.drawImage(cell,

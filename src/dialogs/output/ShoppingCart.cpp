@@ -32,7 +32,7 @@ double GetTexturedArea(const CVxPart& part)
 
 } // namespace
 
-void CVxShoppingCart::Add(const CVxAppearance& appearance, double quantity)
+void CVxShoppingCart::AddCartItem(const CVxAppearance& appearance, double quantity)
 {
     if (appearance.TextureId.IsEmpty())
         return;
@@ -72,11 +72,11 @@ void CVxShoppingCart::Collect(const CVxProject& project)
             for (const CVxWallRun& run : MeasureWallRuns(floor, room)) {
                 const int index = run.AppearanceIndex;
                 if (index >= 0 && index < static_cast<int>(floor.Walls.Appearances.size()))
-                    Add(floor.Walls.Appearances[index], run.GetUsefulArea() * areaFactor);
+                    AddCartItem(floor.Walls.Appearances[index], run.GetUsefulArea() * areaFactor);
             }
         };
         for (const CVxRoom& room : model.Rooms) {
-            Add(room.GetAppearance(EVxRoomSurface::Floor), room.GetFloorArea() * areaFactor);
+            AddCartItem(room.GetAppearance(EVxRoomSurface::Floor), room.GetFloorArea() * areaFactor);
             addWalls(room);
         }
         for (const CVxRoom& outline : model.Outlines)
@@ -85,9 +85,9 @@ void CVxShoppingCart::Collect(const CVxProject& project)
             if (!part.Used || part.AppearFill.TextureId.IsEmpty())
                 continue;
             if (IsCountedObject(part.LibObjID))
-                Add(part.AppearFill, -1);
+                AddCartItem(part.AppearFill, -1);
             else if (part.IsOfKind(EVxPartKind::TiledTexture) && part.AppearFill.Main.HasTexture())
-                Add(part.AppearFill, GetTexturedArea(part) * areaFactor);
+                AddCartItem(part.AppearFill, GetTexturedArea(part) * areaFactor);
         }
     }
 

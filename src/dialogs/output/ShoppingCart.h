@@ -30,7 +30,7 @@ public:
     CVxShoppingCart(const CVxTextureLibrary& library, EVxUnit areaUnit) : m_library(library), m_areaUnit(areaUnit) {}
 
     /// A quantity below 0 counts a use without an area.
-    void Add(const CVxAppearance& appearance, double quantity);
+    void AddCartItem(const CVxAppearance& appearance, double quantity);
     /// Room floors, wall sides and objects of every floor, in square area units, sorted by page and name.
     void Collect(const CVxProject& project);
 

@@ -200,8 +200,15 @@ void CVxLayersForm::SaveState()
 QSize CVxLayersForm::sizeHint() const
 {
     const CVxOptions& options = *CVxOptions::GetInstance();
-    const int width = options.LayerFormDocked == static_cast<int>(EVxDockPlace::Left) ? options.LeftDockWidth
-                                                                                      : options.RightDockWidth;
+    int width = options.LayerFormDocked == static_cast<int>(EVxDockPlace::Left) ? options.LeftDockWidth
+                                                                                : options.RightDockWidth;
+    if (width < 1) {
+        // Before the user has chosen a width, the names decide, whatever the font.
+        const QListWidget* list = m_ui->LvLayers;
+        const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        width = std::max(minimumSizeHint().width(),
+                         list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 2 * layout()->spacing());
+    }
     return {width, m_preferredHeight >= 1 ? m_preferredHeight : QWidget::sizeHint().height()};
 }
 

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kTouchButtonSize = 30;
+constexpr char kLongestShift[] = "-00000.0";
+constexpr int kFileNameChars = 40;
 
 CVxString FormatPlainNumber(double value)
 {
@@ -71,11 +73,8 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
 
     connect(m_ui->ChkNewFloor, &QCheckBox::clicked, this, &CVxMergeProjectDlg::ChkNewFloorClick);
     connect(m_ui->BtnBrowse, &QPushButton::clicked, this, &CVxMergeProjectDlg::BtnBrowseClick);
-    QToolButton* const alignButtons[] = {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4,
-                                         m_ui->BtnAlign5, m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8,
-                                         m_ui->BtnAlign9, m_ui->BtnAlign10};
     const bool touch = GetAppHelper().IsTouchMode();
-    for (QToolButton* button : alignButtons) {
+    for (QToolButton* button : GetAlignButtons()) {
         connect(button, &QToolButton::clicked, this, &CVxMergeProjectDlg::BtnAlign1Click);
         if (touch)
             button->setFixedSize(QSize(1, 1) * int(GetDpiScaleFactor() * kTouchButtonSize));
@@ -84,6 +83,7 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
     auto* calculator = new CVxCalculatorDlg(this);
     for (QLineEdit* field : shiftFields) {
         connect(field, &QLineEdit::textChanged, this, &CVxMergeProjectDlg::EdSxCChange);
+        MakeRoomFor(field, kLongestShift);
         calculator->AttachToEdit(field);
     }
 
@@ -100,6 +100,13 @@ void CVxMergeProjectDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     DrawPreview();
+}
+
+void CVxMergeProjectDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        DrawPreview();
 }
 
 void CVxMergeProjectDlg::UpdateTexts()
@@ -129,16 +136,18 @@ void CVxMergeProjectDlg::ReadShifts()
 void CVxMergeProjectDlg::DrawPreview()
 {
     QLabel* label = m_ui->ImgPreview;
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal pixelRatio = label->devicePixelRatioF();
+    QImage image(label->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    DrawShadedPanel(*dc, image.width(), image.height(), nullptr, false, true);
+    DrawShadedPanel(*dc, label->width(), label->height(), nullptr, false, true);
 
     const CVxRect openBounds = m_working.GetWallsBounds() + m_shifts.Open;
     const CVxRect otherBounds = m_other.GetWallsBounds() + m_shifts.Other;
     if (const auto map =
-            MapMergePreview(openBounds, m_loaded ? &otherBounds : nullptr, image.width(), image.height())) {
+            MapMergePreview(openBounds, m_loaded ? &otherBounds : nullptr, label->width(), label->height())) {
         DrawWalls(*dc, *map, m_working, m_shifts.Open, MakeColor(0, 0, 0));
         if (m_loaded)
             DrawWalls(*dc, *map, m_other, m_shifts.Other, MakeColor(255, 0, 0));
@@ -154,14 +163,18 @@ void CVxMergeProjectDlg::AlignByButton(EVxMergeAlignment alignment)
     DrawPreview();
 }
 
+std::array<QToolButton*, 10> CVxMergeProjectDlg::GetAlignButtons() const
+{
+    return {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4, m_ui->BtnAlign5,
+            m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8, m_ui->BtnAlign9, m_ui->BtnAlign10};
+}
+
 void CVxMergeProjectDlg::BtnAlign1Click()
 {
-    QToolButton* const buttons[] = {m_ui->BtnAlign1, m_ui->BtnAlign2, m_ui->BtnAlign3, m_ui->BtnAlign4,
-                                    m_ui->BtnAlign5, m_ui->BtnAlign6, m_ui->BtnAlign7, m_ui->BtnAlign8,
-                                    m_ui->BtnAlign9, m_ui->BtnAlign10};
-    const auto found = std::find(std::begin(buttons), std::end(buttons), sender());
-    if (m_loaded && found != std::end(buttons))
-        AlignByButton(static_cast<EVxMergeAlignment>(found - std::begin(buttons) + 1));
+    const std::array<QToolButton*, 10> buttons = GetAlignButtons();
+    const auto found = std::find(buttons.begin(), buttons.end(), sender());
+    if (m_loaded && found != buttons.end())
+        AlignByButton(static_cast<EVxMergeAlignment>(found - buttons.begin() + 1));
 }
 
 void CVxMergeProjectDlg::EdSxCChange()
@@ -192,7 +205,12 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
         return false;
     }
     ScaleProjectToUnit(m_other, m_working.Unit);
-    m_ui->LbFileW->setText(path.GetFileName().ToQString());
+    // A long name would widen the dialog beyond the screen.
+    QLabel* fileLabel = m_ui->LbFileW;
+    const QString name = path.GetFileName().ToQString();
+    const QFontMetrics metrics = fileLabel->fontMetrics();
+    fileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * kFileNameChars));
+    fileLabel->setToolTip(name);
     m_loaded = true;
     m_autoPlaced = !m_ui->ChkNewFloor->isChecked();
     if (m_autoPlaced) {
@@ -211,6 +229,7 @@ void CVxMergeProjectDlg::ForgetOtherProject()
     m_loaded = false;
     m_autoPlaced = false;
     m_ui->LbFileW->setText(LocalizeQ("MergeRoomsDlg", 5, "<no project loaded>"));
+    m_ui->LbFileW->setToolTip({});
 }
 
 void CVxMergeProjectDlg::ChkNewFloorClick()

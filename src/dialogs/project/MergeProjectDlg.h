@@ -5,9 +5,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
-class QAbstractButton;
+class QToolButton;
 
 namespace Ui {
 class CVxMergeProjectDlg;
@@ -29,6 +30,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Longer numbers widen the dialog, and the preview with it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BtnBrowseClick();
@@ -41,6 +44,8 @@ private:
     void DrawPreview();
     void AlignByButton(EVxMergeAlignment alignment);
     void ForgetOtherProject();
+    /// In the order of EVxMergeAlignment.
+    std::array<QToolButton*, 10> GetAlignButtons() const;
 
     const std::unique_ptr<Ui::CVxMergeProjectDlg> m_ui;
     CVxProject m_working;

@@ -15,8 +15,6 @@
 #include "widgets/ScreenScale.h"
 #include "widgets/Shell.h"
 
-#include <QFontDialog>
-
 namespace {
 
 constexpr double kTouchCategoryScale = 1.4;
@@ -238,10 +236,7 @@ void CVxOptionsDlg::UpdateSwatch(CVxColorPickerLabel* swatch)
 
 void CVxOptionsDlg::UpdateFontLabels()
 {
-    m_ui->LbCaptionFont->setText(
-        FormatFontLabel(Localize("RoomPropertiesDlg", 22, "Caption font"), m_captionFont).ToQString());
-    m_ui->LbCaptionPrintFont->setText(
-        FormatFontLabel(Localize("PrintDlg", 1, "Print"), m_captionPrintFont).ToQString());
+    ShowCaptionFonts(m_ui->LbCaptionFont, m_captionFont, m_ui->LbCaptionPrintFont, m_captionPrintFont);
 }
 
 void CVxOptionsDlg::ColorPickerClick(CVxColorPickerLabel* swatch)
@@ -307,14 +302,10 @@ void CVxOptionsDlg::ChkCheckVersionClick()
     m_ui->EdCheckVersion->setEnabled(m_ui->ChkCheckVersion->isChecked());
 }
 
-void CVxOptionsDlg::ChooseFont(CVxFontDef& font)
+void CVxOptionsDlg::EditFont(CVxFontDef& font)
 {
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, font.ToQFont(), this, {});
-    if (!accepted)
-        return;
-    font.FromQFont(chosen);
-    UpdateFontLabels();
+    if (ChooseFont(this, font))
+        UpdateFontLabels();
 }
 
 void CVxOptionsDlg::ApplyViewOptions()

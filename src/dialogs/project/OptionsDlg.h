@@ -34,9 +34,9 @@ private:
     void ColorPickerClick(CVxColorPickerLabel* swatch);
     void ChkAutoSaveClick();
     void ChkCheckVersionClick();
-    void BtnFontClick() { ChooseFont(m_captionFont); }
-    void BtnPrintFontClick() { ChooseFont(m_captionPrintFont); }
-    void ChooseFont(CVxFontDef& font);
+    void BtnFontClick() { EditFont(m_captionFont); }
+    void BtnPrintFontClick() { EditFont(m_captionPrintFont); }
+    void EditFont(CVxFontDef& font);
     /// Shows the five view toggles on the plan and on their commands.
     void ApplyViewOptions();
 

@@ -14,8 +14,6 @@
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
 
-#include <QFontDialog>
-
 #include <cmath>
 
 namespace {
@@ -235,10 +233,7 @@ void CVxProjPropertiesDlg::UpdateUnitLabels()
 
 void CVxProjPropertiesDlg::UpdateFontLabels()
 {
-    m_ui->LbCaptionFont->setText(
-        FormatFontLabel(Localize("RoomPropertiesDlg", 22, "Caption font"), m_captionFont).ToQString());
-    m_ui->LbCaptionPrintFont->setText(
-        FormatFontLabel(Localize("PrintDlg", 1, "Print"), m_captionPrintFont).ToQString());
+    ShowCaptionFonts(m_ui->LbCaptionFont, m_captionFont, m_ui->LbCaptionPrintFont, m_captionPrintFont);
 }
 
 void CVxProjPropertiesDlg::BtnColorClick(CVxColorPickerLabel* swatch)
@@ -314,14 +309,10 @@ void CVxProjPropertiesDlg::ChkSubUnitMovesClick()
     m_ui->CbInchesPlaces->setEnabled(inches);
 }
 
-void CVxProjPropertiesDlg::ChooseFont(CVxFontDef& font)
+void CVxProjPropertiesDlg::EditFont(CVxFontDef& font)
 {
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, font.ToQFont(), this, {});
-    if (!accepted)
-        return;
-    font.FromQFont(chosen);
-    UpdateFontLabels();
+    if (ChooseFont(this, font))
+        UpdateFontLabels();
 }
 
 void CVxProjPropertiesDlg::on_BtnSkyBox_clicked()

@@ -36,9 +36,9 @@ private:
     void BtnColorClick(CVxColorPickerLabel* swatch);
     void BtnSameBorderClick();
     void ChkSubUnitMovesClick();
-    void BtnFontClick() { ChooseFont(m_captionFont); }
-    void BtnPrintFontClick() { ChooseFont(m_captionPrintFont); }
-    void ChooseFont(CVxFontDef& font);
+    void BtnFontClick() { EditFont(m_captionFont); }
+    void BtnPrintFontClick() { EditFont(m_captionPrintFont); }
+    void EditFont(CVxFontDef& font);
     void on_BtnSkyBox_clicked();
     void on_BtnSkyBoxClear_clicked();
 

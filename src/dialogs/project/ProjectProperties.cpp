@@ -96,7 +96,8 @@ bool ApplyWallSettings(CVxProject& copy, const CVxProjectPropertiesInput& input)
             wall.FillStyle = input.ChosenFillStyle;
         changed = true;
     }
-    floor.FloorThickness = std::fabs(input.FloorThickness);
+    if (input.FloorThickness != floor.FloorThickness)
+        floor.FloorThickness = std::fabs(input.FloorThickness);
     return changed;
 }
 

@@ -21,6 +21,8 @@ enum class EVxLoadFlag {
     NoVersionWarning = 1,
     SkipEmbeddedFiles = 2,
     SkipParts = 4,
+    /// Files that a project refers to are used where they lie, not copied into its work folder; for a look only.
+    LeaveFilesInPlace = 8,
 };
 Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)

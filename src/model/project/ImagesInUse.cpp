@@ -1,5 +1,7 @@
 #include "model/project/ImagesInUse.h"
 
+#include "foundation/system/GuiThread.h"
+
 #include <mutex>
 #include <unordered_set>
 
@@ -30,7 +32,8 @@ void ClearImageMarks()
 
 void MarkImageInUse(const CVxBitmapRef& bitmap)
 {
-    if (!bitmap)
+    // The marks belong to the plan's repaint; a thumbnail thread holds its pictures itself.
+    if (!bitmap || !IsGuiThread())
         return;
     ImagesInUse& images = GetImagesInUse();
     const std::lock_guard lock(images.mutex);

@@ -2,7 +2,8 @@
 
 #include "foundation/graphics/BitmapRef.h"
 
-// Keeps the pictures of the visible plan loaded from one painting to the next, and no others. Any thread may mark.
+// Keeps the pictures of the visible plan loaded from one painting to the next, and no others. Marks from other
+// threads than the GUI thread are ignored: thumbnail threads draw projects that are not the plan.
 
 /// Before the plan is painted.
 void ClearImageMarks();

@@ -200,5 +200,6 @@ private:
     bool LoadCompressed(CVxIniFileReader& reader);
 
     FloorDefaults m_floorDefaults;
-    bool m_compressed = false; ///< The [Room] section just read is the header of a container.
+    bool m_compressed = false;        ///< The [Room] section just read is the header of a container.
+    bool m_leaveFilesInPlace = false; ///< While loading: the files it refers to are not gathered.
 };

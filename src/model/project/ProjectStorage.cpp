@@ -79,7 +79,10 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     else
         WorkFolder.Create(reader.GetPath().GetFileName());
 
-    if (ReadSections(reader) && (!m_compressed || LoadCompressed(reader)))
+    m_leaveFilesInPlace = flags.testFlag(EVxLoadFlag::LeaveFilesInPlace);
+    const bool loaded = ReadSections(reader) && (!m_compressed || LoadCompressed(reader));
+    m_leaveFilesInPlace = false;
+    if (loaded)
         return true;
     ClearWorkFolder();
     Reset();
@@ -127,6 +130,8 @@ bool CVxProject::OnResolvePath(CVxString& path, const CVxString& stored, const C
         return true;
     if (path.Contains("/../"))
         path = QDir::cleanPath(path.ToQString());
+    if (m_leaveFilesInPlace)
+        return true;
     if (!MayBeGathered(path, folder))
         WorkFolder.Bar(path);
     path = CopyIntoWorkFolder(path);

@@ -254,3 +254,26 @@ TEST_F(PrintDlgTest, ObjectsOfAnEditedPageLayoutArePrinted)
     EXPECT_NEAR(box.left(), 20, 0.7);
     EXPECT_NEAR(box.bottom(), 20, 0.7);
 }
+
+TEST_F(PrintDlgTest, TextFieldsFollowTheirBoxes)
+{
+    const auto& note = Child<QLineEdit>(*dialog, "EdNote2");
+    const bool before = note.isEnabled();
+    EXPECT_EQ(before, Child<QCheckBox>(*dialog, "ChkNote2").isChecked());
+    Click("ChkNote2");
+    EXPECT_NE(note.isEnabled(), before);
+}
+
+TEST_F(PrintDlgTest, WallsArePrintedTrueToScale)
+{
+    CVxFloor& floor = doc.GetFloor();
+    floor.WallsColor = MakeColor(255, 0, 0);
+    floor.WallsContour = MakeColor(255, 0, 0);
+    UseScale("50");
+    PrintInto(pdf);
+    // Walls 10 thick, centred on the lines of 500 x 300.
+    const QRectF walls = FindRed();
+    EXPECT_NEAR(walls.width(), 102, 0.7);
+    EXPECT_NEAR(walls.height(), 62, 0.7);
+    EXPECT_EQ(CountPages(), 1);
+}

@@ -105,3 +105,21 @@ TEST_F(WebPageTest, PlanWithoutHeightCountsAsSquare)
     CVxExportHtml3DDlg dialog;
     EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "500");
 }
+
+TEST_F(WebPageTest, ExportIntoTheProgramFolderKeepsItsLibrary)
+{
+    const CVxString program = doc.AppFolder.Left(doc.AppFolder.GetLength() - 1);
+    CVxExportHtml3DDlg dialog;
+    ASSERT_TRUE(Export(dialog, program));
+    EXPECT_EQ(ReadFileBytes(program + "/library.wrl"), "prototypes");
+}
+
+TEST_F(WebPageTest, ColourFieldsFollowTheirSwatches)
+{
+    CVxExportHtml3DDlg dialog;
+    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "EdActiveLinksColor").text()), "#FF0000");
+    TypeInto(dialog, "EdTextColor", "#12AB9");
+    TypeInto(dialog, "EdTextColor", "#12AB9C");
+    ClickButton(dialog, "BtnResetDefaults");
+    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "EdTextColor").text()), "#000000");
+}

@@ -5,6 +5,7 @@
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
 #include "support/TestFiles.h"
+#include "support/WallPlans.h"
 #include "widgets/ColorPickerLabel.h"
 
 #include <QCheckBox>
@@ -273,6 +274,13 @@ TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)
         EXPECT_DOUBLE_EQ(doc.Project.*row.Member, row.Expected);
     }
 
+    {
+        CVxProjPropertiesDlg dialog;
+        TypeInto(dialog, "EdFloorThickness", "-20");
+        PressOk(dialog);
+        EXPECT_DOUBLE_EQ(doc.GetFloor().FloorThickness, 20);
+    }
+
     doc.GetFloor().WallsContour = 0x123456;
     for (const bool drawn : {false, true}) {
         CVxProjPropertiesDlg dialog;
@@ -287,25 +295,46 @@ TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)
     EXPECT_DOUBLE_EQ(doc.Project.Width, 500); // The unit is a name; nothing is converted.
 }
 
-TEST_F(ProjPropertiesTest, AFloorColourSharedByAllRoomsReachesThemAll)
+TEST_F(ProjPropertiesTest, ARoomSwatchReachesTheRoomsThatShowedItsAppearance)
 {
-    CVxProject project = MakeTwoRoomFlat();
-    CVxFloor& floor = project.GetCurrentFloor();
-    for (CVxRoomDef& room : floor.FloorPlanDef.Rooms)
-        room.FloorAppear.Main.Color = 0x0000FF;
-    UseProject(project);
+    struct Case {
+        const char* Name;
+        bool OneRoom;
+        const char* Swatch;
+        EVxRoomSurface Surface;
+    };
+    const Case cases[] = {
+        {"two rooms share a floor", false, "ImgColor", EVxRoomSurface::Floor},
+        {"one room's own floor", true, "ImgColor", EVxRoomSurface::Floor},
+        {"one room's own ceiling", true, "ImgCeilingColor", EVxRoomSurface::Ceiling},
+        {"the walls of two rooms", false, "ImgWallColor3D", EVxRoomSurface::Walls},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Name);
+        CVxProject project = MakeTwoRoomFlat();
+        if (row.OneRoom)
+            project.GetCurrentFloor() = MakeOneRoomFloor();
+        CVxFloor& floor = project.GetCurrentFloor();
+        {
+            CVxRoomModel rooms = TraceFloor(floor);
+            for (CVxRoom& room : rooms.Rooms)
+                room.GetAppearance(row.Surface).Main.Color = 0x0000FF; // Not the floor's default.
+            floor.FloorPlanDef = CVxFloorPlanDef(rooms);
+        }
+        UseProject(project);
 
-    CVxProjPropertiesDlg dialog;
-    EXPECT_EQ(Child<CVxColorPickerLabel>(dialog, "ImgColor").Color, 0x0000FFu);
-    CVxColorPickData green;
-    green.Color = kGreen;
-    green.Appearance.Main.Color = kGreen;
-    Choose(dialog, "ImgColor", green);
-    PressOk(dialog);
-    ASSERT_EQ(doc.RoomModel.Rooms.size(), 2u);
-    for (const CVxRoom& room : doc.RoomModel.Rooms)
-        EXPECT_EQ(room.FloorAppear.Main.Color, kGreen);
-    EXPECT_EQ(doc.GetFloor().FloorAppear.Main.Color, kGreen);
+        CVxProjPropertiesDlg dialog;
+        EXPECT_EQ(Child<CVxColorPickerLabel>(dialog, row.Swatch).Color, 0x0000FFu);
+        CVxColorPickData green;
+        green.Color = kGreen;
+        green.Appearance.Main.Color = kGreen;
+        Choose(dialog, row.Swatch, green);
+        PressOk(dialog);
+        ASSERT_EQ(doc.RoomModel.Rooms.size(), row.OneRoom ? 1u : 2u);
+        for (const CVxRoom& room : doc.RoomModel.Rooms)
+            EXPECT_EQ(room.GetAppearance(row.Surface).Main.Color, kGreen);
+        EXPECT_EQ(UndoAll(), 1);
+    }
 }
 
 TEST_F(ProjPropertiesTest, ASkyBoxFromOutsideEndsUpInTheWorkFolder)

@@ -280,6 +280,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     EXPECT_EQ(floor.Layers.GetCount(), 3);
     EXPECT_EQ(floor.Parts.back().Layer, 2) << "the former layer count plus one";
     EXPECT_EQ(floor.Parts.back().PosX, 510);
+    EXPECT_EQ(floor.Parts.back().PosY, 10) << "an unreadable shift keeps its value";
     EXPECT_DOUBLE_EQ(doc.Project.Width, 900);
     EXPECT_TRUE(doc.Project.IsModified());
     EXPECT_EQ(UndoAll(), 1);
@@ -288,7 +289,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
 
 TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
 {
-    const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project", 20));
+    const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project"));
     for (const CVxString& path : {damaged, folder.Path("missing.vnp"), folder.Path()}) {
         helper.Messages.clear();
         CVxMergeProjectDlg dialog;
@@ -302,4 +303,18 @@ TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
     }
     EXPECT_EQ(doc.GetFloor().Walls.WallCount(), 4);
     EXPECT_FALSE(doc.Project.IsModified());
+}
+
+TEST_F(MergeDialog, ALongFileNameIsShortenedInTheMiddle)
+{
+    other = folder.Path(CVxString(QString(120, 'a')) + ".vnp");
+    SaveOther(MakePlan(400, 200));
+    CVxMergeProjectDlg dialog;
+    const int width = dialog.sizeHint().width();
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    const QLabel& name = Child<QLabel>(dialog, "LbFileW");
+    EXPECT_TRUE(name.text().endsWith(".vnp"));
+    EXPECT_LT(name.text().size(), 100);
+    EXPECT_EQ(name.toolTip(), other.GetFileName().ToQString());
+    EXPECT_LT(dialog.sizeHint().width(), width + 200);
 }

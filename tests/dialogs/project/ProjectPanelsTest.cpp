@@ -322,7 +322,10 @@ TEST_F(CalibrationWindow, SetScalesTheImageByTheTypedLength)
     ASSERT_EQ(PartAt(0).Height, 100);
     for (const char* ignored : {"abc", "0", "-5", "nan"})
         Set(window, ignored);
-    EXPECT_EQ(doc.FloorPlanImage.Width, before.Width);
+    PartAt(0).Height = 0;
+    Set(window, "250");
+    EXPECT_EQ(doc.FloorPlanImage.Width, before.Width) << "nor a scale object without length";
+    PartAt(0).Height = 100;
     Set(window, "250");
     Set(window, "250");
     EXPECT_DOUBLE_EQ(doc.FloorPlanImage.Width, before.Width * 2.5);

@@ -1,0 +1,133 @@
+#include "dialogs/project/ProjectThumbnail.h"
+
+#include "foundation/graphics/DC.h"
+#include "foundation/graphics/DCScopes.h"
+#include "model/project/Project.h"
+#include "model/rooms/RoomModel.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kTransparentWhite = 0x00FFFFFF;
+
+bool IsObjectFile(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower() == QLatin1String("vno");
+}
+
+QImage MakeEmptyThumbnail()
+{
+    QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_ARGB32);
+    image.fill(kTransparentWhite);
+    return image;
+}
+
+/// The whole plan, or for an object file the objects with a tenth of their extent around them.
+CVxRect GetShownArea(const CVxProject& project, bool objectMode)
+{
+    const CVxRect plan(-project.SpaceAround.Left, -project.SpaceAround.Top,
+                       project.GetTotalWidth() - project.SpaceAround.Left,
+                       project.GetTotalHeight() - project.SpaceAround.Top);
+    if (!objectMode)
+        return plan;
+
+    std::optional<CVxRect> objects;
+    for (const CVxPart& part : project.GetCurrentFloor().Parts) {
+        if (!part.Used)
+            continue;
+        const CVxRect bounds = part.GetBoundingRect(1);
+        if (objects)
+            objects->Union(*objects, bounds);
+        else
+            objects = bounds;
+    }
+    if (!objects || objects->IsEmpty())
+        return plan;
+    objects->Inflate(objects->Width() / 10, objects->Height() / 10);
+    return *objects;
+}
+
+void DrawFloor(CVxDC& dc, const CVxProject& project, const CVxFloor& floor, const CVxRoomModel& rooms,
+               const CVxThumbnailFrame& frame, const std::atomic<bool>& stop)
+{
+    const double ox = frame.OriginX;
+    const double oy = frame.OriginY;
+    {
+        const CVxPenScope pen(dc, floor.WallsColor);
+        rooms.Draw(dc, ox, oy, frame.Scale, EVxDrawFlag::Textures);
+        const CVxBrushScope brush(dc, floor.WallsColor);
+        for (const CVxWall& wall : floor.Walls.Walls)
+            wall.Draw(dc, floor.WallsColor, floor.WallsContour, kOpaque, frame.OriginX, frame.OriginY, frame.Scale);
+    }
+    for (const CVxPart& part : floor.Parts) {
+        if (stop)
+            return;
+        if (part.Used && part.Type != EVxPartType::Label && part.Type != EVxPartType::MeasLine)
+            part.DrawPlan(dc, &floor, project.Unit, ox, oy, frame.Scale, EVxDrawFlag::Textures, 0, 1.0);
+    }
+}
+
+} // namespace
+
+std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, double x0, double y0)
+{
+    if (!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height) || !std::isfinite(x0) ||
+        !std::isfinite(y0))
+        return std::nullopt;
+    const double scale = kThumbnailSize / std::max(width, height);
+    if (!std::isfinite(scale) || !(scale > 0))
+        return std::nullopt;
+    const int drawnWidth = ClampToInt(std::ceil(width * scale));
+    const int drawnHeight = ClampToInt(std::ceil(height * scale));
+    return CVxThumbnailFrame{scale, ClampToInt(x0 * scale + (kThumbnailSize - drawnWidth) / 2),
+                             ClampToInt(y0 * scale + (kThumbnailSize - drawnHeight) / 2)};
+}
+
+const QImage& GetFileTypeIcon(const QString& path)
+{
+    // Read once for all threads; the resource files are decoded at their own size, without the @2x variants.
+    static const std::array<QImage, 3> pictures = {QImage(QStringLiteral(":/icons/vnFileObjectIcon32.png")),
+                                                   QImage(QStringLiteral(":/icons/vnFileLibraryIcon32.png")),
+                                                   QImage(QStringLiteral(":/icons/vnFileIcon32.png"))};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("vno") ? pictures[0] : suffix == QLatin1String("vnl") ? pictures[1] : pictures[2];
+}
+
+QImage MakePlaceholderIcon(const QString& path)
+{
+    QImage image = MakeEmptyThumbnail();
+    const QImage& icon = GetFileTypeIcon(path);
+    QPainter(&image).drawImage((kThumbnailSize - icon.width()) / 2, (kThumbnailSize - icon.height()) / 2, icon);
+    return image;
+}
+
+QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop)
+{
+    CVxProject project;
+    // An unreadable file leaves a new project, which is drawn like any other.
+    (void)project.LoadFromFile(
+        path, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles | EVxLoadFlag::LeaveFilesInPlace);
+    CVxFloor& floor = project.GetCurrentFloor();
+    floor.Walls.UpdateCorners();
+    CVxRoomModel rooms;
+    rooms.Rebuild(floor, project.Unit);
+    floor.UpdateWallSnapping(&rooms);
+
+    const CVxRect area = GetShownArea(project, IsObjectFile(path));
+    QImage image = MakeEmptyThumbnail();
+    QPainter painter(&image);
+    if (const auto frame = FitThumbnailFrame(area.Width(), area.Height(), -area.left, -area.top)) {
+        const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, true);
+        DrawFloor(*dc, project, floor, rooms, *frame, stop);
+    }
+    const QImage& icon = GetFileTypeIcon(path);
+    painter.drawImage(0, kThumbnailSize - icon.height(), icon);
+    painter.end();
+    project.ClearWorkFolder();
+    return image;
+}

@@ -1,0 +1,95 @@
+#include "dialogs/output/ImportObjectsDlg.h"
+#include "dialogs/output/PartListExportDlg.h"
+#include "dialogs/output/PartListForm.h"
+#include "dialogs/output/ShoppingCartDlg.h"
+
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+
+#include <QtWidgets>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Labels, buttons and boxes that show less than their whole text.
+QStringList FindClippedTexts(const QWidget& root)
+{
+    QStringList clipped;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const bool hasText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
+        if (hasText && !qobject_cast<const QToolButton*>(widget) &&
+            (widget->width() < widget->minimumSizeHint().width() || widget->height() < widget->sizeHint().height()))
+            clipped << widget->objectName();
+    }
+    return clipped;
+}
+
+struct Look {
+    const char* Name;
+    int FontSize;
+    Qt::LayoutDirection Direction;
+};
+
+class OutputLayoutTest : public CVxDocumentTest, public testing::WithParamInterface<Look> {
+protected:
+    OutputLayoutTest() : m_font(QApplication::font())
+    {
+        QFont font = m_font;
+        font.setPointSize(GetParam().FontSize);
+        QApplication::setFont(font);
+        QApplication::setLayoutDirection(GetParam().Direction);
+        CVxPart chair = MakePart(EVxPartType::Rectangle, {20, 50, 65, 95}, "Chair with a long name");
+        chair.Price = 1234567;
+        AddPart(chair);
+        AddPart(chair);
+    }
+    ~OutputLayoutTest() override
+    {
+        QApplication::setFont(m_font);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void Check(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        QApplication::processEvents();
+        SaveScreenshot(widget, name + "-" + GetParam().Name);
+        EXPECT_EQ(FindClippedTexts(widget), QStringList()) << qPrintable(name);
+    }
+
+    CVxFakeShell shell;
+
+private:
+    const QFont m_font;
+};
+
+TEST_P(OutputLayoutTest, EveryTextFits)
+{
+    CVxPartListExportDlg exportDialog;
+    Check(exportDialog, "listing-export");
+    CVxImportObjectsDlg importDialog;
+    Check(importDialog, "import-listing");
+    CVxShoppingCartDlg cart;
+    Check(cart, "shopping-cart");
+
+    doc.Ready = true;
+    CVxPartListForm listing;
+    listing.resize(360, 300);
+    listing.RefreshListing();
+    listing.FlushRefresh();
+    Check(listing, "object-listing");
+    EXPECT_EQ(Child<QTableWidget>(listing, "PartView").rowCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OutputLayoutTest,
+                         testing::Values(Look{"normal", 9, Qt::LeftToRight}, Look{"large", 16, Qt::LeftToRight},
+                                         Look{"rtl", 9, Qt::RightToLeft}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,0 +1,297 @@
+#include "dialogs/project/ProjectBrowserDlg.h"
+
+#include "dialogs/project/IconCache.h"
+#include "dialogs/project/ProjectThumbnail.h"
+#include "dialogs/project/ThumbFileSystemModel.h"
+#include "foundation/system/Folders.h"
+#include "model/parts/LibraryObjectIds.h"
+#include "support/DialogDriver.h"
+#include "support/DocumentTest.h"
+#include "support/FakeShell.h"
+#include "support/TestCanvas.h"
+#include "support/TestFiles.h"
+
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QListView>
+#include <QThread>
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the event loop until the condition holds; false after a generous while.
+template <typename Condition>
+bool WaitFor(Condition condition)
+{
+    for (QDeadlineTimer deadline(60000); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class ProjectBrowser : public CVxDocumentTest {
+protected:
+    ProjectBrowser() { options.LastOpenFolder = folder.Path(); }
+
+    void Open()
+    {
+        dialog = std::make_unique<CVxProjectBrowserDlg>();
+        dialog->show();
+        ASSERT_TRUE(GetIconCache());
+    }
+    QListView& List() const { return Child<QListView>(*dialog, "lstFiles"); }
+    QFileSystemModel& Model() const { return *static_cast<QFileSystemModel*>(List().model()); }
+    QModelIndex IndexOf(const QString& name) const { return Model().index(folder.Path(name).ToQString()); }
+
+    QStringList ListedNames() const
+    {
+        QStringList names;
+        const QModelIndex root = List().rootIndex();
+        for (int row = 0; row < Model().rowCount(root); ++row)
+            names << Model().index(row, 0, root).data(QFileSystemModel::FileNameRole).toString();
+        names.sort();
+        return names;
+    }
+    bool IsListed(const QStringList& names) const
+    {
+        return WaitFor([&] { return ListedNames() == names; });
+    }
+    bool HasThumbnail(const QString& name) const
+    {
+        return !GetIconCache()->FindThumbnail(folder.Path(name).ToQString()).isNull();
+    }
+    void Select(const QString& name) const
+    {
+        List().selectionModel()->select(IndexOf(name), QItemSelectionModel::ClearAndSelect);
+    }
+    void Run(const char* slot) const { QMetaObject::invokeMethod(dialog.get(), slot); }
+
+    void WriteProject(const CVxString& name, CVxProject project = MakeFurnishedHouse()) const
+    {
+        ASSERT_TRUE(project.SaveToFile(folder.Path(name)));
+    }
+
+    const CVxTestFolder folder;
+    CVxFakeShell shell;
+    std::unique_ptr<CVxProjectBrowserDlg> dialog;
+};
+
+} // namespace
+
+TEST(ProjectIconProvider, QueuesOnlyRegularProjectTemplateAndObjectFiles)
+{
+    const CVxTestFolder folder;
+    for (const char* name : {"a.vnp", "b.MST", "c.vno", "film.mp4", "notes.txt", "lib.vnl"})
+        folder.Write(name, "x");
+    QDir(folder.Path().ToQString()).mkdir("folder.vnp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("pipe.vnp").ToQString()).constData(), 0600), 0);
+
+    CVxIconCache cache;
+    SetIconCache(&cache);
+    const CVxProjectIconProvider provider;
+    const struct {
+        const char* Name;
+        bool Queued;
+    } files[] = {{"a.vnp", true},      {"b.MST", true},    {"c.vno", true},       {"film.mp4", false},
+                 {"notes.txt", false}, {"lib.vnl", false}, {"folder.vnp", false}, {"pipe.vnp", false}};
+    for (const auto& file : files) {
+        const int before = cache.GetQueueLength();
+        (void)provider.icon(QFileInfo(folder.Path(file.Name).ToQString()));
+        EXPECT_EQ(cache.GetQueueLength() - before, file.Queued ? 1 : 0) << file.Name;
+    }
+    SetIconCache(nullptr);
+    EXPECT_FALSE(provider.icon(QFileInfo(folder.Path("a.vnp").ToQString())).isNull());
+}
+
+TEST(ProjectBrowserNames, RenameKeepsEverythingAfterTheFirstDot)
+{
+    const struct {
+        const char* FileName;
+        const char* Title;
+        const char* Expected;
+    } cases[] = {
+        {"my.house.vnp", "flat", "flat.house.vnp"},
+        {"a.vno", "b c", "b c.vno"},
+        {"a.vnp", "x/y", ""},
+        {"a.vnp", "/etc/a", ""},
+        {"a.vnp", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeRenamedFileName(c.FileName, c.Title), c.Expected) << c.FileName << " " << c.Title;
+}
+
+TEST_F(ProjectBrowser, ListsTheThreeKindsWithTwoLinesOfTextAndReplacesPlaceholdersByPlans)
+{
+    WriteProject("house.vnp");
+    WriteProject("template.mst");
+    WriteProject("chair.vno");
+    folder.Write("notes.txt", "notes");
+    Open();
+    ASSERT_TRUE(IsListed({"chair.vno", "house.vnp", "template.mst"}));
+    ASSERT_TRUE(WaitFor([&] { return HasThumbnail("house.vnp") && HasThumbnail("chair.vno"); }));
+
+    const QString text = IndexOf("house.vnp").data().toString();
+    ASSERT_EQ(text.count('\n'), 1);
+    EXPECT_EQ(text.section('\n', 0, 0), "house.vnp");
+    EXPECT_TRUE(text.section('\n', 1).contains("; "));
+    const auto decoration = [&](const QString& name) {
+        return IndexOf(name).data(Qt::DecorationRole).value<QIcon>().pixmap(kThumbnailSize).toImage();
+    };
+    ASSERT_TRUE(WaitFor([&] { return HasThumbnail("template.mst"); }));
+    const QImage house = decoration("house.vnp");
+    EXPECT_NE(house.convertToFormat(QImage::Format_ARGB32), MakePlaceholderIcon("house.vnp"));
+    EXPECT_NE(qAlpha(house.pixel(64, 64)), 0);
+    SaveScreenshot(*dialog, "project-browser");
+}
+
+TEST_F(ProjectBrowser, OpensTheChosenFileAndClosesOnlyWhenThatWorked)
+{
+    WriteProject("house.vnp");
+    Open();
+    ASSERT_TRUE(IsListed({"house.vnp"}));
+    Run("on_fileItemOpen");
+    EXPECT_TRUE(shell.OpenedProjects.empty());
+
+    shell.CanOpenProjects = false;
+    Select("house.vnp");
+    Run("on_fileItemOpen");
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog->isVisible());
+
+    shell.CanOpenProjects = true;
+    Run("on_fileItemOpen");
+    EXPECT_THAT(shell.OpenedProjects, ElementsAre(folder.Path("house.vnp"), folder.Path("house.vnp")));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(ProjectBrowser, DeletesAfterAskingWithTheFileNameFirst)
+{
+    WriteProject("house.vnp");
+    Open();
+    ASSERT_TRUE(IsListed({"house.vnp"}));
+    Run("on_fileItemDelete");
+    EXPECT_TRUE(helper.Messages.empty());
+
+    Select("house.vnp");
+    helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+    Run("on_fileItemDelete");
+    ASSERT_EQ(helper.Messages.size(), 1u);
+    EXPECT_EQ(helper.Messages[0].Text, "house.vnp\n\nAre you sure to delete the file?");
+    EXPECT_EQ(helper.Messages[0].Caption, "Warning");
+    EXPECT_TRUE(QFileInfo::exists(folder.Path("house.vnp").ToQString()));
+    Run("on_fileItemDelete");
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("house.vnp").ToQString()));
+    EXPECT_TRUE(IsListed({}));
+}
+
+TEST_F(ProjectBrowser, RenamesWithinTheFolderAndNeverOverAnotherFile)
+{
+    WriteProject("my.house.vnp");
+    WriteProject("taken.house.vnp");
+    Open();
+    ASSERT_TRUE(IsListed({"my.house.vnp", "taken.house.vnp"}));
+    const auto renameTo = [&](const QString& title) {
+        return [title](QDialog& box) {
+            auto& input = dynamic_cast<QInputDialog&>(box);
+            EXPECT_EQ(input.windowTitle(), "Rename");
+            EXPECT_EQ(input.labelText(), "Enter new name");
+            EXPECT_EQ(input.textValue(), "my");
+            input.setTextValue(title);
+            input.accept();
+        };
+    };
+
+    Select("my.house.vnp");
+    {
+        const CVxDialogAnswers answers({renameTo("taken"), renameTo("../away"), renameTo("flat")});
+        Run("on_fileItemRename");
+        Run("on_fileItemRename");
+        Run("on_fileItemRename");
+    }
+    ASSERT_EQ(helper.Messages.size(), 2u);
+    EXPECT_THAT(helper.Messages[0].Text.ToQString().toStdString(), HasSubstr("exists already"));
+    EXPECT_THAT(helper.Messages[1].Text.ToQString().toStdString(), HasSubstr("cannot hold"));
+    EXPECT_TRUE(IsListed({"flat.house.vnp", "taken.house.vnp"}));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("../away.house.vnp").ToQString()));
+}
+
+TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
+{
+    // The readers and the plan share the pictures of files, the tinted tiles and the markers; the door symbols must
+    // take the colours of the floor that they are drawn on.
+    const QString texture = folder.Path("wood.png").ToQString();
+    QImage wood(32, 32, QImage::Format_RGB32);
+    wood.fill(QColor(140, 90, 40));
+    ASSERT_TRUE(wood.save(texture));
+    const auto makeTextured = [&](int variant) {
+        CVxProject house = MakeFurnishedHouse();
+        CVxFloor& floor = house.GetCurrentFloor();
+        for (CVxRoomDef& room : floor.FloorPlanDef.Rooms) {
+            room.FloorAppear.Main.TexturePath = texture;
+            room.FloorAppear.Tiling = EVxTiling::On;
+            room.FloorAppear.TileWidth = 20 + variant;
+            room.FloorAppear.Pattern = variant % 2 ? EVxTilePattern::Bricks : EVxTilePattern::Checkered;
+        }
+        for (CVxPart& part : floor.Parts)
+            part.AppearFill.Main.TexturePath = texture;
+        floor.Parts[HousePart::kBox].FileLink = "https://vintora.example/";
+        floor.AddPart(MakeLibraryPart(LibObj::kDoubleDoor, {220, -5, 300, 5}));
+        return house;
+    };
+    // Plain files refer to the texture where it lies, as the open project does; compressed ones carry a copy.
+    constexpr int kProjects = 12;
+    const auto pathOf = [&](int project) { return folder.Path(QString("house%1.vnp").arg(project)); };
+    for (int project = 0; project < kProjects; ++project)
+        ASSERT_TRUE(makeTextured(project % 4).SaveToFile(pathOf(project), project % 3 == 0));
+    // The readers' work folders must not meet the open project's, although they start from the same name.
+    CVxProject open;
+    ASSERT_TRUE(open.LoadFromFile(pathOf(0)));
+    UseProject(open);
+    const QString unpacked = doc.Project.WorkFolder.GetPath().ToQString();
+    ASSERT_FALSE(QDir(unpacked).isEmpty());
+
+    Open();
+    CVxTestCanvas canvas(600, 400);
+    int paintings = 0;
+    const bool allDrawn = WaitFor([&] {
+        // Edits of the open project, which a reader that looked at it would race with.
+        CVxFloor& shown = doc.GetFloor();
+        shown.FloorAppear.Main.Color ^= 0x010101;
+        shown.WallsColor ^= 0x010101;
+        doc.PaintPlan(canvas.DC(), 0, 0, {0, 0, 600, 400}, EVxDrawFlag::Textures | EVxDrawFlag::Markers);
+        ++paintings;
+        for (int project = 0; project < kProjects; ++project) {
+            if (!HasThumbnail(QString("house%1.vnp").arg(project)))
+                return false;
+        }
+        return true;
+    });
+    EXPECT_TRUE(allDrawn);
+    EXPECT_GT(paintings, 1);
+    EXPECT_FALSE(canvas.IsBlank());
+    dialog.reset();
+    EXPECT_EQ(GetIconCache(), nullptr);
+    EXPECT_FALSE(QDir(unpacked).isEmpty());
+    // The readers made theirs, for the compressed files, and removed them again.
+    EXPECT_THAT(QDir(GetProjUnpackPath().ToQString()).entryList({"house*"}, QDir::Dirs), ElementsAre("house0.vnp"));
+}
+
+TEST_F(ProjectBrowser, ClosesAtOnceWhileManyFilesWait)
+{
+    for (int project = 0; project < 200; ++project)
+        WriteProject(QString("house%1.vnp").arg(project));
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return GetIconCache()->GetQueueLength() > 100; }));
+    QPointer<CVxIconCache> cache = GetIconCache();
+    dialog.reset();
+    EXPECT_TRUE(cache.isNull());
+    EXPECT_EQ(GetIconCache(), nullptr);
+}
