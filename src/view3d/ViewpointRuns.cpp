@@ -22,6 +22,8 @@ constexpr int kFramesPerSecond = 25;
 constexpr int kFramesPerMove = 50;
 constexpr int kFramesPerPause = 25;
 constexpr int kProgressWidth = 230;
+/// Room for the frame's icon and buttons beside the title, which the window manager cuts short otherwise.
+constexpr int kTitleBarExtras = 120;
 
 bool IsCameraMoving()
 {
@@ -83,7 +85,8 @@ public:
         const int count = viewer.GetViewpointCount();
         m_progress->setRange(0, std::max((count - 1) * kFramesPerMove + count * m_pauseFrames - 1, 0));
         m_progress->setValue(0);
-        m_progress->setMinimumWidth(kProgressWidth);
+        m_progress->setMinimumWidth(
+            std::max(kProgressWidth, m_window.fontMetrics().horizontalAdvance(title) + kTitleBarExtras));
         (new QVBoxLayout(&m_window))->addWidget(m_progress);
         m_window.setWindowTitle(title);
         MakeResizableDialog(&m_window);

@@ -72,26 +72,34 @@ TEST_F(ProjectPanels, LayersShowInTheMenuAndSurviveSaving)
     StartWith(CVxProject());
     window->ProcessCommand(Cmd::ShowLayersWindow);
     auto& layers = Child<CVxLayersForm>(*window, "CVxLayersForm");
-    {
-        const CVxDialogAnswers answers({[](QDialog& dialog) {
-            dynamic_cast<QInputDialog&>(dialog).setTextValue("Lamps");
+    const auto answerWith = [](const QString& text) {
+        return [text](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue(text);
             dialog.accept();
-        }});
+        };
+    };
+    const auto trigger = [&layers](const QString& text) {
         for (QAction* action : layers.GetToolBar()->actions()) {
-            if (action->text() == "Add Layer")
+            if (action->text() == text)
                 action->trigger();
         }
+    };
+    {
+        const CVxDialogAnswers answers({answerWith("Lamps"), answerWith("Lights")});
+        trigger("Add Layer");
+        EXPECT_EQ(window->GetMenus().PlaceToLayer->actions().value(0)->text(), "1 Lamps");
+        trigger("Rename");
     }
     const QList<QAction*> entries = window->GetMenus().PlaceToLayer->actions();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0]->text(), "1 Lamps");
+    EXPECT_EQ(entries[0]->text(), "1 Lights");
     ASSERT_TRUE(window->Save());
 
     Quit();
     Start({projectPath.ToQString()});
     auto& reopened = Child<CVxLayersForm>(*window, "CVxLayersForm");
     EXPECT_TRUE(reopened.IsDockVisible()) << "a floor with two layers brings the panel up";
-    EXPECT_EQ(Child<QListWidget>(reopened, "LvLayers").item(0)->text(), "Lamps");
+    EXPECT_EQ(Child<QListWidget>(reopened, "LvLayers").item(0)->text(), "Lights");
 }
 
 TEST_F(ProjectPanels, TheSideEditorKeepsTheListButNotItsToolBar)
@@ -139,6 +147,13 @@ TEST_F(ProjectPanels, CalibrationWindowIsFreshEachTimeAndItsCloseBringsTheObject
     windows[0]->reject();
     EXPECT_FALSE(doc->GetEditor<CVxWallEditor>().IsCalibrating());
     window->ProcessCommand(Cmd::AcceptChanges);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+
+    window->ProcessCommand(Cmd::EditWalls);
+    window->ProcessCommand(Cmd::CalibrateFloorPlanImage);
+    ASSERT_TRUE(window->findChild<CVxBkgScanCalibDlg*>()->isVisible());
+    ASSERT_TRUE(doc->EndEditingMode(true, true));
+    EXPECT_FALSE(window->findChild<CVxBkgScanCalibDlg*>()->isVisible()) << "the end of the mode ends the calibration";
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
 }
 

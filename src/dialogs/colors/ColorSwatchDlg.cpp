@@ -17,6 +17,8 @@ namespace {
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kMinimumColumns = 7;
 constexpr int kScrollBarRoom = 30;
+/// The dialog's margins and the window's borders beside the table.
+constexpr int kFrameRoom = 64;
 
 /// Fills a cell with its entry's colour, and lets the selection show as a frame around it.
 class CVxSwatchDrawDelegate : public QStyledItemDelegate {
@@ -142,7 +144,9 @@ void CVxColorSwatchDlg::SetUpTable()
     m_cellWidth = 8 * lineHeight;
     table->horizontalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->setMinimumSize(m_cellWidth * kMinimumColumns + kScrollBarRoom, 3 * rowHeight + 2);
+    // With large fonts the cells of the narrowest table become narrower, so that the dialog stays on the screen.
+    const int widest = screen()->availableGeometry().width() - kFrameRoom;
+    table->setMinimumSize(std::min(m_cellWidth * kMinimumColumns + kScrollBarRoom, widest), 3 * rowHeight + 2);
     table->setItemDelegate(new CVxSwatchDrawDelegate(this));
 
     connect(table, &QTableWidget::itemDoubleClicked, this, &QDialog::accept);

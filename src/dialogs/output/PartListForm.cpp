@@ -140,7 +140,8 @@ void CVxPartListForm::ReadState()
     int flags = values[0];
     const QRect fitted = FitRectToScreen({std::max(values[1], 0), std::max(values[2], 0), values[3], values[4]});
     m_floatingPosition = fitted.topLeft();
-    resize(values[3], values[4]);
+    if (values[3] > 0 && values[4] > 0)
+        resize(values[3], values[4]);
     if (values.back() == -1)
         flags = kDefaultListingColumns;
     for (size_t i = 0; i < std::size(kStoredWidthOrder); ++i) {

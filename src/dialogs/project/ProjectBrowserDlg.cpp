@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QMenu>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -23,12 +25,28 @@ QString GetLastOpenFolder()
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
 }
 
+/// Gives every item its whole grid cell. Measured by itself, an item would ask for its text unwrapped, and the view
+/// would then cut the wrapped lines off.
+class CellSizedDelegate : public QStyledItemDelegate {
+public:
+    explicit CellSizedDelegate(QListView& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override
+    {
+        return m_list.gridSize();
+    }
+
+private:
+    const QListView& m_list;
+};
+
 /// The form's grid, made as high as the font needs, so that no text is cut off.
 void FitGridToFont(QListView& list)
 {
     constexpr int kPadding = 8;
     const int height = list.iconSize().height() + kTextLines * list.fontMetrics().lineSpacing() + kPadding;
     list.setGridSize({list.gridSize().width(), std::max(list.gridSize().height(), height)});
+    list.setItemDelegate(new CellSizedDelegate(list));
 }
 
 } // namespace

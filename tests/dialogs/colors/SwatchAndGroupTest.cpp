@@ -4,6 +4,7 @@
 #include "support/DocumentTest.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -48,10 +49,29 @@ TEST_F(SwatchDialog, OpensOnTheNearestEntryAndFilters)
     EXPECT_EQ(dialog.GetChosenColor(), 0x400000u);
 
     const int columns = table.columnCount();
-    dialog.resize(dialog.width() + table.columnWidth(0), dialog.height());
+    const int cellWidth = 8 * table.fontMetrics().height();
+    dialog.resize(dialog.width() - table.width() + cellWidth * (columns + 1) + 30, dialog.height());
     QApplication::processEvents();
     EXPECT_EQ(table.columnCount(), columns + 1);
     EXPECT_NE(table.currentItem(), nullptr);
+}
+
+TEST_F(SwatchDialog, StaysOnTheScreenWithLargeFonts)
+{
+    const QFont fontBefore = QApplication::font();
+    QFont large = fontBefore;
+    large.setPixelSize(18);
+    QApplication::setFont(large);
+    {
+        CVxColorSwatchDlg dialog(kRed, nullptr);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+        const auto& table = Child<QTableWidget>(dialog, "table");
+        EXPECT_GE(table.columnCount(), 7);
+        EXPECT_LE(table.columnWidth(0) * 7, table.width());
+    }
+    QApplication::setFont(fontBefore);
 }
 
 TEST_F(SwatchDialog, OffersBrandsByCountryAndRemembersThem)

@@ -4,6 +4,7 @@
 #include "dialogs/project/ProjectThumbnail.h"
 #include "dialogs/project/ThumbFileSystemModel.h"
 #include "foundation/system/Folders.h"
+#include "model/parts/LibraryObjectIds.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
@@ -242,6 +243,7 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
         for (CVxPart& part : floor.Parts)
             part.AppearFill.Main.TexturePath = texture;
         floor.Parts[HousePart::kBox].FileLink = "https://vintora.example/";
+        floor.AddPart(MakeLibraryPart(LibObj::kDoubleDoor, {220, -5, 300, 5}));
         return house;
     };
     // Plain files refer to the texture where it lies, as the open project does; compressed ones carry a copy.
@@ -260,6 +262,10 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
     CVxTestCanvas canvas(600, 400);
     int paintings = 0;
     const bool allDrawn = WaitFor([&] {
+        // Edits of the open project, which a reader that looked at it would race with.
+        CVxFloor& shown = doc.GetFloor();
+        shown.FloorAppear.Main.Color ^= 0x010101;
+        shown.WallsColor ^= 0x010101;
         doc.PaintPlan(canvas.DC(), 0, 0, {0, 0, 600, 400}, EVxDrawFlag::Textures | EVxDrawFlag::Markers);
         ++paintings;
         for (int project = 0; project < kProjects; ++project) {

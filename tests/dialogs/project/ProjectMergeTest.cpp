@@ -289,7 +289,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
 
 TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
 {
-    const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project", 20));
+    const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project"));
     for (const CVxString& path : {damaged, folder.Path("missing.vnp"), folder.Path()}) {
         helper.Messages.clear();
         CVxMergeProjectDlg dialog;

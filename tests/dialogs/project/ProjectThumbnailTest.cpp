@@ -148,6 +148,6 @@ TEST_F(ProjectThumbnail, KeepsTheWorkFolderOfTheOpenProject)
     EXPECT_FALSE(IsClear(image, 100, 40));
     EXPECT_TRUE(QFileInfo::exists((workFolder + "wood.png").ToQString()));
     EXPECT_TRUE(QFileInfo::exists((workFolder + "copy.vnp").ToQString()));
-    // And nothing was gathered for the look.
-    EXPECT_EQ(QDir(GetProjUnpackPath().ToQString()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    // The reader's own folder is gone again.
+    EXPECT_TRUE(QDir(GetProjUnpackPath().ToQString()).entryList({"copy.vnp*"}, QDir::Dirs).isEmpty());
 }

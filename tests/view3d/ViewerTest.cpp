@@ -1,0 +1,239 @@
+#include "view3d/Viewer.h"
+#include "foundation/system/Folders.h"
+#include "support/MainWindowTest.h"
+#include "view3d/EngineLibrary.h"
+#include "view3d/PrototypeBounds.h"
+#include "view3d/SetupForm.h"
+#include "view3d/ViewpointRuns.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+using View = std::array<float, 12>;
+
+View GetView()
+{
+    View view{};
+    Engine().CGE_GetViewCoords(&view[0], &view[1], &view[2], &view[3], &view[4], &view[5], &view[6], &view[7], &view[8],
+                               &view[9], &view[10], &view[11]);
+    return view;
+}
+
+MATCHER_P(IsNearView, expected, "")
+{
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (std::abs(arg[i] - expected[i]) > 0.01f)
+            return false;
+    }
+    return true;
+}
+
+/// Lets the window's timers and the engine's camera moves run for a while.
+void Wait(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+}
+
+class Viewer : public CVxMainWindowTest {
+protected:
+    /// F5 on the furnished house.
+    CVx3dViewer& Explore()
+    {
+        window->ProcessCommand(EVxCommand::Explore3D);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* viewer = qobject_cast<CVx3dViewer*>(widget); viewer && viewer->isVisible())
+                return *viewer;
+        }
+        throw std::runtime_error("No 3D viewer");
+    }
+
+    void Click(const CVx3dViewer& viewer, const char* button) { Child<QToolButton>(viewer, button).click(); }
+
+    void SetUp() override { StartWith(MakeFurnishedHouse()); }
+};
+
+TEST_F(Viewer, ShowsTheHouseAndStepsThroughItsViewpoints)
+{
+    CVx3dViewer& viewer = Explore();
+    ASSERT_TRUE(Engine().ConfirmLoaded(nullptr));
+    const int count = viewer.GetViewpointCount();
+    ASSERT_GE(count, 3);
+    EXPECT_EQ(GetSceneViewpointName(0), "Entrance");
+    EXPECT_EQ(GetSceneViewpointName(1), "Front View");
+
+    Click(viewer, "BtnViewPrev");
+    EXPECT_EQ(viewer.GetCurrentViewpoint(), count - 1);
+    Click(viewer, "BtnViewNext");
+    EXPECT_EQ(viewer.GetCurrentViewpoint(), 0);
+
+    viewer.MoveToViewpoint(1, false);
+    const CVxString picture = folder.Path("house.png");
+    ASSERT_TRUE(viewer.SaveScreenshot(picture));
+    const QImage image(picture.ToQString());
+    ASSERT_FALSE(image.isNull());
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colors.insert(image.pixel(x, y));
+    }
+    EXPECT_GT(colors.size(), 20) << "the house stands in a lit scene, not on a plain background";
+}
+
+TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)
+{
+    CVx3dViewer& viewer = Explore();
+    Wait(500);
+    const View entrance = GetView();
+    Click(viewer, "BtnNavExamine");
+    Wait(1500);
+    EXPECT_TRUE(Child<QToolButton>(viewer, "BtnNavExamine").isChecked());
+    const View overview = GetView();
+    EXPECT_THAT(overview, testing::Not(IsNearView(entrance)));
+    Click(viewer, "BtnNavWalk");
+    Wait(1500);
+    EXPECT_TRUE(Child<QToolButton>(viewer, "BtnNavWalk").isChecked());
+    EXPECT_THAT(GetView(), IsNearView(entrance));
+    Click(viewer, "BtnNavExamine");
+    Wait(1500);
+    Click(viewer, "BtnNavFly");
+    Wait(500);
+    EXPECT_THAT(GetView(), IsNearView(overview)) << "only Walk goes back";
+
+    Click(viewer, "BtnViewNext");
+    Wait(1500);
+    const View front = GetView();
+    window->ProcessCommand(EVxCommand::Explore3D);
+    EXPECT_THAT(GetView(), IsNearView(front)) << "the same project keeps its camera";
+}
+
+TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
+{
+    enum class EStop { Close, Refresh, AntiAliasing, Escape };
+    for (const bool recording : {false, true}) {
+        for (const EStop stop : {EStop::Close, EStop::Refresh, EStop::AntiAliasing, EStop::Escape}) {
+            SCOPED_TRACE(testing::Message() << "recording " << recording << ", stop " << int(stop));
+            QPointer<CVx3dViewer> viewer = &Explore();
+            const CVxString moviePath = folder.Path("movie.avi");
+            QFile::remove(moviePath.ToQString());
+            if (recording) {
+                const CVxDialogAnswers answers({ChooseFile(moviePath)});
+                Click(*viewer, "BtnVideo");
+            } else {
+                Click(*viewer, "BtnViewPlay");
+            }
+            ASSERT_TRUE(viewer->IsBusy());
+            Wait(400);
+
+            switch (stop) {
+            case EStop::Close:
+                viewer->close();
+                break;
+            case EStop::Refresh:
+                window->ProcessCommand(EVxCommand::Explore3D);
+                break;
+            case EStop::AntiAliasing:
+                viewer->findChild<QAction*>("MenuAntiAliasing")->trigger();
+                break;
+            case EStop::Escape:
+                EXPECT_TRUE(viewer->HandleKey(Qt::Key_Escape));
+                break;
+            }
+            Wait(200);
+            if (stop == EStop::Close) {
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(viewer.isNull());
+            } else {
+                ASSERT_FALSE(viewer.isNull());
+                EXPECT_FALSE(viewer->IsBusy());
+                EXPECT_FALSE(viewer->HandleKey(Qt::Key_Escape)) << "idle, Escape is the engine's";
+            }
+            if (recording) {
+                const QByteArray movie = ReadFileBytes(moviePath);
+                EXPECT_TRUE(movie.startsWith("RIFF")) << "the frames so far make a movie";
+                EXPECT_TRUE(movie.contains("idx1"));
+            }
+            EXPECT_FALSE(QFile::exists(GetFramePicturePath().ToQString()));
+            if (viewer)
+                viewer->close();
+        }
+    }
+}
+
+TEST_F(Viewer, ASnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
+{
+    CVx3dViewer& viewer = Explore();
+    const CVxString written = folder.Path("3D.jpg");
+    const CVxString unwritable = folder.Path("missing/3D.jpg");
+    {
+        const CVxDialogAnswers answers({ChooseFile(written)});
+        Click(viewer, "BtnSnapshot");
+    }
+    EXPECT_FALSE(QImage(written.ToQString()).isNull());
+    {
+        const CVxDialogAnswers answers(
+            {ChooseFile(unwritable), AnswerMessage("could not be written", QMessageBox::Ok)});
+        Click(viewer, "BtnSnapshot");
+    }
+    EXPECT_FALSE(QFile::exists(unwritable.ToQString()));
+    EXPECT_TRUE(GetFramePicturePath().StartsWith(GetPrivateTempPath()));
+}
+
+TEST_F(Viewer, MeasuresAPrototypeByItsEscapedAddressAndFailsWithoutOne)
+{
+    const CVxString model = folder.Write("my models #1/chair model.wrl",
+                                         "#VRML V2.0 utf8\nPROTO Chair [] { Transform { translation 0 0.5 0 "
+                                         "children Shape { geometry Box { size 1 1 2 } } } }\n");
+    folder.Write("broken.wrl", "#VRML V2.0 utf8\nPROTO Chair [] { Shape { geometry Box { size 1 1");
+    struct CCase {
+        CVxString Path;
+        CVxString Prototype;
+        bool Measured;
+    };
+    for (const CCase& test : {CCase{model, "Chair", true}, CCase{model, "Chair\" ] \"x", false},
+                              CCase{model, "Table", false}, CCase{folder.Path("broken.wrl"), "Chair", false},
+                              CCase{folder.Path("missing.wrl"), "Chair", false}, CCase{{}, "Chair", false}}) {
+        float box[6] = {7, 7, 7, 7, 7, 7};
+        EXPECT_EQ(GetVrmlPrototypeBoundingBox(test.Path, test.Prototype, false, box[0], box[1], box[2], box[3], box[4],
+                                              box[5]),
+                  test.Measured)
+            << test.Path << " " << test.Prototype;
+        if (test.Measured)
+            EXPECT_THAT(box, testing::Pointwise(testing::FloatNear(0.01f), {-0.5f, 0.5f, 0.f, 1.f, -1.f, 1.f}));
+        else
+            EXPECT_THAT(box, testing::Each(7.f)) << "the caller's fields stay";
+    }
+    EXPECT_FALSE(QFile::exists((GetPrivateTempPath() + "Vintor_ProtoTest.wrl").ToQString()));
+}
+
+TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
+{
+    auto* panel = window->GetPanels().FindForm<CVx3dSetupForm>(EVxPanel::Setup3D);
+    struct CCase {
+        const char* Zoom;
+        const char* Eye;
+        const char* Field;
+        int StoredZoom;
+        double StoredEye;
+        double StoredField;
+    };
+    for (const CCase& test : {CCase{"150.7", "0.5", "5", 150, 1, 10}, CCase{"0", "", "200", 150, 1, 180},
+                              CCase{"-20", "170", "60", 150, 170, 60}, CCase{"inf", "x", "nan", 150, 170, 60},
+                              CCase{"nan", "-3", "45", 150, 1, 45}, CCase{"80", "160", "45", 80, 160, 45}}) {
+        panel->ShowDock(true);
+        TypeInto(*panel, "EdZoom", test.Zoom);
+        TypeInto(*panel, "EdAvatarHeight", test.Eye);
+        TypeInto(*panel, "EdFieldOfView", test.Field);
+        panel->ShowDock(false);
+        EXPECT_EQ(options.View3DZoom, test.StoredZoom) << test.Zoom;
+        EXPECT_EQ(options.View3DAvatarHeight, test.StoredEye) << test.Eye;
+        EXPECT_EQ(options.View3DFieldOfView, test.StoredField) << test.Field;
+    }
+}
+
+} // namespace
