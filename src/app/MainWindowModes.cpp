@@ -5,6 +5,7 @@
 #include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
 #include "core/AppDoc.h"
+#include "dialogs/project/BkgScanCalibDlg.h"
 #include "editors/PolygonEditor.h"
 #include "foundation/system/Options.h"
 
@@ -102,6 +103,9 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool /
     helper.UpdateFloorControls();
     helper.UpdateUndoButtons();
     if (mode == Mode::Wall) {
+        // The end of the mode ends a calibration too, whose window would otherwise stay on top.
+        if (auto* calibration = findChild<CVxBkgScanCalibDlg*>(); calibration && !started)
+            calibration->hide();
         helper.UpdateAllCommands();
         helper.RepaintPlan();
         return;

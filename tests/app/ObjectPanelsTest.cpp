@@ -37,12 +37,19 @@ TEST_F(ObjectPanels, TheCommentsDockFollowsItsCommandAndKeepsItsPlace)
     SaveScreenshot(*window, "comments-dock");
     const QWidget* library = window->GetPanels().Find(EVxPanel::Library)->GetDock();
     EXPECT_FALSE(dock.geometry().intersects(library->geometry()));
-    doc->Project.Modified = false;
+    ASSERT_TRUE(window->Save());
     const int width = form->width();
     window->close();
     EXPECT_TRUE(options.CommentsFormVisible);
     EXPECT_EQ(options.LeftDockWidth, width);
     EXPECT_TRUE(options.CommentsFormOptions.ToQByteArray().endsWith("~1~"));
+
+    Quit();
+    Start();
+    form = window->GetPanels().FindForm<CVxCommentsForm>(EVxPanel::Comments);
+    EXPECT_TRUE(form->IsDockVisible());
+    EXPECT_EQ(Child<QPlainTextEdit>(*form, "EdComments").toPlainText(), "Paint the hall");
+    EXPECT_FALSE(doc->Project.IsModified());
 }
 
 TEST_F(ObjectPanels, TheTouchLayoutEditsTheCommentsInADialog)

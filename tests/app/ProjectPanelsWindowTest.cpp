@@ -148,6 +148,13 @@ TEST_F(ProjectPanels, CalibrationWindowIsFreshEachTimeAndItsCloseBringsTheObject
     EXPECT_FALSE(doc->GetEditor<CVxWallEditor>().IsCalibrating());
     window->ProcessCommand(Cmd::AcceptChanges);
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+
+    window->ProcessCommand(Cmd::EditWalls);
+    window->ProcessCommand(Cmd::CalibrateFloorPlanImage);
+    ASSERT_TRUE(window->findChild<CVxBkgScanCalibDlg*>()->isVisible());
+    ASSERT_TRUE(doc->EndEditingMode(true, true));
+    EXPECT_FALSE(window->findChild<CVxBkgScanCalibDlg*>()->isVisible()) << "the end of the mode ends the calibration";
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
 }
 
 } // namespace

@@ -210,6 +210,18 @@ TEST_F(Drawing, TextIsMeasuredAndPlaced)
     dc->DrawText("HH", rect, EVxTextFlag::MeasureOnly, kBlue);
     EXPECT_NEAR(rect.Width(), dc->GetTextExtent("HH").width(), 2);
     EXPECT_TRUE(Painted().isEmpty());
+    // The same text measured again, in another place or another font.
+    CVxIntRect moved(30, 40, 130, 140);
+    dc->DrawText("HH", moved, EVxTextFlag::MeasureOnly, kBlue);
+    EXPECT_TRUE(moved.left == rect.left + 30 && moved.top == rect.top + 40 && moved.Width() == rect.Width());
+    {
+        CVxFontDef larger;
+        larger.Size *= 2;
+        const CVxFontScope font(*dc, larger);
+        CVxIntRect measured = box;
+        dc->DrawText("HH", measured, EVxTextFlag::MeasureOnly, kBlue);
+        EXPECT_GT(measured.Width(), rect.Width() + 4);
+    }
 
     rect = box;
     dc->DrawText("HH", rect, EVxTextFlag::Right | EVxTextFlag::HCenter | EVxTextFlag::Bottom, kBlue);

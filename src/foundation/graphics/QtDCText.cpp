@@ -71,7 +71,7 @@ void CVxQtDC::DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags fla
     const QRectF area(rect.left, rect.top, rect.Width() - 1.0, rect.Height() - 1.0);
     QString shown = text.ToQString();
     if (flags.testFlag(EVxTextFlag::MeasureOnly)) {
-        const QRect bounds = m_painter->boundingRect(area, ToQtFlags(flags), shown).toAlignedRect();
+        const QRect bounds = MeasureText(area, ToQtFlags(flags), shown);
         rect = {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
         return;
     }
@@ -82,6 +82,28 @@ void CVxQtDC::DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags fla
     m_painter->setPen(ToQColor(MapColor(color)));
     m_painter->drawText(area, ToQtFlags(flags), shown);
     m_painter->setPen(pen);
+}
+
+CVxQtDC::MeasureCache& CVxQtDC::GetMeasured() const
+{
+    constexpr int kMostMeasured = 1024;
+    if (m_measured.Font != m_painter->font() || m_measured.Transform != m_painter->worldTransform() ||
+        m_measured.Bounds.size() >= kMostMeasured) {
+        m_measured = {m_painter->font(), m_painter->worldTransform(), -1, {}};
+    }
+    return m_measured;
+}
+
+QRect CVxQtDC::MeasureText(const QRectF& area, int flags, const QString& text)
+{
+    // The box's corner lies on whole pixels, so moving the bounds with it is exact.
+    const QPoint corner = area.topLeft().toPoint();
+    const MeasuredText key{text, ClampToInt(area.width()), ClampToInt(area.height()), flags};
+    QHash<MeasuredText, QRect>& measured = GetMeasured().Bounds;
+    auto known = measured.constFind(key);
+    if (known == measured.constEnd())
+        known = measured.insert(key, m_painter->boundingRect(area, flags, text).toAlignedRect().translated(-corner));
+    return known->translated(corner);
 }
 
 void CVxQtDC::TextOut(const CVxString& text, int x, int y, EVxTextAlign align, uint32_t color)
@@ -103,6 +125,13 @@ void CVxQtDC::TextOut(const CVxString& text, int x, int y, EVxTextAlign align, u
 
 QSize CVxQtDC::GetTextExtent(const CVxString& text) const
 {
+    // Captions ask for the height of a line before each text.
+    if (text.IsEmpty()) {
+        MeasureCache& measured = GetMeasured();
+        if (measured.LineHeight < 0)
+            measured.LineHeight = m_painter->fontMetrics().height();
+        return {0, measured.LineHeight};
+    }
     const QFontMetrics metrics = m_painter->fontMetrics();
     return {metrics.horizontalAdvance(text.ToQString()), metrics.height()};
 }

@@ -130,6 +130,9 @@ double TextToNumber(const CVxString& text, double defaultValue, bool* ok)
         *ok = number.has_value();
     if (number)
         return *number;
+    // "1e400" is a number too large for any value, not a text that starts with 1.
+    if (std::isinf(QLocale().toDouble(text.ToQString())))
+        return defaultValue;
     const int integer = text.ToInt(noInteger);
     return integer == noInteger ? defaultValue : integer;
 }

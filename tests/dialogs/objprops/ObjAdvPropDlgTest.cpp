@@ -76,6 +76,27 @@ TEST_F(ObjAdvPropDlgTest, APlainSceneIsWrappedAndCopiedToWhereItsObjectLives)
     }
 }
 
+TEST_F(ObjAdvPropDlgTest, DetectMeasuresThePrototypeWithItsUpAxisTurned)
+{
+    const CVxString box = folder.Write("box.wrl", "#VRML V2.0 utf8\nPROTO Box [] { Transform { translation 0 0.9 0 "
+                                                  "children Shape { geometry Box { size 1 1.8 0.5 } } } }\nBox {}\n");
+    const CVxString broken = folder.Write("broken.wrl", "#VRML V2.0 utf8\nPROTO Box [] { Transform { children [");
+    CVxObjAdvPropDlg dialog(false, &part, false, false, false);
+    const char* fields[] = {"EdWrlOffX", "EdWrlOffY", "EdWrlOffZ", "EdWrlWidth", "EdWrlHeight", "EdWrlZHeight"};
+    const auto detect = [&](const CVxString& path, const QString& prototype) {
+        TypeInto(dialog, "EdWrlProto", path.ToQString());
+        TypeInto(dialog, "EdWrlProtoName", prototype);
+        ClickButton(dialog, "BtnWrlProtoSizeDetect");
+        QStringList shown;
+        for (const char* field : fields)
+            shown << Child<QLineEdit>(dialog, field).text();
+        return shown.join(' ');
+    };
+    EXPECT_EQ(detect(box, "Box"), "-0.5 -0.25 0 1 0.5 1.8");
+    for (const auto& [path, prototype] : {std::pair(broken, "Box"), std::pair(box, "Box\" ] {} Box {")})
+        EXPECT_EQ(detect(path, prototype), "-0.5 -0.25 0 1 0.5 1.8") << prototype;
+}
+
 TEST_F(ObjAdvPropDlgTest, AStripNeedsOneWholeCell)
 {
     const auto load = [&](const char* name, int width) {

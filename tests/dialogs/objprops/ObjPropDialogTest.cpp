@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 using Type = EVxPartType;
@@ -180,6 +182,34 @@ TEST_F(ObjPropDialogTest, OkIsOneUndoStepAndCancelNone)
     EXPECT_EQ(part.Caption, "a%AREA%b");
     EXPECT_EQ(part.CustomID, "A1");
     EXPECT_EQ(UndoAll(), 1);
+}
+
+TEST_F(ObjPropDialogTest, NumbersThatNoValueHoldsKeepTheValue)
+{
+    const std::pair<const char*, const char*> typed[] = {
+        {"EdRotation", "inf"}, {"EdRotation", "nan"}, {"EdWidth", "1e400"},    {"EdPosX", "-inf"},
+        {"edPrice", "1e12"},   {"edPrice", "-1e400"}, {"EdTableCols", "1e12"}, {"EdTableRows", "-5e9"},
+    };
+    CVxPart table = MakePart(Type::Table, {10, 10, 310, 110});
+    table.SetTableSize(2, 3);
+    table.Rotation = 33;
+    table.Price = 500;
+    const int index = AddPart(table);
+    for (const auto& [field, text] : typed) {
+        const QByteArray before = GetProjectText(doc.Project);
+        Edit({index}, [&](QDialog& dialog) { TypeInto(dialog, field, text); });
+        EXPECT_EQ(GetProjectText(doc.Project), before) << field << " " << text;
+    }
+
+    Edit({index}, [&](QDialog& dialog) { TypeInto(dialog, "EdRotation", "1e30"); });
+    EXPECT_GE(PartAt(index).Rotation, 0);
+    EXPECT_LT(PartAt(index).Rotation, 360);
+
+    // A size of 0 from a file gives no proportions to keep.
+    const int circle = Add(Type::Circle, 0, 0);
+    Edit({circle}, [](QDialog& dialog) { TypeInto(dialog, "EdWidth", "150"); });
+    EXPECT_EQ(PartAt(circle).Width, 150);
+    EXPECT_TRUE(std::isfinite(PartAt(circle).Height));
 }
 
 TEST_F(ObjPropDialogTest, SizesFollowTheRulesOfTheKind)
