@@ -82,7 +82,7 @@ private:
         }
         friend uint qHash(const MeasuredText& key, uint seed)
         {
-            return qHash(key.Text, seed) ^ uint(key.Width * 31 + key.Height) ^ uint(key.Flags << 20);
+            return qHash(key.Text, seed) ^ (uint(key.Width) * 31 + uint(key.Height)) ^ (uint(key.Flags) << 20);
         }
     };
     struct MeasureCache {
