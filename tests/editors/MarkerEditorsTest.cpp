@@ -124,9 +124,9 @@ TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)
     const CVxPoint drop = doc.View.PlanToCanvas({100, 100});
 
     const std::function<void()> changes[] = {
-        [&] { editor.AddAttachmentFile(picture); },
-        [&] { editor.SetAttachmentCaption(0, "Door"); },
-        [&] { editor.PlaceCurrentAttachment(drop.x, drop.y); },
+        [&] { editor.AddAttachment(picture); },
+        [&] { editor.RenameAttachment(0, "Door"); },
+        [&] { editor.PlaceCurrentAttachmentAt(drop.x, drop.y); },
         [&] {
             Drag({100, 100}, {200, 150});
         },
