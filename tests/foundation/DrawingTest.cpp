@@ -222,6 +222,10 @@ TEST_F(Drawing, TextIsMeasuredAndPlaced)
         dc->DrawText("HH", measured, EVxTextFlag::MeasureOnly, kBlue);
         EXPECT_GT(measured.Width(), rect.Width() + 4);
     }
+    // Wrapped in a narrow box, the words lie on two lines; its high flag once overflowed the measurements' hash.
+    CVxIntRect wrapped(0, 0, 30, 100);
+    dc->DrawText("HH HH", wrapped, EVxTextFlag::MeasureOnly | EVxTextFlag::WordWrap, kBlue);
+    EXPECT_GT(wrapped.Height(), rect.Height() * 3 / 2);
 
     rect = box;
     dc->DrawText("HH", rect, EVxTextFlag::Right | EVxTextFlag::HCenter | EVxTextFlag::Bottom, kBlue);
