@@ -42,7 +42,7 @@ void CVxWallEditor::OnValue(const CVxStringA& key, const CVxString& value, CVxIn
         wall.Thickness = GetFloor().WallThickness;
         wall.HeightFrom = GetFloor().WallZHeight;
         wall.FromText(value);
-        if (wall.From != wall.To && std::isfinite(wall.From.DistanceTo(wall.To)))
+        if (wall.HasUsableEnds())
             GetWalls().Walls.push_back(std::move(wall));
     } else if (key.StartsWith("Hole")) {
         CVxWallHole hole;

@@ -34,7 +34,7 @@ void CVxRoomWalls::OnValue(const CVxStringA& key, const CVxString& value, CVxIni
         wall.Thickness = DefaultThickness;
         wall.HeightFrom = DefaultHeight;
         wall.FromText(value);
-        if (wall.From != wall.To)
+        if (wall.HasUsableEnds())
             Walls.push_back(std::move(wall));
     } else if (IsNumberedKey(key, "Hole")) {
         CVxWallHole hole;

@@ -4,6 +4,7 @@
 #include "foundation/text/NumberText.h"
 #include "model/walls/WallPoints.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -128,6 +129,13 @@ void CVxWall::FromText(const CVxString& text)
     if (HeightTo == kSameHeight)
         HeightTo = HeightFrom;
     Normalize();
+}
+
+bool CVxWall::HasUsableEnds() const
+{
+    constexpr double kMaxMagnitude = 1e11; // As for the objects' positions and sizes.
+    const auto usable = [](double value) { return std::isfinite(value) && std::abs(value) <= kMaxMagnitude; };
+    return From != To && usable(From.x) && usable(From.y) && usable(To.x) && usable(To.y);
 }
 
 void CVxWall::Offset(double dx, double dy)

@@ -61,6 +61,9 @@ public:
     CVxStringA ToText() const;
     /// Older, shorter texts are fine: position, alignment, thickness, HeightFrom and curve shape then stay.
     void FromText(const CVxString& text);
+    /// False for a wall that a reader drops: one without length, or with an end that is no number or lies beyond
+    /// any plan, where tracing its rooms would take minutes.
+    bool HasUsableEnds() const;
 
     // Transformations about the plan origin; results are rounded to hundredths.
     void Offset(double dx, double dy);

@@ -158,7 +158,9 @@ TEST_F(WallEditor, PastingTakesOnlyWhatIsSound)
 
     doc.PasteText(opening);
     doc.PasteText(
-        "[Vintora Wall Editor]\nWallA=300|50|400|50\nWall2=7|7|7|7\nWall3=1e300|0|-1e300|0\nHole1=Rect|1|1|0|5");
+        "[Vintora Wall Editor]\nWallA=300|50|400|50\nWall2=7|7|7|7\nWall3=1e300|0|-1e300|0\nHole1=Rect|1|1|0|5\n"
+        // Far beyond any plan: three of these once took half a minute to trace.
+        "Wall4=4e40|500|0|0\nWall5=4e40|5|0|0\nWall6=0|-2e11|0|0");
     EXPECT_EQ(Holes().size(), 2u);
     ASSERT_EQ(Walls().size(), 5u);
     EXPECT_EQ(Walls()[4].Thickness, 10);
