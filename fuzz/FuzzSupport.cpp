@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace {
 
 QTemporaryDir& Home()
@@ -50,11 +48,9 @@ void InitFuzzing(int* argc, char*** argv, bool widgets)
         }
     });
 
-    static std::unique_ptr<QGuiApplication> application;
-    if (widgets)
-        application = std::make_unique<QApplication>(*argc, *argv);
-    else
-        application = std::make_unique<QGuiApplication>(*argc, *argv);
+    // Kept to the end, which libFuzzer reaches through exit(): the platform's screens stay reachable from it.
+    static QGuiApplication* application = nullptr;
+    application = widgets ? new QApplication(*argc, *argv) : new QGuiApplication(*argc, *argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
