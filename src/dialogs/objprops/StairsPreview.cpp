@@ -7,6 +7,8 @@
 #include "foundation/text/LengthText.h"
 #include "model/parts/Part.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace {
@@ -85,8 +87,12 @@ CVxString FormatStepLength(double length)
     return FormatLength(RoundToHundredths(length), EVxLengthStyle::InchesCompact, true);
 }
 
-void DrawPreviewPanel(CVxDC& dc, const QSize& area)
+CVxPreviewCanvas::CVxPreviewCanvas(QWidget* preview) : m_painter(preview), m_area(preview->size())
 {
-    dc.SetBkMode(EVxBkMode::Transparent);
-    DrawShadedPanel(dc, area.width() - 1, area.height() - 1, nullptr, false, true);
+    m_painter.setLayoutDirection(Qt::LeftToRight);
+    m_dc = CreatePainterDC(&m_painter);
+    m_dc->SetBkMode(EVxBkMode::Transparent);
+    DrawShadedPanel(*m_dc, m_area.width() - 1, m_area.height() - 1, nullptr, false, true);
 }
+
+CVxPreviewCanvas::~CVxPreviewCanvas() = default;

@@ -10,7 +10,6 @@
 #include "widgets/ScreenScale.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
@@ -66,11 +65,9 @@ bool CVxVelWardrobePropForm::eventFilter(QObject* watched, QEvent* event)
 
 void CVxVelWardrobePropForm::PaintPreview()
 {
-    QPainter painter(m_ui->imgPreview);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    const QSize area = m_ui->imgPreview->size();
-    DrawPreviewPanel(*dc, area);
+    const CVxPreviewCanvas canvas(m_ui->imgPreview);
+    CVxDC& dc = canvas.DC();
+    const QSize& area = canvas.Area();
     const CVxPart& part = Owner->GetWorkingPart();
     const auto* wardrobe = part.Payload.As<CVxVelmarWardrobePayload>();
     m_interiorAreas.clear();
@@ -85,12 +82,12 @@ void CVxVelWardrobePropForm::PaintPreview()
     const EVxUnit unit = CVxAppDoc::GetInstance().Project.Unit;
     {
         const uint32_t fill = part.AppearFill.Main.Color;
-        const CVxBrushScope brush(*dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
-        const CVxPenScope pen(*dc, EVxPenStyle::Solid, 0, part.LineColor);
-        wardrobe->DrawInterior(part, *dc, unit, GetCorners(*picture), false);
+        const CVxBrushScope brush(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
+        const CVxPenScope pen(dc, EVxPenStyle::Solid, 0, part.LineColor);
+        wardrobe->DrawInterior(part, dc, unit, GetCorners(*picture), false);
         CVxIntRect front = *picture;
         OffsetIntRect(front, half, 0);
-        wardrobe->DrawSide(part, *dc, EVxViewSide::Bottom, unit, GetCorners(front), part.FrontColorEnable, false, {});
+        wardrobe->DrawSide(part, dc, EVxViewSide::Bottom, unit, GetCorners(front), part.FrontColorEnable, false, {});
     }
 
     const int doors = wardrobe->SectionCount;
@@ -113,10 +110,10 @@ void CVxVelWardrobePropForm::PaintPreview()
         }
     }
 
-    const CVxBrushScope hollow(*dc, EVxBrushStyle::None);
-    const CVxPenScope pen(*dc, EVxPenStyle::Solid, kHighlightWidth, kHighlightColor);
-    Outline(*dc, m_interiorAreas, m_selectedInterior);
-    Outline(*dc, m_segmentAreas, m_selectedSegment);
+    const CVxBrushScope hollow(dc, EVxBrushStyle::None);
+    const CVxPenScope pen(dc, EVxPenStyle::Solid, kHighlightWidth, kHighlightColor);
+    Outline(dc, m_interiorAreas, m_selectedInterior);
+    Outline(dc, m_segmentAreas, m_selectedSegment);
 }
 
 void CVxVelWardrobePropForm::OnPreviewMouse(const QEvent& event)
