@@ -48,7 +48,7 @@ CVxObjBanStairsPropForm::CVxObjBanStairsPropForm(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjBanStairsPropForm>())
 {
     m_ui->setupUi(this);
-    MakeRoomForLengths({m_ui->edA, m_ui->edB, m_ui->edZHeight});
+    MakeRoomFor({m_ui->edA, m_ui->edB, m_ui->edZHeight});
     m_ui->imgPreview->installEventFilter(this);
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbHeight, 26}});
     LocalizeForm("PartListExportDlg", {{m_ui->lbSteps, 7, "Count", ":"}});

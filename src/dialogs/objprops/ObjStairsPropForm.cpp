@@ -33,7 +33,7 @@ CVxObjStairsPropForm::CVxObjStairsPropForm(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjStairsPropForm>())
 {
     m_ui->setupUi(this);
-    MakeRoomForLengths({m_ui->edZHeight});
+    MakeRoomFor({m_ui->edZHeight});
     m_ui->imgPreview->installEventFilter(this);
     LocalizeForm("PartListExportDlg", {{m_ui->lbSteps, 7, "Count", ":"}});
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbHeight, 26}, {m_ui->lbAppearance, 37, "Appearance", ":"}});
