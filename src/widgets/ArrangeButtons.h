@@ -35,9 +35,7 @@ inline constexpr CVxArrangeButton kAlignButtons[] = {
 
 /// Which object lies above which.
 inline constexpr CVxArrangeButton kZOrderButtons[] = {
-    {EVxCommand::BringToFront, "ctxZOrderFront"},
-    {EVxCommand::BringForward, "ctxZOrderUp"},
-    {EVxCommand::SendBackward, "ctxZOrderBack"},
-    {EVxCommand::SendToBack, "ctxZOrderBottom"},
+    {EVxCommand::BringToFront, "ctxZOrderFront"},    {EVxCommand::BringForward, "ctxZOrderUp"},
+    {EVxCommand::SendBackward, "ctxZOrderBack"},     {EVxCommand::SendToBack, "ctxZOrderBottom"},
     {EVxCommand::OrderByZPosition, "ctxZOrderZPos"},
 };
