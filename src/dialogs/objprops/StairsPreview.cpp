@@ -15,19 +15,26 @@ namespace {
 
 constexpr int kTextGap = 4;
 
-/// The brush of the part's fill, hollow while the fill is switched off.
-CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part)
-{
-    const uint32_t fill = part.AppearFill.Main.Color;
-    return CVxBrushScope(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
-}
-
 EVxTextFlags SingleLine(EVxTextFlags flags)
 {
     return flags | EVxTextFlag::SingleLine;
 }
 
 } // namespace
+
+CVxIntCorners GetSideCorners(const CVxIntRect& picture)
+{
+    return {{{picture.right, picture.bottom},
+             {picture.left, picture.bottom},
+             {picture.left, picture.top},
+             {picture.right, picture.top}}};
+}
+
+CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part)
+{
+    const uint32_t fill = part.AppearFill.Main.Color;
+    return CVxBrushScope(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
+}
 
 std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
                                       const QSize& area, int leftShift)
@@ -46,12 +53,8 @@ void DrawPayloadSide(CVxDC& dc, const CVxPart& part, const CVxIntRect& picture)
 {
     const CVxBrushScope brush = FillBrush(dc, part);
     const CVxPenScope pen(dc, EVxPenStyle::Solid, 0, part.LineColor);
-    const CVxIntCorners corners = {{{picture.right, picture.bottom},
-                                    {picture.left, picture.bottom},
-                                    {picture.left, picture.top},
-                                    {picture.right, picture.top}}};
-    part.Payload->DrawSide(part, dc, EVxViewSide::Bottom, CVxAppDoc::GetInstance().Project.Unit, corners,
-                           part.FrontColorEnable, false, {});
+    part.Payload->DrawSide(part, dc, EVxViewSide::Bottom, CVxAppDoc::GetInstance().Project.Unit,
+                           GetSideCorners(picture), part.FrontColorEnable, false, {});
 }
 
 void DrawStepDiagram(CVxDC& dc, const CVxPart& part, int margin, const QSize& corner, double going,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
+#include "foundation/graphics/DCScopes.h"
 #include "foundation/text/String.h"
 
 #include <QPainter>
@@ -19,6 +21,12 @@ class QWidget;
 /// area without extent.
 std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
                                       const QSize& area, int leftShift = 0);
+
+/// The corners of a side view that fills `picture`, in the order that a payload's DrawSide takes them.
+CVxIntCorners GetSideCorners(const CVxIntRect& picture);
+
+/// The brush of the part's fill, hollow while the fill is switched off.
+CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part);
 
 /// The side view of the part's payload in `picture`, with the part's fill as brush and its line colour as pen.
 void DrawPayloadSide(CVxDC& dc, const CVxPart& part, const CVxIntRect& picture);

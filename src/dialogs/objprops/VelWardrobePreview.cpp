@@ -17,14 +17,6 @@ constexpr int kPreviewMargin = 24;
 constexpr int kHighlightWidth = 3;
 constexpr uint32_t kHighlightColor = 0x3232FF;
 
-CVxIntCorners GetCorners(const CVxIntRect& picture)
-{
-    return {{{picture.right, picture.bottom},
-             {picture.left, picture.bottom},
-             {picture.left, picture.top},
-             {picture.right, picture.top}}};
-}
-
 /// The last of the areas that holds the point, borders included.
 int HitTest(const std::vector<CVxRect>& areas, const CVxPoint& point)
 {
@@ -81,13 +73,13 @@ void CVxVelWardrobePropForm::PaintPreview()
 
     const EVxUnit unit = CVxAppDoc::GetInstance().Project.Unit;
     {
-        const uint32_t fill = part.AppearFill.Main.Color;
-        const CVxBrushScope brush(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
+        const CVxBrushScope brush = FillBrush(dc, part);
         const CVxPenScope pen(dc, EVxPenStyle::Solid, 0, part.LineColor);
-        wardrobe->DrawInterior(part, dc, unit, GetCorners(*picture), false);
+        wardrobe->DrawInterior(part, dc, unit, GetSideCorners(*picture), false);
         CVxIntRect front = *picture;
         OffsetIntRect(front, half, 0);
-        wardrobe->DrawSide(part, dc, EVxViewSide::Bottom, unit, GetCorners(front), part.FrontColorEnable, false, {});
+        wardrobe->DrawSide(part, dc, EVxViewSide::Bottom, unit, GetSideCorners(front), part.FrontColorEnable, false,
+                           {});
     }
 
     const int doors = wardrobe->SectionCount;
