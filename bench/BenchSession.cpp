@@ -3,6 +3,7 @@
 #include "app/MainRenderArea.h"
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
+#include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
@@ -99,6 +100,22 @@ CVxString CVxBenchSession::HousePath(EVxBenchSize size)
     if (!WriteHouse(path, size))
         Fail("cannot save the generated house");
     return m_houses[size] = path;
+}
+
+CVxString CVxBenchSession::WriteScene(const CVxHouseSize& size, const char* name)
+{
+    const CVxString house = TempPath((QString(name) + ".vnp").toUtf8().constData());
+    if (!MakeBenchHouse(size, Doc->Library, Doc->AppFolder).SaveToFile(house))
+        Fail("cannot save the generated house");
+    m_open.reset();
+    if (!Doc->OpenProject(house))
+        Fail("cannot open the generated house");
+    const CVxString scene = TempPath(name);
+    // As the program's own 3D view asks for it.
+    const CVxStringA library = "file://" + GetAppHelper().ToNarrowPath(Doc->AppFolder) + "library_cs.wrl";
+    if (!Doc->ExportVrmlScene(scene, library, false, true))
+        Fail("cannot write the scene");
+    return scene;
 }
 
 void CVxBenchSession::Use(EVxBenchSize size)

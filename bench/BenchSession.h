@@ -38,6 +38,8 @@ public:
     /// Handles the events that are waiting, paint requests among them.
     static void Settle();
     [[nodiscard]] bool WriteHouse(const CVxString& path, EVxBenchSize size);
+    /// Opens a house of that size, writes its scene as the 3D view would, and answers the scene's path.
+    CVxString WriteScene(const CVxHouseSize& size, const char* name);
 
     CVxString TempPath(const char* name) const;
 

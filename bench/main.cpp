@@ -1,4 +1,5 @@
 #include "bench/BenchSession.h"
+#include "bench/EngineBenchmarks.h"
 #include "bench/PlanBenchmarks.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     }
 
     RegisterPlanBenchmarks();
+    RegisterEngineBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;
