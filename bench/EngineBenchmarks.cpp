@@ -64,8 +64,8 @@ private:
         const float distance = (high - low).length() / 2 / std::sin(float(M_PI) / 8);
         const QVector3D eye = centre + QVector3D(1, 0.8F, 1.5F).normalized() * distance;
         const QVector3D direction = centre - eye;
-        CGE_MoveViewToCoords(eye.x(), eye.y(), eye.z(), direction.x(), direction.y(), direction.z(), 0, 0, -1, 0, 1,
-                             0, 0);
+        CGE_MoveViewToCoords(eye.x(), eye.y(), eye.z(), direction.x(), direction.y(), direction.z(), 0, 0, -1, 0, 1, 0,
+                             0);
     }
 
     QOffscreenSurface m_surface;

@@ -54,6 +54,28 @@ int FindObject(const char* caption)
     return -1;
 }
 
+/// Counts the paint events of the plan view while it lives, to show that a step was drawn.
+class CPaintCounter : public QObject {
+public:
+    CPaintCounter() { Area().installEventFilter(this); }
+    ~CPaintCounter() override { Area().removeEventFilter(this); }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["paints"] = benchmark::Counter(m_paints, benchmark::Counter::kAvgIterations);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
+
 CVxPoint CentreOf(const CVxPart& part)
 {
     return {part.PosX + part.Width / 2, part.PosY + part.Height / 2};
@@ -123,10 +145,12 @@ void Hover(benchmark::State& state, EVxBenchSize size)
             points.push_back(InView(CentreOf(parts.at(i))));
     }
     size_t next = 0;
+    const CPaintCounter paints;
     for (auto _ : state) {
         SendMouse(QEvent::MouseMove, points[next++ % points.size()], Qt::NoButton);
         Session::Settle();
     }
+    paints.Report(state);
 }
 
 /// Presses on the plan point, and moves by small steps with the button down, each step with its repaint.
@@ -136,12 +160,16 @@ void DragFrom(benchmark::State& state, const CVxPoint& start)
     SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
     Session::Settle();
     int step = 0;
+    QPoint to = from;
+    const CPaintCounter paints;
     for (auto _ : state) {
-        const int offset = 4 + (step++ % 20) * 3;
-        SendMouse(QEvent::MouseMove, from + QPoint(offset, offset / 2), Qt::LeftButton);
+        const int offset = 8 + (step++ % 20) * 3;
+        to = from + QPoint(offset, offset / 2);
+        SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
         Session::Settle();
     }
-    SendMouse(QEvent::MouseButtonRelease, from, Qt::NoButton);
+    paints.Report(state);
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     Session::Settle();
 }
 
@@ -153,7 +181,10 @@ void DragObject(benchmark::State& state, EVxBenchSize size)
         state.SkipWithError("no sofa to drag");
         return;
     }
-    DragFrom(state, CentreOf(Doc().GetFloor().Parts.at(sofa)));
+    const CVxPoint before = CentreOf(Doc().GetFloor().Parts.at(sofa));
+    DragFrom(state, before);
+    if (CentreOf(Doc().GetFloor().Parts.at(sofa)) == before)
+        state.SkipWithError("the sofa did not move");
     Session::Get().Reopen(size);
 }
 
@@ -161,8 +192,8 @@ void DragWall(benchmark::State& state, EVxBenchSize size)
 {
     Session::Get().Use(size);
     const auto& walls = Doc().GetFloor().Walls.Walls;
-    const CVxWall& wall = walls.at(walls.size() / 2);
-    const CVxPoint middle = wall.PointAt(0.5);
+    const size_t dragged = walls.size() / 2;
+    const CVxPoint middle = walls.at(dragged).PointAt(0.5);
     Session::Get().Window->ProcessCommand(EVxCommand::EditWalls);
     Session::Settle();
     if (!Doc().ActiveEditor) {
@@ -170,6 +201,10 @@ void DragWall(benchmark::State& state, EVxBenchSize size)
         return;
     }
     DragFrom(state, middle);
+    const bool moved = Doc().GetFloor().Walls.Walls.at(dragged).PointAt(0.5) != middle;
+    Doc().ActiveEditor->End(true);
+    if (!moved)
+        state.SkipWithError("the wall did not move");
     Session::Get().Reopen(size);
 }
 
