@@ -99,6 +99,8 @@ void Open(benchmark::State& state, EVxBenchSize size)
         Session::Get().Reopen(size);
     state.counters["parts"] = Doc().GetFloor().Parts.GetUsedCount();
     state.counters["walls"] = static_cast<double>(Doc().GetFloor().Walls.Walls.size());
+    state.counters["planWidth"] = Doc().Project.Width;
+    state.counters["planHeight"] = Doc().Project.Height;
 }
 
 void Save(benchmark::State& state, EVxBenchSize size)
