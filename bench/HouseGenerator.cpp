@@ -32,16 +32,18 @@ const std::vector<RoomKind> kRoomKinds = {
       "Rug", "Coffee table", "Side table", "Table lamp", "Vase", "Pendant lamp", "Framed picture"}},
     {ERoomKind::Bedroom, "Bedroom", "floor/walnut-planks.jpg",
      {"Bedside cabinet", "Double bed", "Bedside cabinet", "Wardrobe", "Chest of drawers", "Mirror", "Table lamp",
-      "Table lamp", "Pendant lamp", "Flower pot"}},
+      "Table lamp", "Pendant lamp", "Flower pot", "Chest of two drawers", "Floor lamp", "Framed picture", "Wall clock",
+      "Potted plant", "Coat stand"}},
     {ERoomKind::Kitchen, "Kitchen", "stone/slate.jpg",
      {"Built-in fridge-freezer", "Base unit with two doors", "Sink unit", "Built-in dishwasher", "Built-in oven",
       "Base unit with four drawers", "Electric hob", "Chimney hood", "Wall unit with two doors", "Dining table",
       "Chair", "Chair", "Chair", "Chair", "Pendant lamp", "Coffee maker"}},
     {ERoomKind::Bathroom, "Bathroom", "stone/white-marble.jpg",
-     {"Bathtub", "Washbasin", "Toilet", "Towel radiator", "Mirror cabinet", "Shower tray", "Dome lamp"}},
+     {"Bathtub", "Washbasin", "Toilet", "Towel radiator", "Mirror cabinet", "Toilet roll holder", "Dome lamp",
+      "Waste bin", "Wall lamp", "Round mirror", "Flower pot", "Vase", "Tray", "Drinking glass", "Mug"}},
     {ERoomKind::Study, "Study", "floor/beech-strips.jpg",
      {"Desk", "Bookcase", "Bookcase", "Printer", "Office chair", "Monitor", "Keyboard", "Computer", "Desk lamp",
-      "Waste bin", "Telephone"}},
+      "Waste bin", "Telephone", "Shelf unit", "Floor lamp", "Potted plant", "Wall clock", "Framed picture"}},
 };
 // clang-format on
 
