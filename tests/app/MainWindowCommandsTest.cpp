@@ -171,6 +171,11 @@ TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
     }
     EXPECT_EQ(QImage(folder.Path("plan.png").ToQString()).size(), QSize(1100, 900));
     EXPECT_EQ(doc->View.Zoom, 2);
+    {
+        const CVxDialogAnswers answers(
+            {ChooseFile(folder.Path("missing/plan.png")), AnswerMessage("could not be written", QMessageBox::Ok)});
+        ActionOf(Cmd::SaveAsImage).trigger();
+    }
 
     options.ExpIn100 = false;
     ActionOf(Cmd::CopyImageToClipboard).trigger();
