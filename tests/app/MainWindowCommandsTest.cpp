@@ -6,6 +6,7 @@
 #include "app/PlanImage.h"
 #include "support/MainWindowTest.h"
 #include "support/WebServer.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/ScreenScale.h"
 
 #include <QClipboard>
@@ -200,6 +201,23 @@ TEST_F(MainWindow, ZoomingToTheSelectionCentresItInEveryUnit)
     EXPECT_NEAR(centre.x + area.ScrollOffset.x(), area.width() / 2.0, 2);
     EXPECT_NEAR(centre.y + area.ScrollOffset.y(), area.height() / 2.0, 2);
     EXPECT_LT(box.Height() * doc->View.Zoom, area.height());
+}
+
+TEST_F(MainWindow, ATouchPopUpKeepsItsShapeOnEachPage)
+{
+    Start();
+    window->ProcessCommand(Cmd::TouchMode);
+    const CVxDialogAnswers answers({[](QDialog& popup) {
+        const int firstWidth = popup.width();
+        for (CVxClickableLabel* link : popup.findChildren<CVxClickableLabel*>()) {
+            if (link->text() == "Samples")
+                QTest::mouseClick(link, Qt::LeftButton);
+        }
+        ASSERT_NE(popup.width(), firstWidth);
+        EXPECT_EQ(popup.mask().boundingRect().bottomRight(), popup.rect().bottomRight()) << "none cut off or left over";
+        popup.reject();
+    }});
+    window->ProcessCommand(Cmd::OpenOrNew);
 }
 
 TEST_F(MainWindow, CommentsAndAreaLabelsAreAskedForAndCancelChangesNothing)

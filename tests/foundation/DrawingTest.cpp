@@ -290,3 +290,38 @@ TEST_F(Drawing, SwatchesStandOutFromTheWindow)
     EXPECT_EQ(At(50, 3), Qt::white);
     EXPECT_EQ(At(50, 41), ToQColor(MakeGrey(245)));
 }
+
+TEST(TextDrawing, CentredCaptionsComeOutAsThePainterDrawsThem)
+{
+    const QString texts[] = {
+        "Obj", "W", "Küche 2", "שלום", "مطبخ 12", "Sofa  bed", " lead", "two\nlines", "A caption too long for its box",
+        "ÅÄÖ"};
+    const CVxIntRect boxes[] = {{0, 0, 61, 20}, {3, 5, 40, 26}, {10, 2, 27, 30}};
+    for (const QString& text : texts) {
+        for (const CVxIntRect& box : boxes) {
+            SCOPED_TRACE(text.toStdString() + " in a box " + std::to_string(box.Width()));
+            QImage drawn(70, 40, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
+            const CVxFontScope font(*dc, {});
+            for (int time = 0; time < 2; ++time) { // The second time as remembered.
+                CVxIntRect rect = box;
+                dc->DrawText(text, rect, EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::WordWrap,
+                             kColorBlack);
+            }
+
+            QImage expected(drawn.size(), drawn.format());
+            expected.fill(Qt::white);
+            QPainter reference(&expected);
+            reference.setRenderHints(painter.renderHints());
+            reference.setFont(painter.font());
+            const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
+            for (int time = 0; time < 2; ++time)
+                reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            reference.end();
+            painter.end();
+            EXPECT_TRUE(drawn == expected);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -88,12 +89,16 @@ private:
         QFont Font;
         QTransform Transform;
         int LineHeight = -1;
-        QHash<MeasuredText, QRect> Bounds;
+        QHash<MeasuredText, QRectF> Bounds;
+        QHash<QString, std::shared_ptr<QTextLayout>> LaidOut; ///< Single lines, shaped once.
     };
 
     /// What was measured in the painter's present font and transform.
     MeasureCache& GetMeasured() const;
-    QRect MeasureText(const QRectF& area, int flags, const QString& text);
+    /// Where the text goes in the box, as the painter would place it.
+    QRectF MeasureText(const QRectF& area, int flags, const QString& text);
+    /// A caption centred in its box on one line, drawn without laying it out again. False when it is not one.
+    bool DrawCentredLine(const QRectF& area, int flags, const QString& text);
 
     /// The painter with the selected pen.
     QPainter& Stroker();
