@@ -92,12 +92,12 @@ void CVxAttachmentEditor::AddAttachment(const CVxString& path)
 
 CVxString CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text)
 {
-    const CVxString caption = text == GetDefaultCaption() ? CVxString() : text;
     if (!HasAttachment(index))
         return text;
-    if (caption != GetAttachments()[index].Caption) {
+    CVxString& caption = GetAttachments()[index].Caption;
+    if (!text.IsEmpty() && text != GetDefaultCaption() && text != caption) {
         SetModified(true);
-        GetAttachments()[index].Caption = caption;
+        caption = text;
     }
     return caption.IsEmpty() ? GetDefaultCaption() : caption;
 }

@@ -145,6 +145,8 @@ TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)
 
     doc.SetAttachmentEditing(true);
     editor.SetCurrentAttachment(0);
+    for (const CVxString& text : {CVxString(), CVxAttachmentEditor::GetDefaultCaption()})
+        EXPECT_EQ(editor.RenameAttachment(0, text), "Door");
     doc.ExecuteCommand(Cmd::RemoveAttachment);
     EXPECT_TRUE(attachments.empty());
     doc.EndEditingMode(true, true);
