@@ -21,8 +21,8 @@ const QCommandLineOption kRoom("room", "Write a furnished room with a window in 
 const QCommandLineOption kNoSun("no-sun", "Leave the sun's shadows off.");
 const QCommandLineOption kTime("time", "Local time of the sun, on the longest day.", "HH:MM", "10:00");
 const QCommandLineOption kProject("project", "Also save the project, to open it in the program.", "file.vnp");
-const QCommandLineOption kLibrary("library", "The prototype library the scene refers to; by default the one beside this tool.",
-                               "file");
+const QCommandLineOption
+    kLibrary("library", "The prototype library the scene refers to; by default the one beside this tool.", "file");
 
 /// Furniture of the catalogue, without stairs and the objects that belong in a wall.
 bool IsFurniture(int id)
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     CVxRoomModel rooms;
     rooms.Rebuild(project.GetCurrentFloor(), project.Unit);
     CVxSceneSettings settings;
-    const QString library = options.isSet(kLibrary) ? options.value(kLibrary)
-                                                    : QCoreApplication::applicationDirPath() + "/library_cs.wrl";
+    const QString library =
+        options.isSet(kLibrary) ? options.value(kLibrary) : QCoreApplication::applicationDirPath() + "/library_cs.wrl";
     settings.LibraryAddress = ("file://" + QDir(library).absolutePath()).toUtf8().constData();
     settings.GetFootHeight = [](const CVxViewpoint& viewpoint) { return viewpoint.AutoHeight ? 0 : viewpoint.Height; };
     const QString path = options.positionalArguments().constFirst();
