@@ -31,7 +31,9 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE_PROGRAM}")
 endif()
 
-check_linker_flag(CXX -fuse-ld=mold VINTORA_HAS_MOLD)
-if(VINTORA_HAS_MOLD)
-    add_link_options(-fuse-ld=mold)
+# Faster than the default linker. Debian 12's mold can place the read-only relocations so that a program, depending on
+# its size, refuses to start; gold has no such fault.
+check_linker_flag(CXX -fuse-ld=gold VINTORA_HAS_GOLD)
+if(VINTORA_HAS_GOLD)
+    add_link_options(-fuse-ld=gold)
 endif()

@@ -237,7 +237,7 @@ void CVxMainRenderArea::dropEvent(QDropEvent* event)
     if (list->objectName() == "LibView")
         CVxAppDoc::GetInstance().DropLibraryObject(item->data(Qt::UserRole).toInt(), point.x(), point.y());
     else if (list->objectName() == "AttachmentView")
-        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachment(point.x(), point.y());
+        CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>().PlaceCurrentAttachmentAt(point.x(), point.y());
 }
 
 bool CVxMainRenderArea::TrackMouse(const QMouseEvent& event)

@@ -26,6 +26,32 @@ constexpr int kPopupRadius = 10;
 constexpr int kPanelSpacing = 18;
 constexpr int kPanelTop = 20;
 
+/// Keeps a pop-up's shape in step with its size, since a pop-up of several pages takes the size of each page.
+class CVxPopupShaper : public QObject {
+public:
+    CVxPopupShaper(QWidget* popup, QPoint anchorCentre) : QObject(popup), m_anchorCentre(anchorCentre)
+    {
+        popup->installEventFilter(this);
+        Shape(*popup);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            Shape(static_cast<QWidget&>(*watched));
+        return false;
+    }
+
+private:
+    void Shape(QWidget& popup) const
+    {
+        popup.setMask(MakePopupShape(popup.size(), m_anchorCentre - popup.pos(),
+                                     static_cast<int>(kPopupRadius * GetDpiScaleFactor())));
+    }
+
+    const QPoint m_anchorCentre;
+};
+
 EVxToolbarMode GetToolbarMode()
 {
     if (GetAppHelper().IsTabletDevice())
@@ -131,11 +157,8 @@ int CVxMainWindow::ExecPopupDialog(QDialog* dialog, QWidget* anchor)
 {
     dialog->setStyleSheet("QDialog { background: rgb(250,250,250); }");
     dialog->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    if (anchor) {
-        const QPoint centre = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2));
-        dialog->setMask(MakePopupShape(dialog->size(), centre - dialog->pos(),
-                                       static_cast<int>(kPopupRadius * GetDpiScaleFactor())));
-    }
+    if (anchor)
+        new CVxPopupShaper(dialog, anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
 
     auto* clickCatcher = new CVxClickableLabel(this);
     clickCatcher->setStyleSheet("background: rgba(0, 0, 0, 40);"); // Sets the pop-up off from the white plan.

@@ -78,7 +78,7 @@ void CVxAttachmentEditor::SetCurrentAttachment(int index)
     GetAppHelper().RepaintPlan();
 }
 
-void CVxAttachmentEditor::AddAttachmentFile(const CVxString& path)
+void CVxAttachmentEditor::AddAttachment(const CVxString& path)
 {
     if (!m_active)
         return;
@@ -90,14 +90,14 @@ void CVxAttachmentEditor::AddAttachmentFile(const CVxString& path)
         GetAttachments().push_back(std::move(attachment));
 }
 
-CVxString CVxAttachmentEditor::SetAttachmentCaption(int index, const CVxString& text)
+CVxString CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text)
 {
-    const CVxString caption = text == GetDefaultCaption() ? CVxString() : text;
     if (!HasAttachment(index))
         return text;
-    if (caption != GetAttachments()[index].Caption) {
+    CVxString& caption = GetAttachments()[index].Caption;
+    if (!text.IsEmpty() && text != GetDefaultCaption() && text != caption) {
         SetModified(true);
-        GetAttachments()[index].Caption = caption;
+        caption = text;
     }
     return caption.IsEmpty() ? GetDefaultCaption() : caption;
 }
@@ -113,7 +113,7 @@ void CVxAttachmentEditor::RemoveCurrentAttachment()
     GetAppHelper().RepaintPlan();
 }
 
-void CVxAttachmentEditor::PlaceCurrentAttachment(double x, double y)
+void CVxAttachmentEditor::PlaceCurrentAttachmentAt(double x, double y)
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
     if (!HasAttachment(m_current) || !doc.IsInsidePlanArea(x, y))

@@ -19,12 +19,12 @@ public:
     int GetCurrentAttachment() const { return m_current; }
     void SetCurrentAttachment(int index);
     /// Adds a copy of the file, without a pin, if the panel can show it.
-    void AddAttachmentFile(const CVxString& path);
-    /// An empty text or the default caption leaves the attachment without a caption. Answers the text to show.
-    CVxString SetAttachmentCaption(int index, const CVxString& text);
+    void AddAttachment(const CVxString& path);
+    /// An empty text or the default caption keeps the caption it had. Answers the text to show.
+    CVxString RenameAttachment(int index, const CVxString& text);
     void RemoveCurrentAttachment();
     /// Puts its pin on the current floor at a canvas point, unless that lies outside the plan area.
-    void PlaceCurrentAttachment(double x, double y);
+    void PlaceCurrentAttachmentAt(double x, double y);
 
     CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;

@@ -80,12 +80,12 @@ void WriteVrmlLights(CVxVrmlContext& context, CVxProject& project, double topHei
     const auto across = [](double fraction, double extent) {
         return fraction * (extent + 2 * kLampMargin) - kLampMargin;
     };
-    const char* ambient = context.SunShadows ? " ambientIntensity .08" : " ambientIntensity .64";
+    const char* ambient = context.ShadedFloors ? " ambientIntensity .08" : " ambientIntensity .64";
     for (const Lamp& lamp : kLamps) {
         context.WriteFormatted("PointLight {radius 500 intensity %s location %.2f %.2f %.2f%s}\r\n",
-                               context.SunShadows ? lamp.intensityWithSun : lamp.intensity, across(lamp.x, size.x),
+                               context.ShadedFloors ? lamp.intensityWithSun : lamp.intensity, across(lamp.x, size.x),
                                lamp.above ? height : -1, across(lamp.z, size.y), std::exchange(ambient, ""));
     }
-    if (context.SunShadows)
+    if (context.ShadedFloors)
         WriteSun(context, project, size);
 }

@@ -93,7 +93,7 @@ void CVxRoom::WriteVrmlSurface(CVxPolygon polygon, CVxVrmlContext& context, EVxR
     const CVxRect bounds = polygon.GetBounds();
     const bool ceiling = kind == EVxRoomSurface::Ceiling;
     // A floor must take the light for shadows to fall on it.
-    const bool shaded = kind != EVxRoomSurface::Floor || band || context.SunShadows;
+    const bool shaded = kind != EVxRoomSurface::Floor || band || context.ShadedFloors;
     const CVxSurfaceLook look = MakeVrmlSurfaceAppearance(GetAppearance(kind), bounds.Width(), shaded, context);
     const Mesh mesh = band ? MakeSlabMesh(polygon, context.Scale, height)
                            : MakeLevelMesh(polygon, context.Scale, ceiling ? height * context.Scale - kCeilingDrop : 0);

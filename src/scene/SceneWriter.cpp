@@ -30,7 +30,7 @@ CVxVrmlContext MakeContext(const CVxProject& project, const CVxSceneSettings& se
         (zoom > 0 ? zoom : kLifeSize) * ConvertUnits(1, project.Unit, EVxUnit::Centimetre) / (kLifeSize * 100);
     context.Unit = project.Unit;
     context.PluginVariant = settings.PluginVariant;
-    context.SunShadows = project.GlobalShadow.Enabled && !settings.PluginVariant;
+    context.ShadedFloors = project.GlobalShadow.Enabled && !settings.PluginVariant;
     if (!project.WorkFolder.GetPath().IsEmpty()) {
         context.ConversionFolder = project.WorkFolder.GetPath() + "tmp";
         GetAppHelper().CreateFolderPath(context.ConversionFolder);

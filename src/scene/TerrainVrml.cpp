@@ -154,5 +154,5 @@ void CVxTerrain::WriteVrml(CVxVrmlContext& context, const CVxProject& project, c
         shape.AddFace(FormatVrmlFace(first, piece.GetVertexCount()));
         first += piece.GetVertexCount();
     }
-    shape.Write(context.SunShadows ? kShadowedGlow : kFlatGlow);
+    shape.Write(context.ShadedFloors ? kShadowedGlow : kFlatGlow);
 }

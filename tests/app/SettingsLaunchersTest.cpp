@@ -42,6 +42,19 @@ TEST_F(SettingsLaunchers, NewDefaultsReachOnlyTheLibraryEntriesThatHadTheOldOnes
     EXPECT_EQ(entries.at(white + 1).AppearFill.Main.Color, 0x0000FFu);
 }
 
+TEST_F(SettingsLaunchers, TheCountryIsAskedForOnlyWhereThereIsAListOfCountries)
+{
+    Start();
+    options.Country.Empty();
+    doc->AppFolder = folder.Path();
+    {
+        const CVxDialogAnswers none({});
+        window->ShowLanguageDialog(true);
+    }
+    const CVxDialogAnswers language({[](QDialog& dialog) { ClickButton(dialog, QDialogButtonBox::Cancel); }});
+    window->ShowLanguageDialog();
+}
+
 TEST_F(SettingsLaunchers, TheAreaPrecisionIsPreselectedAndCancelKeepsIt)
 {
     Start();

@@ -124,9 +124,9 @@ TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)
     const CVxPoint drop = doc.View.PlanToCanvas({100, 100});
 
     const std::function<void()> changes[] = {
-        [&] { editor.AddAttachmentFile(picture); },
-        [&] { editor.SetAttachmentCaption(0, "Door"); },
-        [&] { editor.PlaceCurrentAttachment(drop.x, drop.y); },
+        [&] { editor.AddAttachment(picture); },
+        [&] { editor.RenameAttachment(0, "Door"); },
+        [&] { editor.PlaceCurrentAttachmentAt(drop.x, drop.y); },
         [&] {
             Drag({100, 100}, {200, 150});
         },
@@ -145,6 +145,8 @@ TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)
 
     doc.SetAttachmentEditing(true);
     editor.SetCurrentAttachment(0);
+    for (const CVxString& text : {CVxString(), CVxAttachmentEditor::GetDefaultCaption()})
+        EXPECT_EQ(editor.RenameAttachment(0, text), "Door");
     doc.ExecuteCommand(Cmd::RemoveAttachment);
     EXPECT_TRUE(attachments.empty());
     doc.EndEditingMode(true, true);

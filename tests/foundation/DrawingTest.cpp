@@ -210,6 +210,18 @@ TEST_F(Drawing, TextIsMeasuredAndPlaced)
     dc->DrawText("HH", rect, EVxTextFlag::MeasureOnly, kBlue);
     EXPECT_NEAR(rect.Width(), dc->GetTextExtent("HH").width(), 2);
     EXPECT_TRUE(Painted().isEmpty());
+    // The same text measured again, in another place or another font.
+    CVxIntRect moved(30, 40, 130, 140);
+    dc->DrawText("HH", moved, EVxTextFlag::MeasureOnly, kBlue);
+    EXPECT_TRUE(moved.left == rect.left + 30 && moved.top == rect.top + 40 && moved.Width() == rect.Width());
+    {
+        CVxFontDef larger;
+        larger.Size *= 2;
+        const CVxFontScope font(*dc, larger);
+        CVxIntRect measured = box;
+        dc->DrawText("HH", measured, EVxTextFlag::MeasureOnly, kBlue);
+        EXPECT_GT(measured.Width(), rect.Width() + 4);
+    }
 
     rect = box;
     dc->DrawText("HH", rect, EVxTextFlag::Right | EVxTextFlag::HCenter | EVxTextFlag::Bottom, kBlue);
@@ -277,4 +289,39 @@ TEST_F(Drawing, SwatchesStandOutFromTheWindow)
     DrawShadedPanel(*dc, 100, 100, nullptr, false, false);
     EXPECT_EQ(At(50, 3), Qt::white);
     EXPECT_EQ(At(50, 41), ToQColor(MakeGrey(245)));
+}
+
+TEST(TextDrawing, CentredCaptionsComeOutAsThePainterDrawsThem)
+{
+    const QString texts[] = {
+        "Obj", "W", "Küche 2", "שלום", "مطبخ 12", "Sofa  bed", " lead", "two\nlines", "A caption too long for its box",
+        "ÅÄÖ"};
+    const CVxIntRect boxes[] = {{0, 0, 61, 20}, {3, 5, 40, 26}, {10, 2, 27, 30}};
+    for (const QString& text : texts) {
+        for (const CVxIntRect& box : boxes) {
+            SCOPED_TRACE(text.toStdString() + " in a box " + std::to_string(box.Width()));
+            QImage drawn(70, 40, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
+            const CVxFontScope font(*dc, {});
+            for (int time = 0; time < 2; ++time) { // The second time as remembered.
+                CVxIntRect rect = box;
+                dc->DrawText(text, rect, EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::WordWrap,
+                             kColorBlack);
+            }
+
+            QImage expected(drawn.size(), drawn.format());
+            expected.fill(Qt::white);
+            QPainter reference(&expected);
+            reference.setRenderHints(painter.renderHints());
+            reference.setFont(painter.font());
+            const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
+            for (int time = 0; time < 2; ++time)
+                reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            reference.end();
+            painter.end();
+            EXPECT_TRUE(drawn == expected);
+        }
+    }
 }

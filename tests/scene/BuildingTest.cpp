@@ -1,3 +1,4 @@
+#include "scene/Outlines.h"
 #include "scene/SceneTest.h"
 #include "support/WallPlans.h"
 
@@ -127,6 +128,23 @@ TEST_F(Building, TheTerrainSlopesAroundTheFootprint)
     EXPECT_THAT(scene.Tops(4.1, 0.7), ElementsAre(0));
     EXPECT_THAT(scene.Tops(3.3, 2.2), ElementsAre(430 - 20));
     EXPECT_THAT(scene.Tops(-0.5, 1.1), ElementsAre(50 - 20));
+}
+
+TEST(CurvedOutlines, UseStoredControlPointsOnlyInWholePairs)
+{
+    CVxPolygon square({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    square.curvedFlags = {true, true, false, false};
+    square.controlPoints = {{30, -40}, {70, -40}, {140, 30}};
+    const auto [first, second] = ComputeCurveControlPoints({0, 0}, {100, 0}, {100, 100}, {0, 100}, true, false);
+    const CVxPoint expected[] = {BezierPoint({{0, 0}, {30, -40}, {70, -40}, {100, 0}}, 0.5),
+                                 BezierPoint({{100, 0}, first, second, {100, 100}}, 0.5)};
+
+    const CVxPolygon flat = FlattenCurves(square, 2);
+    ASSERT_EQ(flat.GetVertexCount(), 6);
+    for (const auto& [index, point] : {std::pair{1, expected[0]}, {3, expected[1]}}) {
+        EXPECT_NEAR(flat.vertices[index].x, point.x, 1e-9) << index;
+        EXPECT_NEAR(flat.vertices[index].y, point.y, 1e-9) << index;
+    }
 }
 
 TEST_F(Building, TilesKeepTheirSizeOnWallsAndFloors)

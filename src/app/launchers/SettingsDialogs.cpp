@@ -86,6 +86,9 @@ void CVxMainWindow::ShowOptions()
 void CVxMainWindow::ShowLanguageDialog(bool askForCountry)
 {
     CVxLanguageDlg dialog(this);
+    // Without a country file there is nothing to ask for, and the question would come at every start.
+    if (askForCountry && !dialog.HasCountries())
+        return;
     dialog.AskForCountry = askForCountry;
     dialog.exec();
 }

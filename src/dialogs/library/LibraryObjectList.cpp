@@ -15,6 +15,17 @@ QPixmap DrawObjectThumbnail(const QWidget* widget, int libraryIndex, bool allowP
                          [&](CVxDC& dc) { doc.DrawLibraryThumbnail(dc, *object, allowPictures, 0, 0, kSize, kSize); });
 }
 
+namespace {
+
+/// Under a right-to-left language the bidi algorithm would show "90 × 160" for 160 × 90, and the marks of feet and
+/// inches out of place, so the lengths are laid out left to right and only the unit follows the language.
+QString KeepLeftToRight(const QString& text)
+{
+    return QChar(u'\u202A') + text + QChar(u'\u202C');
+}
+
+} // namespace
+
 QString GetObjectSizeText(int libraryIndex)
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
@@ -22,7 +33,8 @@ QString GetObjectSizeText(int libraryIndex)
     if (!object)
         return {};
     const QString size = doc.GetPartDisplayName(*object, true, true).ToQString().section("; ", -1);
-    return size.endsWith('"') ? size : size + ' ' + GetUnitShortName(doc.Project.Unit).ToQString();
+    return size.endsWith('"') ? KeepLeftToRight(size)
+                              : KeepLeftToRight(size) + ' ' + GetUnitShortName(doc.Project.Unit).ToQString();
 }
 
 const CVxTileList::Shape CVxLibraryObjectList::kObjectShape = {108, CVxIconStrip::kCellSize, 3};

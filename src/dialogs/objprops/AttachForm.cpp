@@ -163,7 +163,7 @@ void CVxAttachForm::AddAttachments()
     if (paths.isEmpty())
         return;
     for (const QString& path : paths)
-        GetEditor().AddAttachmentFile(path);
+        GetEditor().AddAttachment(path);
     GetAppHelper().RepaintPlan();
 }
 
@@ -182,7 +182,7 @@ void CVxAttachForm::AttachmentViewTextEdited()
     const int number = GetNumber(item);
     if (number < 0)
         return;
-    item->setText(GetEditor().SetAttachmentCaption(number, item->text()).ToQString());
+    item->setText(GetEditor().RenameAttachment(number, item->text()).ToQString());
 }
 
 CVxAttachForm* CreateAttachDock()

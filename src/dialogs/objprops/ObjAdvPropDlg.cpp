@@ -7,6 +7,7 @@
 #include "foundation/system/StoredPath.h"
 #include "ui_ObjAdvPropDlg.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/Fields.h"
 #include "widgets/Icons.h"
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
@@ -68,6 +69,8 @@ CVxObjAdvPropDlg::CVxObjAdvPropDlg(bool libraryMode, CVxPart* part, bool multipl
     ScaleFixedSizeLabels(this);
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::ObjectPropertiesDlg);
     m_ui->BtnLib3DImgReset->setIcon(LoadIconPixmap(":/icons/svg/Clear10.svg", kResetIconSize));
+    MakeRoomForLengths(
+        {m_ui->EdWrlOffX, m_ui->EdWrlOffY, m_ui->EdWrlOffZ, m_ui->EdWrlWidth, m_ui->EdWrlHeight, m_ui->EdWrlZHeight});
     LocalizeTexts();
     ConnectSignals();
     LoadValues();

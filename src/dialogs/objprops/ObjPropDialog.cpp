@@ -6,6 +6,7 @@
 #include "dialogs/objprops/ObjStairsPropForm.h"
 #include "dialogs/objprops/ObjectPreview.h"
 #include "dialogs/objprops/PartFields.h"
+#include "dialogs/objprops/ScrollToFit.h"
 #include "dialogs/objprops/VelWardrobePropForm.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/DC.h"
@@ -295,6 +296,8 @@ bool CVxObjPropDialog::eventFilter(QObject* watched, QEvent* event)
 void CVxObjPropDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ScrollToFitScreen(this, m_ui->tabWidget);
     if (!LibraryMode)
         return;
     SetEnabled({m_ui->EdPosX, m_ui->EdPosY, m_ui->EdRotation}, false);

@@ -24,6 +24,8 @@ constexpr int kShortestSettings = 10;
 constexpr QChar kSeparator = u'~';
 /// Stands for a separator within a stored field. It cannot be typed.
 constexpr QChar kMaskedSeparator = u'\x1F';
+/// The frame, the margins and the cursor of a line edit.
+constexpr int kColorEditPadding = 14;
 
 double GetAspectRatio(const CVxProject& project)
 {
@@ -120,6 +122,10 @@ void CVxExportHtml3DDlg::ConnectControls()
     for (const auto& [edit, swatch] : GetColorFields()) {
         swatch->unsetCursor(); // The swatch only shows what is typed.
         connect(edit, &QLineEdit::textChanged, this, &CVxExportHtml3DDlg::EdBgColorChange);
+        // A large font needs more room for the whole colour than the usual width.
+        const int colorWidth = edit->fontMetrics().horizontalAdvance("#DDDDDD") + kColorEditPadding;
+        edit->setMinimumWidth(colorWidth);
+        edit->setMaximumWidth(std::max(edit->maximumWidth(), colorWidth));
     }
 }
 

@@ -211,16 +211,15 @@ void CVxPartListForm::RefreshListing()
 {
     if (m_refreshLock)
         return;
-    if (!isVisible()) {
-        m_dirty = true;
-        return;
-    }
-    m_refillTimer.start();
+    // Requests merge into one refill, and a hidden panel only remembers that it has one to do.
+    m_dirty = true;
+    if (isVisible())
+        m_refillTimer.start();
 }
 
 void CVxPartListForm::FlushRefresh()
 {
-    if (!m_dirty && !m_refillTimer.isActive())
+    if (!m_dirty)
         return;
     m_refillTimer.stop();
     RefillListing();

@@ -312,7 +312,8 @@ void CVxLayersForm::BtnRemoveClick()
                  "This command will also remove all objects on that layer\n(consider using one of the Merge "
                  "commands).\nDo you want to continue?"),
         Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::YesNo, this);
-    if (answer == EVxAnswer::No)
+    // The objects go with the layer: only a clear Yes removes it.
+    if (answer != EVxAnswer::Yes)
         return;
 
     CVxAppDoc& doc = Doc();

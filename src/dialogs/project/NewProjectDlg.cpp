@@ -46,6 +46,9 @@ void ConvertSizeField(QLineEdit* edit, EVxUnit from, EVxUnit to)
 CVxNewProjectDlg::CVxNewProjectDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CVxNewProjectDlg>())
 {
     m_ui->setupUi(this);
+    // The dialog keeps the form's width, which has room for the title; one room alone would need less.
+    const QMargins margins = layout()->contentsMargins();
+    m_ui->LbMainCaption->setMinimumWidth(width() - margins.left() - margins.right());
     MakeFixedSizeDialog(this);
     SetWindowIconFromCommand(this, EVxCommand::NewProject);
     LocalizeForm("NewProjectWizard", {{this, 1, "New Project Wizard"},

@@ -16,9 +16,20 @@ CVxRect GetDrawingExtent(const CVxProject& project)
     return {-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom};
 }
 
+/// Overlays are read as they stand, since they normally lie beside the project; those from the other project's work
+/// folder have to move with the rest.
+void AdoptOverlays(std::vector<CVxPart>& parts, const CVxWorkFolder& sourceFolder, CVxProject& owner)
+{
+    for (CVxPart& part : parts) {
+        if (sourceFolder.Contains(part.OverlayTexture))
+            part.OverlayTexture = owner.CopyIntoWorkFolder(part.OverlayTexture);
+        AdoptOverlays(part.SubParts, sourceFolder, owner);
+    }
+}
+
 /// The floor as `owner` would read it from a file, so that every file it refers to is gathered into `owner`'s work
 /// folder. The source's own folder lies in the unpack folder and is deleted with the project that made it.
-CVxFloor AdoptFloor(const CVxFloor& source, CVxProject& owner)
+CVxFloor AdoptFloor(const CVxFloor& source, const CVxWorkFolder& sourceFolder, CVxProject& owner)
 {
     CVxFloor copy = source;
     CVxStringWriter writer;
@@ -32,6 +43,7 @@ CVxFloor AdoptFloor(const CVxFloor& source, CVxProject& owner)
     reader.SkipToFirstSection();
     CVxFloor adopted;
     adopted.ReadFromIni(reader, owner);
+    AdoptOverlays(adopted.Parts, sourceFolder, owner);
     return adopted;
 }
 
@@ -110,12 +122,12 @@ void MergeProjects(CVxProject& working, CVxProject& other, const CVxMergeShifts&
 
     if (asNewFloors) {
         for (const CVxFloor& floor : other.Floors)
-            working.InsertFloor(working.GetFloorCount(), AdoptFloor(floor, working));
+            working.InsertFloor(working.GetFloorCount(), AdoptFloor(floor, other.WorkFolder, working));
     } else if (working.GetFloorCount() == other.GetFloorCount()) {
         for (int index = 0; index < other.GetFloorCount(); ++index)
-            MergeFloorInto(working.Floors[index], AdoptFloor(other.Floors[index], working));
+            MergeFloorInto(working.Floors[index], AdoptFloor(other.Floors[index], other.WorkFolder, working));
     } else {
-        MergeFloorInto(working.GetCurrentFloor(), AdoptFloor(other.GetCurrentFloor(), working));
+        MergeFloorInto(working.GetCurrentFloor(), AdoptFloor(other.GetCurrentFloor(), other.WorkFolder, working));
     }
 
     const CVxRect walls = working.GetWallsBounds();

@@ -82,6 +82,8 @@ void CVxNewRoomDlg::SetUpForm()
         {"E", m_ui->LbE, m_ui->EditE, m_ui->LbUnitE}, {"F", m_ui->LbF, m_ui->EditF, m_ui->LbUnitF},
     };
     for (const Parameter& parameter : m_parameters) {
+        // Feet and inches need the room that a larger font takes.
+        parameter.Edit->setMaximumWidth(ScaleToDpi(parameter.Edit->maximumWidth()));
         SetUnitLabels({parameter.UnitLabel}, m_unit);
         connect(parameter.Edit, &QLineEdit::textEdited, this, [this, &parameter] { EditAChange(parameter); });
     }

@@ -71,6 +71,7 @@ void CVxQtDC::Attach(QPainter* painter)
         m_pendingBrush.reset();
     }
     m_painter = painter;
+    m_measured = {};
     if (painter) {
         painter->setRenderHint(QPainter::Antialiasing, m_antialiasing);
         painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -80,6 +81,7 @@ void CVxQtDC::Attach(QPainter* painter)
 bool CVxQtDC::BeginPixmap(int width, int height)
 {
     m_painter = &m_ownPainter.emplace();
+    m_measured = {};
     m_ownImage = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     m_ownImage.fill(Qt::transparent);
     return m_painter->begin(&m_ownImage);

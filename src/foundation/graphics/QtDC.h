@@ -2,9 +2,11 @@
 
 #include "foundation/graphics/DC.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -66,6 +68,38 @@ private:
         QFont Native;
     };
 
+    /// What a text measured in a box of this size gives, less the box's corner. A plan measures the same few
+    /// captions over and over, each time for a whole layout of the text.
+    struct MeasuredText {
+        QString Text;
+        int Width;
+        int Height;
+        int Flags;
+
+        bool operator==(const MeasuredText& other) const
+        {
+            return Width == other.Width && Height == other.Height && Flags == other.Flags && Text == other.Text;
+        }
+        friend uint qHash(const MeasuredText& key, uint seed)
+        {
+            return qHash(key.Text, seed) ^ uint(key.Width * 31 + key.Height) ^ uint(key.Flags << 20);
+        }
+    };
+    struct MeasureCache {
+        QFont Font;
+        QTransform Transform;
+        int LineHeight = -1;
+        QHash<MeasuredText, QRectF> Bounds;
+        QHash<QString, std::shared_ptr<QTextLayout>> LaidOut; ///< Single lines, shaped once.
+    };
+
+    /// What was measured in the painter's present font and transform.
+    MeasureCache& GetMeasured() const;
+    /// Where the text goes in the box, as the painter would place it.
+    QRectF MeasureText(const QRectF& area, int flags, const QString& text);
+    /// A caption centred in its box on one line, drawn without laying it out again. False when it is not one.
+    bool DrawCentredLine(const QRectF& area, int flags, const QString& text);
+
     /// The painter with the selected pen.
     QPainter& Stroker();
     /// The painter with the selected pen and brush.
@@ -83,6 +117,7 @@ private:
     std::optional<Brush> m_pendingBrush;
     std::vector<Font> m_knownFonts; ///< Finding a font by its family is slow, and a plan uses few.
     double m_textAngle = 0;
+    mutable MeasureCache m_measured;
 
     std::optional<QPainterPath> m_path;
     CVxIntPoint m_position;

@@ -78,7 +78,7 @@ CVxStringA MakeUntiledNode(const CVxPart& part, const CVxAppearance& appearance,
                                      url, MakeTextureMaterialField(part));
     }
     const CVxColorTexture& layer = appearance.Main;
-    const bool letsSunThrough = context.SunShadows && layer.Transparency > kMaxShadowingTransparency;
+    const bool letsSunThrough = context.ShadedFloors && layer.Transparency > kMaxShadowingTransparency;
     return CVxStringA::Formatted("Appearance {material Material {%s transparency %.2f %s} %s}",
                                  FormatVrmlLighting(layer.Color, part.EmissiveColor / 255.0 * 0.5 + 0.5),
                                  layer.Transparency / 100.0, FormatGloss(part),

@@ -27,7 +27,7 @@ public:
     CVxString ConversionFolder; ///< For pictures converted to a format that viewers read; may be empty.
     double Scale = 0.01;        ///< Scene metres per project unit.
     EVxUnit Unit = EVxUnit::Centimetre;
-    bool SunShadows = false;
+    bool ShadedFloors = false;  ///< The viewer casts the sun's shadows, so floors and ground are lit, not glowing.
     bool PluginVariant = false; ///< For a viewer control or a web page rather than for the engine.
     bool Failed = false;        ///< Some text was not written, or a file was not copied: the scene is incomplete.
 

@@ -1,5 +1,6 @@
 #include "dialogs/library/LibraryFilesDlg.h"
 #include "dialogs/library/LibraryForm.h"
+#include "dialogs/library/LibraryObjectList.h"
 #include "dialogs/library/NewLibItemDlg.h"
 #include "dialogs/library/TextureLibraryDlg.h"
 #include "dialogs/library/TileList.h"
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -225,6 +227,37 @@ TEST_F(LibraryDialogs, TileWidthsAreShownInCentimetresAndPassedInTheProjectUnit)
     dialog.accept();
     EXPECT_EQ(choice.Path, first.Appearance.Main.TexturePath);
     EXPECT_DOUBLE_EQ(choice.Width, first.TextureWidth / 100);
+}
+
+/// Where the character at `index` of `text` stands when a right-to-left language lays it out.
+qreal PlaceRightToLeft(const QString& text, int index)
+{
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.cursorToX(index);
+}
+
+TEST_F(LibraryDialogs, SizesReadWidthFirstInRightToLeftLanguages)
+{
+    CVxPart object = MakePart(EVxPartType::Rectangle, {0, 0, 160, 90});
+    object.Caption = "Sofa";
+    const int index = doc.Library.AddUserObject(object, 0);
+    const struct {
+        EVxUnit Unit;
+        QString Width, Depth;
+    } cases[] = {{EVxUnit::Centimetre, "160", "90"}, {EVxUnit::Inch, "63\"", "35 7/16"}};
+    for (const auto& [unit, width, depth] : cases) {
+        doc.Project.Unit = unit;
+        const QString text = GetObjectSizeText(index);
+        ASSERT_TRUE(text.contains(width) && text.contains(depth)) << text.toStdString();
+        EXPECT_LT(PlaceRightToLeft(text, text.indexOf(width)), PlaceRightToLeft(text, text.lastIndexOf(depth)))
+            << text.toStdString();
+    }
 }
 
 TEST_F(LibraryDialogs, APastedPictureIsKeptWithItsSize)

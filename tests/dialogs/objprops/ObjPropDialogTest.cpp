@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -234,6 +235,22 @@ TEST_F(ObjPropDialogTest, SizesFollowTheRulesOfTheKind)
         });
         EXPECT_EQ(std::pair(PartAt(index).Width, PartAt(index).Height), std::pair(row.Width, row.Height));
     }
+}
+
+TEST_F(ObjPropDialogTest, LargeFontsLeaveTheButtonsOnTheScreen)
+{
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.8);
+    QApplication::setFont(large);
+    Edit({Add(Type::Door, 90, 10)}, [](QDialog& dialog) {
+        const QRect screen = dialog.screen()->availableGeometry();
+        const auto& buttons = Child<QWidget>(dialog, "buttonBox");
+        EXPECT_LT(dialog.height(), screen.height());
+        EXPECT_TRUE(screen.contains(QRect(buttons.mapToGlobal(QPoint()), buttons.size())));
+        EXPECT_TRUE(Child<QWidget>(dialog, "ChkDoorframe").isVisible());
+    });
+    QApplication::setFont(font);
 }
 
 TEST_F(ObjPropDialogTest, APictureGivesItsProportions)

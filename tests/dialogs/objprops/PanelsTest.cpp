@@ -196,10 +196,11 @@ TEST_F(AttachmentsPanelTest, TheListFollowsTheAttachmentsAndTheirCaptions)
     };
     EXPECT_EQ(commit(1, "Window"), "Window");
     EXPECT_EQ(doc.Project.Attachments.Items[2].Caption, "Window");
-    EXPECT_EQ(commit(0, ""), "<Caption>");
-    EXPECT_EQ(commit(1, "<Caption>"), "<Caption>");
-    for (int number : {0, 2})
-        EXPECT_EQ(doc.Project.Attachments.Items[number].Caption, "");
+    // Clearing the text or typing the placeholder keeps the caption.
+    EXPECT_EQ(commit(0, ""), "Door");
+    EXPECT_EQ(commit(1, "<Caption>"), "Window");
+    EXPECT_EQ(doc.Project.Attachments.Items[0].Caption, "Door");
+    EXPECT_EQ(doc.Project.Attachments.Items[2].Caption, "Window");
 
     doc.EndEditingMode(false);
     EXPECT_TRUE(doc.Project.IsModified());

@@ -1,6 +1,8 @@
+#include "dialogs/output/ExportHtml3DDlg.h"
 #include "dialogs/output/ImportObjectsDlg.h"
 #include "dialogs/output/PartListExportDlg.h"
 #include "dialogs/output/PartListForm.h"
+#include "dialogs/output/PrintDlg.h"
 #include "dialogs/output/ShoppingCartDlg.h"
 
 #include "support/DialogDriver.h"
@@ -23,8 +25,12 @@ QStringList FindClippedTexts(const QWidget& root)
         const auto* label = qobject_cast<const QLabel*>(widget);
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         const bool hasText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
-        if (hasText && !qobject_cast<const QToolButton*>(widget) &&
-            (widget->width() < widget->minimumSizeHint().width() || widget->height() < widget->sizeHint().height()))
+        if (!hasText || qobject_cast<const QToolButton*>(widget))
+            continue;
+        // A wrapping label is as high as its lines at the width it has.
+        const bool wraps = label && label->wordWrap();
+        const int neededHeight = wraps ? label->heightForWidth(label->width()) : widget->sizeHint().height();
+        if ((!wraps && widget->width() < widget->minimumSizeHint().width()) || widget->height() < neededHeight)
             clipped << widget->objectName();
     }
     return clipped;
@@ -34,6 +40,8 @@ struct Look {
     const char* Name;
     int FontSize;
     Qt::LayoutDirection Direction;
+    EVxUnit Unit = EVxUnit::Centimetre;
+    bool Touch = false;
 };
 
 class OutputLayoutTest : public CVxDocumentTest, public testing::WithParamInterface<Look> {
@@ -44,6 +52,8 @@ protected:
         font.setPointSize(GetParam().FontSize);
         QApplication::setFont(font);
         QApplication::setLayoutDirection(GetParam().Direction);
+        doc.Project.Unit = GetParam().Unit;
+        helper.TouchMode = GetParam().Touch;
         CVxPart chair = MakePart(EVxPartType::Rectangle, {20, 50, 65, 95}, "Chair with a long name");
         chair.Price = 1234567;
         AddPart(chair);
@@ -77,10 +87,15 @@ TEST_P(OutputLayoutTest, EveryTextFits)
     Check(importDialog, "import-listing");
     CVxShoppingCartDlg cart;
     Check(cart, "shopping-cart");
+    CVxPrintDlg print;
+    Check(print, "print");
+    CVxExportHtml3DDlg webPage;
+    Check(webPage, "web-page");
 
     doc.Ready = true;
     CVxPartListForm listing;
     listing.resize(360, 300);
+    listing.UpdateButtonSizes();
     listing.RefreshListing();
     listing.FlushRefresh();
     Check(listing, "object-listing");
@@ -89,7 +104,8 @@ TEST_P(OutputLayoutTest, EveryTextFits)
 
 INSTANTIATE_TEST_SUITE_P(Looks, OutputLayoutTest,
                          testing::Values(Look{"normal", 9, Qt::LeftToRight}, Look{"large", 16, Qt::LeftToRight},
-                                         Look{"rtl", 9, Qt::RightToLeft}),
+                                         Look{"rtl", 9, Qt::RightToLeft},
+                                         Look{"inches_touch", 9, Qt::LeftToRight, EVxUnit::Inch, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -171,7 +171,7 @@ protected:
         doc.Ready = true;
         form = CreatePartListDock();
         dock.reset(qobject_cast<QDockWidget*>(form->parentWidget()));
-        dock->show();
+        shell.GetMainWindow()->show();
         form->FlushRefresh();
     }
 
@@ -184,10 +184,11 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
+    /// As the program does it: the refill follows once the request's events are handled.
     void Refresh()
     {
         form->RefreshListing();
-        form->FlushRefresh();
+        QCoreApplication::processEvents();
     }
 
     CVxFakeShell shell;

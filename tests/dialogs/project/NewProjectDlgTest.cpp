@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The width that the form gives the wizard.
+constexpr int kFormWidth = 224;
+
 class NewProjectDlgTest : public CVxDocumentTest {
 protected:
     static QStringList UnitItems(const QDialog& dialog)
@@ -65,6 +68,7 @@ TEST_F(NewProjectDlgTest, TheUnitListOffersTheDefaultUnitAndApartmentsGetItsDefa
         EXPECT_EQ(Child<QComboBox>(dialog, "Cb1UnitText").currentText(), row.Current);
         EXPECT_TRUE(Child<QRadioButton>(dialog, "Rd1OneRoom").isChecked());
         EXPECT_FALSE(Child<QLineEdit>(dialog, "Ed2Width").isVisible());
+        EXPECT_GE(dialog.width(), kFormWidth) << "the title would be cut short";
 
         ChooseApartment(dialog);
         EXPECT_TRUE(Child<QLineEdit>(dialog, "Ed2Width").isVisible());

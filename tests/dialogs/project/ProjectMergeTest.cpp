@@ -191,6 +191,8 @@ TEST(ProjectMerge, MergedObjectsKeepTheirFilesWhenTheOtherFolderGoes)
     CVxProject source = MakePlan(400, 200);
     CVxPart box = MakePart(EVxPartType::Rectangle, {10, 10, 50, 50});
     box.AppearFill.Main.TexturePath = texturePath;
+    // An overlay is saved with the project only from its work folder, and read back in the loader's.
+    box.OverlayTexture = source.CopyIntoWorkFolder(texturePath);
     source.GetCurrentFloor().AddPart(box);
     source.GetCurrentFloor().Walls.Appearances.resize(1);
     source.GetCurrentFloor().Walls.Appearances[0].Main.TexturePath = texturePath;
@@ -200,13 +202,15 @@ TEST(ProjectMerge, MergedObjectsKeepTheirFilesWhenTheOtherFolderGoes)
 
     CVxProject other;
     ASSERT_TRUE(other.LoadFromFile(folder.Path("source.vnp")));
+    ASSERT_TRUE(other.WorkFolder.Contains(other.GetCurrentFloor().Parts.back().OverlayTexture));
     CVxProject working = MakePlan(500, 300);
     working.EnsureWorkFolder();
     MergeProjects(working, other, {}, false);
     other.ClearWorkFolder();
 
     const CVxRoomWalls& walls = working.GetCurrentFloor().Walls;
-    const CVxString paths[] = {working.GetCurrentFloor().Parts.back().AppearFill.Main.TexturePath,
+    const CVxPart& merged = working.GetCurrentFloor().Parts.back();
+    const CVxString paths[] = {merged.AppearFill.Main.TexturePath, merged.OverlayTexture,
                                walls.GetAppearance(walls.Walls[4].AppearIndex1)->Main.TexturePath};
     for (const CVxString& path : paths) {
         EXPECT_TRUE(working.WorkFolder.Contains(path)) << path;

@@ -176,9 +176,10 @@ TEST_F(LayersPanel, RemovesTheActiveLayerAfterClearingTheSelection)
     onTop.Layer = 2;
     const int index = AddPart(onTop);
     Select({index});
-    helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+    helper.Answers = {EVxAnswer::No, EVxAnswer::Cancel, EVxAnswer::Yes};
     Action("Remove").trigger();
-    EXPECT_EQ(Layers().GetCount(), 3);
+    Action("Remove").trigger();
+    EXPECT_EQ(Layers().GetCount(), 3) << "only Yes removes";
 
     Action("Remove").trigger();
     EXPECT_EQ(Layers().GetCount(), 2);

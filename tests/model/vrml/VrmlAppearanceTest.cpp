@@ -80,7 +80,7 @@ TEST_F(Vrml, EqualLooksAreDefinedOncePerScene)
 {
     CVxPart part = MakeTestPart(EVxPartType::Circle);
     part.AppearFill.Main = CVxColorTexture(0x0000FF, 61, "/missing.png");
-    context.SunShadows = true;
+    context.ShadedFloors = true;
     const CVxStringA field = Field(part);
     EXPECT_EQ(field, "appearance DEF VX_WRLAPP_1 Appearance {material Material {diffuseColor 0.50 0.00 0.00 "
                      "emissiveColor 0.50 0.00 0.00 transparency 0.61 specularColor 0.00 0.00 0.00 shininess 0.200} "

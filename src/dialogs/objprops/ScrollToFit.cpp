@@ -1,0 +1,44 @@
+#include "dialogs/objprops/ScrollToFit.h"
+
+#include <QDialog>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+/// Room for the title bar and the frame that the window manager adds.
+int GetWindowFrameHeight(const QWidget* dialog)
+{
+    return 2 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+} // namespace
+
+void ScrollToFitScreen(QDialog* dialog, QWidget* content)
+{
+    QLayout* layout = dialog->layout();
+    if (!layout || !dialog->screen())
+        return;
+    layout->activate();
+    const QRect screen = dialog->screen()->availableGeometry();
+    const int excess = dialog->sizeHint().height() - (screen.height() - GetWindowFrameHeight(dialog));
+    if (excess <= 0)
+        return;
+
+    const QSize contentSize = content->size(); // As laid out, which can be more than its size hint.
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    delete layout->replaceWidget(content, area);
+    area->setWidget(content);
+    area->show(); // A layout shows what it gains only once the events run.
+    area->setFixedSize(contentSize.width() + area->verticalScrollBar()->sizeHint().width(),
+                       std::max(contentSize.height() - excess, contentSize.height() / 3));
+    layout->activate();
+    // It was placed for its former height, and now fills the free height but for its frame.
+    dialog->move(dialog->x(), screen.top() + GetWindowFrameHeight(dialog) / 2);
+}

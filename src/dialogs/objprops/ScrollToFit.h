@@ -1,0 +1,9 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+/// Puts `content`, a widget of the dialog's own layout, into a scroll area when the dialog would be taller than the
+/// free area of its screen, so that large fonts or a small screen leave its buttons in reach. For the show event,
+/// when the sizes are final.
+void ScrollToFitScreen(QDialog* dialog, QWidget* content);
