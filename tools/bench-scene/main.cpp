@@ -97,7 +97,7 @@ void FurnishHall(CVxProject& project, int count)
         const double y = kSpacing / 2 + (i / perRow) * kSpacing;
         floor.AddPart(MakeFurniture(id++, {x, y, x + kSize, y + kSize}));
     }
-    project.Viewpoints.Items.emplace_back(CVxPoint(40, 40), 45, 0, true, EVxViewpointMode::Walk, 0, "Corner");
+    project.Viewpoints.Items.emplace_back(CVxPoint(40, 40), 135, 0, true, EVxViewpointMode::Walk, 0, "Corner");
 }
 
 /// A room of 500 x 400 with a window in the middle of each wall, a table and a sofa, seen from a corner.
@@ -111,7 +111,7 @@ void FurnishRoom(CVxProject& project)
     floor.AddPart(MakeWindow({495, 140, 505, 260}));
     floor.AddPart(MakeFurniture(37, {300, 250, 440, 330}));
     floor.AddPart(MakeFurniture(30, {40, 300, 200, 385}));
-    project.Viewpoints.Items.emplace_back(CVxPoint(30, 30), 45, 0, true, EVxViewpointMode::Walk, 0, "Corner");
+    project.Viewpoints.Items.emplace_back(CVxPoint(30, 30), 135, 0, true, EVxViewpointMode::Walk, 0, "Corner");
 }
 
 void SetSun(CVxProject& project, bool enabled, const QString& time)
