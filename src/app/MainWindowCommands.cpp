@@ -81,9 +81,10 @@ void Paste(Window&)
 void AddAttachments(Window& window)
 {
     auto* form = window.GetPanels().FindForm<CVxAttachForm>(EVxPanel::Attachments);
-    if (form && Doc().IsModeActive(EVxEditingMode::Attachments))
+    if (form && Doc().IsModeActive(EVxEditingMode::Attachments)) {
         form->AddAttachments();
-    else
+        window.GetToolbar()->SetCommandChecked(Cmd::AddAttachment, false); // A button here, not a tool.
+    } else
         Doc().ExecuteCommand(Cmd::AddAttachment);
 }
 

@@ -270,6 +270,7 @@ private:
     CVxPoint m_anchor;              ///< The first point of what is being drawn.
     CVxPoint m_pressPoint;          ///< The free end of what is being drawn; in a drag the pointer's last place.
     bool m_polygonStarted = false;  ///< The press that began a wall polygon has not been released yet.
+    bool m_polygonEnded = false;    ///< A release ended a wall polygon, and no press has come since.
     CVxPolygon m_openingPolygon;    ///< Its last point follows the pointer.
     CVxDrawingAids m_aids;
 

@@ -230,10 +230,12 @@ void CVxWallEditor::FinishSegment(bool last)
         AddWall(start, end);
     }
 
-    if (m_tool == Tool::DrawWallPolygon && !last && (hasLength || firstClick))
+    if (m_tool == Tool::DrawWallPolygon && !last && (hasLength || firstClick)) {
         m_anchor = m_pressPoint = end.Point;
-    else
-        ReturnToSelectionTool();
+        return;
+    }
+    m_polygonEnded = m_tool == Tool::DrawWallPolygon;
+    ReturnToSelectionTool();
 }
 
 void CVxWallEditor::AddWall(const DrawnEnd& start, const DrawnEnd& end)

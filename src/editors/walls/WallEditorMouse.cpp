@@ -92,6 +92,7 @@ bool CVxWallEditor::OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, d
         return true;
     const CVxPoint point = ToPlan(x, y);
     m_menuSelection = {};
+    m_polygonEnded = false;
     RemoveTemporaryParts(true);
 
     const bool left = button == EVxMouseButton::Left;
@@ -218,9 +219,13 @@ bool CVxWallEditor::OnDoubleClick(double x, double y)
 {
     if (m_dialogMode || IsCalibrating())
         return false;
+    // The double click reaches the editor after its release has ended the polygon on the same point.
+    if (std::exchange(m_polygonEnded, false))
+        return true;
     if (m_tool == Tool::DrawWallPolygon) {
         m_polygonStarted = false;
         FinishSegment(true);
+        m_polygonEnded = false;
         return true;
     }
     if (m_tool == Tool::DrawPolygonalOpening) {

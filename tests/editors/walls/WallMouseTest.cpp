@@ -96,6 +96,16 @@ TEST_F(WallMouse, AWallPolygonGoesOnUntilItIsEnded)
     ClickPoints(Cmd::NewWall, {{400, 200}});
     EXPECT_EQ(Walls().size(), 7u);
     EXPECT_EQ(editor.GetTool(), EVxWallTool::Select);
+
+    // The window hands over a double click after its second release, which has ended the polygon on its last point.
+    ClickPoints(Cmd::NewWallPolygon, {{200, 250}, {250, 270}});
+    Release({250, 270});
+    EXPECT_EQ(editor.GetTool(), EVxWallTool::Select);
+    EXPECT_TRUE(DoubleClick({250, 270}));
+    EXPECT_EQ(helper.CountCalls("ShowControlPointDialog"), 0);
+    Click({250, 270});
+    EXPECT_TRUE(DoubleClick({250, 270}));
+    EXPECT_EQ(helper.CountCalls("ShowControlPointDialog"), 1);
 }
 
 TEST_F(WallMouse, BoxOpeningsAreDrawnMovedAndResized)
