@@ -1,6 +1,7 @@
 #include "app/MainToolbar.h"
 
 #include "core/AppDoc.h"
+#include "widgets/ArrangeButtons.h"
 #include "widgets/HomeFormClickableLabel.h"
 #include "widgets/SegmentedControl.h"
 
@@ -55,31 +56,20 @@ void CVxMainToolbar::FillSelectionBar(QToolBar* bar)
 void CVxMainToolbar::FillAlignBar(QToolBar* bar)
 {
     SetContextBarLook(bar, Qt::Vertical);
-    // clang-format off
-    FillBar(bar, {
-        {Cmd::Close, "tbCancel"},
-        {Cmd::AlignRelativeToDrawing, "ctxAlignRespDrawing", kToggle},
-        {Cmd::AlignRelativeToProject, "ctxAlignRespect", kToggle},
-        {},
-        {Cmd::AlignLeft, "ctxAlignLeft"},
-        {Cmd::AlignHorizontalCenter, "ctxAlignHCenter"},
-        {Cmd::AlignRight, "ctxAlignRight"},
-        {Cmd::AlignTop, "ctxAlignTop"},
-        {Cmd::AlignVerticalCenter, "ctxAlignVCenter"},
-        {Cmd::AlignBottom, "ctxAlignBottom"},
-        {},
-        {Cmd::DistributeHorizontally, "ctxDistrHorz"},
-        {Cmd::DistributeVertically, "ctxDistrVert"},
-        {Cmd::SnapHorizontally, "ctxDistrSnapHorz"},
-        {Cmd::SnapVertically, "ctxDistrSnapVert"},
-        {},
-        {Cmd::BringToFront, "ctxZOrderFront"},
-        {Cmd::BringForward, "ctxZOrderUp"},
-        {Cmd::SendBackward, "ctxZOrderBack"},
-        {Cmd::SendToBack, "ctxZOrderBottom"},
-        {Cmd::OrderByZPosition, "ctxZOrderZPos"},
-    });
-    // clang-format on
+    FillBar(bar, {{Cmd::Close, "tbCancel"}});
+    const auto addButtons = [this, bar](const auto& buttons) {
+        for (const CVxArrangeButton& button : buttons) {
+            if (button.Command == Cmd::None)
+                bar->addSeparator();
+            else
+                bar->addAction(AddToolbarAction({button.Command, button.Icon, button.Checkable}));
+        }
+    };
+    addButtons(kAlignReferenceButtons);
+    bar->addSeparator();
+    addButtons(kAlignButtons);
+    bar->addSeparator();
+    addButtons(kZOrderButtons);
 }
 
 void CVxMainToolbar::FillFloorBar(QToolBar* bar)

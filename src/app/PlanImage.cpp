@@ -9,6 +9,7 @@
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 #include "model/rooms/RoomTexts.h"
+#include "view3d/ViewerMessages.h"
 #include "widgets/Clipboard.h"
 #include "widgets/StandardDialogs.h"
 
@@ -77,10 +78,8 @@ void CVxMainWindow::SaveAsImage()
     if (path.IsEmpty())
         return;
     const CVxBitmapRef picture = CVxBitmap::Create(::RenderPlanImage(GetExportScale(true), true));
-    if (!picture || !picture->SaveToFile(path)) {
-        GetAppHelper().MessageBox(Localize("Messages", 28, "Cannot open file") + "\n" + path,
-                                  Localize("Messages", 34, "Error"), EVxMsgBox::Critical, this);
-    }
+    if (!picture || !picture->SaveToFile(path))
+        ReportUnwrittenFile(this, path);
 }
 
 void CopyPlanImageToClipboard()

@@ -3,7 +3,7 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -11,6 +11,25 @@
 namespace {
 
 constexpr int kMinimumWidth = 174;
+
+/// Of the free part of the screen that a window without a stored place may take, leaving room for its frame.
+constexpr double kFirstShare = 0.9;
+
+const QScreen& ScreenOfActiveWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : nullptr;
+    return screen ? *screen : *QGuiApplication::primaryScreen();
+}
+
+/// A window opened for the first time keeps its designed size where the screen has room for it, and is centred.
+void CentreWindowOnScreen(QWidget& window)
+{
+    const QRect free = ScreenOfActiveWindow().availableGeometry();
+    const QSize size = window.size().boundedTo(free.size() * kFirstShare).expandedTo({kMinimumWidth, 0});
+    window.resize(size);
+    window.move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+}
 
 } // namespace
 
@@ -45,8 +64,10 @@ void FillDialog(QDialog& dialog, QWidget* content)
 void RestoreWindowPlace(QWidget& window, const CVxStringA& option)
 {
     const std::vector<int> numbers = ParseStateText(option);
-    if (numbers.size() < 4)
+    if (numbers.size() < 4) {
+        CentreWindowOnScreen(window);
         return;
+    }
     const QPoint corner(std::max(numbers[0], 0), std::max(numbers[1], 0));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     const QRect free = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();

@@ -23,7 +23,8 @@ void FillDialog(QDialog& dialog, QWidget* content);
 
 // The options keep the place of a 3D window as "x~y~width~height~": the frame's corner and the client's size.
 
-/// Moves the window back onto the screen where need be. Does nothing for a text without the four numbers.
+/// Moves the window back onto the screen where need be. For a text without the four numbers, the window is centred on
+/// the screen of the active window and made smaller where that screen has no room for it.
 void RestoreWindowPlace(QWidget& window, const CVxStringA& option);
 /// Leaves the option alone while the window is minimised or maximised.
 void StoreWindowPlace(const QWidget& window, CVxStringA& option);

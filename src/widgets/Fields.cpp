@@ -1,8 +1,6 @@
 #include "widgets/Fields.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -82,20 +80,11 @@ void MergeEditNumber(QLineEdit* edit, double value)
     Merge(edit, value, FormatNumber(value));
 }
 
-void MakeRoomFor(QLineEdit* edit, const QString& longestText)
+void MakeRoomFor(std::initializer_list<QLineEdit*> edits, const QString& longestText)
 {
-    constexpr int kMargins = 12;
-    edit->setFixedWidth(std::max(edit->maximumWidth(), edit->fontMetrics().horizontalAdvance(longestText) + kMargins));
-}
-
-void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits)
-{
-    constexpr char kLongLength[] = "-0000.00";
+    constexpr int kMargins = 12; ///< The frame and the inner margins on both sides, with room to spare.
     for (QLineEdit* edit : edits) {
-        QStyleOptionFrame frame;
-        frame.initFrom(edit);
-        const QSize text(edit->fontMetrics().horizontalAdvance(kLongLength), edit->fontMetrics().height());
-        const int needed = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, edit).width();
+        const int needed = edit->fontMetrics().horizontalAdvance(longestText) + kMargins;
         edit->setMaximumWidth(std::max(edit->maximumWidth(), needed));
         edit->setMinimumWidth(std::min(needed, edit->maximumWidth()));
     }

@@ -28,7 +28,9 @@ double ReadNumber(const QLineEdit* edit, double current);
 void MergeEditLength(QLineEdit* edit, double value, EVxLengthStyle style = EVxLengthStyle::Inches);
 void MergeEditNumber(QLineEdit* edit, double value);
 
-/// Fixes the field at its form's maximum width, or wider where its font needs more for the text.
-void MakeRoomFor(QLineEdit* edit, const QString& longestText);
-/// Lets an edit whose form caps its width still show a long length in a large font.
-void MakeRoomForLengths(std::initializer_list<QLineEdit*> edits);
+/// The longest length that a field of a dialog is made to show whole.
+inline constexpr char kLongestLengthText[] = "-0000.00";
+
+/// Lets edits whose form caps their width still show `longestText` whole in their font, however large: each is at
+/// least as wide as the text needs and may grow past the cap to that width.
+void MakeRoomFor(std::initializer_list<QLineEdit*> edits, const QString& longestText = kLongestLengthText);

@@ -10,10 +10,12 @@
 #include "widgets/ScreenScale.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -172,6 +174,11 @@ TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
     }
     EXPECT_EQ(QImage(folder.Path("plan.png").ToQString()).size(), QSize(1100, 900));
     EXPECT_EQ(doc->View.Zoom, 2);
+    {
+        const CVxDialogAnswers answers(
+            {ChooseFile(folder.Path("missing/plan.png")), AnswerMessage("could not be written", QMessageBox::Ok)});
+        ActionOf(Cmd::SaveAsImage).trigger();
+    }
 
     options.ExpIn100 = false;
     ActionOf(Cmd::CopyImageToClipboard).trigger();
@@ -266,7 +273,13 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         {"[Version]\nVersionNum=956\n", "No newer", QMessageBox::Ok},
         {"[Version]\nVersionNum=960\nVersionTxt=9.6\nMajorVersionNum=957\nMajorVersionDesc=Big\nDescription=Small\n",
          "available: 9.6  \n\nBig\nSmall\n\n", QMessageBox::No},
+        {"[Version]\nVersionNum=961\nDownload=file:///tmp/setup.sh\n", "available", QMessageBox::Yes},
+        {"[Version]\nVersionNum=961\nDownload=https://example.com/setup\n", "available", QMessageBox::Yes},
     };
+    // Records what would be opened, and opens nothing.
+    QTextBrowser opened;
+    for (const QString scheme : {"file", "https"})
+        QDesktopServices::setUrlHandler(scheme, &opened, "setSource");
     for (const auto& [body, text, button] : cases) {
         const CVxTestWebServer server(CVxTestWebServer::Response(body));
         qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
@@ -280,6 +293,10 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 30000));
     }
     qunsetenv("VINTORA_SERVICE_URL");
+    for (const QString scheme : {"file", "https"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(opened.source(), QUrl("https://example.com/setup"));
+    EXPECT_EQ(opened.backwardHistoryCount(), 0) << "only a web address is opened";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "core/SelectedParts.h"
+#include "model/parts/LibraryObjectIds.h"
 #include "support/DocumentTest.h"
 #include "support/GeometryPrinting.h"
+#include "support/HouseBuilder.h"
 
 namespace {
 
@@ -139,6 +142,57 @@ TEST_F(ObjectSelection, DuplicatesFollowTheMouseOrCloseTheirUndoStep)
     EXPECT_EQ(GetLefts(), (std::vector<double>{0, 150, 162}));
     doc.RotateSelection(90);
     EXPECT_EQ(UndoAll(), 3);
+}
+
+TEST_F(ObjectSelection, TurnsKeepDoorsInTheirWallAndTerrainGivesTheElevation)
+{
+    UseProject(MakeFurnishedHouse());
+    CVxPart& door = PartAt(HousePart::kDoor);
+    door.LibObjID = LibObj::kSwingDoorBack;
+    const int wall = door.GetWallPosition();
+    Select({HousePart::kDoor, HousePart::kBox});
+    const CVxPoint centre = PartAt(HousePart::kBox).GetBoundingRect().Center();
+    std::vector<double> turns;
+    std::vector<int> doors;
+    for (const EVxCommand command : {EVxCommand::RotateRight, EVxCommand::Rotate180, EVxCommand::RotateLeft}) {
+        doc.ExecuteCommand(command);
+        turns.push_back(PartAt(HousePart::kBox).Rotation);
+        EXPECT_EQ(door.GetWallPosition(), wall);
+        EXPECT_EQ(PartAt(HousePart::kBox).GetBoundingRect().Center(), centre);
+        doors.push_back(door.LibObjID);
+    }
+    EXPECT_EQ(turns, (std::vector<double>{90, 270, 180}));
+    EXPECT_EQ(doors, (std::vector{LibObj::kSwingDoorFront, LibObj::kSwingDoorFront, LibObj::kSwingDoorBack}))
+        << "a quarter turn swaps the door's hinge side";
+
+    doc.Project.GroundPosZ = -20;
+    doc.SetSelectionZToTerrain();
+    EXPECT_EQ(PartAt(HousePart::kBox).PosZ, -20) << "a terrain without points is level with the ground";
+    EXPECT_EQ(UndoAll(), 4);
+}
+
+TEST_F(ObjectSelection, AllAndSameColourTakeOnlyWhatIsShown)
+{
+    UseProject(MakeFurnishedHouse());
+    const int twin = AddBox({0, 0, 10, 10});
+    const int hidden = AddBox({20, 0, 30, 10});
+    doc.GetFloor().Layers.AddLayer("Hidden");
+    PartAt(hidden).Layer = 1;
+    doc.GetFloor().Layers.SetVisible(1, false);
+    for (const int index : {int(HousePart::kBox), twin, hidden})
+        PartAt(index).AppearFill.Main.Color = MakeColor(10, 20, 30);
+
+    Select({HousePart::kBox});
+    doc.SelectSameColor();
+    EXPECT_EQ(GetSelectedParts(doc.GetFloor().Parts).size(), 2U);
+    EXPECT_TRUE(PartAt(twin).Selected && !PartAt(hidden).Selected);
+    EXPECT_EQ(doc.SelectedIndex, HousePart::kBox);
+
+    doc.DeselectAll(true);
+    doc.SelectAll();
+    EXPECT_FALSE(PartAt(HousePart::kDoor).Selected || PartAt(HousePart::kWindow).Selected || PartAt(hidden).Selected);
+    EXPECT_TRUE(PartAt(HousePart::kLabel).Selected);
+    EXPECT_EQ(doc.SelectedIndex, twin);
 }
 
 TEST_F(ObjectSelection, UserCoordinatesConvertBothWays)

@@ -159,9 +159,14 @@ TEST_F(EngineDrawing, ShadowsFollowTheSunAndPassThroughGlass)
     Look({0, -3, 0}, {0, 1, 0});
     EXPECT_THAT(Middle(), IsColor(0, 0, 0)) << "The sun has set";
 
-    Load(scene("Appearance {shadowCaster FALSE}"));
+    for (const char* roof : {"Appearance {shadowCaster FALSE}", "Appearance {material Material {transparency .75}}"}) {
+        Load(scene(roof));
+        Look({0, 2, 0}, {0, -1, 0});
+        EXPECT_THAT(Middle(), IsColor(204, 204, 204)) << roof;
+    }
+    Load(scene("Appearance {material Material {transparency .75} shadowCaster TRUE}"));
     Look({0, 2, 0}, {0, -1, 0});
-    EXPECT_THAT(Middle(), IsColor(204, 204, 204));
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0)) << "Tinted glass that the scene marks keeps the sun out";
 }
 
 TEST_F(EngineDrawing, CullingDoesNotChangeThePicture)

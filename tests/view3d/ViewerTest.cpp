@@ -4,10 +4,12 @@
 #include "view3d/EngineLibrary.h"
 #include "view3d/PrototypeBounds.h"
 #include "view3d/SetupForm.h"
+#include "view3d/ViewerWindows.h"
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -233,6 +235,22 @@ TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
         EXPECT_EQ(options.View3DZoom, test.StoredZoom) << test.Zoom;
         EXPECT_EQ(options.View3DAvatarHeight, test.StoredEye) << test.Eye;
         EXPECT_EQ(options.View3DFieldOfView, test.StoredField) << test.Field;
+    }
+}
+
+TEST(ViewerWindows, AWindowWithoutAStoredPlaceFitsOnTheScreenAndIsCentred)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize& designed : {QSize(300, 200), free.size() * 2}) {
+        QWidget window;
+        window.resize(designed);
+        RestoreWindowPlace(window, "");
+        EXPECT_TRUE(free.contains(window.geometry())) << designed.width();
+        EXPECT_LE(std::abs(window.geometry().center().x() - free.center().x()), 1) << designed.width();
+        EXPECT_LE(std::abs(window.geometry().center().y() - free.center().y()), 1) << designed.width();
+        if (designed.width() < free.width() / 2) {
+            EXPECT_EQ(window.size(), designed);
+        }
     }
 }
 

@@ -52,8 +52,8 @@ void CVxColorPickerDlg::SetUpColorControls()
 {
     for (QLabel* image : {m_ui->ImgPicker, m_ui->ImgH, m_ui->ImgS, m_ui->ImgB, m_ui->ImgTransp})
         image->installEventFilter(this);
-    MakeRoomFor(m_ui->EdHTML, "000000");
-    MakeRoomFor(m_ui->EdNCS, "0000-G00R");
+    MakeRoomFor({m_ui->EdHTML}, "000000");
+    MakeRoomFor({m_ui->EdNCS}, "0000-G00R");
 
     for (int index = 0; index < ComponentCount; ++index) {
         QLineEdit* edit = RowsOf(*m_ui)[index].Edit;

@@ -69,7 +69,7 @@ CVxObjAdvPropDlg::CVxObjAdvPropDlg(bool libraryMode, CVxPart* part, bool multipl
     ScaleFixedSizeLabels(this);
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::ObjectPropertiesDlg);
     m_ui->BtnLib3DImgReset->setIcon(LoadIconPixmap(":/icons/svg/Clear10.svg", kResetIconSize));
-    MakeRoomForLengths(
+    MakeRoomFor(
         {m_ui->EdWrlOffX, m_ui->EdWrlOffY, m_ui->EdWrlOffZ, m_ui->EdWrlWidth, m_ui->EdWrlHeight, m_ui->EdWrlZHeight});
     LocalizeTexts();
     ConnectSignals();

@@ -11,7 +11,6 @@
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
 
-#include <QPainter>
 #include <QScopedValueRollback>
 
 #include <cmath>
@@ -49,7 +48,7 @@ CVxObjBanStairsPropForm::CVxObjBanStairsPropForm(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjBanStairsPropForm>())
 {
     m_ui->setupUi(this);
-    MakeRoomForLengths({m_ui->edA, m_ui->edB, m_ui->edZHeight});
+    MakeRoomFor({m_ui->edA, m_ui->edB, m_ui->edZHeight});
     m_ui->imgPreview->installEventFilter(this);
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbHeight, 26}});
     LocalizeForm("PartListExportDlg", {{m_ui->lbSteps, 7, "Count", ":"}});
@@ -154,11 +153,9 @@ bool CVxObjBanStairsPropForm::eventFilter(QObject* watched, QEvent* event)
 
 void CVxObjBanStairsPropForm::PaintPreview()
 {
-    QPainter painter(m_ui->imgPreview);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    const QSize area = m_ui->imgPreview->size();
-    DrawPreviewPanel(*dc, area);
+    const CVxPreviewCanvas canvas(m_ui->imgPreview);
+    CVxDC& dc = canvas.DC();
+    const QSize& area = canvas.Area();
     const CVxPart& part = Owner->GetWorkingPart();
     const CVxBanisterStairsPayload* banister = GetBanister(part);
     if (!banister)
@@ -167,25 +164,25 @@ void CVxObjBanStairsPropForm::PaintPreview()
     const int gap = ScaleToDpi(kDimensionGap);
     const int margin = ScaleToDpi(kPreviewMargin);
     CVxIntRect measured(0, 0, area.width() / 3, area.height() / 3);
-    dc->DrawText(kLowerPartName, measured, EVxTextFlag::MeasureOnly | EVxTextFlag::SingleLine, kColorBlack);
+    dc.DrawText(kLowerPartName, measured, EVxTextFlag::MeasureOnly | EVxTextFlag::SingleLine, kColorBlack);
     const int nameWidth = measured.Width();
     const double ratio = banister->GetRailRatio();
     const auto picture = FitSideView(part.Width, part.ZHeight, area.width() - margin - nameWidth - gap,
                                      area.height() - margin, area, nameWidth + gap);
     if (picture) {
-        DrawPayloadSide(*dc, part, *picture);
+        DrawPayloadSide(dc, part, *picture);
         if (std::isfinite(ratio)) {
             const int outer = (area.width() - picture->Width()) / 2;
             const int top = picture->top + ClampToInt((1 - ratio) * picture->Height());
             CVxIntRect nameRect(outer, top, picture->left, picture->bottom);
-            dc->DrawText(kLowerPartName, nameRect, EVxTextFlag::VCenter | EVxTextFlag::SingleLine | EVxTextFlag::NoClip,
-                         kColorBlack);
-            const CVxPenScope pen(*dc, EVxPenStyle::Solid, 1, kColorBlack);
+            dc.DrawText(kLowerPartName, nameRect, EVxTextFlag::VCenter | EVxTextFlag::SingleLine | EVxTextFlag::NoClip,
+                        kColorBlack);
+            const CVxPenScope pen(dc, EVxPenStyle::Solid, 1, kColorBlack);
             const int x = outer + nameWidth + gap / 2;
             const int tick = gap / 2 - 2;
-            dc->DrawLine(x, top, x, picture->bottom);
-            dc->DrawLine(x - tick, top, x + tick, top);
-            dc->DrawLine(x - tick, picture->bottom, x + tick, picture->bottom);
+            dc.DrawLine(x, top, x, picture->bottom);
+            dc.DrawLine(x - tick, top, x + tick, top);
+            dc.DrawLine(x - tick, picture->bottom, x + tick, picture->bottom);
         }
     }
 
@@ -193,7 +190,7 @@ void CVxObjBanStairsPropForm::PaintPreview()
     const double run = RoundToHundredths(part.Width / steps);
     const double rise = RoundToHundredths((1 - ratio) * part.ZHeight / steps);
     if (rise > kSmallestStep) {
-        DrawStepDiagram(*dc, part, margin, area / 3, run, FormatStepLength(run), rise, "A = " + FormatStepLength(rise));
+        DrawStepDiagram(dc, part, margin, area / 3, run, FormatStepLength(run), rise, "A = " + FormatStepLength(rise));
     }
 }
 

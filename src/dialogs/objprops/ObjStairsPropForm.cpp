@@ -13,7 +13,6 @@
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
 
-#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace {
@@ -34,7 +33,7 @@ CVxObjStairsPropForm::CVxObjStairsPropForm(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjStairsPropForm>())
 {
     m_ui->setupUi(this);
-    MakeRoomForLengths({m_ui->edZHeight});
+    MakeRoomFor({m_ui->edZHeight});
     m_ui->imgPreview->installEventFilter(this);
     LocalizeForm("PartListExportDlg", {{m_ui->lbSteps, 7, "Count", ":"}});
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbHeight, 26}, {m_ui->lbAppearance, 37, "Appearance", ":"}});
@@ -139,11 +138,9 @@ bool CVxObjStairsPropForm::eventFilter(QObject* watched, QEvent* event)
 
 void CVxObjStairsPropForm::PaintPreview()
 {
-    QPainter painter(m_ui->imgPreview);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    const QSize area = m_ui->imgPreview->size();
-    DrawPreviewPanel(*dc, area);
+    const CVxPreviewCanvas canvas(m_ui->imgPreview);
+    CVxDC& dc = canvas.DC();
+    const QSize& area = canvas.Area();
     const CVxPart& part = Owner->GetWorkingPart();
     const CVxStairsPayload* stairs = GetStairs(part);
     if (!stairs)
@@ -151,12 +148,12 @@ void CVxObjStairsPropForm::PaintPreview()
 
     const int margin = ScaleToDpi(kPreviewMargin);
     if (const auto picture = FitSideView(part.Width, part.ZHeight, area.width() - margin, area.height() - margin, area))
-        DrawPayloadSide(*dc, part, *picture);
+        DrawPayloadSide(dc, part, *picture);
 
     const int steps = stairs->GetStepCount();
     const double going = RoundToHundredths(part.Width / steps);
     const double rise = RoundToHundredths(part.ZHeight / steps);
-    DrawStepDiagram(*dc, part, margin, area / 2, going, FormatStepLength(going), rise, FormatStepLength(rise));
+    DrawStepDiagram(dc, part, margin, area / 2, going, FormatStepLength(going), rise, FormatStepLength(rise));
 }
 
 void CVxObjStairsPropForm::on_edZHeight_textEdited()

@@ -7,18 +7,13 @@
 #include "foundation/text/LengthText.h"
 #include "model/parts/Part.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace {
 
 constexpr int kTextGap = 4;
-
-/// The brush of the part's fill, hollow while the fill is switched off.
-CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part)
-{
-    const uint32_t fill = part.AppearFill.Main.Color;
-    return CVxBrushScope(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
-}
 
 EVxTextFlags SingleLine(EVxTextFlags flags)
 {
@@ -26,6 +21,20 @@ EVxTextFlags SingleLine(EVxTextFlags flags)
 }
 
 } // namespace
+
+CVxIntCorners GetSideCorners(const CVxIntRect& picture)
+{
+    return {{{picture.right, picture.bottom},
+             {picture.left, picture.bottom},
+             {picture.left, picture.top},
+             {picture.right, picture.top}}};
+}
+
+CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part)
+{
+    const uint32_t fill = part.AppearFill.Main.Color;
+    return CVxBrushScope(dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
+}
 
 std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
                                       const QSize& area, int leftShift)
@@ -44,12 +53,8 @@ void DrawPayloadSide(CVxDC& dc, const CVxPart& part, const CVxIntRect& picture)
 {
     const CVxBrushScope brush = FillBrush(dc, part);
     const CVxPenScope pen(dc, EVxPenStyle::Solid, 0, part.LineColor);
-    const CVxIntCorners corners = {{{picture.right, picture.bottom},
-                                    {picture.left, picture.bottom},
-                                    {picture.left, picture.top},
-                                    {picture.right, picture.top}}};
-    part.Payload->DrawSide(part, dc, EVxViewSide::Bottom, CVxAppDoc::GetInstance().Project.Unit, corners,
-                           part.FrontColorEnable, false, {});
+    part.Payload->DrawSide(part, dc, EVxViewSide::Bottom, CVxAppDoc::GetInstance().Project.Unit,
+                           GetSideCorners(picture), part.FrontColorEnable, false, {});
 }
 
 void DrawStepDiagram(CVxDC& dc, const CVxPart& part, int margin, const QSize& corner, double going,
@@ -85,8 +90,12 @@ CVxString FormatStepLength(double length)
     return FormatLength(RoundToHundredths(length), EVxLengthStyle::InchesCompact, true);
 }
 
-void DrawPreviewPanel(CVxDC& dc, const QSize& area)
+CVxPreviewCanvas::CVxPreviewCanvas(QWidget* preview) : m_painter(preview), m_area(preview->size())
 {
-    dc.SetBkMode(EVxBkMode::Transparent);
-    DrawShadedPanel(dc, area.width() - 1, area.height() - 1, nullptr, false, true);
+    m_painter.setLayoutDirection(Qt::LeftToRight);
+    m_dc = CreatePainterDC(&m_painter);
+    m_dc->SetBkMode(EVxBkMode::Transparent);
+    DrawShadedPanel(*m_dc, m_area.width() - 1, m_area.height() - 1, nullptr, false, true);
 }
+
+CVxPreviewCanvas::~CVxPreviewCanvas() = default;

@@ -10,21 +10,12 @@
 #include "widgets/ScreenScale.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
 constexpr int kPreviewMargin = 24;
 constexpr int kHighlightWidth = 3;
 constexpr uint32_t kHighlightColor = 0x3232FF;
-
-CVxIntCorners GetCorners(const CVxIntRect& picture)
-{
-    return {{{picture.right, picture.bottom},
-             {picture.left, picture.bottom},
-             {picture.left, picture.top},
-             {picture.right, picture.top}}};
-}
 
 /// The last of the areas that holds the point, borders included.
 int HitTest(const std::vector<CVxRect>& areas, const CVxPoint& point)
@@ -66,11 +57,9 @@ bool CVxVelWardrobePropForm::eventFilter(QObject* watched, QEvent* event)
 
 void CVxVelWardrobePropForm::PaintPreview()
 {
-    QPainter painter(m_ui->imgPreview);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-    const QSize area = m_ui->imgPreview->size();
-    DrawPreviewPanel(*dc, area);
+    const CVxPreviewCanvas canvas(m_ui->imgPreview);
+    CVxDC& dc = canvas.DC();
+    const QSize& area = canvas.Area();
     const CVxPart& part = Owner->GetWorkingPart();
     const auto* wardrobe = part.Payload.As<CVxVelmarWardrobePayload>();
     m_interiorAreas.clear();
@@ -84,13 +73,13 @@ void CVxVelWardrobePropForm::PaintPreview()
 
     const EVxUnit unit = CVxAppDoc::GetInstance().Project.Unit;
     {
-        const uint32_t fill = part.AppearFill.Main.Color;
-        const CVxBrushScope brush(*dc, IsColorOff(fill) ? EVxBrushStyle::None : EVxBrushStyle::Solid, fill);
-        const CVxPenScope pen(*dc, EVxPenStyle::Solid, 0, part.LineColor);
-        wardrobe->DrawInterior(part, *dc, unit, GetCorners(*picture), false);
+        const CVxBrushScope brush = FillBrush(dc, part);
+        const CVxPenScope pen(dc, EVxPenStyle::Solid, 0, part.LineColor);
+        wardrobe->DrawInterior(part, dc, unit, GetSideCorners(*picture), false);
         CVxIntRect front = *picture;
         OffsetIntRect(front, half, 0);
-        wardrobe->DrawSide(part, *dc, EVxViewSide::Bottom, unit, GetCorners(front), part.FrontColorEnable, false, {});
+        wardrobe->DrawSide(part, dc, EVxViewSide::Bottom, unit, GetSideCorners(front), part.FrontColorEnable, false,
+                           {});
     }
 
     const int doors = wardrobe->SectionCount;
@@ -113,10 +102,10 @@ void CVxVelWardrobePropForm::PaintPreview()
         }
     }
 
-    const CVxBrushScope hollow(*dc, EVxBrushStyle::None);
-    const CVxPenScope pen(*dc, EVxPenStyle::Solid, kHighlightWidth, kHighlightColor);
-    Outline(*dc, m_interiorAreas, m_selectedInterior);
-    Outline(*dc, m_segmentAreas, m_selectedSegment);
+    const CVxBrushScope hollow(dc, EVxBrushStyle::None);
+    const CVxPenScope pen(dc, EVxPenStyle::Solid, kHighlightWidth, kHighlightColor);
+    Outline(dc, m_interiorAreas, m_selectedInterior);
+    Outline(dc, m_segmentAreas, m_selectedSegment);
 }
 
 void CVxVelWardrobePropForm::OnPreviewMouse(const QEvent& event)

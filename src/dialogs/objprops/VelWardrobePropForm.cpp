@@ -82,7 +82,7 @@ CVxVelWardrobePropForm::CVxVelWardrobePropForm(QWidget* parent)
       m_corpusMaterials(MakeWardrobeMaterials(EVxWardrobeMaterials::Corpus, ResolveUnit(EVxUnit::Project)))
 {
     m_ui->setupUi(this);
-    MakeRoomForLengths({m_ui->edZHeight});
+    MakeRoomFor({m_ui->edZHeight});
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbFill, 12}});
     LocalizeForm("Messages", {{m_ui->rbMatLamino, 200}, {m_ui->rbMatGlass, 201}});
     LocalizeForm("Library", {{m_ui->rbMatMirror, 272}});

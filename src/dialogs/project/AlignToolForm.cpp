@@ -3,6 +3,7 @@
 #include "core/AppDoc.h"
 #include "foundation/system/Options.h"
 #include "ui_AlignToolForm.h"
+#include "widgets/ArrangeButtons.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
 #include "widgets/ScreenScale.h"
@@ -20,41 +21,7 @@ constexpr int kIconSize = 25;
 constexpr int kButtonSize = 29;
 constexpr int kTouchButtonSize = 31;
 
-struct PaletteButton {
-    EVxCommand Command = Cmd::None; ///< None stands for a separator.
-    const char* Icon = nullptr;
-    bool Checkable = false;
-};
-
-// clang-format off
-const PaletteButton kAlignRow[] = {
-    {Cmd::AlignLeft, "ctxAlignLeft"},
-    {Cmd::AlignHorizontalCenter, "ctxAlignHCenter"},
-    {Cmd::AlignRight, "ctxAlignRight"},
-    {Cmd::AlignTop, "ctxAlignTop"},
-    {Cmd::AlignVerticalCenter, "ctxAlignVCenter"},
-    {Cmd::AlignBottom, "ctxAlignBottom"},
-    {},
-    {Cmd::DistributeHorizontally, "ctxDistrHorz"},
-    {Cmd::DistributeVertically, "ctxDistrVert"},
-    {Cmd::SnapHorizontally, "ctxDistrSnapHorz"},
-    {Cmd::SnapVertically, "ctxDistrSnapVert"},
-};
-
-const PaletteButton kOrderRow[] = {
-    {Cmd::AlignRelativeToDrawing, "ctxAlignRespDrawing", true},
-    {Cmd::AlignRelativeToProject, "ctxAlignRespect", true},
-    {},
-    {Cmd::BringToFront, "ctxZOrderFront"},
-    {Cmd::BringForward, "ctxZOrderUp"},
-    {Cmd::SendBackward, "ctxZOrderBack"},
-    {Cmd::SendToBack, "ctxZOrderBottom"},
-    {Cmd::OrderByZPosition, "ctxZOrderZPos"},
-};
-// clang-format on
-
-template <size_t Count>
-QToolBar* MakeRow(QWidget* parent, const PaletteButton (&buttons)[Count])
+QToolBar* MakeRow(QWidget* parent)
 {
     auto* row = new QToolBar(parent);
     row->setIconSize(QSize(1, 1) * ScaleToDpi(kIconSize));
@@ -62,13 +29,34 @@ QToolBar* MakeRow(QWidget* parent, const PaletteButton (&buttons)[Count])
         style->setParent(row);
         row->setStyle(style);
     }
-    for (const PaletteButton& button : buttons) {
+    return row;
+}
+
+template <size_t Count>
+void AddButtons(QToolBar* row, const CVxArrangeButton (&buttons)[Count])
+{
+    for (const CVxArrangeButton& button : buttons) {
         if (button.Command == Cmd::None)
             row->addSeparator();
         else
             row->addAction(GetShell().AddToolbarAction(button.Command, QString(":/icons/svg/%1.svg").arg(button.Icon),
                                                        button.Checkable));
     }
+}
+
+QToolBar* MakeAlignRow(QWidget* parent)
+{
+    QToolBar* row = MakeRow(parent);
+    AddButtons(row, kAlignButtons);
+    return row;
+}
+
+QToolBar* MakeOrderRow(QWidget* parent)
+{
+    QToolBar* row = MakeRow(parent);
+    AddButtons(row, kAlignReferenceButtons);
+    row->addSeparator();
+    AddButtons(row, kZOrderButtons);
     return row;
 }
 
@@ -77,8 +65,8 @@ QToolBar* MakeRow(QWidget* parent, const PaletteButton (&buttons)[Count])
 CVxAlignToolForm::CVxAlignToolForm(QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::CVxAlignToolForm>()),
-      m_alignRow(MakeRow(this, kAlignRow)),
-      m_orderRow(MakeRow(this, kOrderRow))
+      m_alignRow(MakeAlignRow(this)),
+      m_orderRow(MakeOrderRow(this))
 {
     m_ui->setupUi(this);
     m_ui->verticalLayout->insertWidget(0, m_alignRow);

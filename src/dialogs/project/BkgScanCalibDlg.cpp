@@ -37,7 +37,7 @@ CVxBkgScanCalibDlg::CVxBkgScanCalibDlg(QWidget* parent)
     SetUpButtonBox(this, m_ui->buttonBox);
     connect(m_ui->BtnScaleSet, &QPushButton::clicked, this, &CVxBkgScanCalibDlg::BtnScaleSetClick);
     SetUnitLabels({m_ui->LbScaleLenUnit});
-    MakeRoomFor(m_ui->EdScaleLen, "00000.00");
+    MakeRoomFor({m_ui->EdScaleLen}, "00000.00");
 }
 
 CVxBkgScanCalibDlg::~CVxBkgScanCalibDlg() = default;

@@ -83,7 +83,7 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
     auto* calculator = new CVxCalculatorDlg(this);
     for (QLineEdit* field : shiftFields) {
         connect(field, &QLineEdit::textChanged, this, &CVxMergeProjectDlg::EdSxCChange);
-        MakeRoomFor(field, kLongestShift);
+        MakeRoomFor({field}, kLongestShift);
         calculator->AttachToEdit(field);
     }
 

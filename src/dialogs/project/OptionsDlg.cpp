@@ -242,19 +242,14 @@ void CVxOptionsDlg::UpdateFontLabels()
 void CVxOptionsDlg::ColorPickerClick(CVxColorPickerLabel* swatch)
 {
     Ui::CVxOptionsDlg& ui = *m_ui;
-    const std::pair<const CVxColorPickerLabel*, const QLabel*> captions[] = {
-        {ui.ImgLine, ui.LbLine},           {ui.ImgFill, ui.LbFill},
-        {ui.ImgTextColor, ui.LbCaption},   {ui.ImgFloorColor, ui.LbFloorColor},
-        {ui.ImgWallColor, ui.LbWallColor},
-    };
-    CVxColorPickData request;
-    request.Color = swatch->Color;
-    request.Delegate = this;
-    request.Opener = swatch;
-    for (const auto& [target, caption] : captions) {
-        if (target == swatch)
-            request.Title = caption->text();
-    }
+    CVxColorPickData request = MakeSwatchRequest(*this, swatch,
+                                                 {
+                                                     {ui.ImgLine, ui.LbLine},
+                                                     {ui.ImgFill, ui.LbFill},
+                                                     {ui.ImgTextColor, ui.LbCaption},
+                                                     {ui.ImgFloorColor, ui.LbFloorColor},
+                                                     {ui.ImgWallColor, ui.LbWallColor},
+                                                 });
     if (swatch == ui.ImgFill) {
         request.Style = m_fillStyle;
         request.UseStyle = true;
@@ -272,10 +267,9 @@ void CVxOptionsDlg::ColorPickerClick(CVxColorPickerLabel* swatch)
 
 void CVxOptionsDlg::OnColorChosen(const CVxColorPickData& result)
 {
-    auto* swatch = qobject_cast<CVxColorPickerLabel*>(result.Opener);
+    CVxColorPickerLabel* const swatch = TakeChosenColor(result);
     if (!swatch)
         return;
-    swatch->Color = result.Color;
     if (swatch == m_ui->ImgFill && result.Style >= 0) {
         m_fillStyle = result.Style;
     } else if (swatch == m_ui->ImgWallColor && result.Style >= 0) {

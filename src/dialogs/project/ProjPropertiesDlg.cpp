@@ -239,21 +239,18 @@ void CVxProjPropertiesDlg::UpdateFontLabels()
 void CVxProjPropertiesDlg::BtnColorClick(CVxColorPickerLabel* swatch)
 {
     Ui::CVxProjPropertiesDlg& ui = *m_ui;
-    CVxColorPickData request;
-    request.Color = swatch->Color;
-    request.Delegate = this;
-    request.Opener = swatch;
-    const std::pair<const CVxColorPickerLabel*, const QWidget*> captions[] = {
-        {ui.ImgWallColor, ui.LbWallColor},     {ui.ImgWallContour, ui.ChkWallContour},
-        {ui.ImgColor, ui.LbBackColor},         {ui.ImgCeilingColor, ui.LbCeilingColor},
-        {ui.ImgWallColor3D, ui.LbWallColor3D}, {ui.ImgExtWallColor, ui.LbExtWallColor},
-        {ui.ImgGridColor, ui.LbGridColor},     {ui.ImgGroundColor, ui.LbGroundColor},
-        {ui.ImgSkyColor, ui.LbSkyColor},
-    };
-    for (const auto& [target, caption] : captions) {
-        if (target == swatch)
-            request.Title = caption->property("text").toString();
-    }
+    CVxColorPickData request = MakeSwatchRequest(*this, swatch,
+                                                 {
+                                                     {ui.ImgWallColor, ui.LbWallColor},
+                                                     {ui.ImgWallContour, ui.ChkWallContour},
+                                                     {ui.ImgColor, ui.LbBackColor},
+                                                     {ui.ImgCeilingColor, ui.LbCeilingColor},
+                                                     {ui.ImgWallColor3D, ui.LbWallColor3D},
+                                                     {ui.ImgExtWallColor, ui.LbExtWallColor},
+                                                     {ui.ImgGridColor, ui.LbGridColor},
+                                                     {ui.ImgGroundColor, ui.LbGroundColor},
+                                                     {ui.ImgSkyColor, ui.LbSkyColor},
+                                                 });
 
     if (swatch == ui.ImgWallColor) {
         request.Style = static_cast<int>(m_chosenFillStyle);
@@ -278,10 +275,9 @@ void CVxProjPropertiesDlg::BtnColorClick(CVxColorPickerLabel* swatch)
 
 void CVxProjPropertiesDlg::OnColorChosen(const CVxColorPickData& result)
 {
-    auto* swatch = qobject_cast<CVxColorPickerLabel*>(result.Opener);
+    CVxColorPickerLabel* const swatch = TakeChosenColor(result);
     if (!swatch)
         return;
-    swatch->Color = result.Color;
     if (swatch == m_ui->ImgWallColor && result.Style >= 0)
         m_chosenFillStyle = static_cast<EVxWallFillStyle>(result.Style);
     else if (swatch == m_ui->ImgGridColor && result.Style >= 0)

@@ -63,8 +63,7 @@ CVxTransformDlg::CVxTransformDlg(QWidget* parent) : QDialog(parent), m_ui(std::m
     ShowNumber(m_ui->EdSy, 0);
     ShowNumber(m_ui->EdScale, 1);
     MirrorCaptions({m_ui->LbSx, m_ui->LbSy});
-    for (QLineEdit* field : {m_ui->EdSx, m_ui->EdSy, m_ui->EdScale})
-        MakeRoomFor(field, "-0000.0");
+    MakeRoomFor({m_ui->EdSx, m_ui->EdSy, m_ui->EdScale}, "-0000.0");
 }
 
 CVxTransformDlg::~CVxTransformDlg() = default;

@@ -19,8 +19,28 @@ void RequestAppearance(CVxColorDialogDelegate& delegate, CVxColorPickerLabel* sw
 
 void ShowChosenAppearance(const CVxColorPickData& result)
 {
-    if (auto* swatch = qobject_cast<CVxColorPickerLabel*>(result.Opener)) {
-        swatch->Color = result.Color;
+    if (CVxColorPickerLabel* swatch = TakeChosenColor(result))
         SetAppearanceSwatch(swatch, result.Appearance);
+}
+
+CVxColorPickData MakeSwatchRequest(CVxColorDialogDelegate& delegate, CVxColorPickerLabel* swatch,
+                                   std::initializer_list<CVxSwatchCaption> captions)
+{
+    CVxColorPickData request;
+    request.Color = swatch->Color;
+    request.Delegate = &delegate;
+    request.Opener = swatch;
+    for (const auto& [target, caption] : captions) {
+        if (target == swatch)
+            request.Title = caption->property("text").toString();
     }
+    return request;
+}
+
+CVxColorPickerLabel* TakeChosenColor(const CVxColorPickData& result)
+{
+    auto* swatch = qobject_cast<CVxColorPickerLabel*>(result.Opener);
+    if (swatch)
+        swatch->Color = result.Color;
+    return swatch;
 }

@@ -78,8 +78,8 @@ void CVxRenderer::OrderPatches()
         if (!IsBlended(patch) && patch.Billboard == kNoIndex)
             m_culler.AddOccluders(m_world, patch);
     }
-    // Scenes go from the ground over walls to furniture. Backwards, less is painted over, and of two surfaces in one
-    // plane the later one shows. Going through unsigned puts the patches without a picture first.
+    // Scenes go from the ground over walls to furniture. Backwards, of two surfaces in one plane the later one shows
+    // where the depth order leaves them tied. Going through unsigned puts the patches without a picture first.
     std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const CVxPatch* a, const CVxPatch* b) {
         return std::pair(unsigned(a->Texture), a) > std::pair(unsigned(b->Texture), b);
     });
@@ -119,6 +119,7 @@ CVxRenderer::CVisible CVxRenderer::FindVisible(const CVxFrame& frame)
     m_culler.BeginFrame(frame.Camera, frame.Size, frame.CullsHidden);
     CVisible visible;
     std::vector<std::pair<float, const CVxPatch*>> blended;
+    m_opaqueByDepth.clear();
     for (const CVxPatch* patch : m_drawOrder) {
         const auto depths = m_culler.Test(patch->Billboard == kNoIndex ? patch->Bounds : TurningBounds(*patch));
         if (!depths)
@@ -127,8 +128,16 @@ CVxRenderer::CVisible CVxRenderer::FindVisible(const CVxFrame& frame)
         if (IsBlended(*patch))
             blended.emplace_back(-(patch->Bounds.Centre() - frame.Camera.Position).lengthSquared(), patch);
         else
-            visible.Opaque.push_back(patch);
+            m_opaqueByDepth.emplace_back(depths->Far, patch);
     }
+
+    // Near to far, what is painted over fails the depth test before it is shaded. Going by the far end keeps a
+    // surface that lies on another in the same plane, such as a picture on a wall, before the one it lies on.
+    std::stable_sort(m_opaqueByDepth.begin(), m_opaqueByDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    visible.Opaque.reserve(m_opaqueByDepth.size());
+    for (const auto& [far, patch] : m_opaqueByDepth)
+        visible.Opaque.push_back(patch);
 
     std::sort(blended.begin(), blended.end());
     for (const auto& [nearness, patch] : blended)

@@ -72,4 +72,5 @@ private:
     QOpenGLBuffer m_vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_indexBuffer{QOpenGLBuffer::IndexBuffer};
     std::vector<uint32_t> m_indices;
+    std::vector<std::pair<float, const CVxPatch*>> m_opaqueByDepth;
 };

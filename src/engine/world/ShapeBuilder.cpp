@@ -116,15 +116,19 @@ const CVxShapeBuilder::CLook& CVxShapeBuilder::LookOf(const CVxVrmlNode* appeara
 
 CVxShapeBuilder::CLook CVxShapeBuilder::ReadLook(const CVxVrmlNode& appearance)
 {
+    // Glass lets the sun through unless the scene says otherwise, so that light falls through a window.
+    constexpr float kClearGlass = 0.6f;
     CLook look;
-    look.CastsShadow = appearance.Flag("shadowCaster", true);
+    bool isClear = false;
     if (const CVxVrmlNode* material = m_loader.Expand(appearance.Child("material"))) {
+        isClear = material->Number("transparency", 0) > kClearGlass;
         look.IsLit = true;
         look.Diffuse =
             ToRgba8(material->Vector("diffuseColor", {0.8f, 0.8f, 0.8f}), 1 - material->Number("transparency", 0));
         look.Emissive = ToRgba8(material->Vector("emissiveColor"), material->Number("ambientIntensity", 0.2f));
         look.Specular = ToRgba8(material->Vector("specularColor"), material->Number("shininess", 0.2f));
     }
+    look.CastsShadow = appearance.Flag("shadowCaster", !isClear);
     if (const CVxVrmlNode* texture = m_loader.Expand(appearance.Child("texture")))
         look.Texture = TextureOf(*texture);
     if (const CVxVrmlNode* transform = m_loader.Expand(appearance.Child("textureTransform")))

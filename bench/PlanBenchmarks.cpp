@@ -1,0 +1,287 @@
+#include "bench/PlanBenchmarks.h"
+
+#include "app/MainRenderArea.h"
+#include "app/MainWindow.h"
+#include "bench/BenchSession.h"
+#include "core/AppDoc.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Session = CVxBenchSession;
+
+CVxMainRenderArea& Area()
+{
+    return *Session::Get().Window->GetRenderArea();
+}
+
+CVxAppDoc& Doc()
+{
+    return *Session::Get().Doc;
+}
+
+/// Where a plan point lies in the plan view's widget.
+QPoint InView(const CVxPoint& plan)
+{
+    const CVxPoint canvas = Doc().View.PlanToCanvas(plan);
+    return QPoint(ClampToInt(canvas.x), ClampToInt(canvas.y)) + Area().ScrollOffset;
+}
+
+void SendMouse(QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, Area().mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&Area(), &event);
+}
+
+/// The first object of the current floor with that caption in the library, or -1.
+int FindObject(const char* caption)
+{
+    const CVxPartSlots& parts = Doc().GetFloor().Parts;
+    const int libraryIndex = Doc().Library.FindObjectByCaption(caption);
+    if (libraryIndex < 0)
+        return -1;
+    const int libObjId = Doc().Library.Parts.at(libraryIndex).LibObjID;
+    for (int i = 0; i < parts.GetSlotCount(); ++i) {
+        if (parts.IsUsed(i) && parts.at(i).LibObjID == libObjId && parts.at(i).Caption == CVxString(caption))
+            return i;
+    }
+    return -1;
+}
+
+/// Counts the paint events of the plan view while it lives, to show that a step was drawn.
+class CPaintCounter : public QObject {
+public:
+    CPaintCounter() { Area().installEventFilter(this); }
+    ~CPaintCounter() override { Area().removeEventFilter(this); }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["paints"] = benchmark::Counter(m_paints, benchmark::Counter::kAvgIterations);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
+
+CVxPoint CentreOf(const CVxPart& part)
+{
+    return {part.PosX + part.Width / 2, part.PosY + part.Height / 2};
+}
+
+void Paint(benchmark::State& state)
+{
+    QImage image(Area().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        Area().render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
+}
+
+void Open(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().HousePath(size);
+    for (auto _ : state)
+        Session::Get().Reopen(size);
+    state.counters["parts"] = Doc().GetFloor().Parts.GetUsedCount();
+    state.counters["walls"] = static_cast<double>(Doc().GetFloor().Walls.Walls.size());
+    state.counters["planWidth"] = Doc().Project.Width;
+    state.counters["planHeight"] = Doc().Project.Height;
+}
+
+void Save(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    for (auto _ : state) {
+        if (!Doc().Project.SaveToFile(Session::Get().TempPath("saved.vnp")))
+            state.SkipWithError("save failed");
+    }
+}
+
+void PaintWhole(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    Paint(state);
+}
+
+void PaintZoomed(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    const int rug = FindObject("Rug");
+    if (rug < 0) {
+        state.SkipWithError("no rug to zoom to");
+        return;
+    }
+    Doc().DeselectAll(true);
+    Doc().SelectPart(rug, false);
+    Session::Get().Window->ProcessCommand(EVxCommand::ZoomToSelection);
+    Doc().DeselectAll(true);
+    Session::Settle();
+    Paint(state);
+    state.counters["zoom"] = Doc().View.Zoom;
+    Session::Get().Window->ProcessCommand(EVxCommand::BestFit);
+    Session::Settle();
+}
+
+void Hover(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    const CVxPartSlots& parts = Doc().GetFloor().Parts;
+    std::vector<QPoint> points;
+    for (int i = 0; i < parts.GetSlotCount() && points.size() < 64; i += 7) {
+        if (parts.IsUsed(i))
+            points.push_back(InView(CentreOf(parts.at(i))));
+    }
+    size_t next = 0;
+    const CPaintCounter paints;
+    for (auto _ : state) {
+        SendMouse(QEvent::MouseMove, points[next++ % points.size()], Qt::NoButton);
+        Session::Settle();
+    }
+    paints.Report(state);
+}
+
+/// Presses on the plan point, and moves by small steps with the button down, each step with its repaint.
+void DragFrom(benchmark::State& state, const CVxPoint& start)
+{
+    const QPoint from = InView(start);
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Session::Settle();
+    int step = 0;
+    QPoint to = from;
+    const CPaintCounter paints;
+    for (auto _ : state) {
+        const int offset = 8 + (step++ % 20) * 3;
+        to = from + QPoint(offset, offset / 2);
+        SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
+        Session::Settle();
+    }
+    paints.Report(state);
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Session::Settle();
+}
+
+void DragObject(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    const int sofa = FindObject("Three-seat sofa");
+    if (sofa < 0) {
+        state.SkipWithError("no sofa to drag");
+        return;
+    }
+    const CVxPoint before = CentreOf(Doc().GetFloor().Parts.at(sofa));
+    DragFrom(state, before);
+    if (CentreOf(Doc().GetFloor().Parts.at(sofa)) == before)
+        state.SkipWithError("the sofa did not move");
+    Session::Get().Reopen(size);
+}
+
+void DragWall(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    const auto& walls = Doc().GetFloor().Walls.Walls;
+    const size_t dragged = walls.size() / 2;
+    const CVxPoint middle = walls.at(dragged).PointAt(0.5);
+    Session::Get().Window->ProcessCommand(EVxCommand::EditWalls);
+    Session::Settle();
+    if (!Doc().ActiveEditor) {
+        state.SkipWithError("the wall mode did not open");
+        return;
+    }
+    DragFrom(state, middle);
+    const bool moved = Doc().GetFloor().Walls.Walls.at(dragged).PointAt(0.5) != middle;
+    Doc().ActiveEditor->End(true);
+    if (!moved)
+        state.SkipWithError("the wall did not move");
+    Session::Get().Reopen(size);
+}
+
+void UndoStep(benchmark::State& state, EVxBenchSize size, bool measureUndo)
+{
+    Session::Get().Use(size);
+    const int sofa = FindObject("Three-seat sofa");
+    for (auto _ : state) {
+        if (measureUndo)
+            state.PauseTiming();
+        Doc().SetModified();
+        Doc().GetFloor().Parts.at(sofa).PosX += 10;
+        Doc().CloseUndoStep();
+        Session::Settle();
+        if (measureUndo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        Doc().Undo();
+        Session::Settle();
+        if (!measureUndo)
+            state.ResumeTiming();
+    }
+}
+
+void SelectAll(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    CVxMainWindow& window = *Session::Get().Window;
+    if (!window.GetAction(EVxCommand::ShowObjectListing)->isChecked())
+        window.ProcessCommand(EVxCommand::ShowObjectListing);
+    Session::Settle();
+    for (auto _ : state) {
+        window.ProcessCommand(EVxCommand::SelectAll);
+        Session::Settle();
+        state.PauseTiming();
+        Doc().DeselectAll(true);
+        Session::Settle();
+        state.ResumeTiming();
+    }
+    window.ProcessCommand(EVxCommand::ShowObjectListing);
+    Session::Settle();
+}
+
+void WriteScene(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().Use(size);
+    for (auto _ : state) {
+        if (!Doc().ExportVrmlScene(Session::Get().TempPath("scene.wrl"), "library.wrl", false, false))
+            state.SkipWithError("the scene is not whole");
+    }
+}
+
+} // namespace
+
+void RegisterPlanBenchmarks()
+{
+    using Body = void (*)(benchmark::State&, EVxBenchSize);
+    const std::pair<const char*, Body> benchmarks[] = {
+        {"Open", Open},
+        {"Save", Save},
+        {"Paint", PaintWhole},
+        {"PaintZoomed", PaintZoomed},
+        {"Hover", Hover},
+        {"DragObject", DragObject},
+        {"DragWall", DragWall},
+        {"UndoRecord", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, false); }},
+        {"Undo", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, true); }},
+        {"SelectAll", SelectAll},
+        {"WriteScene", WriteScene},
+    };
+    for (const EVxBenchSize size : {EVxBenchSize::Tenth, EVxBenchSize::Middle, EVxBenchSize::Tenfold}) {
+        for (const auto& [name, body] : benchmarks) {
+            const std::string fullName = std::string(name) + "/" + CVxBenchSession::NameOf(size);
+            benchmark::RegisterBenchmark(fullName.c_str(), body, size)->Unit(benchmark::kMillisecond)->UseRealTime();
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#include "bench/BenchSession.h"
+#include "bench/EngineBenchmarks.h"
+#include "bench/PlanBenchmarks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyle>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+/// Points every per-user folder into `home`, so that a run neither sees the developer's files nor leaves any.
+void UseHome(const QDir& home)
+{
+    const struct {
+        const char* Variable;
+        const char* Folder;
+    } folders[] = {
+        {"XDG_CONFIG_HOME", ".config"},
+        {"XDG_DATA_HOME", ".local/share"},
+        {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+    };
+
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const auto& [variable, folder] : folders) {
+        const QString path = home.filePath(folder);
+        home.mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
+    }
+}
+
+/// The value after `--write-house`, or null.
+const char* FindHouseToWrite(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--write-house") == 0)
+            return argv[i + 1];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "vintora-bench: cannot create a home folder\n");
+        return EXIT_FAILURE;
+    }
+    UseHome(home.path());
+    qputenv("LC_ALL", "C.UTF-8");
+    // The offscreen platform's screen is too small for a plan view of 1600 x 1000, so a virtual X server serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+
+    const char* houseToWrite = FindHouseToWrite(argc, argv);
+    if (!houseToWrite)
+        benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    CVxBenchSession session;
+    if (houseToWrite) {
+        const CVxString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(houseToWrite));
+        if (!session.WriteHouse(path, EVxBenchSize::Middle)) {
+            std::fprintf(stderr, "vintora-bench: cannot write %s\n", houseToWrite);
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    }
+
+    RegisterPlanBenchmarks();
+    RegisterEngineBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
