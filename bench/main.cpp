@@ -1,6 +1,7 @@
 #include "bench/BenchSession.h"
 #include "bench/EngineBenchmarks.h"
 #include "bench/PlanBenchmarks.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,28 +14,6 @@
 #include <cstring>
 
 namespace {
-
-/// Points every per-user folder into `home`, so that a run neither sees the developer's files nor leaves any.
-void UseHome(const QDir& home)
-{
-    const struct {
-        const char* Variable;
-        const char* Folder;
-    } folders[] = {
-        {"XDG_CONFIG_HOME", ".config"},
-        {"XDG_DATA_HOME", ".local/share"},
-        {"XDG_CACHE_HOME", ".cache"},
-        {"XDG_RUNTIME_DIR", "run"},
-    };
-
-    qputenv("HOME", QFile::encodeName(home.path()));
-    for (const auto& [variable, folder] : folders) {
-        const QString path = home.filePath(folder);
-        home.mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, QFile::encodeName(path));
-    }
-}
 
 /// The value after `--write-house`, or null.
 const char* FindHouseToWrite(int argc, char** argv)
@@ -55,7 +34,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vintora-bench: cannot create a home folder\n");
         return EXIT_FAILURE;
     }
-    UseHome(home.path());
+    UsePrivateHome(home.path());
     qputenv("LC_ALL", "C.UTF-8");
     // The offscreen platform's screen is too small for a plan view of 1600 x 1000, so a virtual X server serves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
