@@ -32,9 +32,10 @@ constexpr int kShadowWidth = 8;
 constexpr int kShadowRadius = 7;
 constexpr uint32_t kPaperColor = 0xD4D4D4;
 
-std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter)
+std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter, std::shared_ptr<CVxTextLayoutCache> texts = {})
 {
-    return CreatePainterDC(&painter, CVxOptions::GetInstance()->AntiAliasing);
+    return CreatePainterDC(&painter, CVxOptions::GetInstance()->AntiAliasing, EVxColorMode::Unchanged,
+                           std::move(texts));
 }
 
 /// Edges far outside the widget are drawn just outside it, where no zoom can make them overflow.
@@ -87,7 +88,8 @@ bool CanGrab(Qt::MouseButton button)
 CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
     : QWidget(parent),
       m_scrollArea(*parent),
-      m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer))
+      m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer)),
+      m_texts(CreateTextLayoutCache())
 {
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -139,7 +141,7 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(this);
-    const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter);
+    const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
     DrawPaper(*dc, doc, ScrollOffset, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
                   doc.GetViewDrawFlags() | EVxDrawFlag::Handles);
