@@ -49,7 +49,8 @@ void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
     const int top = edge(offset.y(), widgetSize.height());
     const int right = edge(offset.x() + doc.Project.GetTotalWidth() * doc.View.Zoom, widgetSize.width()) + 1;
     const int bottom = edge(offset.y() + doc.Project.GetTotalHeight() * doc.View.Zoom, widgetSize.height()) + 1;
-    {
+    // The paper hides its shadow when it fills the widget, as it does when zoomed in.
+    if (left > 0 || top > 0 || right < widgetSize.width() || bottom < widgetSize.height()) {
         const CVxBrushScope brush(dc, kShadowColor, kShadowAlpha);
         const CVxPenScope pen(dc, kShadowColor);
         dc.RoundRect(left - kShadowWidth, top - kShadowWidth, right + kShadowWidth, bottom + kShadowWidth,
