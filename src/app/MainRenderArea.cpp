@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 namespace {
@@ -94,6 +96,7 @@ CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &CVxMainRenderArea::OnMouseScrollerTimer);
     GrabGestures();
 }
@@ -138,10 +141,11 @@ bool CVxMainRenderArea::event(QEvent* event)
 void CVxMainRenderArea::paintEvent(QPaintEvent* event)
 {
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    QPainter painter(this);
+    PaintBackdrop(painter, event->rect());
     if (!PaintEnabled || !doc.Ready)
         return;
 
-    QPainter painter(this);
     const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
     DrawPaper(*dc, doc, ScrollOffset, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
@@ -150,6 +154,19 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
         const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
         DrawScrollAnchor(*dc, anchor.x(), anchor.y());
     }
+}
+
+void CVxMainRenderArea::PaintBackdrop(QPainter& painter, const QRect& rect) const
+{
+    // As the scroll area beneath draws its background; painted here, a repaint of the plan leaves the windows
+    // beneath alone.
+    QStyleOption option;
+    option.initFrom(&m_scrollArea);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.translate(-pos());
+    m_scrollArea.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &m_scrollArea);
+    painter.restore();
 }
 
 void CVxMainRenderArea::mousePressEvent(QMouseEvent* event)

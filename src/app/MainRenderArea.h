@@ -58,6 +58,7 @@ private:
     void StartAutoScroll();
     void OnMouseScrollerTimer();
     void ProcessDoubleClick(QPoint position);
+    void PaintBackdrop(QPainter& painter, const QRect& rect) const;
 
     // MainRenderAreaGestures.cpp
     bool OnGesture(const QGestureEvent& event);
