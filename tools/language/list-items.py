@@ -9,12 +9,14 @@ defaults of rows without one, and in the built-in object and texture libraries, 
     tools/language/list-items.py --where         the same, with the places that ask for each item
     tools/language/list-items.py --conflicts     only the items asked for with two different English defaults
     tools/language/list-items.py --unresolved    the calls whose section, item or default could not be read
+    tools/language/list-items.py --json          every item with all its defaults, for checks
 
 An item asked for with two different English defaults is listed with its first default and a comment line that names
 the others. The exit status is 0, or 1 with --unresolved when there are such calls.
 """
 
 import argparse
+import json
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -566,6 +568,7 @@ def main():
     group.add_argument("--where", action="store_true", help="name the places that ask for each item")
     group.add_argument("--conflicts", action="store_true", help="list the items with two English defaults")
     group.add_argument("--unresolved", action="store_true", help="list the calls that could not be read")
+    group.add_argument("--json", action="store_true", help="every item with all its defaults, as JSON")
     args = parser.parse_args()
     sys.stdout.reconfigure(encoding="utf-8", newline="\r\n")
     listing = collect()
@@ -573,6 +576,11 @@ def main():
         for line in listing.unresolved:
             print(line)
         return 1 if listing.unresolved else 0
+    if args.json:
+        items = {section: {str(number): list(item.defaults) for number, item in sorted(listing.sections[section].items())}
+                 for section in listing.ordered_sections()}
+        json.dump(items, sys.stdout, ensure_ascii=False, indent=1)
+        return 0
     if args.conflicts:
         for section in listing.ordered_sections():
             for number, item in sorted(listing.sections[section].items()):
