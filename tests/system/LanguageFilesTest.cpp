@@ -1,3 +1,4 @@
+#include "app/MainMenus.h"
 #include "foundation/text/Localize.h"
 #include "support/MainWindowTest.h"
 #include "support/SourceTree.h"
@@ -85,7 +86,7 @@ TEST_F(LanguageFiles, GermanTranslatesEveryItemWithTheSamePlaceholders)
             const QStringList placeholders = PlaceholdersOf(german.ToQString());
             const bool matches = std::any_of(english.begin(), english.end(),
                                              [&](const QString& text) { return PlaceholdersOf(text) == placeholders; });
-            EXPECT_TRUE(matches) << where << " has other placeholders in German: " << german.ToStdString();
+            EXPECT_TRUE(matches) << where << " has other placeholders in German: " << german.ToQString().toStdString();
         }
     }
 }
