@@ -445,6 +445,8 @@ def split_arguments(text):
 
 def read_special_tables(listing, sources_by_name, constants):
     def source(name):
+        if name not in sources_by_name:
+            sys.exit("%s is gone: tell %s where its language items are now" % (name, Path(__file__).name))
         return sources_by_name[name]
 
     # Part type names: {"Rectangle", 16, "Rectangle"}, in "Messages"; kNotLocalized rows have no item.
@@ -458,6 +460,11 @@ def read_special_tables(listing, sources_by_name, constants):
     for match in re.finditer(r"\{\s*" + STRING + r"\s*,\s*" + NUMBER + r"\s*,\s*(" + STRING + r")\s*\}", pages.text):
         listing.add(section and "LibraryPages", number_of(match.group(1)), unquote(match.group(2)),
                     pages.place(match.start()))
+
+    # The texture library's own pages: {"My Textures", 1, EVxTexturePageKind::User, ...}, in "Textures".
+    textures = source("src/library/TextureLibrary.cpp")
+    for match in re.finditer(r"\{\s*(" + STRING + r")\s*,\s*" + NUMBER + r"\s*,\s*EVxTexturePageKind::", textures.text):
+        listing.add("Textures", number_of(match.group(2)), unquote(match.group(1)), textures.place(match.start()))
 
     # Check boxes of the export dialog: {ui.ChkSizeW, {5, "Width"}}, in "ObjectPropertiesDlg".
     export = source("src/dialogs/output/PartListExportDlg.cpp")
