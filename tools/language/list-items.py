@@ -85,9 +85,7 @@ def unquote(literal):
                 continue
         out.append(ch)
         i += 1
-    raw = "".join(out)
-    # The literals are UTF-8: "²" arrives here as its two bytes only when read as Latin-1, which we do not.
-    return raw
+    return "".join(out)
 
 
 def strip_comments(text):
@@ -456,10 +454,9 @@ def read_special_tables(listing, sources_by_name, constants):
 
     # Library page titles: {"Shapes", 1, "Basic Shapes"}, in "LibraryPages".
     pages = source("src/library/LibraryPage.cpp")
-    section = constants.get("kSection")
+    section = unquote(re.search(r"kSection\[\]\s*=\s*(" + STRING + r")", pages.text).group(1))
     for match in re.finditer(r"\{\s*" + STRING + r"\s*,\s*" + NUMBER + r"\s*,\s*(" + STRING + r")\s*\}", pages.text):
-        listing.add(section and "LibraryPages", number_of(match.group(1)), unquote(match.group(2)),
-                    pages.place(match.start()))
+        listing.add(section, number_of(match.group(1)), unquote(match.group(2)), pages.place(match.start()))
 
     # The texture library's own pages: {"My Textures", 1, EVxTexturePageKind::User, ...}, in "Textures".
     textures = source("src/library/TextureLibrary.cpp")
