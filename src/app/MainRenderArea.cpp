@@ -40,8 +40,9 @@ std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter, std::shared_ptr<CVxTextLa
                            std::move(texts));
 }
 
-/// Edges far outside the widget are drawn just outside it, where no zoom can make them overflow.
-void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
+/// Where the paper lies in the widget. Edges far outside the widget are drawn just outside it, where no zoom can
+/// make them overflow.
+QRect PlacePaper(const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
 {
     constexpr double outside = 4 * kShadowWidth;
     const auto edge = [&](double position, int size) {
@@ -51,8 +52,22 @@ void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
     const int top = edge(offset.y(), widgetSize.height());
     const int right = edge(offset.x() + doc.Project.GetTotalWidth() * doc.View.Zoom, widgetSize.width()) + 1;
     const int bottom = edge(offset.y() + doc.Project.GetTotalHeight() * doc.View.Zoom, widgetSize.height()) + 1;
-    // The paper hides its shadow when it fills the widget, as it does when zoomed in.
-    if (left > 0 || top > 0 || right < widgetSize.width() || bottom < widgetSize.height()) {
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+/// The paper hides its shadow and the backdrop when it fills the widget, as it does when zoomed in.
+bool PaperFills(const QRect& paper, QSize widgetSize)
+{
+    return paper.contains(QRect(QPoint(0, 0), widgetSize));
+}
+
+void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
+{
+    const int left = paper.left();
+    const int top = paper.top();
+    const int right = paper.right() + 1;
+    const int bottom = paper.bottom() + 1;
+    if (!PaperFills(paper, widgetSize)) {
         const CVxBrushScope brush(dc, kShadowColor, kShadowAlpha);
         const CVxPenScope pen(dc, kShadowColor);
         dc.RoundRect(left - kShadowWidth, top - kShadowWidth, right + kShadowWidth, bottom + kShadowWidth,
@@ -142,12 +157,15 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
 {
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     QPainter painter(this);
-    PaintBackdrop(painter, event->rect());
-    if (!PaintEnabled || !doc.Ready)
+    const bool shown = PaintEnabled && doc.Ready;
+    const QRect paper = shown ? PlacePaper(doc, ScrollOffset, size()) : QRect();
+    if (!shown || !PaperFills(paper, size()))
+        PaintBackdrop(painter, event->rect());
+    if (!shown)
         return;
 
     const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
-    DrawPaper(*dc, doc, ScrollOffset, size());
+    DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
                   doc.GetViewDrawFlags() | EVxDrawFlag::Handles);
     if (IsAutoScrolling()) {
