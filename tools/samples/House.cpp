@@ -250,5 +250,5 @@ void BuildHouse(CVxSampleBuilder& b)
     b.AddViewpoint("Street", {1450, 1450}, 315);
     b.AddViewpoint("Living room", {400, 420}, 285);
     b.AddViewpoint("Kitchen", {680, 400}, 50);
-    b.AddViewpoint("Bedroom", {420, 400}, 300, 1);
+    b.AddViewpoint("Bedroom", {440, 330}, 300, 1);
 }

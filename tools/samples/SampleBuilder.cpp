@@ -102,6 +102,12 @@ void CVxSampleBuilder::DefineRoom(const CVxPoint& inside, const CVxString& name,
 void CVxSampleBuilder::SetExteriorWalls(const CVxAppearance& appearance)
 {
     Floor().WallExtAppear = appearance;
+    for (CVxRoom& outline : m_doc.RoomModel.Outlines) {
+        const CVxAppearance previous = outline.WallsAppear;
+        outline.WallsAppear = appearance;
+        ApplyRoomWallAppearance(Floor(), outline, previous);
+    }
+    Floor().FloorPlanDef = CVxFloorPlanDef(m_doc.RoomModel);
 }
 
 CVxAppearance CVxSampleBuilder::Texture(const char* file, uint32_t tint)
@@ -239,7 +245,9 @@ void CVxSampleBuilder::MoveRoomLabel(const CVxString& name, const CVxPoint& cent
 void CVxSampleBuilder::AddViewpoint(const CVxString& name, const CVxPoint& position, double heading, int floor,
                                     EVxViewpointMode mode)
 {
-    Project().Viewpoints.Items.emplace_back(position, heading, 0, true, mode, floor, name);
+    // Standing on whatever lies under it would put the eye on a roof that covers an upper floor.
+    const bool onSurface = floor == 0;
+    Project().Viewpoints.Items.emplace_back(position, heading, 0, onSurface, mode, floor, name);
 }
 
 void CVxSampleBuilder::Finish()
