@@ -145,5 +145,5 @@ void BuildFlat(CVxSampleBuilder& b)
     b.AddViewpoint("Living room", {495, 340}, 285);
     b.AddViewpoint("Kitchen corner", {400, 120}, 250);
     b.AddViewpoint("Bedroom", {620, 380}, 60);
-    b.AddViewpoint("Hall", {900, 620}, 270);
+    b.AddViewpoint("Hall", {860, 525}, 260);
 }

@@ -130,6 +130,8 @@ void BuildGroundFloor(CVxSampleBuilder& b)
     FurnishHall(b);
     FurnishStudy(b);
     b.LabelRooms();
+    b.MoveRoomLabel("Living room", {400, 400});
+    b.MoveRoomLabel("Kitchen", {680, 410});
 }
 
 void BuildUpperFloor(CVxSampleBuilder& b)
@@ -187,6 +189,7 @@ void BuildUpperFloor(CVxSampleBuilder& b)
     b.PlaceAgainst("Towel radiator", EVxBackWall::Top, kRowBottom, 900);
 
     b.LabelRooms();
+    b.MoveRoomLabel("Bedroom", {330, 300});
 
     // On a layer of its own, hidden on the plan, so that the rooms below it can be furnished.
     CVxViewLayers& layers = b.Floor().Layers;

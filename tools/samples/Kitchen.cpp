@@ -45,8 +45,7 @@ const PricedObject kUnits[] = {
 // clang-format on
 
 constexpr int kCornerPrice = 29900;
-constexpr int kIslandDoorsPrice = 21900;
-constexpr int kIslandDrawersPrice = 24900;
+constexpr int kIslandPrice = 21900;
 constexpr int kTablePrice = 39900;
 constexpr int kChairPrice = 8900;
 
@@ -76,11 +75,11 @@ void BuildKitchen(CVxSampleBuilder& b)
     }
     SetPrice(b.PartAt(b.Place("Corner base unit", {kRight - 45, kTop + 45})), "KB-90C", kCornerPrice);
 
-    // The island: cupboards towards the dining corner, drawers towards the cooker.
-    for (const double y : {210.0, 290.0})
-        SetPrice(b.PartAt(b.Place("Base unit with two doors", {400, y}, 90)), "KB-80", kIslandDoorsPrice);
-    for (const double y : {220.0, 280.0})
-        SetPrice(b.PartAt(b.Place("Base unit with three drawers", {460, y}, 270)), "KB-60D3", kIslandDrawersPrice);
+    // The island, with cupboards on both sides.
+    for (const double y : {210.0, 290.0}) {
+        SetPrice(b.PartAt(b.Place("Base unit with two doors", {400, y}, 90)), "KB-80", kIslandPrice);
+        SetPrice(b.PartAt(b.Place("Base unit with two doors", {460, y}, 270)), "KB-80", kIslandPrice);
+    }
 
     // The dining corner by the side window.
     const CVxPoint table(150, 300);
@@ -96,6 +95,6 @@ void BuildKitchen(CVxSampleBuilder& b)
 
     b.LabelRooms();
     b.DimensionOutside({0, kWidth}, {0, kDepth});
-    b.AddViewpoint("Door", {kWidth - 140, kBottom - 40}, 320);
+    b.AddViewpoint("By the cooker", {kRight - 35, 345}, 295);
     b.AddViewpoint("Dining corner", {260, 420}, 20);
 }

@@ -113,6 +113,8 @@ void BuildOffice(CVxSampleBuilder& b)
     FurnishTeaKitchen(b);
 
     b.LabelRooms();
+    b.MoveRoomLabel("Meeting room", {1000, kRoomTop - 35});
+    b.MoveRoomLabel("Tea kitchen", {1050, kRoomBottom + 55});
     b.DimensionOutside({0, kSideLine, kWidth}, {0, kRoomLine, kDepth});
     b.AddViewpoint("Entrance", {720, 720}, 330);
     b.AddViewpoint("Meeting room", {840, 60}, 135);
