@@ -34,9 +34,14 @@ bool WriteScene(CVxAppDoc& doc, const CVxString& project, const QDir& folder)
 {
     if (!doc.OpenProject(project, true))
         return false;
-    const CVxString scene(folder.filePath(project.GetFileTitle().ToQString() + ".wrl"));
+    const QString title = project.GetFileTitle().ToQString();
+    // The pictures go beside the scene: the project's own copies are gone once the next sample is built.
+    const QString pictures = folder.filePath(title + " textures");
+    if (!QDir().mkpath(pictures))
+        return false;
     const CVxStringA library = "file://" + GetAppHelper().ToNarrowPath(doc.AppFolder) + "library_cs.wrl";
-    return doc.ExportVrmlScene(scene, library, false, true);
+    return doc.ExportVrmlScene(CVxString(folder.filePath(title + ".wrl")), library, false, true,
+                               CVxString(pictures + "/"));
 }
 
 } // namespace
