@@ -95,6 +95,6 @@ void BuildKitchen(CVxSampleBuilder& b)
 
     b.LabelRooms();
     b.DimensionOutside({0, kWidth}, {0, kDepth});
-    b.AddViewpoint("By the cooker", {kRight - 35, 345}, 295);
+    b.AddViewpoint("By the cooker", {kRight - 35, 330}, 300);
     b.AddViewpoint("Dining corner", {260, 420}, 20);
 }

@@ -116,7 +116,7 @@ void BuildOffice(CVxSampleBuilder& b)
     b.MoveRoomLabel("Meeting room", {1000, kRoomTop - 35});
     b.MoveRoomLabel("Tea kitchen", {1050, kRoomBottom + 55});
     b.DimensionOutside({0, kSideLine, kWidth}, {0, kRoomLine, kDepth});
-    b.AddViewpoint("Entrance", {720, 720}, 330);
+    b.AddViewpoint("Entrance", {765, 655}, 310);
     b.AddViewpoint("Meeting room", {840, 60}, 135);
     b.AddViewpoint("Tea kitchen", {840, 760}, 60);
 }
