@@ -35,13 +35,16 @@ def wait_for(what, condition, timeout, alive=None):
 class Image:
     """An RGB picture, 3 bytes a pixel, rows from the top."""
 
-    def __init__(self, width, height, rgb):
+    def __init__(self, width, height, rgb, x=0, y=0):
         self.width, self.height, self.rgb = width, height, rgb
+        self.x, self.y = x, y  # Where it lies on the screen.
 
     @staticmethod
     def from_xwd(data):
         fields = struct.unpack(">25I", data[:100])
         header_size, depth, width, height = fields[0], fields[3], fields[4], fields[5]
+        # The window's place on the screen, which a window partly off the screen has below 0.
+        left, top = struct.unpack(">ii", struct.pack(">II", fields[22], fields[23]))
         byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
         masks, colors = fields[14:17], fields[19]
         size = bits_per_pixel // 8
@@ -55,7 +58,7 @@ class Image:
         red, green, blue = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
         rgb = bytearray(3 * width * height)
         rgb[0::3], rgb[1::3], rgb[2::3] = pixels[red::size], pixels[green::size], pixels[blue::size]
-        return Image(width, height, bytes(rgb))
+        return Image(width, height, bytes(rgb), left, top)
 
     @staticmethod
     def from_ppm(data):
@@ -65,6 +68,14 @@ class Image:
             raise Failure("not an 8-bit binary PPM picture")
         width, height = int(fields[1]), int(fields[2])
         return Image(width, height, fields[4][:3 * width * height])
+
+    def paste(self, other):
+        """Draws `other` over this picture at its place on the screen, as far as it overlaps."""
+        left, right = max(other.x, 0), min(other.x + other.width, self.width)
+        for y in range(max(other.y, 0), min(other.y + other.height, self.height)):
+            source = 3 * ((y - other.y) * other.width + left - other.x)
+            target = 3 * (y * self.width + left)
+            self.rgb[target:target + 3 * (right - left)] = other.rgb[source:source + 3 * (right - left)]
 
     def pixel(self, x, y):
         offset = 3 * (y * self.width + x)
@@ -194,8 +205,11 @@ class Desktop:
 
     def xdotool(self, *arguments, timeout=10):
         """xdotool's output; its errors about windows that vanished meanwhile are passed over."""
-        result = subprocess.run(["xdotool", *map(str, arguments)], env=self.env, capture_output=True, text=True,
-                                timeout=timeout)
+        try:
+            result = subprocess.run(["xdotool", *map(str, arguments)], env=self.env, capture_output=True, text=True,
+                                    timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xdotool {' '.join(map(str, arguments))}: no answer within {timeout} s") from None
         return result.stdout.strip() if result.returncode == 0 else None
 
     def find_windows(self, pattern):
@@ -208,6 +222,19 @@ class Desktop:
 
     def titles(self):
         return {self.title(window) for window in self.find_windows(".")} - {""}
+
+    def screenshot(self):
+        """The screen as a person sees it. X reads the screen only in its own pixel format, and leaves black the
+        windows that use another, as Qt's dialogs do; so each window is read by itself and laid over it, from the
+        bottom up."""
+        screen = self.capture()
+        screen.rgb = bytearray(screen.rgb)
+        for window in self.find_windows("."):
+            try:
+                screen.paste(self.capture(window))
+            except Failure:
+                pass  # Closed meanwhile.
+        return screen
 
     def capture(self, window="root"):
         """The screen or one window, in the coordinates that `move(window, ...)` takes."""
