@@ -239,10 +239,13 @@ class Desktop:
     def capture(self, window="root"):
         """The screen or one window, in the coordinates that `move(window, ...)` takes."""
         where = ["-root"] if window == "root" else ["-id", str(window)]
-        result = subprocess.run(["xwd", "-silent", *where], env=self.env, capture_output=True, timeout=30)
-        if result.returncode != 0:
-            raise Failure(f"xwd could not read window {window}: {result.stderr.decode().strip()}")
-        return Image.from_xwd(result.stdout)
+        # While the window manager puts a new frame round a window, xwd may find the old one gone, and tries again.
+        for attempt in range(3):
+            result = subprocess.run(["xwd", "-silent", *where], env=self.env, capture_output=True, timeout=30)
+            if result.returncode == 0:
+                return Image.from_xwd(result.stdout)
+            time.sleep(0.2)
+        raise Failure(f"xwd could not read window {window}: {result.stderr.decode().strip()}")
 
     # Using the keyboard and the mouse. Keys go to the active window, through the X test extension.
 
