@@ -88,9 +88,12 @@ void CVxRoomModel::SplitEdgesAtCrossings(CVxPointIndex& known)
     for (const auto& edge : Edges)
         reaches.push_back(ReachOf(*edge));
 
-    // Splitting appends edges, which get their turn too.
-    for (size_t i = 0; i < reaches.size(); ++i) {
-        for (size_t j = i + 1; j < reaches.size(); ++j) {
+    // Splitting appends edges, which get their turn too. n edges cross at most n (n - 1) / 2 times, and each crossing
+    // adds two edges, so there are never more than n * n. Crossings rounded to the hundredth can lie just beside both
+    // edges at coordinates far from the origin, where the pieces cross again and again: the bound ends that.
+    const size_t limit = reaches.size() * reaches.size() + reaches.size();
+    for (size_t i = 0; i < reaches.size() && Edges.size() <= limit; ++i) {
+        for (size_t j = i + 1; j < reaches.size() && Edges.size() <= limit; ++j) {
             if (AreApart(reaches[i], reaches[j]))
                 continue;
             const std::optional<CVxPoint> crossing = FindCrossing(*Edges[i], *Edges[j]);
