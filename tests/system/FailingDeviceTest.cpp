@@ -47,8 +47,7 @@ TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
     Start({housePath.ToQString()});
     AddBox();
     window->AutoSaveProject();
-    const CVxString files[] = {housePath, OptionsFile(), CVxUserLibrary::GetUserLibPath(),
-                               GetAutoSaveFileName()};
+    const CVxString files[] = {housePath, OptionsFile(), CVxUserLibrary::GetUserLibPath(), GetAutoSaveFileName()};
     std::vector<QByteArray> before;
     for (const CVxString& path : files) {
         before.push_back(ReadFileBytes(path));
@@ -59,8 +58,8 @@ TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
         FillDevice();
     else
         // A mount of its own, since the files that are open for writing keep the first one from turning read-only.
-        ASSERT_EQ(QProcess::execute("sh", {"-c", R"(mount --bind "$HOME" "$HOME" && mount -o remount,bind,ro "$HOME")"}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute("sh", {"-c", R"(mount --bind "$HOME" "$HOME" && mount -o remount,bind,ro "$HOME")"}), 0);
 
     {
         const CVxDialogAnswers answers({AnswerMessage("Saving of project failed", QMessageBox::Ok),

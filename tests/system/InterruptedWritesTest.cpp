@@ -68,6 +68,17 @@ void SetLibraryGeneration(CVxUserLibrary& library, int generation)
         library.Parts[i].Caption = CVxString::Formatted("Generation %d", generation);
 }
 
+std::string FirstDifferentLine(const QByteArray& left, const QByteArray& right)
+{
+    const QList<QByteArray> a = left.split('\n');
+    const QList<QByteArray> b = right.split('\n');
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i))
+            return (a.value(i) + " against " + b.value(i)).toStdString();
+    }
+    return {};
+}
+
 int GenerationOf(const CVxString& text)
 {
     bool isNumber = false;
@@ -88,7 +99,8 @@ int ReadGeneration(EWriter writer)
             return -1;
         }
         const int generation = GenerationOf(project.Comments);
-        EXPECT_EQ(GetProjectText(project), GetProjectText(MakeGeneration(generation))) << generation;
+        EXPECT_EQ(FirstDifferentLine(GetProjectText(project), GetProjectText(MakeGeneration(generation))), "")
+            << generation;
         return generation;
     }
     case EWriter::Options: {
@@ -195,7 +207,10 @@ using InterruptedAutoSave = CVxMainWindowTest;
 
 TEST_F(InterruptedAutoSave, LeavesACopyThatTheNextStartOffersToRecover)
 {
+    // The document knows the kinds of payloads, which the copies are read with.
+    doc = std::make_unique<CVxAppDoc>();
     const int generation = KillWriterRepeatedly(EWriter::AutoSave);
+    doc.reset();
     const CVxDialogAnswers answers({AnswerMessage("Automatically saved project was found", QMessageBox::Yes)});
     Start();
     EXPECT_EQ(doc->Project.Comments, CVxString::Formatted("Generation %d", generation));

@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
-#include <sstream>
-#include <chrono>
 #include <random>
+#include <sstream>
 #include <thread>
 
 // A seeded stream of what a user does, sent to the real window: commands, clicks, drags, keys, editing modes, pastes,
@@ -28,25 +28,42 @@ using namespace std::chrono_literals;
 
 /// Commands that leave the program, start other programs or the network, or open windows of their own.
 const EVxCommand kLeftOut[] = {
-    EVxCommand::None,         EVxCommand::Exit,           EVxCommand::NewWindow,     EVxCommand::Help,
-    EVxCommand::WhatsNew,     EVxCommand::VisitWebSite,   EVxCommand::Wiki,          EVxCommand::CheckForNewVersion,
-    EVxCommand::SendAsEmail,  EVxCommand::ExportWebPage,  EVxCommand::FollowLink,    EVxCommand::Explore3D,
-    EVxCommand::Explore3DSetup, EVxCommand::Print,        EVxCommand::BrowseProjects, EVxCommand::ShoppingCart,
+    EVxCommand::None,           EVxCommand::Exit,          EVxCommand::NewWindow,      EVxCommand::Help,
+    EVxCommand::WhatsNew,       EVxCommand::VisitWebSite,  EVxCommand::Wiki,           EVxCommand::CheckForNewVersion,
+    EVxCommand::SendAsEmail,    EVxCommand::ExportWebPage, EVxCommand::FollowLink,     EVxCommand::Explore3D,
+    EVxCommand::Explore3DSetup, EVxCommand::Print,         EVxCommand::BrowseProjects, EVxCommand::ShoppingCart,
 };
 
 const EVxCommand kModes[] = {
-    EVxCommand::EditWalls,     EVxCommand::Rooms,          EVxCommand::TerrainEditor, EVxCommand::Annotations,
-    EVxCommand::Attachments,   EVxCommand::EditFromSide,   EVxCommand::EditPolygonPoints,
-    EVxCommand::AcceptChanges, EVxCommand::DiscardChanges, EVxCommand::SelectionTool, EVxCommand::NewWall,
-    EVxCommand::NewWallPolygon, EVxCommand::NewFloorOpening, EVxCommand::NewMeasurement,
+    EVxCommand::EditWalls,       EVxCommand::Rooms,          EVxCommand::TerrainEditor,     EVxCommand::Annotations,
+    EVxCommand::Attachments,     EVxCommand::EditFromSide,   EVxCommand::EditPolygonPoints, EVxCommand::AcceptChanges,
+    EVxCommand::DiscardChanges,  EVxCommand::SelectionTool,  EVxCommand::NewWall,           EVxCommand::NewWallPolygon,
+    EVxCommand::NewFloorOpening, EVxCommand::NewMeasurement,
 };
 
 const EVxCommand kEdits[] = {
-    EVxCommand::Undo,     EVxCommand::Redo,      EVxCommand::Undo,     EVxCommand::Copy,         EVxCommand::Cut,
-    EVxCommand::Paste,    EVxCommand::Paste,     EVxCommand::SelectAll, EVxCommand::Duplicate,   EVxCommand::Remove,
-    EVxCommand::Group,    EVxCommand::Ungroup,   EVxCommand::RotateLeft, EVxCommand::MirrorVertically,
-    EVxCommand::AddFloor, EVxCommand::GoUpOneFloor, EVxCommand::GoDownOneFloor, EVxCommand::RemoveFloor,
-    EVxCommand::SwapWithHigherFloor, EVxCommand::AddLabel, EVxCommand::AddObject, EVxCommand::Save,
+    EVxCommand::Undo,
+    EVxCommand::Redo,
+    EVxCommand::Undo,
+    EVxCommand::Copy,
+    EVxCommand::Cut,
+    EVxCommand::Paste,
+    EVxCommand::Paste,
+    EVxCommand::SelectAll,
+    EVxCommand::Duplicate,
+    EVxCommand::Remove,
+    EVxCommand::Group,
+    EVxCommand::Ungroup,
+    EVxCommand::RotateLeft,
+    EVxCommand::MirrorVertically,
+    EVxCommand::AddFloor,
+    EVxCommand::GoUpOneFloor,
+    EVxCommand::GoDownOneFloor,
+    EVxCommand::RemoveFloor,
+    EVxCommand::SwapWithHigherFloor,
+    EVxCommand::AddLabel,
+    EVxCommand::AddObject,
+    EVxCommand::Save,
 };
 
 const Qt::Key kKeys[] = {Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
@@ -72,8 +89,7 @@ public:
                   }
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         m_done = true;
@@ -95,11 +111,7 @@ QStringList WithoutSlotNumbers(const QByteArray& text)
     static const QRegularExpression slotNumber(R"(^(\[Part|GroupID=)\d+)", QRegularExpression::MultilineOption);
     static const QRegularExpression folder(R"((\{\$BT\}|/[^|\r\n]*)/(?=[^/|\r\n]+))");
     static const QRegularExpression resizeCache(R"(\[PictureResizeCache\][^[]*)");
-    return QString::fromUtf8(text)
-        .replace(slotNumber, "\\1")
-        .replace(folder, "")
-        .replace(resizeCache, "")
-        .split('\n');
+    return QString::fromUtf8(text).replace(slotNumber, "\\1").replace(folder, "").replace(resizeCache, "").split('\n');
 }
 
 /// Numbers are written with six decimals when eight do not end in a zero, and so may come back a little changed.
@@ -199,8 +211,8 @@ protected:
     /// Lengths are kept in hundredths of the unit, so a flat first grows to a size that kilometres can hold.
     void ConvertUnit(EVxUnit unit)
     {
-        const double metres = ConvertUnits(std::min(doc->Project.Width, doc->Project.Height), doc->Project.Unit,
-                                           EVxUnit::Metre);
+        const double metres =
+            ConvertUnits(std::min(doc->Project.Width, doc->Project.Height), doc->Project.Unit, EVxUnit::Metre);
         if (unit == EVxUnit::Kilometre && metres < 1000)
             doc->ScaleProject(1000);
         Note("unit ", int(unit));
