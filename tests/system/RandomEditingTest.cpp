@@ -20,7 +20,8 @@
 #include <thread>
 
 // A seeded stream of what a user does, sent to the real window: commands, clicks, drags, keys, editing modes, pastes,
-// undos, floors and units. VINTORA_RANDOM_STEPS and VINTORA_RANDOM_SEED choose a longer or another run.
+// undos, floors and units. VINTORA_RANDOM_STEPS and VINTORA_RANDOM_SEED choose a longer or another run, and
+// VINTORA_RANDOM_CHECK_EVERY the number of steps between two checks of the project (100).
 
 namespace {
 
@@ -110,7 +111,7 @@ QStringList WithoutSlotNumbers(const QByteArray& text)
 {
     static const QRegularExpression slotNumber(R"(^(\[Part|GroupID=)\d+)", QRegularExpression::MultilineOption);
     static const QRegularExpression folder(R"((\{\$BT\}|/[^|\r\n]*)/(?=[^/|\r\n]+))");
-    static const QRegularExpression resizeCache(R"(\[PictureResizeCache\][^[]*)");
+    static const QRegularExpression resizeCache(R"(\s*\[PictureResizeCache\][^[]*)");
     return QString::fromUtf8(text).replace(slotNumber, "\\1").replace(folder, "").replace(resizeCache, "").split('\n');
 }
 
@@ -131,17 +132,22 @@ bool IsSameLine(const QString& left, const QString& right)
     return true;
 }
 
-/// Empty for equal projects, else the first line that differs, with its neighbours.
+/// Empty for equal projects, else the lines that differ, with the section of each.
 std::string FirstDifference(const QByteArray& left, const QByteArray& right)
 {
     const QStringList a = WithoutSlotNumbers(left);
     const QStringList b = WithoutSlotNumbers(right);
-    for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (!IsSameLine(a.value(i), b.value(i)))
-            return (a.mid(std::max(0, i - 3), 5).join('\n') + "\n  against\n" + b.mid(std::max(0, i - 3), 5).join('\n'))
-                .toStdString();
+    QString report;
+    QString section;
+    for (int i = 0, shown = 0; i < std::max(a.size(), b.size()) && shown < 8; ++i) {
+        if (a.value(i).startsWith('['))
+            section = a.value(i).trimmed();
+        if (!IsSameLine(a.value(i), b.value(i))) {
+            report += section + " " + a.value(i).trimmed() + "\n    against " + b.value(i).trimmed() + "\n";
+            ++shown;
+        }
     }
-    return {};
+    return report.toStdString();
 }
 
 class RandomEditing : public CVxMainWindowTest {
@@ -325,6 +331,9 @@ TEST_F(RandomEditing, NothingCrashesHangsOrIsLost)
     const int steps = qEnvironmentVariableIsEmpty("VINTORA_RANDOM_STEPS")
                           ? 1500
                           : qEnvironmentVariableIntValue("VINTORA_RANDOM_STEPS");
+    const int checkEvery = qEnvironmentVariableIsEmpty("VINTORA_RANDOM_CHECK_EVERY")
+                               ? 100
+                               : std::max(1, qEnvironmentVariableIntValue("VINTORA_RANDOM_CHECK_EVERY"));
     m_random.seed(m_seed);
     StartWith(MakeFurnishedHouse());
 
@@ -337,7 +346,7 @@ TEST_F(RandomEditing, NothingCrashesHangsOrIsLost)
         watchdog.Step(step);
         Step();
         std::string fault = window->isVisible() ? std::string() : "The window closed";
-        if (fault.empty() && (step % 100 == 0 || step == steps))
+        if (fault.empty() && (step % checkEvery == 0 || step == steps))
             fault = CheckProject();
         if (fault.empty())
             continue;
