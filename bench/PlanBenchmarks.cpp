@@ -4,10 +4,13 @@
 #include "app/MainWindow.h"
 #include "bench/BenchSession.h"
 #include "core/AppDoc.h"
+#include "foundation/system/AppHelperCallback.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -219,6 +222,7 @@ void UndoStep(benchmark::State& state, EVxBenchSize size, bool measureUndo)
             state.PauseTiming();
         Doc().SetModified();
         Doc().GetFloor().Parts.at(sofa).PosX += 10;
+        Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
         Doc().CloseUndoStep();
         Session::Settle();
         if (measureUndo)
@@ -260,7 +264,102 @@ void WriteScene(benchmark::State& state, EVxBenchSize size)
     }
 }
 
+/// What the plan view shows on the screen now, as the X server has it, partial repaints included.
+QImage Shown()
+{
+    Session::Settle();
+    return Area().screen()->grabWindow(Area().winId()).toImage();
+}
+
+void DragSteps(const CVxPoint& start, int steps)
+{
+    const QPoint from = InView(start);
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Session::Settle();
+    QPoint to = from;
+    for (int step = 0; step < steps; ++step) {
+        const int offset = 8 + (step % 20) * 3;
+        to = from + QPoint(offset, offset / 2);
+        SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
+        Session::Settle();
+    }
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Session::Settle();
+}
+
 } // namespace
+
+bool WritePlanPictures(const QString& folder)
+{
+    const QDir dir(folder);
+    const auto save = [&](const QImage& image, const char* name) { return image.save(dir.filePath(name)); };
+    bool saved = true;
+    Session::Get().Reopen(EVxBenchSize::Middle);
+    QImage whole(Area().size(), QImage::Format_RGB32);
+    Area().render(&whole);
+    saved &= save(whole, "whole.png");
+    saved &= save(Shown(), "whole-shown.png");
+
+    // A step that touches one object, taken back.
+    const int sofa = FindObject("Three-seat sofa");
+    Doc().SetModified();
+    Doc().GetFloor().Parts.at(sofa).PosX += 40;
+    Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
+    Doc().CloseUndoStep();
+    GetAppHelper().RepaintPlan();
+    saved &= save(Shown(), "moved.png");
+    Doc().Undo();
+    saved &= save(Shown(), "undone.png");
+    Doc().Redo();
+    saved &= save(Shown(), "redone.png");
+    Doc().Undo();
+
+    // Dragging an object.
+    DragSteps(CentreOf(Doc().GetFloor().Parts.at(sofa)), 7);
+    saved &= save(Shown(), "dragged-object.png");
+    Doc().Undo();
+    saved &= save(Shown(), "dragged-object-undone.png");
+
+    // Select all with the listing open.
+    CVxMainWindow& window = *Session::Get().Window;
+    window.ProcessCommand(EVxCommand::ShowObjectListing);
+    Session::Settle();
+    window.ProcessCommand(EVxCommand::SelectAll);
+    saved &= save(Shown(), "selected.png");
+    saved &= save(window.screen()->grabWindow(window.winId()).toImage(), "selected-window.png");
+    Doc().DeselectAll(true);
+    saved &= save(Shown(), "deselected.png");
+    window.ProcessCommand(EVxCommand::ShowObjectListing);
+    Session::Settle();
+
+    // Dragging a wall.
+    const auto& walls = Doc().GetFloor().Walls.Walls;
+    const CVxPoint middle = walls.at(walls.size() / 2).PointAt(0.5);
+    window.ProcessCommand(EVxCommand::EditWalls);
+    Session::Settle();
+    DragSteps(middle, 9);
+    saved &= save(Shown(), "dragged-wall.png");
+    Doc().ActiveEditor->End(true);
+    saved &= save(Shown(), "dragged-wall-kept.png");
+    QImage afterWall(Area().size(), QImage::Format_RGB32);
+    Area().render(&afterWall);
+    saved &= save(afterWall, "dragged-wall-rendered.png");
+
+    // One room in view.
+    Session::Get().Reopen(EVxBenchSize::Middle);
+    Doc().SelectPart(FindObject("Rug"), false);
+    window.ProcessCommand(EVxCommand::ZoomToSelection);
+    Doc().DeselectAll(true);
+    Session::Settle();
+    QImage zoomed(Area().size(), QImage::Format_RGB32);
+    Area().render(&zoomed);
+    saved &= save(zoomed, "zoomed.png");
+    saved &= save(Shown(), "zoomed-shown.png");
+    Session::Get().Reopen(EVxBenchSize::Middle);
+    return saved;
+}
+
+namespace {} // namespace
 
 void RegisterPlanBenchmarks()
 {

@@ -1,4 +1,8 @@
 #pragma once
 
+class QString;
+
 /// Open, save, paint, hover, drag, undo, select all and scene writing, on the real window at each size of the house.
 void RegisterPlanBenchmarks();
+/// Saves pictures of the plan view of the middle house after typical steps into that folder, to compare builds.
+bool WritePlanPictures(const QString& folder);

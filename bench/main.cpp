@@ -15,11 +15,11 @@
 
 namespace {
 
-/// The value after `--write-house`, or null.
-const char* FindHouseToWrite(int argc, char** argv)
+/// The value after that option, or null.
+const char* FindOption(int argc, char** argv, const char* option)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--write-house") == 0)
+        if (std::strcmp(argv[i], option) == 0)
             return argv[i + 1];
     }
     return nullptr;
@@ -40,8 +40,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
 
-    const char* houseToWrite = FindHouseToWrite(argc, argv);
-    if (!houseToWrite)
+    const char* houseToWrite = FindOption(argc, argv, "--write-house");
+    const char* picturesFolder = FindOption(argc, argv, "--write-plans");
+    if (!houseToWrite && !picturesFolder)
         benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         }
         return EXIT_SUCCESS;
     }
+    if (picturesFolder)
+        return WritePlanPictures(QString::fromLocal8Bit(picturesFolder)) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     RegisterPlanBenchmarks();
     RegisterEngineBenchmarks();

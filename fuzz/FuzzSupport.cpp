@@ -49,8 +49,8 @@ void InitFuzzing(int* argc, char*** argv, bool widgets)
     });
 
     // Kept to the end, which libFuzzer reaches through exit(): the platform's screens stay reachable from it.
-    static QGuiApplication* application = nullptr;
-    application = widgets ? new QApplication(*argc, *argv) : new QGuiApplication(*argc, *argv);
+    [[maybe_unused]] static QGuiApplication* const application =
+        widgets ? new QApplication(*argc, *argv) : new QGuiApplication(*argc, *argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

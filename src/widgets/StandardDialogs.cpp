@@ -1,5 +1,6 @@
 #include "widgets/StandardDialogs.h"
 
+#include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 
@@ -36,6 +37,15 @@ QString GetLastFolder()
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
 }
 
+/// The last folder may be one that cannot take the file, such as that of the samples that come with the program.
+QString GetSaveFolder()
+{
+    const QString last = GetLastFolder();
+    if (last.isEmpty())
+        return QDir::homePath();
+    return QFileInfo(last).isDir() && QFileInfo(last).isWritable() ? last : GetUserDocsPath().ToQString();
+}
+
 void NoteFolderOf(const CVxString& path, EVxLastFolder lastFolder)
 {
     if (!path.IsEmpty() && lastFolder == EVxLastFolder::Remember)
@@ -70,8 +80,7 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
                            EVxLastFolder lastFolder, int* filterIndex)
 {
-    QString path =
-        QDir(GetLastFolder().isEmpty() ? QDir::homePath() : GetLastFolder()).filePath(defaultName.ToQString());
+    QString path = QDir(GetSaveFolder()).filePath(defaultName.ToQString());
     const QStringList entries = MakePortableFilter(filter).split(";;");
     QString entry = entries.value(filterIndex ? *filterIndex : 0);
     for (bool agreed = false; !agreed;) {

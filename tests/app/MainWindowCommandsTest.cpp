@@ -147,6 +147,7 @@ TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
     folder.Write("a.lng", "[Main]\nLanguage=A\nLanguageID=7;de\nDirection=RTL\n[MainMenu]\nItem1=Projekt\n");
     folder.Write("b.lng", "[Main]\nLanguage=B\nLanguageID=8;de-AT\n");
     CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.Clear(); // Only these two, and not the program's own German.
     localize.ScanLanguageFiles(folder.Path());
     EXPECT_EQ(MatchLanguage(localize, "de-AT"), 8);
     EXPECT_EQ(MatchLanguage(localize, "de-CH"), 7);

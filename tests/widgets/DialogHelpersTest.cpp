@@ -1,3 +1,4 @@
+#include "foundation/system/Folders.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
@@ -8,6 +9,7 @@
 #include "widgets/StandardDialogs.h"
 #include "widgets/TouchMenuOtherDlg.h"
 
+#include <QFileDialog>
 #include <QTest>
 
 namespace {
@@ -56,6 +58,25 @@ TEST_F(DialogHelpers, AppendedExtensionNeverReplacesAFileUnasked)
     EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
     EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), folder.Path("plan.vnp"));
     EXPECT_EQ(helper.Messages.size(), 2u);
+}
+
+TEST_F(DialogHelpers, SaveStartsInAFolderThatCanBeWritten)
+{
+    CVxTestFolder folder;
+    QString shown;
+    const auto look = [&shown](QDialog& dialog) { shown = static_cast<QFileDialog&>(dialog).directory().path() + '/'; };
+    const struct {
+        QString last, expected;
+    } cases[] = {
+        {folder.Path().ToQString(), folder.Path().ToQString()},
+        {folder.Path("gone/").ToQString(), GetUserDocsPath().ToQString()},
+    };
+    for (const auto& [last, expected] : cases) {
+        options.LastOpenFolder = last;
+        const CVxDialogAnswers answers({look});
+        EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
+        EXPECT_EQ(shown.toStdString(), expected.toStdString());
+    }
 }
 
 TEST_F(DialogHelpers, TableOfTextsReachesEveryKindOfWidget)

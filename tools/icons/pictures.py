@@ -96,6 +96,18 @@ def navigation_help():
     return pixels(650, 384, box(-1, -1, 652, 386, "#f7fafd", NONE, 0) + line("M16 192h618M92 20v344", SKY) + walking + examining)
 
 
+PROJECT_FILE = PAGE + placed(6.6, 9, .45, LOGO)
+OBJECT_FILE = PAGE + placed(6.6, 9, .45, CHAIR)
+LIBRARY_FILE = PAGE + box(8, 10, 2.5, 9, BLUE) + box(10.5, 12, 2.5, 7, SAND) + box(13, 9, 3, 10, ORANGE)
+
+# The desktop shows our files with these, found by the name of their type.
+FILE_TYPE_ICONS = {
+    "application-x-vintora-project": PROJECT_FILE,
+    "application-x-vintora-object": OBJECT_FILE,
+    "application-x-vintora-library": LIBRARY_FILE,
+}
+
+
 CURSORS = {
     "icons/cur_cross.png": pixels(32, 32, CROSS),
     "icons/cur_cross-sel.png": pixels(32, 32, CROSS + MARQUEE),
@@ -114,9 +126,9 @@ RESOURCES = {
     "icons/png/tbFileSave.png": icon(25, DISK),
     "icons/png/tbRefresh_xx.png": icon(25, REFRESH),
     "icons/tbExport3D_xx.png": icon(25, placed(-1, -1, .88, CUBE) + line("M13 19h9M18.5 15.5 22 19l-3.5 3.5", ORANGE, 2.2)),
-    "icons/vnFileIcon32.png": icon(32, PAGE + placed(6.6, 9, .45, LOGO)),
-    "icons/vnFileObjectIcon32.png": icon(32, PAGE + placed(6.6, 9, .45, CHAIR)),
-    "icons/vnFileLibraryIcon32.png": icon(32, PAGE + box(8, 10, 2.5, 9, BLUE) + box(10.5, 12, 2.5, 7, SAND) + box(13, 9, 3, 10, ORANGE)),
+    "icons/vnFileIcon32.png": icon(32, PROJECT_FILE),
+    "icons/vnFileObjectIcon32.png": icon(32, OBJECT_FILE),
+    "icons/vnFileLibraryIcon32.png": icon(32, LIBRARY_FILE),
     **{f"icons/Merge{number}.png": merge(x) for number, x in {1: 1, 2: 7, 4: 11, 5: 17}.items()},
     **{f"icons/Merge{number}.png": merge(y, True) for number, y in {6: 1, 7: 7, 9: 11, 10: 17}.items()},
     "icons/Merge3.png": icon(24, box(4, 4, 16, 16, SKY) + box(9, 9, 6, 6, "#f6c9c6", RED)),

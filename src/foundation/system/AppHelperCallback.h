@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <memory>
 
-class CVxAttachment;
+struct CVxAttachment;
 class CVxGroupColors;
 class CVxPart;
 class CVxProject;
-class CVxViewpoint;
+struct CVxViewpoint;
 class CVxWall;
 class CVxWallHole;
 class CVxWallVertex;
