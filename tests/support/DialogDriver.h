@@ -22,8 +22,8 @@ class CVxDialogAnswers {
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    explicit CVxDialogAnswers(std::initializer_list<Answer> answers) : CVxDialogAnswers(std::vector(answers)) {}
-    explicit CVxDialogAnswers(const std::vector<Answer>& answers);
+    explicit CVxDialogAnswers(std::initializer_list<Answer> answers) : CVxDialogAnswers(std::deque<Answer>(answers)) {}
+    explicit CVxDialogAnswers(std::deque<Answer> answers);
     ~CVxDialogAnswers();
 
 private:

@@ -94,7 +94,8 @@ TEST_F(DamagedFiles, NeverKeepTheProgramFromStarting)
         WriteFileBytes(file.Path, damaged);
         options.Recent[0] = lastProject;
         {
-            const CVxDialogAnswers answers(file.Answers);
+            const CVxDialogAnswers answers(
+                std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
             Start();
             ASSERT_TRUE(window->isVisible());
             EXPECT_FALSE(doc->Project.Floors.empty());
