@@ -64,7 +64,11 @@ protected:
         return m_localize.TryGetString(m_localize.FindSection(section.c_str()), item, text);
     }
 
-    static inline const Defaults items = ListLanguageItems();
+    /// Listed when first needed, since every test of this program, and each process that one starts, would wait for it.
+    const Defaults& items = []() -> const Defaults& {
+        static const Defaults listed = ListLanguageItems();
+        return listed;
+    }();
 
 private:
     CVxLocalize& m_localize = CVxLocalize::GetInstance();
