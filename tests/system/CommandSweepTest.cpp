@@ -102,9 +102,19 @@ private:
     static void Trap(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
         // The X server's errors about windows that a window manager is still framing while the sweep has already
-        // closed them come from the pace of the sweep, not from the program.
-        if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith("QXcbConnection: XCB error"))
-            s_warnings << message;
+        // closed them come from the pace of the sweep, not from the program. So does a refused clipboard: test
+        // programs that run side by side on one X display take the selection from each other.
+        static const char* const kPlatformNoise[] = {
+            "QXcbConnection: XCB error",
+            "QXcbClipboard::setMimeData: Cannot set X11 selection owner",
+        };
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        for (const char* noise : kPlatformNoise) {
+            if (message.startsWith(QLatin1String(noise)))
+                return;
+        }
+        s_warnings << message;
     }
 
     static inline QStringList s_warnings;
