@@ -4,9 +4,9 @@
 //     screenshots OUTPUT [--languages FOLDER] [--touch] [PROJECT]
 //
 // The options and the language are the user's (run it with a home of its own); FOLDER adds further language files.
-// Every command of the main window runs in turn, first with nothing selected, then with one object and then with one
-// wall selected. A window that a command opens is saved with each of its tabs, then cancelled. tools/screenshots/take
-// runs it in every language, at both scales and in touch mode.
+// Every command of the main window runs in turn, with one object selected, then with nothing; the properties of a
+// door and of a dimension line follow. A window that a command opens is saved with each of its tabs, then cancelled.
+// tools/screenshots/take runs it in every language, at both scales and in touch mode.
 
 #include "app/MainWindow.h"
 #include "app/panels/Panels.h"
@@ -15,11 +15,14 @@
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <set>
@@ -48,7 +52,7 @@ const std::set<Cmd> kToggles = {Cmd::HelpOverlay,     Cmd::LocalCoordinates,  Cm
                                 Cmd::ShowAnnotations, Cmd::DrawFloorTextures, Cmd::ShowGrid,    Cmd::ShowGridLabels,
                                 Cmd::ShowCaptions,    Cmd::ShowFloorPlanImage};
 
-/// Take away what the later commands need.
+/// Take away or move out of sight what the later commands need.
 const std::set<Cmd> kDestructive = {Cmd::Cut,
                                     Cmd::Remove,
                                     Cmd::RemoveAllObjects,
@@ -59,7 +63,12 @@ const std::set<Cmd> kDestructive = {Cmd::Cut,
                                     Cmd::Ungroup,
                                     Cmd::RemoveFloorPlanImage,
                                     Cmd::DiscardChanges,
-                                    Cmd::AcceptChanges};
+                                    Cmd::AcceptChanges,
+                                    Cmd::AddFloor,
+                                    Cmd::SwapWithHigherFloor,
+                                    Cmd::SwapWithLowerFloor,
+                                    Cmd::GoUpOneFloor,
+                                    Cmd::GoDownOneFloor};
 
 void Wait(int milliseconds)
 {
@@ -74,6 +83,37 @@ QString FileNamePart(QString text)
     text.remove('&');
     text.replace(QRegularExpression("[^\\w]+", QRegularExpression::UseUnicodePropertiesOption), "-");
     return text.left(40).toLower();
+}
+
+/// The texts of `form` that their widgets show cut off, as "objectName: text".
+QStringList FindClippedTexts(const QWidget& form)
+{
+    QStringList clipped;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&form) || widget->width() <= 0)
+            continue;
+        QString text;
+        bool cut = false;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = label->text();
+            if (label->wordWrap())
+                cut = label->heightForWidth(label->width()) > label->height() + 1;
+            else
+                cut = label->sizeHint().width() > label->width() + 1;
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            if (const auto* tool = qobject_cast<const QToolButton*>(widget);
+                tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
+            text = button->text();
+            cut = button->sizeHint().width() > button->width() + 1;
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            text = group->title();
+            cut = group->fontMetrics().horizontalAdvance(text) + 12 > group->width();
+        }
+        if (cut && !text.trimmed().isEmpty() && !text.startsWith('<'))
+            clipped << QString("%1: %2").arg(widget->objectName(), text.simplified());
+    }
+    return clipped;
 }
 
 /// Saves the windows that open while a command runs, and closes them again.
@@ -111,13 +151,13 @@ public:
         const QString file = name + ".png";
         widget.grab().save(QDir(m_folder).filePath(file));
         const QSize size = widget.size();
-        const QRect screen = widget.screen() ? widget.screen()->availableGeometry() : QRect();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         m_index << file << '\t' << widget.metaObject()->className() << '\t' << widget.windowTitle() << '\t'
                 << size.width() << 'x' << size.height()
-                << (screen.isValid() && (size.width() > screen.width() || size.height() > screen.height())
-                        ? "\tlarger than the screen"
-                        : "")
-                << '\n';
+                << (size.width() > screen.width() || size.height() > screen.height() ? "\tlarger than the screen" : "");
+        if (const QStringList clipped = FindClippedTexts(widget); !clipped.isEmpty())
+            m_index << "\tcut off: " << clipped.join(" | ");
+        m_index << '\n';
         m_index.flush();
     }
 
@@ -224,6 +264,7 @@ void RunCommands(CVxMainWindow& window, CVxWindowCatcher& catcher, QTextStream& 
             catcher.End();
         }
         doc.CancelCurrentMode(false);
+        index << name << "\tobjects: " << doc.GetFloor().Parts.GetUsedCount() << '\n';
     }
 }
 
@@ -290,7 +331,7 @@ int main(int argc, char** argv)
     if (window.isMaximized())
         Wait(1000);
     else
-        window.resize(1400, 860);
+        window.resize(QSize(1400, 860).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
     Wait(1000);
     catcher.Save(window, "000-window");
 
