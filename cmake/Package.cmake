@@ -52,8 +52,9 @@ set(CPACK_PACKAGE_NAME vintora)
 set(CPACK_PACKAGE_VENDOR Vintora)
 set(CPACK_PACKAGE_CONTACT "Vintora <${mail_address}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DESCRIPTION
-    "Walls with doors and windows, rooms, furniture and fittings from the library, plans, elevations, 3D and printing.")
+set(CPACK_PACKAGE_DESCRIPTION "Walls with doors and windows, rooms, furniture and fittings from the library,
+plans, elevations, 3D and printing.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${web_site}")

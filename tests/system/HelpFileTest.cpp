@@ -110,10 +110,13 @@ TEST(HelpFileTest, EveryPictureOfTheGuideAndTheReadmeIsThere)
     }
 }
 
-TEST(HelpFileTest, TheGuideNamesEachPlaceOnce)
+TEST(HelpFileTest, TheGuideNamesEachPlaceOnceAndLinksOnlyToItsPlaces)
 {
-    QStringList anchors = AnchorsOf(ReadText(ProgramFolder() + "Vintor.html"));
+    const QString html = ReadText(ProgramFolder() + "Vintor.html");
+    QStringList anchors = AnchorsOf(html);
     const int all = anchors.size();
     anchors.removeDuplicates();
     EXPECT_EQ(anchors.size(), all);
+    for (const QString& link : Captures(html, R"(href\s*=\s*"#([^"]*)\")"))
+        EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
 }

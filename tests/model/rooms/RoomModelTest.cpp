@@ -159,3 +159,37 @@ TEST(RoomDefinitions, FallBackOnTheFirstCorner)
     floor.Walls.SetRectangle(600, 300, 10, 265);
     EXPECT_EQ(TraceFloor(floor).Rooms[0].Name, "Hall");
 }
+
+TEST(RoomTracing, EndsOnWallsThatCrossFarFromTheOrigin)
+{
+    // Long walls out to 44,444 km: their crossings, rounded to the hundredth, fall beside both walls, and the pieces
+    // crossed again without end. Each pair of walls is split once at most, so no more than n * n edges come of them.
+    const CVxPoint walls[][2] = {
+        {{0, 0}, {500, 0}},
+        {{0, 0}, {0, 10}},
+        {{0, 300}, {500, 300}},
+        {{500, 0}, {500, 10}},
+        {{0, 10}, {500, 10}},
+        {{0, 10}, {500, 0}},
+        {{0, 10}, {500, 10}},
+        {{0, 0}, {0, 10}},
+        {{0, 10}, {44444444, 0}},
+        {{0, 0}, {0, 300}},
+        {{0, 4}, {0, 300}},
+        {{0, 10}, {0, 300}},
+        {{500, 10}, {500, 300}},
+        {{500, 10}, {22222221, 0}},
+        {{500, 10}, {44444444, 0}},
+        {{0, 10}, {0, 44}},
+        {{0, 300}, {444444, 44444444444}},
+        {{0, 300}, {0, 500}},
+    };
+    CVxFloor floor;
+    floor.Walls.Walls.clear();
+    for (const auto& [from, to] : walls)
+        AddCentredWall(floor.Walls, from, to);
+    const CVxRoomModel model = TraceFloor(floor);
+    const size_t count = std::size(walls);
+    EXPECT_LE(model.Edges.size(), count * count + count);
+    EXPECT_FALSE(model.Rooms.empty());
+}
