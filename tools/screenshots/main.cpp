@@ -244,10 +244,8 @@ void RunCommands(CVxMainWindow& window, CVxWindowCatcher& catcher, QTextStream& 
             index << prefix << number << "\tdisabled\n";
             continue;
         }
-        const QString name = QString("%1%2-%3")
-                                 .arg(prefix)
-                                 .arg(number, 3, 10, QChar('0'))
-                                 .arg(FileNamePart(GetDefaultCommandName(command).ToQString()));
+        // The same name in every language, so that the folders compare picture by picture.
+        const QString name = QString("%1%2").arg(prefix).arg(number, 3, 10, QChar('0'));
         catcher.Begin(name);
         window.ProcessCommand(command);
         catcher.End();
@@ -345,7 +343,7 @@ int main(int argc, char** argv)
         if (QMenu* menu = entry->menu()) {
             menu->popup(window.mapToGlobal(window.menuBar()->actionGeometry(entry).bottomLeft()));
             Wait(300);
-            catcher.Save(*menu, QString("002-menu%1-%2").arg(menuNumber++).arg(FileNamePart(menu->title())));
+            catcher.Save(*menu, QString("002-menu%1").arg(menuNumber++));
             menu->close();
         }
     }
@@ -353,7 +351,7 @@ int main(int argc, char** argv)
     int dockNumber = 0;
     for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
         if (dock->isVisible())
-            catcher.Save(*dock, QString("001-panel%1-%2").arg(dockNumber++).arg(FileNamePart(dock->windowTitle())));
+            catcher.Save(*dock, QString("001-panel%1-%2").arg(dockNumber++).arg(FileNamePart(dock->objectName())));
     }
     catcher.Save(window, "001-window-all-panels");
 
