@@ -16,6 +16,7 @@
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
+#include "widgets/FitToScreen.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -118,8 +119,11 @@ void CVxMainWindow::CreatePlanView()
 void CVxMainWindow::RestoreWindowGeometry()
 {
     const CVxOptions& options = *CVxOptions::GetInstance();
-    if (options.MainWndWidth > 0 && options.MainWndHeight > 0 && !isMaximized())
+    if (options.MainWndWidth > 0 && options.MainWndHeight > 0 && !isMaximized()) {
         setGeometry(options.MainWndLeft, options.MainWndTop, options.MainWndWidth, options.MainWndHeight);
+        // Stored on a larger screen, or at a smaller scale, the window would reach beyond this one.
+        FitWidgetToScreen(this);
+    }
     if (options.MainWndMax)
         setWindowState(Qt::WindowMaximized);
 }

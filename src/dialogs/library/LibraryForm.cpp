@@ -5,6 +5,7 @@
 #include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
+#include "widgets/FitToScreen.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
 #include "widgets/Shell.h"
@@ -274,6 +275,8 @@ void CVxLibraryForm::ShowAddObjectsPopup(QWidget* anchor)
         popup.resize(popup.size().boundedTo(window->size() - QSize(0, place.bottom() + 1)));
         popup.move(window->mapToGlobal(PlacePopup(popup.size(), place, Qt::BottomEdge, window->size())));
     }
+    // Without an anchor nothing bounds it but the screen, which at large scales is lower than the popup.
+    FitWidgetToScreen(&popup);
 
     m_popup = &popup;
     ShowSections();

@@ -6,7 +6,7 @@
 #include "dialogs/objprops/ObjStairsPropForm.h"
 #include "dialogs/objprops/ObjectPreview.h"
 #include "dialogs/objprops/PartFields.h"
-#include "dialogs/objprops/ScrollToFit.h"
+#include "widgets/ScrollToFit.h"
 #include "dialogs/objprops/VelWardrobePropForm.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/DC.h"

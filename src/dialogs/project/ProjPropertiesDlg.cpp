@@ -13,6 +13,9 @@
 #include "widgets/Fields.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
+#include "widgets/ScrollToFit.h"
+
+#include <QShowEvent>
 
 #include <cmath>
 
@@ -56,6 +59,18 @@ CVxProjPropertiesDlg::CVxProjPropertiesDlg(QWidget* parent)
 }
 
 CVxProjPropertiesDlg::~CVxProjPropertiesDlg() = default;
+
+void CVxProjPropertiesDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || m_ui->Content->parentWidget() != this)
+        return;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ScrollToFitScreen(this, m_ui->Content);
+    adjustSize();
+    setFixedSize(size());
+}
 
 void CVxProjPropertiesDlg::SetUpForm()
 {

@@ -26,6 +26,10 @@ public:
     void accept() override;
     void OnColorChosen(const CVxColorPickData& result) override;
 
+protected:
+    /// On a screen too low for it, the settings scroll below the buttons.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SetUpForm();
     void LocalizeTexts();

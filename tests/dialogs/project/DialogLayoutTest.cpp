@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -148,6 +150,27 @@ TEST_F(DialogLayoutTest, EveryDialogFitsItsTextsInLargeFontsAndRightToLeft)
         }
         QApplication::setFont(originalFont);
     }
+}
+
+TEST_F(DialogLayoutTest, ProjectPropertiesScrollBelowTheButtonsOnALowScreen)
+{
+    QFont large = originalFont;
+    large.setPointSizeF(originalFont.pointSizeF() * 2);
+    QApplication::setFont(large);
+    CVxProjPropertiesDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const auto& buttons = Child<QWidget>(dialog, "buttonBox");
+    EXPECT_LT(dialog.height(), screen.height());
+    const int buttonsTop = buttons.mapToGlobal(QPoint()).y();
+    EXPECT_GE(buttonsTop, screen.top());
+    EXPECT_LE(buttonsTop + buttons.height(), screen.bottom());
+    const auto* area = dialog.findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // Every setting is still there, below.
+    EXPECT_TRUE(area->isAncestorOf(&Child<QWidget>(dialog, "EdGridSize")));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "dialogs/objprops/ScrollToFit.h"
+#include "widgets/ScrollToFit.h"
 
 #include <QDialog>
 #include <QLayout>
