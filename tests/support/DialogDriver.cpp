@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-CVxDialogAnswers::CVxDialogAnswers(std::initializer_list<Answer> answers)
-    : m_answers(answers), m_busy{QApplication::activeModalWidget()}
+CVxDialogAnswers::CVxDialogAnswers(std::deque<Answer> answers)
+    : m_answers(std::move(answers)), m_busy{QApplication::activeModalWidget()}
 {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { LookForDialog(); });
     m_timer.start(1);

@@ -21,7 +21,8 @@ class CVxDialogAnswers {
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    explicit CVxDialogAnswers(std::initializer_list<Answer> answers);
+    explicit CVxDialogAnswers(std::initializer_list<Answer> answers) : CVxDialogAnswers(std::deque<Answer>(answers)) {}
+    explicit CVxDialogAnswers(std::deque<Answer> answers);
     ~CVxDialogAnswers();
 
 private:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -88,17 +89,23 @@ void CVxRoomModel::SplitEdgesAtCrossings(CVxPointIndex& known)
     for (const auto& edge : Edges)
         reaches.push_back(ReachOf(*edge));
 
-    // Splitting appends edges, which get their turn too. n edges cross at most n (n - 1) / 2 times, and each crossing
-    // adds two edges, so there are never more than n * n. Crossings rounded to the hundredth can lie just beside both
-    // edges at coordinates far from the origin, where the pieces cross again and again: the bound ends that.
-    const size_t limit = reaches.size() * reaches.size() + reaches.size();
-    for (size_t i = 0; i < reaches.size() && Edges.size() <= limit; ++i) {
-        for (size_t j = i + 1; j < reaches.size() && Edges.size() <= limit; ++j) {
+    // Splitting appends edges, which get their turn too. Two straight walls cross once at most: once the pieces of
+    // two walls have met, other pieces of them are not split again. Far from the origin a crossing rounded to the
+    // hundredth falls just beside both walls, and their pieces would otherwise seem to cross again and again.
+    std::set<std::pair<int, int>> crossedWalls;
+    for (size_t i = 0; i < reaches.size(); ++i) {
+        for (size_t j = i + 1; j < reaches.size(); ++j) {
             if (AreApart(reaches[i], reaches[j]))
                 continue;
+            const std::pair<int, int> walls = std::minmax(Edges[i]->WallIndex, Edges[j]->WallIndex);
+            if (walls.first == walls.second || crossedWalls.count(walls))
+                continue;
             const std::optional<CVxPoint> crossing = FindCrossing(*Edges[i], *Edges[j]);
+            if (!crossing)
+                continue;
+            crossedWalls.insert(walls);
             for (const size_t index : {i, j}) {
-                if (crossing && SplitEdge(*Edges[index], *crossing, known)) {
+                if (SplitEdge(*Edges[index], *crossing, known)) {
                     reaches[index] = ReachOf(*Edges[index]);
                     reaches.push_back(ReachOf(*Edges.back()));
                 }

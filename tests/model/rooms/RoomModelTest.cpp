@@ -163,7 +163,7 @@ TEST(RoomDefinitions, FallBackOnTheFirstCorner)
 TEST(RoomTracing, EndsOnWallsThatCrossFarFromTheOrigin)
 {
     // Long walls out to 44,444 km: their crossings, rounded to the hundredth, fall beside both walls, and the pieces
-    // crossed again without end.
+    // crossed again without end. Each pair of walls is split once at most, so no more than n * n edges come of them.
     const CVxPoint walls[][2] = {
         {{0, 0}, {500, 0}},
         {{0, 0}, {0, 10}},
