@@ -3,8 +3,8 @@
 #include "app/panels/Panels.h"
 #include "model/project/PrintSetup.h"
 #include "model/rooms/WallSideAppearances.h"
-#include "support/TestFiles.h"
 #include "support/MainWindowTest.h"
+#include "support/TestFiles.h"
 #include "support/WebServer.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
-
 
 // Every command of the main window, triggered as the user would trigger it, in the plain plan and in each editing
 // mode: each one does what it is for, or is not offered.
@@ -140,18 +139,18 @@ Answer Cancel(const char* className)
 /// What is prepared before a command runs, on the lower floor of the furnished house.
 enum class Given {
     Nothing,
-    Box,       ///< The box is selected.
-    Pair,      ///< The box and the label.
-    Polygon,   ///< A polygon is added and selected.
-    Group,     ///< The box and the label are grouped into one complex object, which is selected.
-    Picture,   ///< A picture object is added and selected.
-    Edited,    ///< The box was moved as one undo step.
-    Undone,    ///< That move was undone.
-    OnWall,    ///< The last press of the mouse was on a wall, nothing selected.
-    InRoom,    ///< The last press of the mouse was inside the living room, off every object.
-    Measured,  ///< All walls carry dimension lines.
-    Zoomed,    ///< The view is zoomed in far.
-    OtherFile, ///< Another project was opened after the house, so the house is the second recent file.
+    Box,         ///< The box is selected.
+    Pair,        ///< The box and the label.
+    Polygon,     ///< A polygon is added and selected.
+    Group,       ///< The box and the label are grouped into one complex object, which is selected.
+    Picture,     ///< A picture object is added and selected.
+    Edited,      ///< The box was moved as one undo step.
+    Undone,      ///< That move was undone.
+    OnWall,      ///< The last press of the mouse was on a wall, nothing selected.
+    InRoom,      ///< The last press of the mouse was inside the living room, off every object.
+    Measured,    ///< All walls carry dimension lines.
+    Zoomed,      ///< The view is zoomed in far.
+    OtherFile,   ///< Another project was opened after the house, so the house is the second recent file.
     InClipboard, ///< A copy of the box is on the clipboard.
     Label,       ///< The label, which lies over the box, is selected.
     Touch,       ///< Nothing is selected in the touch layout.
@@ -289,8 +288,9 @@ protected:
     {
         const auto kept = [this](const QByteArray& project) {
             QList<QByteArray> lines = project.split('\n');
-            lines.erase(std::remove_if(lines.begin(), lines.end(), [this](const QByteArray& line) { return IsIgnored(line); }),
-                        lines.end());
+            lines.erase(
+                std::remove_if(lines.begin(), lines.end(), [this](const QByteArray& line) { return IsIgnored(line); }),
+                lines.end());
             return lines;
         };
         const QList<QByteArray> was = kept(text), is = kept(GetProjectText(doc->Project));
@@ -793,9 +793,7 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
         {Cmd::Options, "CVxOptionsDlg"},
     };
     // What a mode's own commands do, besides keeping the mode.
-    const auto checksTool = [this](Cmd tool) {
-        return [this, tool] { EXPECT_TRUE(ActionOf(tool).isChecked()); };
-    };
+    const auto checksTool = [this](Cmd tool) { return [this, tool] { EXPECT_TRUE(ActionOf(tool).isChecked()); }; };
     bool showObjectsBefore = false;
     const auto showsObjects = [this, &showObjectsBefore](bool CVxOptions::*option) {
         return [this, option, &showObjectsBefore] {
@@ -821,7 +819,8 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
         {{Mode::Polygon, Cmd::RotatePolygonLeft}, keepsOnAccept},
         {{Mode::Polygon, Cmd::RotatePolygonRight}, keepsOnAccept},
         {{Mode::Polygon, Cmd::ShowObjects}, showsObjects(&CVxOptions::PolyEditShowObjects)},
-        {{Mode::Attachments, Cmd::GoUpOneFloor}, [this] {
+        {{Mode::Attachments, Cmd::GoUpOneFloor},
+         [this] {
              EXPECT_EQ(doc->Project.GetCurrentFloorIndex(), 1) << "to see the pins of the floor above";
              ActionOf(Cmd::GoDownOneFloor).trigger();
          }},
@@ -834,9 +833,21 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
     };
     // No mode lets the user open, start or save another project, change the floors or start a second mode.
     const Cmd neverInAMode[] = {
-        Cmd::NewProject,  Cmd::Open,          Cmd::Save,       Cmd::SaveAs,        Cmd::BrowseProjects,
-        Cmd::EditWalls,   Cmd::TerrainEditor, Cmd::Attachments, Cmd::Annotations,  Cmd::EditPolygonPoints,
-        Cmd::AddFloor,    Cmd::RemoveFloor,   Cmd::SwapWithHigherFloor, Cmd::SwapWithLowerFloor, Cmd::MergeProjects,
+        Cmd::NewProject,
+        Cmd::Open,
+        Cmd::Save,
+        Cmd::SaveAs,
+        Cmd::BrowseProjects,
+        Cmd::EditWalls,
+        Cmd::TerrainEditor,
+        Cmd::Attachments,
+        Cmd::Annotations,
+        Cmd::EditPolygonPoints,
+        Cmd::AddFloor,
+        Cmd::RemoveFloor,
+        Cmd::SwapWithHigherFloor,
+        Cmd::SwapWithLowerFloor,
+        Cmd::MergeProjects,
     };
 
     CVxPrintSetup page;
@@ -850,8 +861,8 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
             const auto command = static_cast<Cmd>(id);
             if (!window->FindAction(command) || command == Cmd::NewWindow || command == Cmd::Exit)
                 continue;
-            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(start.Editing) << ", command " << id
-                                            << " \"" << doc->GetCommandName(command) << "\"");
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(start.Editing) << ", command " << id << " \""
+                                            << doc->GetCommandName(command) << "\"");
             if (!fresh) {
                 Prepare(start.Before);
                 if (start.Editing == Mode::Side)
@@ -881,7 +892,8 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
                 if (start.Editing == Mode::Attachments && command == Cmd::AddAttachment)
                     answers.push_back(Cancel("QFileDialog"));
                 // The page layout was started from the print dialog, and returns to it.
-                if (start.Editing == Mode::PageLayout && (command == Cmd::AcceptChanges || command == Cmd::DiscardChanges))
+                if (start.Editing == Mode::PageLayout &&
+                    (command == Cmd::AcceptChanges || command == Cmd::DiscardChanges))
                     answers.push_back(Cancel("CVxPrintDlg"));
                 if (command == Cmd::CheckForNewVersion)
                     answers.push_back([&](QDialog& box) {
