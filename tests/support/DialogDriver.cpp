@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -26,7 +27,9 @@ void CVxDialogAnswers::LookForDialog()
     if (!dialog || m_busy.contains(dialog))
         return;
     if (m_answers.empty()) {
-        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString() << " "
+                      << (box ? box->text().toStdString() : std::string());
         dialog->reject();
         return;
     }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 /// Plays the user in the modal dialogs that the code under test runs, one answer for each in the order they open:
 ///
