@@ -118,8 +118,8 @@ void CVxMainWindow::ZoomToSelection()
     ShowNewZoom();
 
     const CVxPoint centre = m_doc.View.PlanToCanvas(area.Center());
-    m_renderArea->ScrollOffset = {ClampToInt(viewport.width() / 2 - centre.x),
-                                  ClampToInt(viewport.height() / 2 - centre.y)};
+    const QPoint middle(viewport.width() / 2, viewport.height() / 2); // A whole pixel.
+    m_renderArea->ScrollOffset = {ClampToInt(middle.x() - centre.x), ClampToInt(middle.y() - centre.y)};
     UpdateScrollPosition();
     GetAppHelper().RepaintPlan();
     GetAppHelper().RefreshCursor();

@@ -54,7 +54,7 @@ std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& 
     for (QAction* action : bar.actions()) {
         const QWidget* widget = bar.widgetForAction(action);
         afterSpacer = afterSpacer || (widget && widget->objectName() == "Spacer");
-        if (!qobject_cast<const QToolButton*>(widget) || !widget->isVisible())
+        if (!widget || !qobject_cast<const QToolButton*>(widget) || !widget->isVisible())
             continue;
         const QString text = GetHintText(*action);
         if (text.isEmpty())

@@ -159,7 +159,8 @@ void CVxAppDoc::StartNewProject(double width, double height, EVxUnit unit, bool 
 
 bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 {
-    const CVxString file = path; // A reload passes FilePath, which closing empties.
+    // A reload passes FilePath, which closing empties.
+    const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
     CloseProject();
     const bool loaded = Project.LoadFromFile(file);
     if (loaded)

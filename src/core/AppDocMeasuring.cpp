@@ -12,8 +12,7 @@ namespace {
 CVxPoint SnapToEighthTurn(const CVxPoint& start, const CVxPoint& end)
 {
     constexpr int kEighthTurn = 45;
-    // Whole degrees below half an eighth round down, so 22.5 itself goes to the next eighth.
-    constexpr int kRoundingDegrees = kEighthTurn / 2;
+    constexpr int kRoundingDegrees = 22; ///< Up to 23 degrees past an eighth stay with it, as in every mode.
     const CVxPoint line = end - start;
     const int eighths = ClampToInt((line.GetAngle() + kRoundingDegrees) / kEighthTurn);
     const CVxPoint direction = CVxPoint(0, -1).Rotated(eighths * kEighthTurn);

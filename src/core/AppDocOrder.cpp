@@ -210,7 +210,7 @@ void CVxAppDoc::GroupSelection()
         AddColorsOf(part, colors);
         part.Selected = false;
         members.push_back(std::move(part));
-        part.Used = false;
+        part.Used = false; // NOLINT(bugprone-use-after-move): the moved-from slot is only marked free
     }
     if (members.empty())
         return;

@@ -67,6 +67,7 @@ public:
     {
         const CVxClipScope clip(m_dc, Truncated(m_inside));
         const int line = m_setup.NoteLineHeight;
+        const int gap = line / 2; // The page is laid out in whole dots.
         double y = std::floor(m_drawing.y + m_setup.DrawingHeight * m_setup.DrawingScale + line);
         if (m_setup.DrawScale) {
             DrawScaleBar(y);
@@ -78,7 +79,7 @@ public:
                 continue;
             CVxIntRect band = GetTextBand(y, line);
             m_dc.DrawText(note, band, kOneLine, kColorBlack);
-            y += line + line / 2;
+            y += line + gap;
         }
         if (m_setup.PrintComment) {
             // Wrapped lines may need more than the height that was set aside.
@@ -120,10 +121,13 @@ private:
     {
         const CVxScaleBar bar(m_doc.Project, m_setup, m_scale);
         const int line = m_setup.NoteLineHeight;
+        // In whole dots: the ticks take the upper half of the line, the bar runs at three quarters of its height.
+        const int halfLine = line / 2;
+        const int barHeight = 3 * line / 4;
         const double left = std::floor(m_drawing.x + (bar.Start - m_area.left) * m_scale + 0.5);
         const double width = RoundToInt(bar.Length * m_scale);
-        const CVxIntRect ticks = Truncated({left, y - line, left + width, y - line / 2});
-        const int middle = ClampToInt(y - 3 * line / 4);
+        const CVxIntRect ticks = Truncated({left, y - line, left + width, y - halfLine});
+        const int middle = ClampToInt(y - barHeight);
 
         const CVxPenScope pen(m_dc, kColorBlack);
         m_dc.DrawLine(ticks.left, ticks.top, ticks.left, ticks.bottom);
@@ -133,7 +137,7 @@ private:
         // Centred under the bar, as far as the printout's right margin lets it.
         const int textWidth = m_dc.GetTextExtent(bar.Text).width();
         const double x = std::min(left + (width - textWidth) / 2, double(GetTextBand(y, line).right) - textWidth);
-        m_dc.TextOut(bar.Text, ClampToInt(x), ClampToInt(y + line / 2 + 2), EVxTextAlign::Bottom, kColorBlack);
+        m_dc.TextOut(bar.Text, ClampToInt(x), ClampToInt(y + halfLine + 2), EVxTextAlign::Bottom, kColorBlack);
     }
 
     CVxAppDoc& m_doc;

@@ -56,9 +56,10 @@ CVxPolygon GetFootprint(const CVxRoom& building, const CVxRoomWalls& walls)
 /// They run clockwise, against the ground.
 CVxPolygonList GetFootprints(const CVxFloor* floor, EVxUnit unit)
 {
+    if (!floor)
+        return {};
     CVxRoomModel rooms;
-    if (floor)
-        rooms.Rebuild(*floor, unit);
+    rooms.Rebuild(*floor, unit);
     CVxPolygonList footprints;
     for (const CVxRoom& building : rooms.Outlines) {
         CVxPolygon footprint(GetFootprint(building, floor->Walls).vertices, EVxOrientation::Hole);

@@ -38,11 +38,14 @@ public:
     /// False, after a message with the reason, when the library could not be loaded.
     [[nodiscard]] bool ConfirmLoaded(QWidget* parent) const;
 
+    // A declarator cannot stand in parentheses.
+    // NOLINTBEGIN(bugprone-macro-parentheses)
 #define VX_BIND(name)                                                                                                  \
     CVxEngineFunction<decltype(::name)> name                                                                           \
     {                                                                                                                  \
         m_library, #name                                                                                               \
     }
+    // NOLINTEND(bugprone-macro-parentheses)
     VX_BIND(CGE_Open);
     VX_BIND(CGE_Close);
     VX_BIND(CGE_SetLibraryCallbackProc);

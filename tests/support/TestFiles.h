@@ -12,6 +12,8 @@ void WriteFileBytes(const CVxString& path, const QByteArray& bytes);
 /// An empty folder that is removed with all it holds at the end of the test.
 class CVxTestFolder {
 public:
+    // Written out, so that fixtures may hold a const one without an initializer under every compiler.
+    CVxTestFolder() {}
     /// The full path of `name`; without one, the folder's own with a closing "/".
     CVxString Path(const CVxString& name = {}) const { return m_folder.path() + '/' + name.ToQString(); }
     /// Answers the file's full path.

@@ -93,9 +93,10 @@ void CVxMainWindow::ExploreIn3D()
 void CVxMainWindow::ShowIn3dViewer(const CVxString& scenePath, bool sameProject)
 {
     // A closed viewer only waits for its deletion.
-    if (m_viewer && m_viewer->isHidden())
+    const bool closed = m_viewer && m_viewer->isHidden();
+    if (closed)
         delete m_viewer;
-    if (!m_viewer) {
+    if (closed || !m_viewer) {
         m_viewer = new CVx3dViewer;
         connect(this, &CVxMainWindow::languageChanged, m_viewer, &CVx3dViewer::ApplyLanguage);
         connect(this, &CVxMainWindow::touchModeChanged, m_viewer, &CVx3dViewer::UpdateTouchMode);

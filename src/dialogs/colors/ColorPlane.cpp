@@ -55,7 +55,8 @@ CVxHsl CVxColorPlane::DragTo(EVxPlaneArea area, QPoint point, CVxHsl hsl) const
         const int half = HalfWidthOf(row);
         const int column = std::clamp(point.x() - m_center + half, 0, 2 * half);
         hsl.Saturation = half > 0 ? column * 100 / (2 * half) : 0;
-        hsl.Lightness = 100 - row * 100 / (2 * m_half);
+        // A plane too small for a diamond has only its middle row.
+        hsl.Lightness = m_half > 0 ? 100 - row * 100 / (2 * m_half) : 50;
     }
     return hsl;
 }

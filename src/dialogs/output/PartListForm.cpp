@@ -116,7 +116,9 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
     ApplyColumns();
     CreateMenus();
 
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
+    // A modifier and a key make one key code, as Qt means them to.
+    auto* shortcut =
+        new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this); // NOLINT(bugprone-suspicious-enum-usage)
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &CVxPartListForm::ObjectPropertiesShortcutPressed);
 

@@ -64,7 +64,7 @@ void CVxShopItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const bool sample = item.Appearance.TextureFlags.testFlag(EVxTextureFlag::Tileable) && item.TextureWidth > 0;
         if (sample) {
             const int limit = item.TextureWidth > kSampleWidth
-                                  ? int(bitmap->GetWidth() * kSampleWidth / item.TextureWidth + 0.5)
+                                  ? NearestInt(bitmap->GetWidth() * kSampleWidth / item.TextureWidth)
                                   : -1;
             const CVxIntRect source = bitmap->GetCropRect(box, limit, EVxPictureAlignFlag::Center);
             dc->DrawBitmapPart(box.left, box.top, box.Width(), box.Height(), bitmap, source.left, source.top,

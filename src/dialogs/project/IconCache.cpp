@@ -32,7 +32,8 @@ size_t GetPlaceholderIndex(const QString& path)
 
 CVxIconCache::CVxIconCache()
 {
-    for (size_t index = 0; index < m_placeholders.size(); ++index)
+    static_assert(std::size(kPlaceholderSamples) == std::tuple_size_v<decltype(m_placeholders)>);
+    for (size_t index = 0; index < std::size(kPlaceholderSamples); ++index)
         m_placeholders[index] = QIcon(QPixmap::fromImage(MakePlaceholderIcon(kPlaceholderSamples[index])));
     for (auto& reader : m_readers)
         reader = std::make_unique<CVxIconReader>(*this);

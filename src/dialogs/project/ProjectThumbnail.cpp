@@ -84,8 +84,9 @@ std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, 
         return std::nullopt;
     const int drawnWidth = ClampToInt(std::ceil(width * scale));
     const int drawnHeight = ClampToInt(std::ceil(height * scale));
-    return CVxThumbnailFrame{scale, ClampToInt(x0 * scale + (kThumbnailSize - drawnWidth) / 2),
-                             ClampToInt(y0 * scale + (kThumbnailSize - drawnHeight) / 2)};
+    const int marginX = (kThumbnailSize - drawnWidth) / 2; // Whole pixels, the odd one on the right.
+    const int marginY = (kThumbnailSize - drawnHeight) / 2;
+    return CVxThumbnailFrame{scale, ClampToInt(x0 * scale + marginX), ClampToInt(y0 * scale + marginY)};
 }
 
 const QImage& GetFileTypeIcon(const QString& path)

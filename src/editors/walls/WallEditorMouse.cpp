@@ -19,7 +19,8 @@ EVxCursor GetWallCursor(double wallAngle)
     constexpr EVxCursor kCursors[] = {EVxCursor::ResizeVertical, EVxCursor::ResizeRising, EVxCursor::ResizeHorizontal,
                                       EVxCursor::ResizeFalling};
     constexpr int kSector = 45;
-    return kCursors[ClampToInt(NormalizeAngle(wallAngle) + kSector / 2) / kSector % std::size(kCursors)];
+    constexpr int kRoundingDegrees = 22; ///< Up to 23 degrees past a sector stay with it, as in every mode.
+    return kCursors[ClampToInt(NormalizeAngle(wallAngle) + kRoundingDegrees) / kSector % std::size(kCursors)];
 }
 
 } // namespace

@@ -63,7 +63,8 @@ private:
         size_t operator()(const CVxMeshVertex& vertex) const { return qHashBits(&vertex, sizeof vertex); }
         bool operator()(const CVxMeshVertex& a, const CVxMeshVertex& b) const
         {
-            return std::memcmp(&a, &b, sizeof a) == 0;
+            // To the bit, as the hash: vertices that differ only in the sign of a zero stay apart.
+            return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
         }
     };
 

@@ -1,5 +1,7 @@
 #include "engine/world/ShapeBuilder.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr size_t kPatchIndexCount = 3 * 256;
@@ -8,7 +10,7 @@ constexpr uint8_t kOpaque = 255;
 
 uint8_t ToByte(float fraction)
 {
-    return uint8_t(qBound(0.0f, fraction, 1.0f) * 255 + 0.5f);
+    return uint8_t(std::lround(qBound(0.0f, fraction, 1.0f) * 255));
 }
 
 Rgba8 ToRgba8(const QVector3D& color, float fourth)

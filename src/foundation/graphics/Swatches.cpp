@@ -4,6 +4,8 @@
 #include "foundation/graphics/DCScopes.h"
 #include "foundation/system/DocumentFacts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSwatchMargin = 3;
@@ -48,7 +50,10 @@ void DrawPanelShading(CVxDC& dc, const CVxIntRect& area, int panelHeight, bool r
         DrawRectangle(dc, area);
     }
 
-    const int rowsPerLevel = area.Height() <= 200 ? 4 : area.Height() / 50;
+    // Low panels get a shade every few rows, tall ones about the same number of shades.
+    constexpr int kFewestRowsPerShade = 4;
+    constexpr int kShadesOfTallPanels = 50;
+    const int rowsPerLevel = std::max(kFewestRowsPerShade, area.Height() / kShadesOfTallPanels);
     const int frameWidth = framed ? 1 : 0;
     for (int y = area.top + frameWidth; y < area.bottom - frameWidth; ++y) {
         const int inset = area.left > 0 ? 0 : rounded ? RoundedInset(y, panelHeight, frameWidth) : frameWidth;

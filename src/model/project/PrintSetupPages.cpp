@@ -90,8 +90,8 @@ double CVxPrintSetup::ReserveTextLines()
     const int notes = PrintNote1 + PrintNote2;
     const int linesAboveNotes = DrawScale ? 2 : notes > 0 || PrintComment ? 1 : 0;
     const int gaps = std::max(notes + PrintComment - 1, 0);
-    const double textSpace =
-        double(linesAboveNotes + notes) * NoteLineHeight + double(gaps) * (NoteLineHeight / 2) + CommentHeight;
+    const int gap = NoteLineHeight / 2; // In whole units, like the line height itself.
+    const double textSpace = double(linesAboveNotes + notes) * NoteLineHeight + double(gaps) * gap + CommentHeight;
     return std::trunc(PaperHeight - Margins.bottom - DrawingOriginY) - textSpace;
 }
 

@@ -98,7 +98,8 @@ bool CVxRoomModel::GetCommonAppearance(CVxAppearance& appearance, EVxRoomSurface
 int CVxRoomModel::ReplaceAppearance(CVxFloor& floor, const CVxAppearance& newAppearance,
                                     const CVxAppearance& oldAppearance, EVxRoomSurface surface)
 {
-    const CVxAppearance previous = oldAppearance; // The caller may have passed a record's own.
+    // The caller may have passed a record's own, which the loop overwrites.
+    const CVxAppearance previous = oldAppearance; // NOLINT(performance-unnecessary-copy-initialization)
     std::vector<CVxRoom>& records = this->*RecordsWith(surface);
     for (CVxRoom& record : records) {
         if (record.GetAppearance(surface) != previous)

@@ -198,7 +198,7 @@ TEST_F(ObjPropDialogTest, NumbersThatNoValueHoldsKeepTheValue)
     const int index = AddPart(table);
     for (const auto& [field, text] : typed) {
         const QByteArray before = GetProjectText(doc.Project);
-        Edit({index}, [&](QDialog& dialog) { TypeInto(dialog, field, text); });
+        Edit({index}, [&, &field = field, &text = text](QDialog& dialog) { TypeInto(dialog, field, text); });
         EXPECT_EQ(GetProjectText(doc.Project), before) << field << " " << text;
     }
 

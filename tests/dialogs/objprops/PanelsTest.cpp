@@ -95,7 +95,7 @@ TEST_F(CommentsPanelTest, TheTouchDialogEditsTheSameText)
         doc.Project.Modified = false;
         helper.ForgetCalls();
         const CVxString before = doc.Project.Comments;
-        const CVxDialogAnswers answers({[&](QDialog& dialog) {
+        const CVxDialogAnswers answers({[&, ok = ok, &typed = typed](QDialog& dialog) {
             auto& editor = Child<QPlainTextEdit>(dialog, "EdComments");
             EXPECT_EQ(editor.toPlainText(), before.ToQString().replace("\r\n", "\n"));
             EXPECT_GE(editor.width(), 750);
