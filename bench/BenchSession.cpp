@@ -145,6 +145,8 @@ void CVxBenchSession::Settle()
 {
     QApplication::processEvents();
     QApplication::processEvents();
+    // The measurements run outside an event loop, which would delete what was left for it to delete.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void CVxBenchSession::SizeView()

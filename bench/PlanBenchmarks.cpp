@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -287,7 +291,73 @@ void DragSteps(const CVxPoint& start, int steps)
     Session::Settle();
 }
 
+/// The resident memory of this process in MB, as the system counts it.
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+/// One recorded step that moves a part, as an edit of the plan does it.
+void MovePart(int index, double dx)
+{
+    CVxPart& part = Doc().GetFloor().Parts.at(index);
+    Doc().SetModified();
+    part.PosX += dx;
+    part.InvalidateCorners();
+    Doc().CloseUndoStep();
+}
+
 } // namespace
+
+bool ReportMemory(int edits)
+{
+    const auto report = [](const char* what, int count) {
+        std::printf("%-36s %7d %9.1f MB\n", what, count, ResidentMegabytes());
+        std::fflush(stdout);
+    };
+    report("started, nothing open", 0);
+    Session::Get().Reopen(EVxBenchSize::Middle);
+    report("middle house open", 0);
+    std::vector<int> parts;
+    const CVxPartSlots& used = Doc().GetFloor().Parts;
+    for (int i = 0; i < used.GetSlotCount(); ++i) {
+        if (used.IsUsed(i))
+            parts.push_back(i);
+    }
+    if (parts.empty())
+        return false;
+    constexpr int kUndoSteps = 40;
+    for (int step = 0; step < kUndoSteps; ++step) {
+        MovePart(parts[step % parts.size()], 10);
+        Session::Settle();
+    }
+    report("with undo steps", kUndoSteps);
+
+    // Moves, with an undo and a redo now and then, and a repaint of the plan every so often.
+    constexpr int kReportEvery = 10000;
+    for (int edit = 1; edit <= edits; ++edit) {
+        MovePart(parts[(edit * 7) % parts.size()], edit % 2 ? 5 : -5);
+        if (edit % 10 == 0) {
+            Doc().Undo();
+            Doc().Redo();
+        }
+        if (edit % 100 == 0)
+            GetAppHelper().RepaintPlan();
+        Session::Settle();
+        if (edit % kReportEvery == 0 || edit == edits)
+            report("after scripted edits", edit);
+    }
+    return true;
+}
+
+namespace {} // namespace
 
 bool WritePlanPictures(const QString& folder)
 {

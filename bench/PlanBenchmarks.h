@@ -6,3 +6,6 @@ class QString;
 void RegisterPlanBenchmarks();
 /// Saves pictures of the plan view of the middle house after typical steps into that folder, to compare builds.
 bool WritePlanPictures(const QString& folder);
+/// Prints the resident memory with the middle house open, with its undo steps, and every 10,000 of that many
+/// scripted edits.
+bool ReportMemory(int edits);

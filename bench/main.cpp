@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
 
     const char* houseToWrite = FindOption(argc, argv, "--write-house");
     const char* picturesFolder = FindOption(argc, argv, "--write-plans");
-    if (!houseToWrite && !picturesFolder)
+    const char* memoryEdits = FindOption(argc, argv, "--memory");
+    if (!houseToWrite && !picturesFolder && !memoryEdits)
         benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     }
     if (picturesFolder)
         return WritePlanPictures(QString::fromLocal8Bit(picturesFolder)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (memoryEdits)
+        return ReportMemory(std::atoi(memoryEdits)) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     RegisterPlanBenchmarks();
     RegisterEngineBenchmarks();

@@ -15,6 +15,10 @@
 
 namespace {
 
+/// The centres of the cross and of the circular arrow in their cursor pictures.
+constexpr int kCrossHotSpot = 6;
+constexpr int kRotateHotSpot = 11;
+
 QMessageBox::Icon GetIcon(EVxMsgBoxFlags flags)
 {
     if (flags.testFlag(EVxMsgBox::Critical))
@@ -103,15 +107,15 @@ QCursor MakeCursor(EVxCursor kind)
     case EVxCursor::Text:
         return Qt::IBeamCursor;
     case EVxCursor::Place:
-        return {QPixmap(":/icons/cur_cross.png"), 6, 6};
+        return {QPixmap(":/icons/cur_cross.png"), kCrossHotSpot, kCrossHotSpot};
     case EVxCursor::Select:
-        return {QPixmap(":/icons/cur_cross-sel.png"), 6, 6};
+        return {QPixmap(":/icons/cur_cross-sel.png"), kCrossHotSpot, kCrossHotSpot};
     case EVxCursor::SelectMore:
-        return {QPixmap(":/icons/cur_cross-selplus.png"), 6, 6};
+        return {QPixmap(":/icons/cur_cross-selplus.png"), kCrossHotSpot, kCrossHotSpot};
     case EVxCursor::Locked:
         return {QPixmap(":/icons/cur_locked.png"), 0, 0};
     case EVxCursor::Rotate:
-        return {QPixmap(":/icons/cur_rotate.png"), 11, 11};
+        return {QPixmap(":/icons/cur_rotate.png"), kRotateHotSpot, kRotateHotSpot};
     case EVxCursor::CopyProperties:
         return {QPixmap(":/icons/cur_paintformat.png"), 0, 0};
     default:

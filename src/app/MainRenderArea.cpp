@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 namespace {
@@ -32,13 +34,15 @@ constexpr int kShadowWidth = 8;
 constexpr int kShadowRadius = 7;
 constexpr uint32_t kPaperColor = 0xD4D4D4;
 
-std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter)
+std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter, std::shared_ptr<CVxTextLayoutCache> texts = {})
 {
-    return CreatePainterDC(&painter, CVxOptions::GetInstance()->AntiAliasing);
+    return CreatePainterDC(&painter, CVxOptions::GetInstance()->AntiAliasing, EVxColorMode::Unchanged,
+                           std::move(texts));
 }
 
-/// Edges far outside the widget are drawn just outside it, where no zoom can make them overflow.
-void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
+/// Where the paper lies in the widget. Edges far outside the widget are drawn just outside it, where no zoom can
+/// make them overflow.
+QRect PlacePaper(const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
 {
     constexpr double outside = 4 * kShadowWidth;
     const auto edge = [&](double position, int size) {
@@ -48,7 +52,22 @@ void DrawPaper(CVxDC& dc, const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
     const int top = edge(offset.y(), widgetSize.height());
     const int right = edge(offset.x() + doc.Project.GetTotalWidth() * doc.View.Zoom, widgetSize.width()) + 1;
     const int bottom = edge(offset.y() + doc.Project.GetTotalHeight() * doc.View.Zoom, widgetSize.height()) + 1;
-    {
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+/// The paper hides its shadow and the backdrop when it fills the widget, as it does when zoomed in.
+bool PaperFills(const QRect& paper, QSize widgetSize)
+{
+    return paper.contains(QRect(QPoint(0, 0), widgetSize));
+}
+
+void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
+{
+    const int left = paper.left();
+    const int top = paper.top();
+    const int right = paper.right() + 1;
+    const int bottom = paper.bottom() + 1;
+    if (!PaperFills(paper, widgetSize)) {
         const CVxBrushScope brush(dc, kShadowColor, kShadowAlpha);
         const CVxPenScope pen(dc, kShadowColor);
         dc.RoundRect(left - kShadowWidth, top - kShadowWidth, right + kShadowWidth, bottom + kShadowWidth,
@@ -87,10 +106,12 @@ bool CanGrab(Qt::MouseButton button)
 CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
     : QWidget(parent),
       m_scrollArea(*parent),
-      m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer))
+      m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer)),
+      m_texts(CreateTextLayoutCache())
 {
     setMouseTracking(true);
     setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &CVxMainRenderArea::OnMouseScrollerTimer);
     GrabGestures();
 }
@@ -135,18 +156,35 @@ bool CVxMainRenderArea::event(QEvent* event)
 void CVxMainRenderArea::paintEvent(QPaintEvent* event)
 {
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    if (!PaintEnabled || !doc.Ready)
+    QPainter painter(this);
+    const bool shown = PaintEnabled && doc.Ready;
+    const QRect paper = shown ? PlacePaper(doc, ScrollOffset, size()) : QRect();
+    if (!shown || !PaperFills(paper, size()))
+        PaintBackdrop(painter, event->rect());
+    if (!shown)
         return;
 
-    QPainter painter(this);
-    const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter);
-    DrawPaper(*dc, doc, ScrollOffset, size());
+    const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
+    DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
                   doc.GetViewDrawFlags() | EVxDrawFlag::Handles);
     if (IsAutoScrolling()) {
         const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
         DrawScrollAnchor(*dc, anchor.x(), anchor.y());
     }
+}
+
+void CVxMainRenderArea::PaintBackdrop(QPainter& painter, const QRect& rect) const
+{
+    // As the scroll area beneath draws its background; painted here, a repaint of the plan leaves the windows
+    // beneath alone.
+    QStyleOption option;
+    option.initFrom(&m_scrollArea);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.translate(-pos());
+    m_scrollArea.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &m_scrollArea);
+    painter.restore();
 }
 
 void CVxMainRenderArea::mousePressEvent(QMouseEvent* event)

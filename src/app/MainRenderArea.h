@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class CVxMainScrollArea;
+class CVxTextLayoutCache;
 class CVxPanPinchGesture;
 class QGestureEvent;
 class QMenu;
@@ -55,6 +58,7 @@ private:
     void StartAutoScroll();
     void OnMouseScrollerTimer();
     void ProcessDoubleClick(QPoint position);
+    void PaintBackdrop(QPainter& painter, const QRect& rect) const;
 
     // MainRenderAreaGestures.cpp
     bool OnGesture(const QGestureEvent& event);
@@ -70,4 +74,6 @@ private:
     bool m_touchActive = false;
     bool m_tapPending = false; ///< The finger that is down has not made another gesture.
     bool m_leftButtonDown = false;
+    /// Each paint draws the captions of the last one again.
+    std::shared_ptr<CVxTextLayoutCache> m_texts;
 };

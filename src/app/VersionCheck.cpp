@@ -50,6 +50,7 @@ void CVxVersionCheck::Start()
 {
     if (m_downloader.IsBusy())
         return;
+    // The option counts days as spreadsheets do, from the last day of 1899.
     const QDate dayZero(1899, 12, 30);
     CVxOptions::GetInstance()->AutoCheckNewVersionLast = static_cast<int>(dayZero.daysTo(QDate::currentDate()));
     GetAppHelper().SetStatusText(Localize("Messages", 108, "Checking for new version of Vintora..."));

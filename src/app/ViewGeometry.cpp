@@ -81,7 +81,9 @@ double GetBestFitZoom(QSizeF total, QSize view, double zoom, double naturalZoom)
 double LimitExportScale(QSizeF total, double scale, bool large)
 {
     // This also bounds the bytes: 48 and 27 million for a full square of 24-bit pixels.
-    const double maxSide = large ? 4000 : 3000;
+    constexpr double kMaxSide = 3000;
+    constexpr double kMaxLargeSide = 4000;
+    const double maxSide = large ? kMaxLargeSide : kMaxSide;
     const double longerSide = std::max(total.width(), total.height());
     return std::trunc(longerSide * scale) > maxSide ? maxSide / longerSide : scale;
 }

@@ -37,7 +37,8 @@ void MakeSingleRoom(CVxProject& project, double width, double height)
 {
     project.Width = width;
     project.Height = height;
-    if (const double space = RoundToInt(width / 10); space > project.SpaceAround.Left)
+    constexpr double kWidthsPerSpaceAround = 10; ///< A tenth of the room's width on every side.
+    if (const double space = RoundToInt(width / kWidthsPerSpaceAround); space > project.SpaceAround.Left)
         project.SpaceAround = CVxSpaceAround::Uniform(space);
 
     CVxFloor& floor = project.GetCurrentFloor();

@@ -11,9 +11,12 @@ namespace {
 /// Along an axis the line ends level with the cursor; on a diagonal it keeps its length.
 CVxPoint SnapToEighthTurn(const CVxPoint& start, const CVxPoint& end)
 {
+    constexpr int kEighthTurn = 45;
+    // Whole degrees below half an eighth round down, so 22.5 itself goes to the next eighth.
+    constexpr int kRoundingDegrees = kEighthTurn / 2;
     const CVxPoint line = end - start;
-    const int eighths = ClampToInt((line.GetAngle() + 22) / 45);
-    const CVxPoint direction = CVxPoint(0, -1).Rotated(eighths * 45);
+    const int eighths = ClampToInt((line.GetAngle() + kRoundingDegrees) / kEighthTurn);
+    const CVxPoint direction = CVxPoint(0, -1).Rotated(eighths * kEighthTurn);
     const double length = eighths % 2 == 0 ? line.Dot(direction) : line.Length();
     return CVxPoint((start + direction * length).GetIntPoint());
 }

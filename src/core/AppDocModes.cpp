@@ -12,12 +12,11 @@ enum class Trait {
     ClearsStatusText = 0x10,
 };
 Q_DECLARE_FLAGS(Traits, Trait)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)
 
 Traits GetTraits(EVxEditingMode mode)
 {
-    constexpr Traits kUndoable = Trait::RecordsUndoStep | Trait::MarksModified;
-    constexpr Traits kWholePlan = Trait::DeselectsAtStart | Trait::ClearsStatusText;
+    constexpr Traits kUndoable = Traits(Trait::RecordsUndoStep) | Trait::MarksModified;
+    constexpr Traits kWholePlan = Traits(Trait::DeselectsAtStart) | Trait::ClearsStatusText;
     switch (mode) {
     case EVxEditingMode::Side:
         return kUndoable;

@@ -29,8 +29,9 @@ void HideCaptionUnlessWanted(CVxPart& part)
 /// Library objects are stored in centimetres. The built-in ones get whole sizes where the unit is fine enough.
 void ConvertToUnit(CVxPart& part, EVxUnit unit, bool userObject)
 {
+    constexpr double kCoarsestWholeUnit = 10; ///< In centimetres: whole inches, but not whole feet.
     const double centimetres = ConvertUnits(1, unit, EVxUnit::Centimetre);
-    if (!userObject && centimetres < 10) {
+    if (!userObject && centimetres < kCoarsestWholeUnit) {
         for (double* size : GetSizes(part))
             *size = std::ceil(*size / centimetres - kGeometryTolerance) + 0.0; // The sum turns -0 into 0.
         return;

@@ -98,7 +98,9 @@ void FitLabelToText(CVxPart& label, double baseZoom)
         font.Size *= baseZoom;
         fontScope.emplace(*dc, font);
     }
-    CVxIntRect bounds(0, 0, 1000, 500);
+    constexpr int kMeasuringWidth = 1000; ///< Wide enough that no name breaks.
+    constexpr int kMeasuringHeight = 500;
+    CVxIntRect bounds(0, 0, kMeasuringWidth, kMeasuringHeight);
     dc->DrawText(label.Caption, bounds, EVxTextFlag::MeasureOnly | EVxTextFlag::VCenter, kColorBlack);
     label.Width = bounds.Width() * kAreaLabelSlack / baseZoom;
     label.Height = bounds.Height() * kAreaLabelSlack / baseZoom;

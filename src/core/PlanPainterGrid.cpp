@@ -11,6 +11,11 @@ constexpr uint8_t kGridAlpha = 128;
 /// After this many pixels the dotted, the dashed and the dash-dotted line all start afresh.
 constexpr int kDashPeriod = 18;
 constexpr EVxTextFlags kLabelFlags = EVxTextFlag::SingleLine | EVxTextFlag::NoClip;
+/// Where the row numbers stand in the margin, in pixels at the base zoom.
+constexpr double kRowLabelLeft = 3;
+constexpr double kRowLabelRight = 50;
+/// Lies before the first cell, so that its label is always drawn.
+constexpr double kBeforeFirstLabel = -100;
 
 /// A range of pixels along one axis.
 struct Span {
@@ -118,7 +123,7 @@ void CVxPlanPainter::DrawColumnLabels(int lineHeight)
     const CVxSpaceAround& space = m_project.SpaceAround;
     const double top = m_origin.y - std::trunc(m_zoom * space.Top) + std::trunc(m_zoom / m_project.BaseZoom);
     const LabelAxis axis{m_origin.x, space.Left, m_project.GetTotalWidth(), m_visible.right};
-    double taken = -100 * m_zoom;
+    double taken = kBeforeFirstLabel * m_zoom;
     ForEachCell(axis, m_project.GridSize, m_zoom, [&](int index, Span cell) {
         if (cell.from <= taken)
             return;
@@ -138,13 +143,13 @@ void CVxPlanPainter::DrawRowLabels(int lineHeight)
     const double edge = m_origin.x - std::trunc(m_zoom * space.Left);
     const bool fits = m_zoom * m_project.GridSize > lineHeight;
     const LabelAxis axis{m_origin.y, space.Top, m_project.GetTotalHeight(), m_visible.bottom};
-    double taken = -100 * m_zoom;
+    double taken = kBeforeFirstLabel * m_zoom;
     ForEachCell(axis, m_project.GridSize, m_zoom, [&](int index, Span cell) {
         if (cell.to - taken <= lineHeight)
             return;
         taken = cell.to;
-        CVxIntRect rect(ClampToInt(edge + 3 * magnification), cell.from, ClampToInt(edge + 50 * magnification),
-                        cell.to);
+        CVxIntRect rect(ClampToInt(edge + kRowLabelLeft * magnification), cell.from,
+                        ClampToInt(edge + kRowLabelRight * magnification), cell.to);
         m_dc.DrawText(CVxString(index + 1), rect, fits ? kLabelFlags | EVxTextFlag::VCenter : kLabelFlags, kColorBlack);
     });
 }

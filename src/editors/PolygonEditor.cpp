@@ -128,9 +128,11 @@ CVxString CVxPolygonEditor::GetName() const
 int CVxPolygonEditor::GetMinimumPointCount() const
 {
     constexpr int kNeverReached = 100;
+    constexpr int kPolylinePoints = 2;
+    constexpr int kPolygonPoints = 3;
     if (!EditsPoints())
         return kNeverReached;
-    return IsOpen() ? 2 : 3;
+    return IsOpen() ? kPolylinePoints : kPolygonPoints;
 }
 
 // Undo

@@ -19,7 +19,6 @@ public:
 
     /// Edits a copy of `newPart`, or else the object in that slot. False when there is neither.
     bool Start(int index, const CVxPart* newPart);
-    EVxPolygonEditMode GetEditMode() const { return m_mode; }
     EVxPolygonEditState GetState() const { return m_state; }
     int GetMinimumPointCount() const;
     /// In plan units.

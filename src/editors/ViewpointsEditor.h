@@ -12,8 +12,6 @@ public:
     CVxViewpointsEditor() : IVxSpecialEditor(false) {}
 
     bool Start();
-    /// -1 for none.
-    int GetSelectedViewpoint() const { return m_selected; }
     /// Goes to the viewpoint's floor; -1 selects none.
     void SelectViewpoint(int index);
     /// Selects it too. One at (0, 0) goes to the centre of the plan.

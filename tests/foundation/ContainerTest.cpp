@@ -55,7 +55,7 @@ protected:
 
     CVxString GetExtractedNames() const { return QDir(m_target.path()).entryList(QDir::Files).join(' '); }
 
-    const CVxTestFolder m_folder;
+    const CVxTestFolder m_folder{};
     const CVxString m_path = m_folder.Path("home.vnp");
 
 private:

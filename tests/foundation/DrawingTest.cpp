@@ -297,35 +297,56 @@ TEST_F(Drawing, SwatchesStandOutFromTheWindow)
 
 TEST(TextDrawing, CentredCaptionsComeOutAsThePainterDrawsThem)
 {
-    const QString texts[] = {
-        "Obj", "W", "Küche 2", "שלום", "مطبخ 12", "Sofa  bed", " lead", "two\nlines", "A caption too long for its box",
-        "ÅÄÖ"};
-    const CVxIntRect boxes[] = {{0, 0, 61, 20}, {3, 5, 40, 26}, {10, 2, 27, 30}};
-    for (const QString& text : texts) {
-        for (const CVxIntRect& box : boxes) {
-            SCOPED_TRACE(text.toStdString() + " in a box " + std::to_string(box.Width()));
-            QImage drawn(70, 40, QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter);
-            const CVxFontScope font(*dc, {});
-            for (int time = 0; time < 2; ++time) { // The second time as remembered.
-                CVxIntRect rect = box;
-                dc->DrawText(text, rect, EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::WordWrap,
-                             kColorBlack);
-            }
+    const QString texts[] = {"Obj",
+                             "W",
+                             "Küche 2",
+                             "שלום",
+                             "مطبخ 12",
+                             "Sofa  bed",
+                             " lead",
+                             "two\nlines",
+                             "A caption too long for its box",
+                             "ÅÄÖ",
+                             "Wardrobe",
+                             "...",
+                             QString("Short") + QChar(0x9c) + "Much longer"};
+    const CVxIntRect boxes[] = {{0, 0, 61, 20}, {3, 5, 40, 26}, {10, 2, 27, 30}, {20, 10, 29, 17}, {5, 5, 70, 14}};
+    using Flag = EVxTextFlag;
+    // Wrapped, and on one line as captions that do not fit their box are drawn.
+    const std::pair<EVxTextFlags, int> ways[] = {
+        {Flag::HCenter | Flag::VCenter | Flag::WordWrap, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap},
+        {Flag::HCenter | Flag::VCenter | Flag::SingleLine, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine},
+        {Flag::HCenter | Flag::VCenter | Flag::SingleLine | Flag::NoClip,
+         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip}};
+    // Kept from one paint to the next, as the plan view keeps it.
+    const std::shared_ptr<CVxTextLayoutCache> cache = CreateTextLayoutCache();
+    for (const auto& [flags, qtFlags] : ways) {
+        for (const QString& text : texts) {
+            for (const CVxIntRect& box : boxes) {
+                SCOPED_TRACE(text.toStdString() + " in a box " + std::to_string(box.Width()) + " x " +
+                             std::to_string(box.Height()) + ", flags " + std::to_string(qtFlags));
+                QImage drawn(80, 40, QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::white);
+                QPainter painter(&drawn);
+                for (int time = 0; time < 2; ++time) { // The second time as remembered.
+                    const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, true, EVxColorMode::Unchanged, cache);
+                    const CVxFontScope font(*dc, {});
+                    CVxIntRect rect = box;
+                    dc->DrawText(text, rect, flags, kColorBlack);
+                }
 
-            QImage expected(drawn.size(), drawn.format());
-            expected.fill(Qt::white);
-            QPainter reference(&expected);
-            reference.setRenderHints(painter.renderHints());
-            reference.setFont(painter.font());
-            const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
-            for (int time = 0; time < 2; ++time)
-                reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, text);
-            reference.end();
-            painter.end();
-            EXPECT_TRUE(drawn == expected);
+                QImage expected(drawn.size(), drawn.format());
+                expected.fill(Qt::white);
+                QPainter reference(&expected);
+                reference.setRenderHints(painter.renderHints());
+                reference.setFont(painter.font());
+                const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
+                for (int time = 0; time < 2; ++time)
+                    reference.drawText(area, qtFlags, text);
+                reference.end();
+                painter.end();
+                EXPECT_TRUE(drawn == expected);
+            }
         }
     }
 }

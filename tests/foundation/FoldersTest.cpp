@@ -29,7 +29,7 @@ protected:
 
     bool Exists(const CVxString& name) const { return QFile::exists(m_local.Path(name).ToQString()); }
 
-    const CVxTestFolder m_local;
+    const CVxTestFolder m_local{};
 };
 
 } // namespace

@@ -48,7 +48,7 @@ Item12=qcm
         LocalizeUnitNames();
     }
 
-    const CVxTestFolder m_folder;
+    const CVxTestFolder m_folder{};
     CVxLocalize& m_localize = CVxLocalize::GetInstance();
 };
 

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-CVxDialogAnswers::CVxDialogAnswers(std::initializer_list<Answer> answers)
-    : m_answers(answers), m_busy{QApplication::activeModalWidget()}
+CVxDialogAnswers::CVxDialogAnswers(std::deque<Answer> answers)
+    : m_answers(std::move(answers)), m_busy{QApplication::activeModalWidget()}
 {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { LookForDialog(); });
     m_timer.start(1);
@@ -26,7 +27,9 @@ void CVxDialogAnswers::LookForDialog()
     if (!dialog || m_busy.contains(dialog))
         return;
     if (m_answers.empty()) {
-        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString() << " "
+                      << (box ? box->text().toStdString() : std::string());
         dialog->reject();
         return;
     }

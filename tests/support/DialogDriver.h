@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 /// Plays the user in the modal dialogs that the code under test runs, one answer for each in the order they open:
 ///
@@ -21,7 +22,8 @@ class CVxDialogAnswers {
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    explicit CVxDialogAnswers(std::initializer_list<Answer> answers);
+    explicit CVxDialogAnswers(std::initializer_list<Answer> answers) : CVxDialogAnswers(std::deque<Answer>(answers)) {}
+    explicit CVxDialogAnswers(std::deque<Answer> answers);
     ~CVxDialogAnswers();
 
 private:

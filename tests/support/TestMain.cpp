@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/PrivateHome.h"
 
 #include <QApplication>
@@ -7,14 +8,18 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
 
-    const QTemporaryDir home;
-    if (!home.isValid())
+    // A child started by a test sees its parent's files; it may be killed, and so owns no folder.
+    const QString sharedHome = qEnvironmentVariable(kSharedHomeVariable);
+    std::optional<QTemporaryDir> home;
+    if (sharedHome.isEmpty() && !home.emplace().isValid())
         qFatal("Cannot create a home folder for the tests");
-    UsePrivateHome(home.path());
+    UsePrivateHome(QDir(home ? home->path() : sharedHome));
 
     qputenv("LC_ALL", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

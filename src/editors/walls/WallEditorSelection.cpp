@@ -85,7 +85,8 @@ CVxPoint GetArrowDirection(EVxKey key)
 
 int GetArrowTarget(const CVxWallElement& element)
 {
-    return element.Index << 3 | static_cast<int>(element.Kind);
+    constexpr int kKindBits = 3; ///< Room for every EVxWallElementKind.
+    return element.Index << kKindBits | static_cast<int>(element.Kind);
 }
 
 } // namespace

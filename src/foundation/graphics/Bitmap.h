@@ -70,8 +70,6 @@ public:
     EVxPixelFormat GetFormat() const;
     bool HasAlpha() const { return ToImage().hasAlphaChannel(); }
     int GetBytesPerPixel() const { return GetFormat() == EVxPixelFormat::Rgb ? 3 : 4; }
-    /// A row for writing. To read a bitmap that others hold too, use `ToImage`.
-    uint8_t* GetRow(int y) { return Edit().scanLine(y); }
 
     /// Writes the bytes red, green, blue (and alpha) whatever the format. Clipped to the bitmap.
     void FillRect(int x, int y, int width, int height, uint32_t color, uint8_t alpha = kOpaque);

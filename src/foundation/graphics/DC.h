@@ -163,9 +163,17 @@ private:
     uint8_t m_brushAlpha = kOpaque;
 };
 
-/// A context on the caller's active painter, which stays active when the context goes.
+class CVxTextLayoutCache;
+
+/// What contexts have measured and laid out of their texts, kept for a view that paints the same texts over and
+/// over. One thread's.
+std::shared_ptr<CVxTextLayoutCache> CreateTextLayoutCache();
+
+/// A context on the caller's active painter, which stays active when the context goes. Without a cache of texts
+/// it has one of its own.
 std::unique_ptr<CVxDC> CreatePainterDC(QPainter* painter, bool textureFillsAllowed = true,
-                                       EVxColorMode colorMode = EVxColorMode::Unchanged);
+                                       EVxColorMode colorMode = EVxColorMode::Unchanged,
+                                       std::shared_ptr<CVxTextLayoutCache> texts = {});
 
 /// A context on a transparent image of its own. For measuring text, 1 x 1 is enough.
 std::unique_ptr<CVxDC> CreatePixmapDC(int width, int height, bool textureFillsAllowed = true);

@@ -45,11 +45,18 @@ QBrush MakePrintedHatch(const QBrush& hatch, int dpi, const QColor& gaps)
 
 } // namespace
 
-std::unique_ptr<CVxDC> CreatePainterDC(QPainter* painter, bool textureFillsAllowed, EVxColorMode colorMode)
+std::shared_ptr<CVxTextLayoutCache> CreateTextLayoutCache()
+{
+    return std::make_shared<CVxTextLayoutCache>();
+}
+
+std::unique_ptr<CVxDC> CreatePainterDC(QPainter* painter, bool textureFillsAllowed, EVxColorMode colorMode,
+                                       std::shared_ptr<CVxTextLayoutCache> texts)
 {
     auto dc = std::make_unique<CVxQtDC>();
     dc->ColorMode = colorMode;
     dc->TextureFillsAllowed = textureFillsAllowed;
+    dc->ShareTextCache(std::move(texts));
     dc->Attach(painter);
     return dc;
 }
@@ -71,17 +78,25 @@ void CVxQtDC::Attach(QPainter* painter)
         m_pendingBrush.reset();
     }
     m_painter = painter;
-    m_measured = {};
+    if (!m_sharedTexts)
+        m_texts = CreateTextLayoutCache();
     if (painter) {
         painter->setRenderHint(QPainter::Antialiasing, m_antialiasing);
         painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     }
 }
 
+void CVxQtDC::ShareTextCache(std::shared_ptr<CVxTextLayoutCache> texts)
+{
+    m_sharedTexts = texts != nullptr;
+    m_texts = texts ? std::move(texts) : CreateTextLayoutCache();
+}
+
 bool CVxQtDC::BeginPixmap(int width, int height)
 {
     m_painter = &m_ownPainter.emplace();
-    m_measured = {};
+    if (!m_sharedTexts)
+        m_texts = CreateTextLayoutCache();
     m_ownImage = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     m_ownImage.fill(Qt::transparent);
     return m_painter->begin(&m_ownImage);

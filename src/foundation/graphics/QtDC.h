@@ -8,7 +8,46 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <list>
+#include <memory>
 #include <optional>
+
+/// Measured texts and their layouts, by the painter's font, transform and direction. A plan measures the same few
+/// captions over and over, each time for a whole layout of the text.
+class CVxTextLayoutCache {
+public:
+    struct MeasuredText {
+        QString Text;
+        int Width;
+        int Height;
+        int Flags;
+
+        bool operator==(const MeasuredText& other) const
+        {
+            return Width == other.Width && Height == other.Height && Flags == other.Flags && Text == other.Text;
+        }
+        friend uint qHash(const MeasuredText& key, uint seed)
+        {
+            return qHash(key.Text, seed) ^ (uint(key.Width) * 31 + uint(key.Height)) ^ (uint(key.Flags) << 20);
+        }
+    };
+    struct Entry {
+        QFont Font;
+        QTransform Transform;
+        Qt::LayoutDirection Direction = Qt::LeftToRight;
+        int LineHeight = -1;
+        /// Where a text goes in a box of this size, less the box's corner.
+        QHash<MeasuredText, QRectF> Bounds;
+        /// Texts wrapped at a width, shaped once.
+        QHash<QPair<QString, int>, std::shared_ptr<QTextLayout>> LaidOut;
+    };
+
+    /// The entry of the painter's present state; references stay valid while the cache lives.
+    Entry& Find(const QPainter& painter);
+
+private:
+    std::list<Entry> m_entries; ///< The last used first.
+};
 
 /// The drawing context on a QPainter.
 ///
@@ -17,6 +56,8 @@
 class CVxQtDC : public CVxDC {
 public:
     void Attach(QPainter* painter) override;
+    /// Measures and lays out texts into that cache from now on; none gives each painter a cache of its own.
+    void ShareTextCache(std::shared_ptr<CVxTextLayoutCache> texts);
     bool BeginPixmap(int width, int height) override;
     QPainter* GetPainter() override;
     int GetDeviceDpi() const override;
@@ -68,37 +109,13 @@ private:
         QFont Native;
     };
 
-    /// What a text measured in a box of this size gives, less the box's corner. A plan measures the same few
-    /// captions over and over, each time for a whole layout of the text.
-    struct MeasuredText {
-        QString Text;
-        int Width;
-        int Height;
-        int Flags;
-
-        bool operator==(const MeasuredText& other) const
-        {
-            return Width == other.Width && Height == other.Height && Flags == other.Flags && Text == other.Text;
-        }
-        friend uint qHash(const MeasuredText& key, uint seed)
-        {
-            return qHash(key.Text, seed) ^ (uint(key.Width) * 31 + uint(key.Height)) ^ (uint(key.Flags) << 20);
-        }
-    };
-    struct MeasureCache {
-        QFont Font;
-        QTransform Transform;
-        int LineHeight = -1;
-        QHash<MeasuredText, QRectF> Bounds;
-        QHash<QString, std::shared_ptr<QTextLayout>> LaidOut; ///< Single lines, shaped once.
-    };
-
-    /// What was measured in the painter's present font and transform.
-    MeasureCache& GetMeasured() const;
+    /// What was measured in the painter's present font, transform and direction.
+    CVxTextLayoutCache::Entry& GetMeasured() const;
     /// Where the text goes in the box, as the painter would place it.
     QRectF MeasureText(const QRectF& area, int flags, const QString& text);
-    /// A caption centred in its box on one line, drawn without laying it out again. False when it is not one.
-    bool DrawCentredLine(const QRectF& area, int flags, const QString& text);
+    /// A caption centred in its box, wrapped as the painter wraps it, drawn without laying it out again. False
+    /// when it is not one.
+    bool DrawCentredCaption(const QRectF& area, int flags, const QString& text);
 
     /// The painter with the selected pen.
     QPainter& Stroker();
@@ -117,7 +134,8 @@ private:
     std::optional<Brush> m_pendingBrush;
     std::vector<Font> m_knownFonts; ///< Finding a font by its family is slow, and a plan uses few.
     double m_textAngle = 0;
-    mutable MeasureCache m_measured;
+    std::shared_ptr<CVxTextLayoutCache> m_texts;
+    bool m_sharedTexts = false; ///< Kept from one painter to the next.
 
     std::optional<QPainterPath> m_path;
     CVxIntPoint m_position;

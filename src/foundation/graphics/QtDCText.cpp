@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,67 +83,115 @@ void CVxQtDC::DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags fla
         shown = m_painter->fontMetrics().elidedText(shown, Qt::ElideRight, ClampToInt(area.width()));
     const QPen pen = m_painter->pen();
     m_painter->setPen(ToQColor(MapColor(color)));
-    if (!DrawCentredLine(area, ToQtFlags(flags), shown))
+    if (!DrawCentredCaption(area, ToQtFlags(flags), shown))
         m_painter->drawText(area, ToQtFlags(flags), shown);
     m_painter->setPen(pen);
 }
 
-CVxQtDC::MeasureCache& CVxQtDC::GetMeasured() const
+CVxTextLayoutCache::Entry& CVxTextLayoutCache::Find(const QPainter& painter)
 {
-    constexpr int kMostMeasured = 1024;
-    if (m_measured.Font != m_painter->font() || m_measured.Transform != m_painter->worldTransform() ||
-        m_measured.Bounds.size() >= kMostMeasured) {
-        m_measured = {m_painter->font(), m_painter->worldTransform(), -1, {}, {}};
+    constexpr size_t kMostStates = 8;
+    constexpr int kMostMeasured = 8192;
+    const auto same = [&painter](const Entry& entry) {
+        return entry.Direction == painter.layoutDirection() && entry.Transform == painter.worldTransform() &&
+               entry.Font == painter.font();
+    };
+    auto found = std::find_if(m_entries.begin(), m_entries.end(), same);
+    if (found == m_entries.end()) {
+        if (m_entries.size() == kMostStates)
+            m_entries.pop_back();
+        m_entries.push_front({painter.font(), painter.worldTransform(), painter.layoutDirection(), -1, {}, {}});
+        return m_entries.front();
     }
-    return m_measured;
+    if (found->Bounds.size() >= kMostMeasured || found->LaidOut.size() >= kMostMeasured) {
+        found->Bounds.clear();
+        found->LaidOut.clear();
+    }
+    m_entries.splice(m_entries.begin(), m_entries, found);
+    return m_entries.front();
+}
+
+CVxTextLayoutCache::Entry& CVxQtDC::GetMeasured() const
+{
+    return m_texts->Find(*m_painter);
 }
 
 QRectF CVxQtDC::MeasureText(const QRectF& area, int flags, const QString& text)
 {
     // The box's corner lies on whole pixels, so moving the bounds with it is exact.
     const QPointF corner = area.topLeft();
-    const MeasuredText key{text, ClampToInt(area.width()), ClampToInt(area.height()), flags};
-    QHash<MeasuredText, QRectF>& measured = GetMeasured().Bounds;
+    const CVxTextLayoutCache::MeasuredText key{text, ClampToInt(area.width()), ClampToInt(area.height()), flags};
+    QHash<CVxTextLayoutCache::MeasuredText, QRectF>& measured = GetMeasured().Bounds;
     auto known = measured.constFind(key);
     if (known == measured.constEnd())
         known = measured.insert(key, m_painter->boundingRect(area, flags, text).translated(-corner));
     return known->translated(corner);
 }
 
-bool CVxQtDC::DrawCentredLine(const QRectF& area, int flags, const QString& text)
+bool CVxQtDC::DrawCentredCaption(const QRectF& area, int flags, const QString& text)
 {
-    // The way captions are drawn. The painter would lay out and shape the text once more for every one.
-    constexpr int kCentredCaption = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-    // Tabs, breaks and spaces at the ends are placed by rules of the painter's own, and printers may use fonts of
-    // their own.
-    const auto isSpecial = [](QChar c) { return c.isSpace() && c != ' '; };
-    if (flags != kCentredCaption || m_painter->paintEngine()->type() != QPaintEngine::Raster || text.isEmpty() ||
-        text.front().isSpace() || text.back().isSpace() || std::any_of(text.begin(), text.end(), isSpecial))
+    // The ways captions are drawn: wrapped, or on one line when they do not fit. The painter would lay out and
+    // shape the text once more for every one.
+    constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+    constexpr int kCaptionFlags[] = {kCentred | Qt::TextWordWrap, kCentred | Qt::TextSingleLine,
+                                     kCentred | Qt::TextSingleLine | Qt::TextDontClip};
+    // Tabs, breaks and spaces at the ends are placed by rules of the painter's own, a text may hold variants for
+    // several lengths, lines of the font are drawn after all the text, and printers may use fonts of their own.
+    const auto isSpecial = [](QChar c) { return (c.isSpace() && c != ' ') || c == QChar(0x9c); };
+    const QFont& font = m_painter->font();
+    if (std::find(std::begin(kCaptionFlags), std::end(kCaptionFlags), flags) == std::end(kCaptionFlags) ||
+        m_painter->paintEngine()->type() != QPaintEngine::Raster || text.isEmpty() || text.front().isSpace() ||
+        text.back().isSpace() || std::any_of(text.begin(), text.end(), isSpecial) || font.underline() ||
+        font.overline() || font.strikeOut())
         return false;
+    // The painter stops laying out a wrapped text at the bottom of its box, and clips a text that leaves the box.
+    const bool wraps = flags & Qt::TextWordWrap;
     const QRectF bounds = MeasureText(area, flags, text);
-    MeasureCache& measured = GetMeasured();
-    if (measured.LineHeight < 0)
-        measured.LineHeight = m_painter->fontMetrics().height();
-    if (!area.contains(bounds) || bounds.height() > 1.5 * measured.LineHeight)
+    if (wraps && bounds.height() > area.height())
         return false;
+    const bool clips = !(flags & Qt::TextDontClip) && !area.contains(bounds);
 
-    // Laid out once, as the painter does it, for a line that is wide enough.
-    std::shared_ptr<QTextLayout>& layout = measured.LaidOut[text];
+    // Laid out once, line by line as the painter does it.
+    CVxTextLayoutCache::Entry& measured = GetMeasured();
+    constexpr double kUnwrappedWidth = 0x01000000;
+    const double lineWidth = wraps ? std::max(0.0, area.width()) : kUnwrappedWidth;
+    std::shared_ptr<QTextLayout>& layout = measured.LaidOut[{text, ClampToInt(lineWidth)}];
     if (!layout) {
-        layout = std::make_shared<QTextLayout>(text, m_painter->font());
+        layout = std::make_shared<QTextLayout>(text, font);
         QTextOption option;
         option.setTextDirection(m_painter->layoutDirection());
         option.setAlignment(Qt::AlignLeft);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
+        const double leading = QFontMetricsF(font).leading();
+        double height = -leading;
         layout->beginLayout();
-        layout->createLine().setPosition({0, 0});
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(lineWidth);
+            height = std::ceil(height + leading);
+            line.setPosition({0, height});
+            height += line.ascent() + line.descent();
+        }
         layout->endLayout();
     }
-    if (layout->lineCount() != 1)
+    // A layout that came out otherwise than the painter's is left to the painter.
+    double width = 0;
+    for (int index = 0; index < layout->lineCount(); ++index)
+        width = std::max(width, layout->lineAt(index).naturalTextWidth());
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    if (width != bounds.width() || last.y() + last.ascent() + last.descent() != bounds.height())
         return false;
-    const QTextLine line = layout->lineAt(0);
-    line.draw(m_painter, {area.left() + (area.width() - line.horizontalAdvance()) / 2, bounds.top()});
+
+    if (clips) {
+        m_painter->save();
+        m_painter->setClipRect(area, Qt::IntersectClip);
+    }
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        line.draw(m_painter, {area.left() + (area.width() - line.horizontalAdvance()) / 2, bounds.top()});
+    }
+    if (clips)
+        m_painter->restore();
     return true;
 }
 
@@ -167,7 +216,7 @@ QSize CVxQtDC::GetTextExtent(const CVxString& text) const
 {
     // Captions ask for the height of a line before each text.
     if (text.IsEmpty()) {
-        MeasureCache& measured = GetMeasured();
+        CVxTextLayoutCache::Entry& measured = GetMeasured();
         if (measured.LineHeight < 0)
             measured.LineHeight = m_painter->fontMetrics().height();
         return {0, measured.LineHeight};

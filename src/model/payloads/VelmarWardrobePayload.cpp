@@ -200,7 +200,8 @@ bool CVxVelmarWardrobePayload::GetElements(std::vector<Element>& elements) const
 
 CVxRect CVxVelmarWardrobePayload::GetPanelRect(int index) const
 {
+    const int rowFromTop = index / SectionCount;
     const double section = index % SectionCount;
-    const double row = PanelRows - 1 - index / SectionCount;
+    const double row = PanelRows - 1 - rowFromTop;
     return {section / SectionCount, row / PanelRows, (section + 1) / SectionCount, (row + 1) / PanelRows};
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/geometry/SolarPosition.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kMinutesPerHour = 60;
@@ -124,8 +126,9 @@ CVxPoint3D CVxProject::ComputeSunDirection(int day, int minutes, double latitude
 {
     CVxUniversalTime time;
     time.day = ClampToInt(day + 1.0);
-    time.hours = minutes / kMinutesPerHour;
-    time.minutes = minutes % kMinutesPerHour;
+    const std::div_t hoursAndMinutes = std::div(minutes, kMinutesPerHour);
+    time.hours = hoursAndMinutes.quot;
+    time.minutes = hoursAndMinutes.rem;
     const CVxSolarPosition sun = ComputeSolarPosition(time, longitude, latitude);
 
     const double azimuth = DegToRad(sun.azimuth + GetNorthAngle(Floors));

@@ -43,11 +43,6 @@ bool CVxRoom::HasEdge(const CVxPoint& start, const CVxPoint& end) const
     return false;
 }
 
-bool CVxRoom::HasFirstEdgeOf(const CVxRoom& other) const
-{
-    return other.Corners.size() >= 2 && HasEdge(other.Corners[0]->Point, other.Corners[1]->Point);
-}
-
 bool CVxRoom::AllWallsAtMaxHeight(const CVxRoomWalls& walls) const
 {
     const double height = walls.GetMaxHeight();
@@ -68,16 +63,6 @@ const CVxAppearance& CVxRoom::GetAppearance(EVxRoomSurface surface) const
 CVxRect CVxRoom::GetBounds() const
 {
     return Outline.GetBounds();
-}
-
-CVxRect CVxRoom::GetCornerBounds() const
-{
-    if (Corners.empty())
-        return {};
-    CVxRect bounds(Corners.front()->Point, Corners.front()->Point);
-    for (const CVxWallVertex* corner : Corners)
-        bounds.UnionPoint(bounds, corner->Point);
-    return bounds;
 }
 
 bool CVxRoom::ContainsPoint(const CVxPoint& point) const

@@ -55,7 +55,6 @@ public:
     bool HasWall(int wallIndex) const;
     /// Whether these are, exactly and in this order, two consecutive corners.
     bool HasEdge(const CVxPoint& start, const CVxPoint& end) const;
-    bool HasFirstEdgeOf(const CVxRoom& other) const;
     bool AllWallsAtMaxHeight(const CVxRoomWalls& walls) const;
 
     CVxAppearance& GetAppearance(EVxRoomSurface surface);
@@ -63,7 +62,6 @@ public:
 
     /// Of Outline.
     CVxRect GetBounds() const;
-    CVxRect GetCornerBounds() const;
     bool ContainsPoint(const CVxPoint& point) const;
     /// Of the floor when that is in one piece, else of Outline; `bounds` gets those of the same polygon.
     CVxPoint GetCentroid(CVxRect* bounds = nullptr) const;

@@ -1,0 +1,88 @@
+#include "foundation/system/Folders.h"
+#include "foundation/system/Instance.h"
+#include "support/ChildProcess.h"
+#include "support/MainWindowTest.h"
+
+// Two processes of the program work on one project at the same time, each with its autosave copy, the folder that
+// the project was unpacked into and its private temporary folder.
+
+namespace {
+
+constexpr char kProjectVariable[] = "VINTORA_PROJECT";
+
+struct Instance {
+    QString AutoSave;
+    QString WorkFolder;
+    QString TempFolder;
+};
+
+Instance ReadInstance(CVxChildProcess& child)
+{
+    Instance instance;
+    instance.AutoSave = child.ReadLine();
+    instance.WorkFolder = child.ReadLine();
+    instance.TempFolder = child.ReadLine();
+    return instance;
+}
+
+bool ExistsWhole(const Instance& instance)
+{
+    CVxProject copy;
+    return copy.LoadFromFile(instance.AutoSave) && copy.GetCurrentFloor().Parts.GetUsedCount() > 0 &&
+           QFile::exists(QDir(instance.WorkFolder).filePath("wood.jpg")) &&
+           QFile::exists(QDir(instance.TempFolder).filePath("probe"));
+}
+
+bool IsGone(const Instance& instance)
+{
+    return !QFile::exists(instance.AutoSave) && !QFile::exists(instance.WorkFolder) &&
+           !QFile::exists(instance.TempFolder);
+}
+
+using TwoInstances = CVxMainWindowTest;
+
+/// Run by the test below in processes of their own.
+TEST_F(TwoInstances, DISABLED_WorkOnTheProject)
+{
+    Start({qEnvironmentVariable(kProjectVariable)});
+    AddBox();
+    window->AutoSaveProject();
+    WriteFileBytes(GetPrivateTempPath() + "probe", "mine");
+    TellParent(GetAutoSaveFileName().ToQString());
+    TellParent(doc->Project.WorkFolder.GetPath().ToQString());
+    TellParent(GetPrivateTempPath().ToQString());
+
+    EXPECT_EQ(ReadParentLine(), "quit");
+    const CVxDialogAnswers answers({AnswerMessage("Do you want to save it?", QMessageBox::No)});
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(TwoInstances, NeverTouchEachOthersFiles)
+{
+    CVxProject project = MakeFurnishedHouse();
+    project.Floors[0].Parts[HousePart::kBox].AppearFill.Main.TexturePath = folder.Write("wood.jpg", "wood");
+    ASSERT_TRUE(project.SaveToFile(projectPath));
+    QFile::remove(folder.Path("wood.jpg").ToQString());
+
+    const QStringList variables{QString(kProjectVariable) + '=' + projectPath.ToQString()};
+    CVxChildProcess first("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    const Instance a = ReadInstance(first);
+    CVxChildProcess second("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    const Instance b = ReadInstance(second);
+
+    ASSERT_TRUE(ExistsWhole(a) && ExistsWhole(b)) << a.AutoSave.toStdString() << " " << b.AutoSave.toStdString();
+    EXPECT_NE(a.AutoSave, b.AutoSave);
+    EXPECT_NE(a.WorkFolder, b.WorkFolder);
+    EXPECT_NE(a.TempFolder, b.TempFolder);
+
+    second.WriteLine("quit");
+    EXPECT_TRUE(second.WaitForSuccess());
+    EXPECT_TRUE(IsGone(b));
+    EXPECT_TRUE(ExistsWhole(a));
+
+    first.WriteLine("quit");
+    EXPECT_TRUE(first.WaitForSuccess());
+    EXPECT_TRUE(IsGone(a));
+}
+
+} // namespace
