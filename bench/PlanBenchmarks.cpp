@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -319,7 +320,9 @@ void MovePart(int index, double dx)
 bool ReportMemory(int edits)
 {
     const auto report = [](const char* what, int count) {
-        std::printf("%-36s %7d %9.1f MB\n", what, count, ResidentMegabytes());
+        // What the allocator holds for the program, apart from what it keeps in reserve.
+        const double inUse = double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024);
+        std::printf("%-36s %7d %9.1f MB resident %9.1f MB allocated\n", what, count, ResidentMegabytes(), inUse);
         std::fflush(stdout);
     };
     report("started, nothing open", 0);

@@ -10,10 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
@@ -103,7 +101,9 @@ public:
 private:
     static void Trap(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        // The X server's errors about windows that a window manager is still framing while the sweep has already
+        // closed them come from the pace of the sweep, not from the program.
+        if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith("QXcbConnection: XCB error"))
             s_warnings << message;
     }
 
@@ -116,6 +116,18 @@ private:
 #include "CommandSweepTest.moc"
 
 namespace {
+
+/// Answers a dialog only once it is on the screen, as a person would. One closed within a millisecond of opening
+/// makes the window system report windows that are already gone.
+CVxDialogAnswers Answering(std::deque<Answer> answers)
+{
+    for (Answer& answer : answers)
+        answer = [answer = std::move(answer)](QDialog& dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            answer(dialog);
+        };
+    return CVxDialogAnswers(std::move(answers));
+}
 
 /// Expects the label dialog, writes the text and accepts.
 Answer TypeLabel(const QString& text)
@@ -277,7 +289,7 @@ protected:
         // The page layout was started from the print dialog, and returns to it.
         if (doc->IsModeActive(Mode::PageLayout))
             answers.push_back(Cancel("CVxPrintDlg"));
-        const CVxDialogAnswers answering(answers);
+        const CVxDialogAnswers answering = Answering(answers);
         doc->EndEditingMode(true, true);
     }
 
@@ -723,7 +735,7 @@ TEST_F(CommandSweep, EveryCommandOfThePlanDoesWhatItSays)
         EXPECT_EQ(IsOffered(action), bool(row.Effect));
         if (row.Effect && IsOffered(action)) {
             {
-                const CVxDialogAnswers answers(row.Dialogs);
+                const CVxDialogAnswers answers = Answering(row.Dialogs);
                 action.trigger();
             }
             row.Effect();
@@ -739,7 +751,7 @@ TEST_F(CommandSweep, EveryCommandOfThePlanDoesWhatItSays)
         const CVxTestWebServer server(CVxTestWebServer::Response("[Version]\nVersionNum=956\n"));
         qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
         bool answered = false;
-        const CVxDialogAnswers answers({[&](QDialog& box) {
+        const CVxDialogAnswers answers = Answering({[&](QDialog& box) {
             AnswerMessage("No newer", QMessageBox::Ok)(box);
             answered = true;
         }});
@@ -900,7 +912,7 @@ TEST_F(CommandSweep, EveryCommandInEachModeKeepsTheModeWhole)
                         AnswerMessage("No newer", QMessageBox::Ok)(box);
                         answered = true;
                     });
-                const CVxDialogAnswers answering(answers);
+                const CVxDialogAnswers answering = Answering(answers);
                 action.trigger();
                 if (command == Cmd::CheckForNewVersion) {
                     EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 30000));

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_localize.ScanLanguageFiles(SourcePath("data/Language")));
-        ASSERT_FALSE(Items().empty());
+        ASSERT_FALSE(items.empty());
     }
     void TearDown() override { m_localize.Clear(); }
 
@@ -64,13 +64,11 @@ protected:
         return m_localize.TryGetString(m_localize.FindSection(section.c_str()), item, text);
     }
 
-    /// Listed once, when the first of these tests asks: the listing takes seconds, and every other test of the
-    /// program, and every process it starts of itself, would wait for it at start-up.
-    static const Defaults& Items()
-    {
-        static const Defaults items = ListLanguageItems();
-        return items;
-    }
+    /// Listed when first needed, since every test of this program, and each process that one starts, would wait for it.
+    const Defaults& items = []() -> const Defaults& {
+        static const Defaults listed = ListLanguageItems();
+        return listed;
+    }();
 
 private:
     CVxLocalize& m_localize = CVxLocalize::GetInstance();
@@ -79,7 +77,7 @@ private:
 TEST_F(LanguageFiles, GermanTranslatesEveryItemWithTheSamePlaceholders)
 {
     Select(1031);
-    for (const auto& [section, texts] : Items()) {
+    for (const auto& [section, texts] : items) {
         for (const auto& [item, english] : texts) {
             if (english.isEmpty())
                 continue; // Nothing to translate: the widget shows no text in English either.
@@ -100,7 +98,7 @@ TEST_F(LanguageFiles, GermanTranslatesEveryItemWithTheSamePlaceholders)
 TEST_F(LanguageFiles, EnglishMendsOnlyItemsWithOneDefault)
 {
     Select(1033);
-    for (const auto& [section, texts] : Items()) {
+    for (const auto& [section, texts] : items) {
         for (const auto& [item, english] : texts) {
             CVxString mended;
             if (!Translates(section, item, mended))

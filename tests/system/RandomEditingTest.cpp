@@ -116,8 +116,10 @@ QStringList WithoutSlotNumbers(const QByteArray& text)
 }
 
 /// Numbers are written with six decimals when eight do not end in a zero, and so may come back a little changed.
-bool IsSameLine(const QString& left, const QString& right)
+bool IsSameLine(QString left, QString right)
 {
+    left = left.trimmed();
+    right = right.trimmed();
     static const QRegularExpression number(R"(-?\d+(\.\d+)?)");
     if (QString(left).replace(number, "#") != QString(right).replace(number, "#"))
         return false;

@@ -55,15 +55,29 @@ CVxDisplay::~CVxDisplay()
 void CVxDisplay::Show(const CVxWorld* world)
 {
     const CCurrent current(*this);
+    m_supersampler.reset();
     m_renderer.reset();
-    if (world && current)
+    if (world && current) {
         m_renderer.emplace(*world, *m_programs, m_warnings);
+        m_supersampler.emplace(*m_programs);
+    }
 }
 
 void CVxDisplay::Draw(const CVxFrame& frame)
 {
     if (m_renderer && QOpenGLContext::currentContext() == m_context)
-        m_renderer->Draw(frame);
+        DrawInto(frame);
+}
+
+void CVxDisplay::DrawInto(const CVxFrame& frame)
+{
+    if (m_supersampler->IsWanted()) {
+        CVxFrame large = frame;
+        large.Scale = CVxSupersampler::kScale;
+        if (m_supersampler->Draw(frame.Size, [&] { m_renderer->Draw(large); }))
+            return;
+    }
+    m_renderer->Draw(frame);
 }
 
 QImage CVxDisplay::Capture(const CVxFrame& frame)
@@ -78,7 +92,7 @@ QImage CVxDisplay::Capture(const CVxFrame& frame)
     QOpenGLFramebufferObject target(frame.Size, format);
     if (!target.bind())
         return {};
-    m_renderer->Draw(frame);
+    DrawInto(frame);
     target.release();
     return target.toImage().convertToFormat(frame.HasBackground ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
@@ -112,6 +126,7 @@ QString CVxDisplay::Describe()
 void CVxDisplay::ReleaseResources()
 {
     const CCurrent current(*this);
+    m_supersampler.reset();
     m_renderer.reset();
     m_programs.reset();
     m_context.clear();

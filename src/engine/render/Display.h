@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Supersampler.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -29,6 +30,8 @@ public:
 private:
     class CCurrent;
 
+    /// Into the bound framebuffer, smoothed as it asks.
+    void DrawInto(const CVxFrame& frame);
     void ReleaseResources();
 
     QPointer<QOpenGLContext> m_context;
@@ -37,4 +40,5 @@ private:
     CVxWarnings& m_warnings;
     std::optional<CVxPrograms> m_programs;
     std::optional<CVxRenderer> m_renderer;
+    std::optional<CVxSupersampler> m_supersampler;
 };

@@ -135,6 +135,25 @@ void main()
     gl_FragColor = result;
 })";
 
+constexpr const char* kAverageVertexShader = R"(
+attribute vec2 position;
+varying vec2 picturePoint;
+
+void main()
+{
+    picturePoint = position * 0.5 + 0.5;
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* kAverageFragmentShader = R"(
+uniform sampler2D picture;
+varying vec2 picturePoint;
+
+void main()
+{
+    gl_FragColor = texture2D(picture, picturePoint);
+})";
+
 std::pair<const char*, const char*> SourcesOf(EVxProgramKind kind)
 {
     switch (kind) {
@@ -142,6 +161,8 @@ std::pair<const char*, const char*> SourcesOf(EVxProgramKind kind)
         return {kShadowDepthVertexShader, kShadowDepthFragmentShader};
     case EVxProgramKind::Sky:
         return {kSkyVertexShader, kSkyFragmentShader};
+    case EVxProgramKind::Average:
+        return {kAverageVertexShader, kAverageFragmentShader};
     case EVxProgramKind::Surface:
         break;
     }

@@ -20,7 +20,7 @@ enum EVxAttribute {
 
 enum EVxTextureUnit { kUnitPicture, kUnitShadowMap };
 
-enum class EVxProgramKind { Surface, ShadowDepth, Sky };
+enum class EVxProgramKind { Surface, ShadowDepth, Sky, Average };
 
 enum class EVxProgramOption { Texture = 1, Holes = 2, Sun = 4, SoftShadows = 8 };
 Q_DECLARE_FLAGS(EVxProgramOptions, EVxProgramOption)

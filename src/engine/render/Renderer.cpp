@@ -93,7 +93,7 @@ void CVxRenderer::Draw(const CVxFrame& frame)
     if (IsSunUp())
         m_shadowMap->Update([this](const QMatrix4x4& toClip) { DrawShadowCasters(toClip); });
 
-    glViewport(0, 0, frame.Size.width(), frame.Size.height());
+    glViewport(0, 0, frame.Size.width() * frame.Scale, frame.Size.height() * frame.Scale);
     glClearColor(0, 0, 0, frame.HasBackground ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

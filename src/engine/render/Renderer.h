@@ -11,6 +11,8 @@
 struct CVxFrame {
     CVxCamera Camera;
     QSize Size;
+    /// Framebuffer pixels along each side of a pixel of the frame.
+    int Scale = 1;
     bool HasHeadlight = false;
     bool HasSoftShadows = false;
     bool CullsHidden = false;
