@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 /// What a sample holds at least. Each is the first thing that someone sees of the program, so it is furnished.
@@ -45,19 +48,29 @@ private:
 };
 
 /// The walls that a part's footprint reaches into, shrunk by a centimetre so that touching a face does not count.
+/// Its outline is followed in steps shorter than any wall is thick, so that a wall crossing an edge between two
+/// corners counts too.
 std::vector<int> FindWallsCrossed(const CVxFloor& floor, const CVxPart& part)
 {
+    constexpr double kStep = 2;
     const CVxCorners corners = part.ComputeCorners();
     const CVxPoint centre = (corners[0] + corners[2]) / 2;
+    std::vector<CVxPoint> outline;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const CVxPoint from = corners[index] + (centre - corners[index]).Normalized();
+        const CVxPoint& next = corners[(index + 1) % corners.size()];
+        const CVxPoint to = next + (centre - next).Normalized();
+        const int steps = std::max(1, static_cast<int>(std::ceil(from.DistanceTo(to) / kStep)));
+        for (int step = 0; step < steps; ++step)
+            outline.push_back(from + (to - from) * (static_cast<double>(step) / steps));
+    }
     std::vector<int> crossed;
     for (int wall = 0; wall < floor.Walls.WallCount(); ++wall) {
-        for (const CVxPoint& corner : corners) {
-            const CVxPoint inside = corner + (centre - corner).Normalized();
-            if (floor.Walls.Walls[wall].ContainsPoint(inside.x, inside.y, 1)) {
-                crossed.push_back(wall);
-                break;
-            }
-        }
+        const auto inWall = [&](const CVxPoint& point) {
+            return floor.Walls.Walls[wall].ContainsPoint(point.x, point.y, 1);
+        };
+        if (std::any_of(outline.begin(), outline.end(), inWall))
+            crossed.push_back(wall);
     }
     return crossed;
 }

@@ -239,13 +239,27 @@ void SetAfternoonSun(CVxProject& project)
     sun.Longitude = 10;
 }
 
+/// The decking and the garden lie behind the house, so the chain of room widths runs along the street side, with the
+/// whole width beyond it.
+void DimensionFromTheStreet(CVxSampleBuilder& b)
+{
+    constexpr double kChain = 55;
+    constexpr double kTotal = 2 * kChain;
+    b.AddDimension({0, kDepth + kChain}, {kBackLine, kDepth + kChain});
+    b.AddDimension({kBackLine, kDepth + kChain}, {kWidth, kDepth + kChain});
+    b.AddDimension({0, kDepth + kTotal}, {kWidth, kDepth + kTotal});
+    b.AddDimension({-kChain, 0}, {-kChain, kRowLine});
+    b.AddDimension({-kChain, kRowLine}, {-kChain, kDepth});
+    b.AddDimension({kWidth + kChain, 0}, {kWidth + kChain, kDepth});
+}
+
 } // namespace
 
 void BuildHouse(CVxSampleBuilder& b)
 {
     BuildGroundFloor(b);
     LayOutGarden(b);
-    b.DimensionOutside({0, kFrontLine, kWidth}, {0, kRowLine, kDepth});
+    DimensionFromTheStreet(b);
     BuildUpperFloor(b);
     SetAfternoonSun(b.Project());
 
