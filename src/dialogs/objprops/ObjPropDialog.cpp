@@ -6,7 +6,6 @@
 #include "dialogs/objprops/ObjStairsPropForm.h"
 #include "dialogs/objprops/ObjectPreview.h"
 #include "dialogs/objprops/PartFields.h"
-#include "widgets/ScrollToFit.h"
 #include "dialogs/objprops/VelWardrobePropForm.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/graphics/DC.h"
@@ -17,6 +16,7 @@
 #include "widgets/Fields.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
+#include "widgets/ScrollToFit.h"
 
 #include <QPainter>
 
