@@ -1,5 +1,7 @@
 #include "support/MainWindowTest.h"
 
+#include <QApplication>
+#include <QDockWidget>
 #include <QListWidget>
 
 namespace {
@@ -17,6 +19,28 @@ TEST_F(LibraryPanel, FollowsTheSelectionAndTheFloors)
     window->ProcessCommand(EVxCommand::AddFloor);
     EXPECT_TRUE(floors.isVisible());
     EXPECT_FALSE(appearance.isVisible());
+}
+
+TEST_F(LibraryPanel, ScrollsRatherThanLieUnderTheOtherLeftDocksInALowWindow)
+{
+    Start();
+    std::vector<QDockWidget*> docks;
+    for (const char* form : {"CVxLibraryForm", "CVxAlignToolForm", "CVxLayersForm", "CVxCommentsForm"}) {
+        auto* dock = qobject_cast<QDockWidget*>(Child<QWidget>(*window, form).parentWidget());
+        ASSERT_TRUE(dock) << form;
+        dock->setFloating(false);
+        window->addDockWidget(Qt::LeftDockWidgetArea, dock, Qt::Vertical);
+        dock->show();
+        docks.push_back(dock);
+    }
+    window->showNormal();
+    window->resize(960, 560);
+    QApplication::processEvents();
+    for (std::size_t upper = 0; upper < docks.size(); ++upper)
+        for (std::size_t lower = upper + 1; lower < docks.size(); ++lower)
+            EXPECT_FALSE(docks[upper]->geometry().intersects(docks[lower]->geometry()))
+                << docks[upper]->widget()->objectName().toStdString() << " and "
+                << docks[lower]->widget()->objectName().toStdString();
 }
 
 TEST_F(LibraryPanel, SelectImageOffersTheDecorationsAndIsOneUndoStep)

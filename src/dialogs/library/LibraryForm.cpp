@@ -14,9 +14,26 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QScroller>
 
+#include <algorithm>
+
 namespace {
+
+/// Asks for as much room as the contents want, but can make do with much less, and then scrolls.
+class CVxContentsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QScrollArea::minimumSizeHint();
+        return widget() ? QSize(std::max(least.width(), widget()->minimumSizeHint().width()), least.height()) : least;
+    }
+};
 
 constexpr int kPreferredWidth = 300;
 constexpr QSize kIconSize(20, 20);
@@ -63,6 +80,7 @@ CVxLibraryForm* CreateLibraryDock()
 CVxLibraryForm::CVxLibraryForm(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CVxLibraryForm>())
 {
     m_ui->setupUi(this);
+    SetUpScrolling();
     SetUpLinks();
     SetUpBrowser();
     SetUpTargetAndFloors();
@@ -82,6 +100,16 @@ std::vector<CVxLibraryForm::CommandLink> CVxLibraryForm::GetCommandLinks() const
         {m_ui->BtnUserLibrary, EVxCommand::BrowseUserLibrary, "tbLibraryWnd"},
         {m_ui->BtnLibraryFiles, EVxCommand::AdditionalLibraries, "tbFileOpen"},
     };
+}
+
+void CVxLibraryForm::SetUpScrolling()
+{
+    m_scroll = new CVxContentsScrollArea(this);
+    m_scroll->setObjectName("ContentsScroll");
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    delete layout()->replaceWidget(m_ui->Contents, m_scroll);
+    m_scroll->setWidget(m_ui->Contents);
 }
 
 void CVxLibraryForm::SetUpLinks()
@@ -267,7 +295,7 @@ void CVxLibraryForm::ShowAddObjectsPopup(QWidget* anchor)
     auto* popupLayout = new QVBoxLayout(&popup);
     popupLayout->setContentsMargins(kPopupMargins * GetDpiScaleFactor());
     popupLayout->addWidget(title, 0, Qt::AlignHCenter);
-    popupLayout->addWidget(m_ui->Contents, 1);
+    popupLayout->addWidget(m_scroll->takeWidget(), 1);
 
     popup.resize(kPopupSize * GetDpiScaleFactor());
     if (window && anchor) {
@@ -282,7 +310,7 @@ void CVxLibraryForm::ShowAddObjectsPopup(QWidget* anchor)
     ShowSections();
     GetShell().ExecPopupDialog(&popup, anchor);
     m_popup = nullptr;
-    layout()->addWidget(m_ui->Contents);
+    m_scroll->setWidget(m_ui->Contents);
     ShowSections();
     RunOnPlan(std::exchange(m_afterPopup, {}));
 }

@@ -10,6 +10,7 @@
 
 class QDialog;
 class QListWidgetItem;
+class QScrollArea;
 class QToolButton;
 
 namespace Ui {
@@ -85,6 +86,8 @@ private:
     void SetUpLinks();
     void SetUpBrowser();
     void SetUpTargetAndFloors();
+    /// Lets the contents scroll in a dock lower than they need, so that the docks below keep their places.
+    void SetUpScrolling();
     void ShowSections();
     void ShowEnabledParts();
 
@@ -103,6 +106,7 @@ private:
     CVxLibraryOutline m_outline;
     int m_page = CVxLibraryOutline::kHome;
     EVxLibraryParts m_disabledParts;
+    QScrollArea* m_scroll = nullptr;
     QDialog* m_popup = nullptr;
     std::function<void()> m_afterPopup;
 };
