@@ -35,7 +35,8 @@ TEST_F(LibraryPanel, ScrollsRatherThanLieUnderTheOtherLeftDocksInALowWindow)
     }
     window->showNormal();
     window->resize(960, 560);
-    QApplication::processEvents();
+    QApplication::processEvents(); // The new size.
+    QApplication::processEvents(); // The library's room in it.
     for (std::size_t upper = 0; upper < docks.size(); ++upper)
         for (std::size_t lower = upper + 1; lower < docks.size(); ++lower)
             EXPECT_FALSE(docks[upper]->geometry().intersects(docks[lower]->geometry()))

@@ -16,12 +16,15 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScroller>
+#include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-/// Asks for as much room as the contents want, but can make do with much less, and then scrolls.
+/// Asks for as much room as the contents want. Where the other docks beside it leave less, it makes do with what is
+/// left, and scrolls.
 class CVxContentsScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -31,8 +34,93 @@ public:
     QSize minimumSizeHint() const override
     {
         const QSize least = QScrollArea::minimumSizeHint();
-        return widget() ? QSize(std::max(least.width(), widget()->minimumSizeHint().width()), least.height()) : least;
+        if (!widget())
+            return least;
+        const QSize content = widget()->minimumSizeHint();
+        return {std::max(least.width(), content.width()),
+                std::max(least.height(), std::min(content.height(), GetRoomInDockArea()))};
     }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QScrollArea::showEvent(event);
+        if (QMainWindow* window = GetMainWindow())
+            window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Docks shown, hidden or moved, and a new window size, all change the room; a layout that already counts
+        // with the present room is left alone.
+        if (watched == GetMainWindow() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+            const int room = GetRoomInDockArea();
+            if (room != m_room) {
+                m_room = room;
+                updateGeometry();
+            }
+        }
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            FitContents();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FitContents();
+        return QScrollArea::viewportEvent(event);
+    }
+
+private:
+    /// As wide as the view and at least as high, but never below their own least height. Qt's own resizing would give
+    /// them their preferred height, since the page title wraps.
+    void FitContents()
+    {
+        if (QWidget* contents = widget()) {
+            const QSize least = contents->minimumSizeHint();
+            contents->resize(std::max(viewport()->width(), least.width()),
+                             std::max(viewport()->height(), least.height()));
+        }
+    }
+
+    QDockWidget* GetDock() const
+    {
+        QWidget* parent = parentWidget();
+        while (parent && !qobject_cast<QDockWidget*>(parent))
+            parent = parent->parentWidget();
+        return qobject_cast<QDockWidget*>(parent);
+    }
+
+    QMainWindow* GetMainWindow() const
+    {
+        const QDockWidget* dock = GetDock();
+        return dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
+    }
+
+    /// The height of the dock area less what the other docks in it need at least, and their splitters.
+    int GetRoomInDockArea() const
+    {
+        QDockWidget* dock = GetDock();
+        QMainWindow* window = GetMainWindow();
+        if (!window || dock->isFloating() || !window->centralWidget())
+            return std::numeric_limits<int>::max();
+        const Qt::DockWidgetArea area = window->dockWidgetArea(dock);
+        const QList<QDockWidget*> tabbed = window->tabifiedDockWidgets(dock);
+        const int splitter = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+        int room = window->centralWidget()->height();
+        if (!tabbed.isEmpty())
+            room -= 2 * fontMetrics().height(); // The tab bar.
+        for (QDockWidget* other : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == dock || other->isHidden() || other->isFloating() || window->dockWidgetArea(other) != area ||
+                tabbed.contains(other))
+                continue;
+            room -= std::max(other->minimumHeight(), other->minimumSizeHint().height()) + splitter;
+        }
+        return room;
+    }
+
+    int m_room = -1;
 };
 
 constexpr int kPreferredWidth = 300;
@@ -107,7 +195,6 @@ void CVxLibraryForm::SetUpScrolling()
     m_scroll = new CVxContentsScrollArea(this);
     m_scroll->setObjectName("ContentsScroll");
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
     delete layout()->replaceWidget(m_ui->Contents, m_scroll);
     m_scroll->setWidget(m_ui->Contents);
 }
