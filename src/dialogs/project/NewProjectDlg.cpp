@@ -8,6 +8,7 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/Icons.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,9 +47,6 @@ void ConvertSizeField(QLineEdit* edit, EVxUnit from, EVxUnit to)
 CVxNewProjectDlg::CVxNewProjectDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CVxNewProjectDlg>())
 {
     m_ui->setupUi(this);
-    // The dialog keeps the form's width, which has room for the title; one room alone would need less.
-    const QMargins margins = layout()->contentsMargins();
-    m_ui->LbMainCaption->setMinimumWidth(width() - margins.left() - margins.right());
     MakeFixedSizeDialog(this);
     SetWindowIconFromCommand(this, EVxCommand::NewProject);
     LocalizeForm("NewProjectWizard", {{this, 1, "New Project Wizard"},
@@ -68,6 +66,11 @@ CVxNewProjectDlg::CVxNewProjectDlg(QWidget* parent) : QDialog(parent), m_ui(std:
 
     FillUnitCombo();
     Cb1UnitTextChanged();
+    // One room alone needs less width than the apartment's size fields. The dialog keeps the wider of the two, so
+    // that it does not jump when the type changes and the window manager has room for the whole title.
+    const QMargins margins = layout()->contentsMargins();
+    const int apartmentWidth = std::max(width(), sizeHint().width());
+    m_ui->LbMainCaption->setMinimumWidth(apartmentWidth - margins.left() - margins.right());
     RdProjectTypeClick();
 }
 

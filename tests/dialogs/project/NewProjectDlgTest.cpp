@@ -69,8 +69,10 @@ TEST_F(NewProjectDlgTest, TheUnitListOffersTheDefaultUnitAndApartmentsGetItsDefa
         EXPECT_TRUE(Child<QRadioButton>(dialog, "Rd1OneRoom").isChecked());
         EXPECT_FALSE(Child<QLineEdit>(dialog, "Ed2Width").isVisible());
         EXPECT_GE(dialog.width(), kFormWidth) << "the title would be cut short";
+        const int oneRoomWidth = dialog.width();
 
         ChooseApartment(dialog);
+        EXPECT_EQ(dialog.width(), oneRoomWidth) << "the wizard changed its width with the type";
         EXPECT_TRUE(Child<QLineEdit>(dialog, "Ed2Width").isVisible());
         EXPECT_DOUBLE_EQ(SizeIn(dialog, "Ed2Width", row.Unit), row.Width);
         EXPECT_DOUBLE_EQ(SizeIn(dialog, "Ed2Height", row.Unit), row.Height);
