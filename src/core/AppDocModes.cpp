@@ -72,7 +72,9 @@ bool EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
     CloseEditor(doc, GetTraits(mode), discard);
     if (mode == EVxEditingMode::Wall) {
         doc.RebuildRooms();
-        doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
+        // Discarding brings back the plan as it was, which snapping again could move away from its file.
+        if (!discard)
+            doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
         doc.UpdateZoomScale();
     }
     AnnounceEnd(doc, mode, discard);

@@ -227,7 +227,9 @@ void CVxAppDoc::RebuildRooms()
 
 EVxAnswer CVxAppDoc::ShowRooms(int room)
 {
-    CompleteWallSides(GetFloor(), RoomModel);
+    // Giving the walls' sides appearances of their own joins and renumbers the walls: the file no longer matches.
+    if (CompleteWallSides(GetFloor(), RoomModel) && !std::exchange(Project.Modified, true))
+        GetAppHelper().UpdateWindowTitle();
     return GetAppHelper().ShowRoomsDialog(HasRoom(room) ? room : -1);
 }
 

@@ -76,6 +76,23 @@ protected:
     }
 };
 
+TEST_F(Dimensioning, TheRoomManagerMarksThePlanWhoseWallsItGivesSidesOfTheirOwn)
+{
+    // The flat's walls take their appearance from the rooms, as older files have it.
+    UseProject(MakeTwoRoomFlat());
+    const QByteArray asOpened = GetProjectText(doc.Project);
+    doc.ExecuteCommand(EVxCommand::Rooms);
+    ASSERT_NE(GetProjectText(doc.Project), asOpened);
+    EXPECT_TRUE(doc.Project.IsModified());
+
+    // Once saved so, looking again changes nothing.
+    doc.Project.Modified = false;
+    const QByteArray asSaved = GetProjectText(doc.Project);
+    doc.ExecuteCommand(EVxCommand::Rooms);
+    EXPECT_FALSE(doc.Project.IsModified());
+    EXPECT_EQ(GetProjectText(doc.Project).toStdString(), asSaved.toStdString());
+}
+
 TEST_F(ColorPanel, HasNoTargetForAnIndexThatNamesNothing)
 {
     PartAt(AddBox({0, 0, 10, 10})).Used = false;

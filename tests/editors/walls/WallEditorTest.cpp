@@ -76,6 +76,26 @@ TEST_F(WallEditor, UndoAndDiscardingKeepTheComments)
     EXPECT_EQ(doc.Project.Comments, "typed meanwhile");
 }
 
+TEST_F(WallEditor, DiscardingLeavesAnUnmodifiedPlanAsItsFileHasIt)
+{
+    // A window that its wall would place otherwise, as an edit or a saved file may leave it.
+    UseProject(MakeFurnishedHouse());
+    CVxPart& window = PartAt(HousePart::kWindow);
+    window.PosY = 20;
+    window.Rotation = 90;
+    const QByteArray before = GetProjectText(doc.Project);
+    CVxProject snapped = doc.Project;
+    snapped.UpdateWallSnapping();
+    ASSERT_NE(GetProjectText(snapped), before);
+
+    Start();
+    ASSERT_TRUE(editor.IsActive());
+    doc.ExecuteCommand(Cmd::DiscardChanges);
+    EXPECT_FALSE(editor.IsActive());
+    EXPECT_FALSE(doc.Project.IsModified());
+    EXPECT_EQ(GetProjectText(doc.Project).toStdString(), before.toStdString());
+}
+
 TEST_F(WallEditor, FloorsKeepTheirOwnObjectsAndNoDrawingAids)
 {
     AddBox({10, 10, 60, 60});
