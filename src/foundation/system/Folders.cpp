@@ -1,6 +1,7 @@
 #include "foundation/system/Folders.h"
 
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/AtomicFile.h"
 #include "foundation/system/Instance.h"
 
 #include <QDir>
@@ -207,6 +208,8 @@ void CleanTempFolders()
 {
     // Their locks tell which ones are stale, whoever else runs.
     RemoveStalePrivateTempFolders();
+    for (const CVxString& folder : {GetLocalAppDataPath(), GetRoamingAppDataPath(), GetUserDocsPath()})
+        RemoveStaleTemporaryFiles(folder);
     if (GetLocalAppDataPath().IsEmpty() || IsAnotherInstanceRunning())
         return;
     const CVxString unpackFolder = GetProjUnpackPath();

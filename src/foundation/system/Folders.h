@@ -31,6 +31,6 @@ CVxString MakeUniqueFolderName(const CVxString& path);
 
 /// Deletes the files in the folder, then the folder unless it has sub-folders. Never follows a symbolic link.
 void DeleteFolder(const CVxString& folder);
-/// Removes the private temporary folders of processes that have ended, and, unless another instance runs, what earlier
-/// runs left in the unpack and texture cache folders.
+/// Removes the private temporary folders of processes that have ended and what killed writers left in the program's
+/// folders, and, unless another instance runs, what earlier runs left in the unpack and texture cache folders.
 void CleanTempFolders();
