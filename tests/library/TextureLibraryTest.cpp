@@ -36,7 +36,7 @@ TEST_F(TextureLibrary, EveryBuiltInTextureHasAPictureAndASize)
         }
     }
     EXPECT_GE(count, 40);
-    EXPECT_FALSE(Library.HasManufacturerItems());
+    EXPECT_TRUE(Library.HasManufacturerItems()) << "the sample shop";
 }
 
 TEST_F(TextureLibrary, ProductsAreFoundByIdAndOpenOnlyWebLinks)
