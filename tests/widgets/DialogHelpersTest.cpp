@@ -11,9 +11,12 @@
 #include "widgets/TouchMenuOtherDlg.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -97,6 +100,31 @@ TEST_F(DialogHelpers, SaveStartsInAFolderThatCanBeWritten)
         EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
     }
+}
+
+TEST_F(DialogHelpers, FileDialogShowsItsColumnsAndPlacesWhole)
+{
+    CVxTestFolder folder;
+    folder.Write("Two-bedroom flat.vnp", "work");
+    options.LastOpenFolder = folder.Path();
+    options.AppUseCustomOpenSaveDlg = true;
+    const auto look = [](QDialog& dialog) {
+        // Asked as an item view, whose size hints are public.
+        QAbstractItemView& view = Child<QTreeView>(dialog, "treeView");
+        auto& places = Child<QListView>(dialog, "sidebar");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        QTest::qWait(50);
+        const QHeaderView& header = *Child<QTreeView>(dialog, "treeView").header();
+        // Names may be elided on a small screen, as they are on any when they are long.
+        for (int column = 1; column < header.count(); ++column)
+            EXPECT_GE(header.sectionSize(column), view.sizeHintForColumn(column)) << "column " << column;
+        EXPECT_LE(header.length(), view.viewport()->width());
+        EXPECT_GE(places.viewport()->width(), places.sizeHintForColumn(0));
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+    };
+    const CVxDialogAnswers answers({look, look});
+    EXPECT_EQ(SelectFileToOpen(nullptr, "Open", "Projects (*.vnp)"), "");
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
 }
 
 TEST_F(DialogHelpers, TableOfTextsReachesEveryKindOfWidget)

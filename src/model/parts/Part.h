@@ -53,6 +53,9 @@ public:
 
     void Reset();
     void ShareBitmaps(const CVxPart& other);
+    /// Whether every member is the same, numbers bit for bit and pictures by reference. Only the cached corners are
+    /// left out. False for any part with a payload.
+    bool IsIdentical(const CVxPart& other) const;
 
     // What it is
 
