@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
+#include "widgets/FitToScreen.h"
 #include "widgets/HomeFormClickableLabel.h"
 #include "widgets/StandardDialogs.h"
 #include "widgets/TouchMenuOtherDlg.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
@@ -33,6 +35,23 @@ void Tap(QDialog& menu, const QString& text)
 }
 
 } // namespace
+
+TEST(FitToScreen, AWindowLiesOnItsScreenWithItsTitleBarAndAPopupWithout)
+{
+    for (const bool popup : {false, true}) {
+        QWidget window(nullptr, popup ? Qt::Popup : Qt::Window);
+        const QRect screen = window.screen()->availableGeometry();
+        window.setGeometry(screen.left() + 10, screen.top() + 10, 300, screen.height() + 100);
+        FitWidgetToScreen(&window);
+        const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        if (popup) {
+            EXPECT_EQ(window.geometry(), QRect(screen.left() + 10, screen.top(), 300, screen.height()));
+        } else {
+            EXPECT_GE(window.y(), screen.top() + titleBar);
+            EXPECT_LE(window.geometry().bottom(), screen.bottom());
+        }
+    }
+}
 
 TEST_F(DialogHelpers, FiltersAndExtensions)
 {
