@@ -38,14 +38,15 @@ QRegion GetClip(const QPainter& painter, QSize size, QPoint offset)
 QRect FindPainted(const QImage& picture)
 {
     QRect painted;
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         int first = 0;
-        while (first < picture.width() && line[first] == 0)
+        while (first < width && line[first] == 0)
             ++first;
-        if (first == picture.width())
+        if (first == width)
             continue;
-        int last = picture.width() - 1;
+        int last = width - 1;
         while (line[last] == 0)
             --last;
         painted |= QRect(first, y, last - first + 1, 1);

@@ -68,7 +68,10 @@ TEST_F(GuideLayer, AnyChangeOfTheViewDrawsAgain)
         {"scale", [&] { return Paint(true, 5, 1.1); }},
         {"floor", [&] { return Paint(true, 5, 1, &other); }},
         {"colours", [&] { return Paint(true, 5, 1, nullptr, EVxColorMode::Grey); }},
-        {"clip", [&] { return Paint(true, 5, 1, nullptr, EVxColorMode::Unchanged, {0, 0, 60, 80}); }},
+        {"clip",
+         [&] {
+             return Paint(true, 5, 1, nullptr, EVxColorMode::Unchanged, {0, 0, 60, 80});
+         }},
     };
     for (const auto& [what, paint] : changes) {
         Paint(true);
