@@ -106,8 +106,10 @@ TEST(UndoHistory, RestoredStatesStayApartFromTheLiveProject)
     CVxPart& box = live.Floors[0].Parts[HousePart::kBox];
     box.PosX += 5;
     const QByteArray after = DescribeState(live);
+    const CVxFloor* const floorBefore = &live.Floors[0];
 
     history.Undo(&live).CopyTo(live);
+    EXPECT_EQ(&live.Floors[0], floorBefore) << "a floor held across an undo stays valid";
     // A change that was not recorded must not reach the snapshots that share the part.
     live.Floors[0].Parts[HousePart::kBox].Caption = "Changed";
     live.Floors[0].Parts[HousePart::kDoor].PosY = 1;
