@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,9 @@ TEST(UndoHistory, PartsAreIdenticalOnlyWhenEveryMemberIs)
 {
     const CVxPart group = MakeGroup();
     EXPECT_TRUE(CVxPart(group).IsIdentical(group));
+    CVxPart unset = group;
+    unset.Rotation3D = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(CVxPart(unset).IsIdentical(unset)) << "a NaN that stays is no change";
     const std::function<void(CVxPart&)> changes[] = {
         [](CVxPart& p) { p.Selected = true; },
         [](CVxPart& p) { p.PosX = -0.0; },
