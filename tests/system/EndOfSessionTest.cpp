@@ -57,8 +57,8 @@ TEST_F(EndOfSession, KeepsTheProjectForTheNextStartAndWritesTheOptions)
     const struct {
         int Signal;
         EState State;
-    } cases[] = {{SIGTERM, EState::Plain}, {SIGHUP, EState::Plain}, {SIGTERM, EState::EditingWalls},
-                 {SIGTERM, EState::Asking}};
+    } cases[] = {
+        {SIGTERM, EState::Plain}, {SIGHUP, EState::Plain}, {SIGTERM, EState::EditingWalls}, {SIGTERM, EState::Asking}};
     for (const auto& row : cases) {
         const std::string name = std::to_string(row.Signal) + " in state " + std::to_string(int(row.State));
         CVxChildProcess child("EndOfSession.DISABLED_WorkUntilTheSignal",
@@ -81,8 +81,8 @@ TEST_F(EndOfSession, KeepsTheProjectForTheNextStartAndWritesTheOptions)
         EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), MakeFurnishedHouse().GetCurrentFloor().Parts.GetUsedCount() + 1)
             << name;
         const std::vector<CVxWall>& walls = doc->GetFloor().Walls.Walls;
-        const bool hasNewWall = std::any_of(walls.begin(), walls.end(),
-                                            [](const CVxWall& wall) { return wall.From == kNewWallFrom; });
+        const bool hasNewWall =
+            std::any_of(walls.begin(), walls.end(), [](const CVxWall& wall) { return wall.From == kNewWallFrom; });
         EXPECT_EQ(hasNewWall, row.State == EState::EditingWalls) << name;
         Quit();
     }
