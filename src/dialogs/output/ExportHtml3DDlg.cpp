@@ -8,11 +8,13 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
+#include "widgets/ScrollToFit.h"
 #include "widgets/Shell.h"
+#include "widgets/StandardDialogs.h"
 #include "widgets/WaitCursor.h"
 
-#include <QFileDialog>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 
 namespace {
 
@@ -69,6 +71,13 @@ CVxExportHtml3DDlg::CVxExportHtml3DDlg(QWidget* parent)
 }
 
 CVxExportHtml3DDlg::~CVxExportHtml3DDlg() = default;
+
+void CVxExportHtml3DDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ScrollFixedSizeDialogToFitScreen(this, m_ui->Content);
+}
 
 void CVxExportHtml3DDlg::accept()
 {
@@ -269,8 +278,8 @@ void CVxExportHtml3DDlg::BtnResetDefaultsClick()
 
 void CVxExportHtml3DDlg::BtnBrowseClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, m_ui->LbOutputFolder->text() + " " + windowTitle(),
-                                                             QDir::fromNativeSeparators(m_ui->EdOutputFolder->text()));
+    const QString folder = SelectFolder(this, m_ui->LbOutputFolder->text() + " " + windowTitle(),
+                                        QDir::fromNativeSeparators(m_ui->EdOutputFolder->text()));
     if (!folder.isEmpty())
         m_ui->EdOutputFolder->setText(QDir::toNativeSeparators(folder));
 }

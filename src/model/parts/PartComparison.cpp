@@ -1,8 +1,11 @@
 #include "model/parts/Part.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 // The undo history shares a part between two states when IsIdentical says that it did not change, so a member that
 // the comparison leaves out would be lost on undo. The sizes below stop the build when a member is added here
@@ -23,7 +26,19 @@ namespace {
 template <typename Number>
 bool SameBits(Number a, Number b)
 {
-    return std::memcmp(&a, &b, sizeof(Number)) == 0;
+    using Bits = std::conditional_t<sizeof(Number) == sizeof(uint64_t), uint64_t, uint32_t>;
+    static_assert(sizeof(Bits) == sizeof(Number), "a double or a float");
+    Bits bitsOfA = 0;
+    Bits bitsOfB = 0;
+    std::memcpy(&bitsOfA, &a, sizeof(Bits));
+    std::memcpy(&bitsOfB, &b, sizeof(Bits));
+    return bitsOfA == bitsOfB;
+}
+
+template <typename Number, size_t count>
+bool SameBits(const std::array<Number, count>& a, const std::array<Number, count>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), [](Number x, Number y) { return SameBits(x, y); });
 }
 
 bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
@@ -119,12 +134,8 @@ bool CVxPart::IsIdentical(const CVxPart& other) const
     };
     if (Payload || other.Payload)
         return false;
-    const auto doublesA = doubles(*this);
-    const auto doublesB = doubles(other);
-    const auto floatsA = floats(*this);
-    const auto floatsB = floats(other);
-    if (std::memcmp(doublesA.data(), doublesB.data(), sizeof(doublesA)) != 0 ||
-        std::memcmp(floatsA.data(), floatsB.data(), sizeof(floatsA)) != 0 || numbers(*this) != numbers(other))
+    if (!SameBits(doubles(*this), doubles(other)) || !SameBits(floats(*this), floats(other)) ||
+        numbers(*this) != numbers(other))
         return false;
     const auto textsA = texts(*this);
     const auto textsB = texts(other);
