@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -219,26 +220,53 @@ void DragWall(benchmark::State& state, EVxBenchSize size)
     Session::Get().Reopen(size);
 }
 
-void UndoStep(benchmark::State& state, EVxBenchSize size, bool measureUndo)
+/// Keeps the plan view from repainting while it lives, for the cost of a step without its repaint.
+class CPaintBlocker {
+public:
+    CPaintBlocker() { Area().setUpdatesEnabled(false); }
+    ~CPaintBlocker() { Area().setUpdatesEnabled(true); }
+    CPaintBlocker(const CPaintBlocker&) = delete;
+    CPaintBlocker& operator=(const CPaintBlocker&) = delete;
+};
+
+enum class EUndoPart { Record, Undo, UndoUnpainted };
+
+void UndoStep(benchmark::State& state, EVxBenchSize size, EUndoPart measured)
 {
     Session::Get().Use(size);
     const int sofa = FindObject("Three-seat sofa");
-    for (auto _ : state) {
-        if (measureUndo)
-            state.PauseTiming();
+    const auto record = [&] {
         Doc().SetModified();
         Doc().GetFloor().Parts.at(sofa).PosX += 10;
         Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
         Doc().CloseUndoStep();
         Session::Settle();
-        if (measureUndo)
-            state.ResumeTiming();
-        else
-            state.PauseTiming();
+    };
+    const auto undo = [] {
         Doc().Undo();
         Session::Settle();
-        if (!measureUndo)
+    };
+    for (auto _ : state) {
+        if (measured == EUndoPart::Record) {
+            record();
+            state.PauseTiming();
+            undo();
             state.ResumeTiming();
+            continue;
+        }
+        state.PauseTiming();
+        record();
+        std::optional<CPaintBlocker> blocker;
+        if (measured == EUndoPart::UndoUnpainted)
+            blocker.emplace();
+        state.ResumeTiming();
+        undo();
+        if (blocker) {
+            state.PauseTiming();
+            blocker.reset();
+            GetAppHelper().RepaintPlan();
+            state.ResumeTiming();
+        }
     }
 }
 
@@ -449,8 +477,10 @@ void RegisterPlanBenchmarks()
         {"Hover", Hover},
         {"DragObject", DragObject},
         {"DragWall", DragWall},
-        {"UndoRecord", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, false); }},
-        {"Undo", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, true); }},
+        {"UndoRecord", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, EUndoPart::Record); }},
+        {"Undo", [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, EUndoPart::Undo); }},
+        {"UndoUnpainted",
+         [](benchmark::State& state, EVxBenchSize size) { UndoStep(state, size, EUndoPart::UndoUnpainted); }},
         {"SelectAll", SelectAll},
         {"WriteScene", WriteScene},
     };

@@ -391,6 +391,8 @@ public:
     CVxString AppFolder;  ///< Ends in "/"; the shell sets it first of all.
     bool Ready = false;   ///< The shell has finished starting; until then mouse moves are ignored.
     bool Closing = false; ///< Nothing is painted any more.
+    /// While the view is refreshed after an undo or redo, which has just rebuilt the rooms: RebuildRooms does nothing.
+    bool RoomsAreCurrent = false;
 
 private:
     static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;

@@ -218,6 +218,8 @@ void CVxAppDoc::UpdateRoomAreaLabels()
 
 void CVxAppDoc::RebuildRooms()
 {
+    if (RoomsAreCurrent)
+        return;
     GetFloor().Walls.UpdateCorners();
     RoomModel.Rebuild(GetFloor(), Project.Unit);
     UpdateRoomAreaLabels();

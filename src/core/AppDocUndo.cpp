@@ -2,6 +2,8 @@
 
 #include "foundation/system/Options.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 /// Assigns, and remembers whether that has made a difference.
@@ -22,7 +24,7 @@ bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot)
     if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project))
         snapshot.GetFrame().Modified = true;
     const bool resized = RestoreSnapshot(doc.Project, snapshot);
-    doc.RoomModel.Rebuild(doc.GetFloor(), doc.Project.Unit);
+    doc.RebuildRooms();
     GetAppHelper().RebuildLayerMenu(true);
     GetAppHelper().UpdateFloorControls();
     doc.LoadFloorPlanImage();
@@ -36,7 +38,11 @@ void ShowRestoredProject(CVxAppDoc& doc, bool resized)
     doc.OnSelectionChanged();
     IVxAppHelperCallback& helper = GetAppHelper();
     helper.UpdateUndoButtons();
-    helper.OnPlanSizeChanged(resized && CVxOptions::GetInstance()->OpenInBestFit, resized);
+    {
+        // The restore has traced the rooms, and nothing since has changed the walls.
+        const QScopedValueRollback<bool> roomsTraced(doc.RoomsAreCurrent, !doc.ActiveEditor);
+        helper.OnPlanSizeChanged(resized && CVxOptions::GetInstance()->OpenInBestFit, resized);
+    }
     helper.RefreshCursor();
 }
 

@@ -99,6 +99,8 @@ public:
 
     /// (-1, -1, -1, -1) draws nothing.
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    /// Whole pixels in one colour, with neither the pen nor smoothing: the quickest way to paint many small squares.
+    virtual void FillSolidRect(const CVxIntRect& rect, uint32_t color) = 0;
     /// Painted at once, also while a path is open.
     virtual void RoundRect(int left, int top, int right, int bottom, int radius) = 0;
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;

@@ -81,6 +81,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Rectangle(int left, int top, int right, int bottom) override;
+    void FillSolidRect(const CVxIntRect& rect, uint32_t color) override;
     void RoundRect(int left, int top, int right, int bottom, int radius) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void Pie(int left, int top, int right, int bottom, double start, double sweep) override;

@@ -1,5 +1,7 @@
 #include "foundation/graphics/QtDC.h"
 
+#include "foundation/graphics/DCScopes.h"
+
 #include <QPaintEngine>
 
 namespace {
@@ -114,6 +116,17 @@ void CVxQtDC::Rectangle(int left, int top, int right, int bottom)
         DrawPath(*m_painter, PathOf(&QPainterPath::addRect, OutlineOf(left, top, right, bottom)));
     else
         m_painter->drawRect(OutlineOf(left, top, right, bottom));
+}
+
+void CVxQtDC::FillSolidRect(const CVxIntRect& rect, uint32_t color)
+{
+    if (m_path)
+        return;
+    const CVxBrushScope brush(*this, color);
+    const bool smooth = m_painter->testRenderHint(QPainter::Antialiasing);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), Filler().brush());
+    m_painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void CVxQtDC::RoundRect(int left, int top, int right, int bottom, int radius)

@@ -132,6 +132,8 @@ public:
     /// Orders by unit value, not by language.
     int Compare(const CVxString& other) const { return m_text.compare(other.m_text); }
     bool EqualsNoCase(const CVxString& other) const;
+    /// Whether both hold the very same text buffer, as copies do until one changes: then they are equal.
+    bool IsSharedWith(const CVxString& other) const { return m_text.isSharedWith(other.m_text); }
     friend bool operator==(const CVxString& a, const CVxString& b) { return a.m_text == b.m_text; }
     friend bool operator!=(const CVxString& a, const CVxString& b) { return a.m_text != b.m_text; }
     friend bool operator<(const CVxString& a, const CVxString& b) { return a.m_text < b.m_text; }

@@ -46,9 +46,15 @@ bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(CVxPoint)) == 0);
 }
 
+/// Copies share their text, which makes most comparisons quick.
+bool SameText(const CVxString& a, const CVxString& b)
+{
+    return a.IsSharedWith(b) || a == b;
+}
+
 bool SameColorTexture(const CVxColorTexture& a, const CVxColorTexture& b)
 {
-    return a.TexturePath == b.TexturePath && a.Color == b.Color && a.Transparency == b.Transparency;
+    return a.Color == b.Color && a.Transparency == b.Transparency && SameText(a.TexturePath, b.TexturePath);
 }
 
 bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
@@ -57,8 +63,8 @@ bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
            a.Tiling == b.Tiling && a.Pattern == b.Pattern && SameBits(a.TileWidth, b.TileWidth) &&
            SameBits(a.TileHeight, b.TileHeight) && a.Rotation == b.Rotation && SameBits(a.Offset.x, b.Offset.x) &&
            SameBits(a.Offset.y, b.Offset.y) && SameBits(a.AuxiliaryLength, b.AuxiliaryLength) &&
-           a.JointColor == b.JointColor && a.TextureFlags == b.TextureFlags && a.TextureId == b.TextureId &&
-           a.TintedImage == b.TintedImage;
+           a.JointColor == b.JointColor && a.TextureFlags == b.TextureFlags && SameText(a.TextureId, b.TextureId) &&
+           SameText(a.TintedImage, b.TintedImage);
 }
 
 bool SamePolygon(const CVxPolygon& a, const CVxPolygon& b)
@@ -72,8 +78,9 @@ bool SameFont(const std::optional<CVxFontDef>& a, const std::optional<CVxFontDef
 {
     if (!a || !b)
         return !a && !b;
-    return a->Family == b->Family && SameBits(a->Size, b->Size) && a->Bold == b->Bold && a->Italic == b->Italic &&
-           a->Underline == b->Underline && a->StrikeOut == b->StrikeOut && SameBits(a->Angle, b->Angle);
+    return SameText(a->Family, b->Family) && SameBits(a->Size, b->Size) && a->Bold == b->Bold &&
+           a->Italic == b->Italic && a->Underline == b->Underline && a->StrikeOut == b->StrikeOut &&
+           SameBits(a->Angle, b->Angle);
 }
 
 bool SameGroupStyle(const CVxGroupStyle& a, const CVxGroupStyle& b)
@@ -100,18 +107,14 @@ bool SameSubParts(const std::vector<CVxPart>& a, const std::vector<CVxPart>& b)
 
 bool CVxPart::IsIdentical(const CVxPart& other) const
 {
-    const CVxPart& a = *this;
-    const CVxPart& b = other;
-    const auto exact = [](const CVxPart& part) {
+    const auto numbers = [](const CVxPart& part) {
         return std::tie(part.Used, part.Selected, part.Type, part.SubType, part.LibObjID, part.Layer, part.AppTag,
-                        part.Locked, part.UnlockPassword, part.SpecificDisability, part.HandleType, part.Opened,
-                        part.Doorframe, part.SnapsToWall, part.WallIndex, part.SnapRegion, part.LineColor,
-                        part.TextColor, part.LineStyle, part.LineEnds, part.FillStyle, part.FrontColorEnable,
-                        part.OverlayTexture, part.EmissiveColor, part.MatSpecular, part.MatShininess, part.Picture,
-                        part.SymbolPicture, part.Caption, part.Comment, part.CustomID, part.Price, part.FileLink,
-                        part.SoundClip, part.SubPartCount, part.GroupID, part.Library, part.LibraryPageMask,
-                        part.UserLibID, part.Lib3DImgIdx, part.Lib3DImgPng, part.Wrl3dAsBillboard, part.WrlProtoStd,
-                        part.WrlProto, part.WrlPrototype);
+                        part.Locked, part.SpecificDisability, part.HandleType, part.Opened, part.Doorframe,
+                        part.SnapsToWall, part.WallIndex, part.SnapRegion, part.LineColor, part.TextColor,
+                        part.LineStyle, part.LineEnds, part.FillStyle, part.FrontColorEnable, part.EmissiveColor,
+                        part.MatSpecular, part.MatShininess, part.Picture, part.SymbolPicture, part.Price,
+                        part.SubPartCount, part.GroupID, part.LibraryPageMask, part.UserLibID, part.Lib3DImgIdx,
+                        part.Wrl3dAsBillboard, part.WrlProtoStd);
     };
     const auto doubles = [](const CVxPart& part) {
         return std::array<double, 12>{
@@ -123,10 +126,24 @@ bool CVxPart::IsIdentical(const CVxPart& other) const
         return std::array<float, 7>{part.LineThick,    part.WrlProtoWidth, part.WrlProtoHeight, part.WrlProtoZHeight,
                                     part.WrlProtoOffX, part.WrlProtoOffY,  part.WrlProtoOffZ};
     };
-    if (a.Payload || b.Payload)
+    const auto texts = [](const CVxPart& part) {
+        return std::array<const CVxString*, 11>{&part.UnlockPassword, &part.OverlayTexture, &part.Caption,
+                                                &part.Comment,        &part.CustomID,       &part.FileLink,
+                                                &part.SoundClip,      &part.Library,        &part.Lib3DImgPng,
+                                                &part.WrlProto,       &part.WrlPrototype};
+    };
+    if (Payload || other.Payload)
         return false;
-    return SameBits(doubles(a), doubles(b)) && SameBits(floats(a), floats(b)) && exact(a) == exact(b) &&
-           SameAppearance(a.AppearFill, b.AppearFill) && SameAppearance(a.AppearFront, b.AppearFront) &&
-           SameFont(a.Font, b.Font) && SamePolygon(a.Polygon, b.Polygon) &&
-           SameGroupStyle(a.GroupStyle, b.GroupStyle) && SameSubParts(a.SubParts, b.SubParts);
+    if (!SameBits(doubles(*this), doubles(other)) || !SameBits(floats(*this), floats(other)) ||
+        numbers(*this) != numbers(other))
+        return false;
+    const auto textsA = texts(*this);
+    const auto textsB = texts(other);
+    for (size_t i = 0; i < textsA.size(); ++i) {
+        if (!SameText(*textsA[i], *textsB[i]))
+            return false;
+    }
+    return SameAppearance(AppearFill, other.AppearFill) && SameAppearance(AppearFront, other.AppearFront) &&
+           SameFont(Font, other.Font) && SamePolygon(Polygon, other.Polygon) &&
+           SameGroupStyle(GroupStyle, other.GroupStyle) && SameSubParts(SubParts, other.SubParts);
 }

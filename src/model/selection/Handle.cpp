@@ -74,8 +74,10 @@ void DrawHandle(CVxDC& dc, int x, int y, uint32_t color, EVxHandleStyle style)
 
     switch (style) {
     case EVxHandleStyle::Square: {
+        // As two fills, which cost a tenth of a framed rectangle: everything selected shows thousands of them.
         const CVxIntRect box = SquareAround(x, y, half, half + 1);
-        dc.Rectangle(box.left, box.top, box.right, box.bottom);
+        dc.FillSolidRect(box, kColorBlack);
+        dc.FillSolidRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, color);
         break;
     }
     case EVxHandleStyle::Circle:
