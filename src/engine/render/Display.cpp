@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <QOpenGLFramebufferObject>
+#include <QThread>
 
 /// Makes the display's context current for as long as it lives.
 class CVxDisplay::CCurrent {
@@ -55,22 +56,36 @@ CVxDisplay::~CVxDisplay()
 void CVxDisplay::Show(const CVxWorld* world)
 {
     const CCurrent current(*this);
-    m_supersampler.reset();
     m_renderer.reset();
-    if (world && current) {
-        m_renderer.emplace(*world, *m_programs, m_warnings);
+    if (m_strips)
+        m_strips->Show(nullptr);
+    m_world = current ? world : nullptr;
+    if (!m_world)
+        return;
+    if (!m_supersampler)
         m_supersampler.emplace(*m_programs);
-    }
+    if (!PrepareStrips())
+        m_renderer.emplace(*m_world, *m_programs, m_warnings);
 }
 
 void CVxDisplay::Draw(const CVxFrame& frame)
 {
-    if (m_renderer && QOpenGLContext::currentContext() == m_context)
+    if (m_world && QOpenGLContext::currentContext() == m_context)
         DrawInto(frame);
 }
 
 void CVxDisplay::DrawInto(const CVxFrame& frame)
 {
+    if (PrepareStrips()) {
+        CVxFrame scaled = frame;
+        scaled.Scale = m_supersampler->IsWanted() ? CVxSupersampler::kScale : 1;
+        if (m_strips->Draw(scaled, *m_supersampler))
+            return;
+        m_failedStripCount = m_strips->Count();
+        m_strips.reset();
+    }
+    if (!m_renderer)
+        m_renderer.emplace(*m_world, *m_programs, m_warnings);
     if (m_supersampler->IsWanted()) {
         CVxFrame large = frame;
         large.Scale = CVxSupersampler::kScale;
@@ -80,10 +95,43 @@ void CVxDisplay::DrawInto(const CVxFrame& frame)
     m_renderer->Draw(frame);
 }
 
+void CVxDisplay::SetDrawingThreads(int count)
+{
+    m_drawingThreads = std::max(count, 0);
+}
+
+bool CVxDisplay::PrepareStrips()
+{
+    // Each strip's thread takes a core, and software OpenGL fills the pixels with all of them.
+    constexpr int kMaxAutomaticStrips = 4;
+    if (!m_isSoftware)
+        m_isSoftware = IsSoftwareOpenGL();
+    const int automatic = *m_isSoftware ? std::clamp(QThread::idealThreadCount() / 2, 1, kMaxAutomaticStrips) : 1;
+    const int count = m_drawingThreads > 0 ? m_drawingThreads : automatic;
+    if (count < 2 || count == m_failedStripCount) {
+        m_strips.reset();
+        return false;
+    }
+    if (!m_strips || m_strips->Count() != count) {
+        m_strips.reset();
+        m_strips.emplace(*m_context, count, m_warnings);
+        if (m_strips->Count() == 0) {
+            m_failedStripCount = count;
+            m_strips.reset();
+            return false;
+        }
+    }
+    if (m_strips->World() != m_world) {
+        m_renderer.reset();
+        m_strips->Show(m_world);
+    }
+    return true;
+}
+
 QImage CVxDisplay::Capture(const CVxFrame& frame)
 {
     const CCurrent current(*this);
-    if (!current || !m_renderer)
+    if (!current || !m_world)
         return {};
 
     QOpenGLFramebufferObjectFormat format;
@@ -127,7 +175,9 @@ void CVxDisplay::ReleaseResources()
 {
     const CCurrent current(*this);
     m_supersampler.reset();
+    m_strips.reset();
     m_renderer.reset();
     m_programs.reset();
+    m_world = nullptr;
     m_context.clear();
 }

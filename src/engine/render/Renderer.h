@@ -13,6 +13,9 @@ struct CVxFrame {
     QSize Size;
     /// Framebuffer pixels along each side of a pixel of the frame.
     int Scale = 1;
+    /// Only the columns from this one on are drawn, and what cannot show in them is left out; 0 for all columns.
+    int FirstColumn = 0;
+    int Columns = 0;
     bool HasHeadlight = false;
     bool HasSoftShadows = false;
     bool CullsHidden = false;
@@ -22,7 +25,9 @@ struct CVxFrame {
 /// Draws one world. It is made, used and destroyed with the same OpenGL context current.
 class CVxRenderer : private QOpenGLFunctions {
 public:
-    CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings);
+    /// Without `picker` the renderer makes its own.
+    CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings,
+                std::shared_ptr<const CVxTrianglePicker> picker = {});
 
     /// Draws into the bound framebuffer, with the alpha multiplied in.
     void Draw(const CVxFrame& frame);
@@ -69,7 +74,7 @@ private:
     std::optional<CVxSkyRenderer> m_sky;
     std::optional<CVxShadowMap> m_shadowMap;
     CVxCuller m_culler;
-    CVxTrianglePicker m_picker;
+    std::shared_ptr<const CVxTrianglePicker> m_picker;
     PatchList m_drawOrder;
     QOpenGLBuffer m_vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_indexBuffer{QOpenGLBuffer::IndexBuffer};
