@@ -58,29 +58,32 @@ void CVxDisplay::Show(const CVxWorld* world)
     const CCurrent current(*this);
     m_renderer.reset();
     if (m_strips)
-        m_strips->Show(nullptr);
+        m_strips->Show(nullptr, nullptr);
     m_world = current ? world : nullptr;
     if (!m_world)
         return;
     if (!m_supersampler)
         m_supersampler.emplace(*m_programs);
-    if (!PrepareStrips())
-        m_renderer.emplace(*m_world, *m_programs, m_warnings);
+    // The strips take a while to make their renderers, and the first pictures need not wait for them.
+    m_renderer.emplace(*m_world, *m_programs, m_warnings);
+    PrepareStrips(false);
 }
 
 void CVxDisplay::Draw(const CVxFrame& frame)
 {
     if (m_world && QOpenGLContext::currentContext() == m_context)
-        DrawInto(frame);
+        DrawInto(frame, false);
 }
 
-void CVxDisplay::DrawInto(const CVxFrame& frame)
+void CVxDisplay::DrawInto(const CVxFrame& frame, bool waitsForStrips)
 {
-    if (PrepareStrips()) {
+    if (PrepareStrips(waitsForStrips)) {
         CVxFrame scaled = frame;
         scaled.Scale = m_supersampler->IsWanted() ? CVxSupersampler::kScale : 1;
-        if (m_strips->Draw(scaled, *m_supersampler))
+        if (m_strips->Draw(scaled, *m_supersampler)) {
+            m_renderer.reset();
             return;
+        }
         m_failedStripCount = m_strips->Count();
         m_strips.reset();
     }
@@ -100,7 +103,7 @@ void CVxDisplay::SetDrawingThreads(int count)
     m_drawingThreads = std::max(count, 0);
 }
 
-bool CVxDisplay::PrepareStrips()
+bool CVxDisplay::PrepareStrips(bool waits)
 {
     // Each strip's thread takes a core, and software OpenGL fills the pixels with all of them.
     constexpr int kMaxAutomaticStrips = 4;
@@ -122,10 +125,11 @@ bool CVxDisplay::PrepareStrips()
         }
     }
     if (m_strips->World() != m_world) {
-        m_renderer.reset();
-        m_strips->Show(m_world);
+        if (!m_renderer)
+            m_renderer.emplace(*m_world, *m_programs, m_warnings);
+        m_strips->Show(m_world, m_renderer->Picker());
     }
-    return true;
+    return m_strips->IsReady(waits);
 }
 
 QImage CVxDisplay::Capture(const CVxFrame& frame)
@@ -140,7 +144,7 @@ QImage CVxDisplay::Capture(const CVxFrame& frame)
     QOpenGLFramebufferObject target(frame.Size, format);
     if (!target.bind())
         return {};
-    DrawInto(frame);
+    DrawInto(frame, true);
     target.release();
     return target.toImage().convertToFormat(frame.HasBackground ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }

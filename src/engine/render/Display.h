@@ -33,9 +33,9 @@ private:
     class CCurrent;
 
     /// Into the bound framebuffer, smoothed as it asks.
-    void DrawInto(const CVxFrame& frame);
-    /// Whether the world is to be drawn in strips, which are then ready.
-    bool PrepareStrips();
+    void DrawInto(const CVxFrame& frame, bool waitsForStrips);
+    /// Whether the world is to be drawn in strips and they are ready for it.
+    bool PrepareStrips(bool waits);
     void ReleaseResources();
 
     QPointer<QOpenGLContext> m_context;
@@ -44,7 +44,7 @@ private:
     CVxWarnings& m_warnings;
     std::optional<CVxPrograms> m_programs;
     const CVxWorld* m_world = nullptr;
-    std::optional<CVxRenderer> m_renderer; ///< Made when the world is not drawn in strips.
+    std::optional<CVxRenderer> m_renderer; ///< Draws until the strips are ready, or without them.
     std::optional<CVxStripDrawing> m_strips;
     int m_drawingThreads = 0;
     int m_failedStripCount = 0;

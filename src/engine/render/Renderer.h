@@ -32,6 +32,8 @@ public:
     /// Draws into the bound framebuffer, with the alpha multiplied in.
     void Draw(const CVxFrame& frame);
 
+    const std::shared_ptr<const CVxTrianglePicker>& Picker() const { return m_picker; }
+
 private:
     using PatchList = std::vector<const CVxPatch*>;
 

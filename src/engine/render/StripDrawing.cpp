@@ -40,10 +40,12 @@ public:
         Ask([&] { m_newWorld = CWorld{world, picker}; });
     }
 
-    void WaitUntilShown()
+    bool IsShown(bool waits)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_newWorld; });
+        if (waits)
+            m_changed.wait(lock, [this] { return !m_newWorld; });
+        return !m_newWorld;
     }
 
     void Start(const CVxFrame& frame)
@@ -170,17 +172,21 @@ CVxStripDrawing::CVxStripDrawing(QOpenGLContext& context, int count, CVxWarnings
 
 CVxStripDrawing::~CVxStripDrawing() = default;
 
-void CVxStripDrawing::Show(const CVxWorld* world)
+void CVxStripDrawing::Show(const CVxWorld* world, const std::shared_ptr<const CVxTrianglePicker>& picker)
 {
     m_world = world;
-    // The strips read the one picker side by side; it only answers questions once it is made.
-    const auto picker = world ? std::make_shared<const CVxTrianglePicker>(*world) : nullptr;
     for (const auto& strip : m_strips)
         strip->Show(world, picker);
-    for (const auto& strip : m_strips)
-        strip->WaitUntilShown();
-    // The warnings of the world's pictures come now, as they would without strips.
+    if (!world)
+        IsReady(true);
+}
+
+bool CVxStripDrawing::IsReady(bool waits)
+{
+    const bool isReady =
+        std::all_of(m_strips.begin(), m_strips.end(), [waits](const auto& strip) { return strip->IsShown(waits); });
     PassOnWarnings();
+    return isReady;
 }
 
 bool CVxStripDrawing::Draw(const CVxFrame& frame, CVxSupersampler& supersampler)

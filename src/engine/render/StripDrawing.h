@@ -25,9 +25,14 @@ public:
 
     int Count() const { return int(m_strips.size()); }
 
-    /// `world` must live until the next call. The threads and their contexts stay from one world to the next.
-    void Show(const CVxWorld* world);
+    /// Has the strips' renderers made for `world`, which must live until the next call, on their threads, while the
+    /// program goes on. Without a world, waits until the strips have let go of the former one. The threads and
+    /// their contexts stay from one world to the next; the strips share the one picker.
+    void Show(const CVxWorld* world, const std::shared_ptr<const CVxTrianglePicker>& picker);
     const CVxWorld* World() const { return m_world; }
+
+    /// Whether every strip's renderer is made.
+    bool IsReady(bool waits);
 
     /// Into the bound framebuffer, each pixel the average of `frame.Scale` times `frame.Scale` pixels drawn. False,
     /// having drawn nothing, when a strip could not be drawn.
