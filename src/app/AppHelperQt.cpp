@@ -1,5 +1,6 @@
 #include "app/AppHelperQt.h"
 
+#include "app/DocumentAddress.h"
 #include "app/MainRenderArea.h"
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
@@ -167,13 +168,7 @@ void CVxAppHelperQt::OpenUrl(const CVxString& url)
 
 void CVxAppHelperQt::OpenDocument(const CVxString& path)
 {
-    const QString text = path.ToQString();
-    const int hash = text.lastIndexOf('#');
-    const bool hasAnchor = hash > text.lastIndexOf('/') + 1;
-    QUrl url = QUrl::fromLocalFile(hasAnchor ? text.left(hash) : text);
-    if (hasAnchor)
-        url.setFragment(text.mid(hash + 1));
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(GetDesktopUrl(MakeDocumentUrl(path)));
 }
 
 bool CVxAppHelperQt::IsKeyPressed(EVxKey key)

@@ -121,10 +121,7 @@ CVxPart MakePageArea(const CVxRect& area, int layer)
     part.AppearFill.Main = CVxOptions::GetInstance()->AntiAliasing ? CVxColorTexture(kRed, kFaintTransparency)
                                                                    : CVxColorTexture(kColorOff);
     part.Angle = 0;
-    part.PosX = area.left;
-    part.PosY = area.top;
-    part.Width = area.Width();
-    part.Height = area.Height();
+    part.SetPlanRect(area);
     return part;
 }
 

@@ -37,11 +37,8 @@ CVxPart MakeGroupAround(const std::vector<CVxPart>& members, const CVxProject& p
     group.Used = true;
     group.Type = EVxPartType::ComplexObject;
     group.Layer = members.front().Layer;
-    group.PosX = bounds.left;
-    group.PosY = bounds.top;
+    group.SetPlanRect(bounds);
     group.PosZ = bottom;
-    group.Width = bounds.Width();
-    group.Height = bounds.Height();
     group.ZHeight = top - bottom;
     project.RoundCoords(group.Width, group.Height, EVxRoundKind::Size);
     project.RoundCoords(group.PosX, group.PosY, EVxRoundKind::Position);

@@ -16,11 +16,11 @@ struct ChangeTracker {
     bool Changed = false;
 };
 
-bool RestoreDocument(CVxAppDoc& doc, CVxProject& snapshot)
+bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot)
 {
     // What is kept is not in the file that the snapshot may match.
-    if (CopyUndoExemptSettings(snapshot, doc.Project))
-        snapshot.Modified = true;
+    if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project))
+        snapshot.GetFrame().Modified = true;
     const bool resized = RestoreSnapshot(doc.Project, snapshot);
     doc.RoomModel.Rebuild(doc.GetFloor(), doc.Project.Unit);
     GetAppHelper().RebuildLayerMenu(true);

@@ -113,11 +113,7 @@ bool CVxAppDoc::LoadFloorPlanImage(const CVxBitmapRef& picture, bool show)
     const CVxRect place = floor.BkgScanRect.IsEmpty() ? FitToCanvas(Project, scan->GetSize()) : floor.BkgScanRect;
     FloorPlanImage.Type = EVxPartType::Logo;
     FloorPlanImage.Picture = scan;
-    FloorPlanImage.PosX = place.left;
-    FloorPlanImage.PosY = place.top;
-    FloorPlanImage.Width = place.Width();
-    FloorPlanImage.Height = place.Height();
-    FloorPlanImage.InvalidateCorners();
+    FloorPlanImage.SetPlanRect(place);
     FloorPlanImage.Used = FloorPlanImage.Used || show;
     GetAppHelper().UpdateFloorPlanImageCommands();
     return true;

@@ -110,11 +110,11 @@ void IVxSpecialEditor::DropRedo()
         m_undoHistory->DropRedo();
 }
 
-bool IVxSpecialEditor::ApplySnapshot(CVxProject& snapshot)
+bool IVxSpecialEditor::ApplySnapshot(CVxUndoSnapshot& snapshot)
 {
     CloseUndoStep();
-    CopyUndoExemptSettings(snapshot, *m_project);
-    snapshot.Modified = m_project->Modified;
+    CopyUndoExemptSettings(snapshot.GetFrame(), *m_project);
+    snapshot.GetFrame().Modified = m_project->Modified;
     const bool resized = RestoreSnapshot(*m_project, snapshot);
     OnSnapshotRestored();
     GetAppHelper().UpdateUndoButtons();

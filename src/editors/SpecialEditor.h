@@ -152,7 +152,7 @@ protected:
     bool m_modified = false;
 
 private:
-    bool ApplySnapshot(CVxProject& snapshot);
+    bool ApplySnapshot(CVxUndoSnapshot& snapshot);
 
     const bool m_passInput;
 };

@@ -42,3 +42,14 @@ void ScrollToFitScreen(QDialog* dialog, QWidget* content)
     // It was placed for its former height, and now fills the free height but for its frame.
     dialog->move(dialog->x(), screen.top() + GetWindowFrameHeight(dialog) / 2);
 }
+
+void ScrollFixedSizeDialogToFitScreen(QDialog* dialog, QWidget* content)
+{
+    if (content->parentWidget() != dialog)
+        return;
+    dialog->setMinimumSize(0, 0);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ScrollToFitScreen(dialog, content);
+    dialog->adjustSize();
+    dialog->setFixedSize(dialog->size());
+}

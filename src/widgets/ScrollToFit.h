@@ -7,3 +7,6 @@ class QWidget;
 /// free area of its screen, so that large fonts or a small screen leave its buttons in reach. For the show event,
 /// when the sizes are final.
 void ScrollToFitScreen(QDialog* dialog, QWidget* content);
+
+/// The same for a dialog of fixed size, which is fixed again to its new size. Once `content` scrolls, it stays so.
+void ScrollFixedSizeDialogToFitScreen(QDialog* dialog, QWidget* content);

@@ -4,10 +4,19 @@
 #include "foundation/system/Options.h"
 #include "widgets/DialogSetup.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <array>
 
 namespace {
 
@@ -30,6 +39,73 @@ QFileDialog::Options GetDialogOptions()
 {
     return CVxOptions::GetInstance()->AppUseCustomOpenSaveDlg ? QFileDialog::DontUseNativeDialog
                                                               : QFileDialog::Options();
+}
+
+/// The widths that the columns of the detail view need for what they usually show: a long name, a size, a kind and a
+/// date written as the file list writes it.
+std::array<int, 4> GetColumnWidths(const QTreeView& view)
+{
+    constexpr int kNameCharacters = 28;
+    const QFontMetrics metrics(view.font());
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const QString size = QLocale::system().formattedDataSize(1000 * 1024 - 1);
+    const int padding = 3 * metrics.averageCharWidth();
+    const QAbstractItemModel* model = view.header()->model();
+    std::array<int, 4> widths = {kNameCharacters * metrics.averageCharWidth(), metrics.horizontalAdvance(size),
+                                 metrics.horizontalAdvance(QFileDialog::tr("Folder")), metrics.horizontalAdvance(date)};
+    for (int column = 0; column < int(widths.size()); ++column) {
+        const QString title = model ? model->headerData(column, Qt::Horizontal).toString() : QString();
+        widths[column] = std::max(widths[column], metrics.horizontalAdvance(title)) + padding;
+    }
+    return widths;
+}
+
+/// Qt's own dialog opens too narrow for its columns and for the names of its places. A platform dialog has none of
+/// these widgets and keeps its own size.
+void FitToColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    auto* splitter = dialog.findChild<QSplitter*>("splitter");
+    if (!view || !places || !splitter || splitter->count() != 2 || !dialog.layout())
+        return;
+    dialog.layout()->activate();
+
+    QHeaderView* header = view->header();
+    const std::array<int, 4> widths = GetColumnWidths(*view);
+    for (int column = 0; column < std::min(header->count(), int(widths.size())); ++column)
+        header->resizeSection(column, widths[column]);
+    const int listWidth = header->length() + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    const int placesWidth = places->sizeHintForColumn(0) + 2 * places->frameWidth() + places->spacing();
+
+    // The panes have their sizes only once the dialog is shown, so both are set anew from the splitter's width. On a
+    // small screen the names give way, as they are elided anyway.
+    const int spare = splitter->width() - splitter->handleWidth() - placesWidth - listWidth;
+    const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - dialog.width() : -spare;
+    const int growth = std::clamp(-spare, 0, std::max(room, 0));
+    const int shortfall = std::max(0, -spare - growth);
+    header->resizeSection(0, std::max(header->sectionSize(0) - shortfall, header->sectionSize(0) / 2));
+    dialog.resize(dialog.width() + growth, dialog.height());
+    splitter->setSizes({placesWidth, listWidth + spare + growth + shortfall});
+}
+
+/// Runs a file dialog as Qt's static functions would, but at a size that shows its columns.
+bool RunFileDialog(QFileDialog& dialog, QFileDialog::FileMode mode, QString* filter = nullptr)
+{
+    dialog.setOptions(GetDialogOptions());
+    dialog.setFileMode(mode);
+    if (mode == QFileDialog::AnyFile)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (filter && !filter->isEmpty())
+        dialog.selectNameFilter(*filter);
+    FitToColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (filter)
+        *filter = dialog.selectedNameFilter();
+    return true;
 }
 
 QString GetLastFolder()
@@ -63,16 +139,17 @@ bool ConfirmReplacing(QWidget* parent, const QString& path)
 
 CVxString SelectFileToOpen(QWidget* parent, const QString& caption, const QString& filter, EVxLastFolder lastFolder)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, caption, GetLastFolder(), MakePortableFilter(filter),
-                                                      nullptr, GetDialogOptions());
+    QFileDialog dialog(parent, caption, GetLastFolder(), MakePortableFilter(filter));
+    const QString path = RunFileDialog(dialog, QFileDialog::ExistingFile) ? dialog.selectedFiles().value(0) : QString();
     NoteFolderOf(path, lastFolder);
     return path;
 }
 
 QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QString& filter, EVxLastFolder lastFolder)
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(parent, caption, GetLastFolder(),
-                                                            MakePortableFilter(filter), nullptr, GetDialogOptions());
+    QFileDialog dialog(parent, caption, GetLastFolder(), MakePortableFilter(filter));
+    const QStringList paths =
+        RunFileDialog(dialog, QFileDialog::ExistingFiles) ? dialog.selectedFiles() : QStringList();
     NoteFolderOf(paths.value(0), lastFolder);
     return paths;
 }
@@ -84,8 +161,9 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
     const QStringList entries = MakePortableFilter(filter).split(";;");
     QString entry = entries.value(filterIndex ? *filterIndex : 0);
     for (bool agreed = false; !agreed;) {
+        QFileDialog dialog(parent, caption, path, entries.join(";;"));
         const QString typed =
-            QFileDialog::getSaveFileName(parent, caption, path, entries.join(";;"), &entry, GetDialogOptions());
+            RunFileDialog(dialog, QFileDialog::AnyFile, &entry) ? dialog.selectedFiles().value(0) : QString();
         if (typed.isEmpty())
             return {};
         path = AppendFilterExtension(typed, entry);

@@ -4,6 +4,7 @@
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
 #include "app/PlanImage.h"
+#include "foundation/system/Folders.h"
 #include "support/MainWindowTest.h"
 #include "support/WebServer.h"
 #include "widgets/ClickableLabel.h"
@@ -11,6 +12,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -298,6 +300,27 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(opened.source(), QUrl("https://example.com/setup"));
     EXPECT_EQ(opened.backwardHistoryCount(), 0) << "only a web address is opened";
+}
+
+TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)
+{
+    Start();
+    // Takes what would be opened, and opens nothing.
+    QTextBrowser opened;
+    QDesktopServices::setUrlHandler("file", &opened, "setSource");
+    {
+        const CVxDialogAnswers answers({[](QDialog& dialog) { ClickButton(dialog, QDialogButtonBox::Help); }});
+        window->ProcessCommand(Cmd::Options);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+
+    const QString page = opened.source().toLocalFile();
+    EXPECT_TRUE(page.startsWith(GetPrivateTempPath().ToQString())) << page.toStdString();
+    QFile forwarding(page);
+    ASSERT_TRUE(forwarding.open(QIODevice::ReadOnly));
+    QUrl guide = QUrl::fromLocalFile(doc->AppFolder.ToQString() + "Vintor.html");
+    guide.setFragment("OptionsDlg");
+    EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + guide.toEncoded().toStdString()));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ TEST_F(LibraryModels, LoadWithoutAWarningAndFillTheUnitCube)
         SCOPED_TRACE(id.toStdString());
         ASSERT_TRUE(Load("PROTO LibraryObject" + definition.toUtf8() + "\nLibraryObject" + id + " {}"));
         EXPECT_EQ(TakeWarnings(), "");
-        if (id == "106")
-            continue;                               // An opening in a wall has nothing to show.
+        if (id == "106" || id == "289")
+            continue;                               // An opening in a wall and a label have nothing to show.
         const float right = id == "96" ? 1.31f : 1; // The handle of the mug.
         EXPECT_THAT(Bounds(), testing::Pointwise(testing::FloatNear(0.01f), {0.f, right, 0.f, 1.f, 0.f, 1.f}));
     }

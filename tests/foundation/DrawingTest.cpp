@@ -189,6 +189,22 @@ TEST_F(Drawing, GradientsAndTexturesFollowTheirAngles)
     EXPECT_EQ(dc->GetBrushColor(), MakeGrey(0xC0));
 }
 
+TEST_F(Drawing, ATextureAnchoredFarAwayTilesAsNearby)
+{
+    // Scaled by 2 the flag repeats every 40 pixels across and 20 down; the anchor lies 5,000 repeats away.
+    dc->PushTextureBrush(2, 0, 3 - 40 * 5000, 7 - 20 * 5000, Flag());
+    dc->Rectangle(0, 0, 100, 100);
+    for (const int x : {13, 53, 93})
+        EXPECT_EQ(At(x, 50), Qt::red) << x;
+    for (const int x : {33, 73})
+        EXPECT_EQ(At(x, 50), Qt::blue) << x;
+
+    // Counted from a tile at the device's corner, which keeps the painter on its fast fill.
+    const QPointF corner = Brush().transform().inverted().map(QPointF(0, 0));
+    EXPECT_LT(std::abs(corner.x()), Brush().textureImage().width());
+    EXPECT_LT(std::abs(corner.y()), Brush().textureImage().height());
+}
+
 TEST_F(Drawing, BitmapPartsAreClippedAndFollowTheGreyMode)
 {
     dc->DrawBitmapPart(0, 0, 50, 50, Flag(), 10, -5, 500, 500, true);

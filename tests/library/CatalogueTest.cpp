@@ -66,7 +66,8 @@ TEST_F(Catalogue, SpecialObjectsArriveComplete)
     EXPECT_EQ(Find(LibObj::kOpenWindowLeft, EVxPartType::Window).PosZ, 90);
     EXPECT_TRUE(Find(LibObj::kNone, EVxPartType::Polygon).Polygon.IsEmpty()) << "placing it starts the drawing";
     EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Table).SubParts.size(), 9u);
-    EXPECT_TRUE(IsColorOff(Find(LibObj::kNone, EVxPartType::Label).AppearFill.Main.Color));
+    constexpr int kLabel = 289; // Which only names it in other languages.
+    EXPECT_TRUE(IsColorOff(Find(kLabel, EVxPartType::Label).AppearFill.Main.Color));
 }
 
 TEST_F(Catalogue, EveryObjectHasAModelWithTheFieldsThatScenesDeclare)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class TextureLibrary : public testing::Test {
@@ -28,15 +30,23 @@ TEST_F(TextureLibrary, EveryBuiltInTextureHasAPictureAndASize)
 {
     Library.Reload();
     int count = 0;
-    for (const CVxTextureLibPage& page : Library.GetPages()) {
+    const auto check = [&count](const CVxTextureLibPage& page) {
         for (const CVxTextureLibItem& item : page.Items) {
             EXPECT_FALSE(QImage(item.Appearance.Main.TexturePath.ToQString()).isNull()) << item.Name;
             EXPECT_GT(item.TextureWidth, 0) << item.Name;
             ++count;
         }
+    };
+    for (const CVxTextureLibPage& page : Library.GetPages()) {
+        check(page);
+        std::for_each(page.SubPages.begin(), page.SubPages.end(), check);
     }
     EXPECT_GE(count, 40);
-    EXPECT_FALSE(Library.HasManufacturerItems());
+    // The sample shop's, with a link each, so that a sample can fill the shopping cart.
+    ASSERT_TRUE(Library.HasManufacturerItems());
+    const CVxTextureLibItem* product = Library.FindItemById("SS-2001", true);
+    ASSERT_TRUE(product);
+    EXPECT_FALSE(product->Link.IsEmpty());
 }
 
 TEST_F(TextureLibrary, ProductsAreFoundByIdAndOpenOnlyWebLinks)

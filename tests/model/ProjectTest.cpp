@@ -321,7 +321,7 @@ TEST(UndoHistory, LimitCountsThePresentStateAndNeverDropsIt)
         EXPECT_EQ(live.Width, 50 - steps);
 
         history.SetLimit(3);
-        EXPECT_EQ(history.Redo().Width, live.Width + 1);
+        EXPECT_EQ(history.Redo().GetFrame().Width, live.Width + 1);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -73,4 +76,21 @@ void SaveScreenshot(QWidget& widget, const QString& name)
         return;
     QDir().mkpath(folder);
     EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + ".png")));
+}
+
+void ExpectScrollsToFitScreen(QDialog& dialog, const QWidget& content, const char* lastField)
+{
+    ASSERT_GT(dialog.sizeHint().height(), dialog.screen()->availableGeometry().height()) << "the dialog fits anyway";
+    dialog.show();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const auto& buttons = Child<QWidget>(dialog, "buttonBox");
+    EXPECT_LT(dialog.height(), screen.height());
+    const int buttonsTop = buttons.mapToGlobal(QPoint()).y();
+    EXPECT_GE(buttonsTop, screen.top());
+    EXPECT_LE(buttonsTop + buttons.height(), screen.bottom());
+    const auto* area = qobject_cast<const QScrollArea*>(content.parentWidget()->parentWidget());
+    ASSERT_TRUE(area) << "the content does not scroll";
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->isAncestorOf(&Child<QWidget>(dialog, lastField)));
 }

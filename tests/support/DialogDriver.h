@@ -50,3 +50,7 @@ void ClickButton(const QWidget& form, QDialogButtonBox::StandardButton which);
 
 /// Saves the widget as "name.png" in the folder that VINTORA_SCREENSHOTS names; without that variable, does nothing.
 void SaveScreenshot(QWidget& widget, const QString& name);
+
+/// Expects a dialog that is taller than its screen to fit it with its buttons in reach, and `content` to scroll below
+/// them with the widget `lastField` still in it. Shows the dialog.
+void ExpectScrollsToFitScreen(QDialog& dialog, const QWidget& content, const char* lastField);

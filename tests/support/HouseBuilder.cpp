@@ -60,10 +60,7 @@ CVxPart MakePart(EVxPartType type, const CVxRect& place, const CVxString& captio
     CVxPart part;
     part.Used = true;
     part.Type = type;
-    part.PosX = place.left;
-    part.PosY = place.top;
-    part.Width = place.Width();
-    part.Height = place.Height();
+    part.SetPlanRect(place);
     part.Caption = caption;
     return part;
 }

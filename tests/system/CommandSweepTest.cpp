@@ -503,7 +503,7 @@ TEST_F(CommandSweep, EveryCommandOfThePlanDoesWhatItSays)
         {Cmd::ShowAlignmentPalette, Given::Nothing, {}, toggles(Cmd::ShowAlignmentPalette, [&] {
              return IsShown(EVxPanel::Align);
          })},
-        {Cmd::ShoppingCart, Given::Nothing, {}, {}}, // The textures have no shop.
+        {Cmd::ShoppingCart, Given::Nothing, {Cancel("CVxShoppingCartDlg")}, unchanged},
         {Cmd::Explore3D, Given::Nothing, {}, [&] {
              const QWidgetList windows = QApplication::topLevelWidgets();
              const auto viewer = std::find_if(windows.begin(), windows.end(), [](const QWidget* widget) {

@@ -95,6 +95,15 @@ TEST_F(LanguageFiles, GermanTranslatesEveryItemWithTheSamePlaceholders)
     }
 }
 
+TEST(LanguageListing, ReachesEveryTextThatTheProgramShows)
+{
+    QProcess process;
+    process.start("python3", {SourcePath("tools/language/list-items.py"), "--unresolved"});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "") << "neither a language file nor the listing has these";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
 TEST_F(LanguageFiles, EnglishMendsOnlyItemsWithOneDefault)
 {
     Select(1033);

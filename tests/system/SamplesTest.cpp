@@ -1,4 +1,6 @@
 #include "app/MainMenus.h"
+#include "dialogs/output/ShoppingCart.h"
+#include "library/TextureLibrary.h"
 #include "model/rooms/RoomModel.h"
 #include "support/MainWindowTest.h"
 
@@ -17,11 +19,12 @@ struct SampleContents {
     int Rooms;   ///< Of all floors, each named and with a textured floor.
     int Objects; ///< Of all floors, labels and dimension lines among them.
     int Viewpoints;
+    int Products = 0; ///< Rows of the shopping cart, each with the area that it covers.
 };
 
 const SampleContents kSamples[] = {
     {"House with Garden", 2, 8, 100, 5},
-    {"Kitchen", 1, 1, 30, 2},
+    {"Kitchen", 1, 1, 30, 2, 3},
     {"Office", 1, 3, 80, 3},
     {"Sample", 1, 4, 70, 4},
 };
@@ -106,6 +109,14 @@ void ExpectFurnishedSensibly(const CVxProject& project, const SampleContents& sa
     EXPECT_GE(rooms, sample.Rooms);
     EXPECT_GE(objects, sample.Objects);
     EXPECT_GE(static_cast<int>(project.Viewpoints.Items.size()), sample.Viewpoints);
+
+    CVxShoppingCart cart(CVxTextureLibrary::GetInstance(), project.GetAreaUnit());
+    cart.Collect(project);
+    EXPECT_EQ(static_cast<int>(cart.GetItems().size()), sample.Products);
+    for (const CVxCartItem& product : cart.GetItems()) {
+        EXPECT_TRUE(product.HasQuantity && product.Quantity > 1) << product.SortText.ToQString().toStdString();
+        EXPECT_FALSE(product.Item->Link.IsEmpty());
+    }
 }
 
 class Samples : public CVxMainWindowTest {};

@@ -5,12 +5,18 @@
 #include "support/TestFiles.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/Docks.h"
+#include "widgets/FitToScreen.h"
 #include "widgets/HomeFormClickableLabel.h"
 #include "widgets/StandardDialogs.h"
 #include "widgets/TouchMenuOtherDlg.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -29,6 +35,23 @@ void Tap(QDialog& menu, const QString& text)
 }
 
 } // namespace
+
+TEST(FitToScreen, AWindowLiesOnItsScreenWithItsTitleBarAndAPopupWithout)
+{
+    for (const bool popup : {false, true}) {
+        QWidget window(nullptr, popup ? Qt::Popup : Qt::Window);
+        const QRect screen = window.screen()->availableGeometry();
+        window.setGeometry(screen.left() + 10, screen.top() + 10, 300, screen.height() + 100);
+        FitWidgetToScreen(&window);
+        const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        if (popup) {
+            EXPECT_EQ(window.geometry(), QRect(screen.left() + 10, screen.top(), 300, screen.height()));
+        } else {
+            EXPECT_GE(window.y(), screen.top() + titleBar);
+            EXPECT_LE(window.geometry().bottom(), screen.bottom());
+        }
+    }
+}
 
 TEST_F(DialogHelpers, FiltersAndExtensions)
 {
@@ -77,6 +100,31 @@ TEST_F(DialogHelpers, SaveStartsInAFolderThatCanBeWritten)
         EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
     }
+}
+
+TEST_F(DialogHelpers, FileDialogShowsItsColumnsAndPlacesWhole)
+{
+    CVxTestFolder folder;
+    folder.Write("Two-bedroom flat.vnp", "work");
+    options.LastOpenFolder = folder.Path();
+    options.AppUseCustomOpenSaveDlg = true;
+    const auto look = [](QDialog& dialog) {
+        // Asked as an item view, whose size hints are public.
+        QAbstractItemView& view = Child<QTreeView>(dialog, "treeView");
+        auto& places = Child<QListView>(dialog, "sidebar");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        QTest::qWait(50);
+        const QHeaderView& header = *Child<QTreeView>(dialog, "treeView").header();
+        // Names may be elided on a small screen, as they are on any when they are long.
+        for (int column = 1; column < header.count(); ++column)
+            EXPECT_GE(header.sectionSize(column), view.sizeHintForColumn(column)) << "column " << column;
+        EXPECT_LE(header.length(), view.viewport()->width());
+        EXPECT_GE(places.viewport()->width(), places.sizeHintForColumn(0));
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+    };
+    const CVxDialogAnswers answers({look, look});
+    EXPECT_EQ(SelectFileToOpen(nullptr, "Open", "Projects (*.vnp)"), "");
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
 }
 
 TEST_F(DialogHelpers, TableOfTextsReachesEveryKindOfWidget)

@@ -54,10 +54,7 @@ CVxPart MakePart(EVxPartType type, const CVxRect& place, double posZ, double zHe
     CVxPart part;
     part.Used = true;
     part.Type = type;
-    part.PosX = place.left;
-    part.PosY = place.top;
-    part.Width = place.Width();
-    part.Height = place.Height();
+    part.SetPlanRect(place);
     part.PosZ = posZ;
     part.ZHeight = zHeight;
     return part;

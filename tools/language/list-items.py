@@ -8,7 +8,8 @@ defaults of rows without one, and in the built-in object and texture libraries, 
     tools/language/list-items.py                 the listing, in the language file's own form
     tools/language/list-items.py --where         the same, with the places that ask for each item
     tools/language/list-items.py --conflicts     only the items asked for with two different English defaults
-    tools/language/list-items.py --unresolved    the calls whose section, item or default could not be read
+    tools/language/list-items.py --unresolved    the calls whose section, item or default could not be read, and the
+                                                 library names that no item translates
     tools/language/list-items.py --json          every item with all its defaults, for checks
 
 An item asked for with two different English defaults is listed with its first default and a comment line that names
@@ -499,14 +500,22 @@ def read_libraries(listing):
     library = ROOT / "data" / "library.vnl"
     name = str(library.relative_to(ROOT))
     for section in parse_ini(library):
-        caption, ident = section.get("Caption"), section.get("LibObjID")
-        if caption and ident and not caption.startswith("@") and ident.lstrip("-").isdigit() and int(ident) > 0:
+        caption, ident = section.get("Caption"), section.get("LibObjID", "0")
+        if not caption or caption.startswith("@"):
+            continue
+        if ident.lstrip("-").isdigit() and int(ident) > 0:
             listing.add("Library", int(ident), caption, name)
+        else:
+            listing.unresolved.append('%s [%s]: "%s" has no object id to translate it by' % (name, section[""], caption))
     textures = ROOT / "data" / "textures" / "textures.vntl"
     name = str(textures.relative_to(ROOT))
     for section in parse_ini(textures):
-        if section.get("Name") and section.get("NameItem", "0").isdigit() and int(section["NameItem"]) > 0:
+        if not section.get("Name"):
+            continue
+        if section.get("NameItem", "0").isdigit() and int(section["NameItem"]) > 0:
             listing.add("Textures", int(section["NameItem"]), section["Name"], name)
+        else:
+            listing.unresolved.append('%s [%s]: "%s" has no NameItem' % (name, section[""], section["Name"]))
 
 
 def parse_ini(path):

@@ -9,6 +9,7 @@ FILE = Path(__file__).resolve().parents[2] / "data/library.vnl"
 FILE_VERSION = 956
 FRAMED = (93, 272)
 LAMP_SYMBOL = 226
+LABEL = 289  # Shows its text rather than a picture.
 NO_FILL = "||0|0|0|0|-1|0|0|0|0|0|0|0xEFFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|0|0|"
 TABLE_CELL = {"Type": "Label", "Width": 0.0001, "Height": 0.0001, "LineColor": 0, "AppTag": 8, "AppearFill": NO_FILL}
 
@@ -32,8 +33,9 @@ def in_wall(*values, **keys):
     return item(*values, SnapToWall=1, **keys)
 
 
-def plain(type, size, name="", **keys):
-    return item(0, name, size, Type=type, **keys)
+def plain(type, size, name="", id=0, **keys):
+    """A part type of its own. Only a named one needs an id, for the translation of its name."""
+    return item(id, name, size, Type=type, **keys)
 
 
 def door(id, name, width, depth=12, **keys):
@@ -71,7 +73,7 @@ PAGES = {
         plain("Polyline", (150, 80, 1)),
         plain("Line", (1, 100, 1)),
         plain("Arrow", (33, 100, 33)),
-        plain("Label", (100, 30, 1), "Label", LineColor=0, AppearFill=NO_FILL),
+        plain("Label", (100, 30, 1), "Label", LABEL, LineColor=0, AppearFill=NO_FILL),
         plain("MeasLine", (25, 100, 25)),
         plain("Angle", (100, 100, 1), Angle=60),
         plain("Table", (180, 90, 1), fill=WHITE, SubType=0x303),
@@ -129,8 +131,8 @@ PAGES = {
         door(106, "Wall opening", 100),
         in_wall(246, "Garage door", (250, 12, 212), SILVER, Opened=0),
         window(0, "", 120, 125, 90),
-        window(0, "Small window", 60, 60, 150),
-        window(0, "Full-height window", 100, 210, 5),
+        window(290, "Small window", 60, 60, 150),
+        window(291, "Full-height window", 100, 210, 5),
         window(278, "Open window, left", 80, 125, 90),
         window(279, "Open window, right", 80, 125, 90),
         item(287, "Venetian blind", (120, 5, 130), SILVER, "", 90),
@@ -419,7 +421,7 @@ def sections():
 
 def has_icon(entry):
     """The plan symbol says more about a plain shape, and about the way that a door or window opens."""
-    return entry.id in FRAMED or (entry.id not in (0, LAMP_SYMBOL) and "Doorframe" not in entry.keys)
+    return entry.id in FRAMED or (entry.id not in (0, LAMP_SYMBOL, LABEL) and "Doorframe" not in entry.keys)
 
 
 if __name__ == "__main__":

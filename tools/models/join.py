@@ -15,7 +15,7 @@ CREASE_ANGLE = 1.1
 # A scene declares `appearanceFront` for these, as CVxPart::IsOfKind decides.
 IDS_WITH_FRONT = {*range(20, 25), *range(32, 36), 53, 60, 61, 65, 67, 81, 83, 93, 106, 108, 116, 123, 124, 139, 143,
                   162, *range(195, 201), *range(202, 220), *range(228, 235), *range(263, 267), 270, 271, 272, 274,
-                  *range(277, 284)}
+                  *range(277, 284), 290, 291}
 
 
 def numbers(values, digits=2):

@@ -61,9 +61,10 @@ void BuildKitchen(CVxSampleBuilder& b)
 {
     b.AddOutline({{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}}, kOuter);
     b.FinishWalls();
-    b.DefineRoom({kWidth / 2, kDepth / 2}, "Kitchen", b.Texture("tiles/sand-stoneware.jpg"),
-                 b.Paint(MakeColor(247, 243, 232)));
-    b.SetExteriorWalls(b.Texture("wall/smooth-plaster.jpg"));
+    // Products of the texture library's shop, so that the shopping cart lists them.
+    b.DefineRoom({kWidth / 2, kDepth / 2}, "Kitchen", b.Texture("shop/porcelain-tile-sand.jpg"),
+                 b.Texture("shop/lime-plaster.jpg"));
+    b.SetExteriorWalls(b.Texture("shop/facade-render.jpg"));
 
     b.PlaceInWall("Window", {kLeft + 250, 0}, false, 140);
     b.PlaceInWall("Window", {0, 230}, true);

@@ -19,13 +19,15 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-const CVxTextureLibItem* FindTexture(const CVxString& path)
+const CVxTextureLibItem* FindTexture(const std::vector<CVxTextureLibPage>& pages, const CVxString& path)
 {
-    for (const CVxTextureLibPage& page : CVxTextureLibrary::GetInstance().GetPages()) {
+    for (const CVxTextureLibPage& page : pages) {
         for (const CVxTextureLibItem& item : page.Items) {
             if (item.Appearance.Main.TexturePath == path)
                 return &item;
         }
+        if (const CVxTextureLibItem* item = FindTexture(page.SubPages, path))
+            return item;
     }
     return nullptr;
 }
@@ -113,7 +115,7 @@ void CVxSampleBuilder::SetExteriorWalls(const CVxAppearance& appearance)
 CVxAppearance CVxSampleBuilder::Texture(const char* file, uint32_t tint)
 {
     const CVxString path = m_doc.AppFolder + "textures/" + file;
-    const CVxTextureLibItem* item = FindTexture(path);
+    const CVxTextureLibItem* item = FindTexture(CVxTextureLibrary::GetInstance().GetPages(), path);
     if (!item)
         Fail("no such texture in the library", file);
     CVxAppearance appearance = item->Appearance;

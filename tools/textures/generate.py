@@ -24,6 +24,7 @@ class Texture(NamedTuple):
     recipe: Callable
     flags: int = TILED
     file: str = ""
+    article: str = ""  # A product's number in its maker's range.
 
 
 def board(name, color, file):
@@ -121,6 +122,27 @@ PAGES = {
 }
 
 
+# A maker's range, whose products the shopping cart of a project lists. The maker is made up; the links go to the
+# program's own site.
+SHOP = "Sample Shop"
+SHOP_LINK = "https://www.vintora.example/shop/"
+PAGES.update({
+    (SHOP, "shop"): [
+        Texture("Porcelain Tile, Sand", 180, lambda: laid(courses(3, 3), "#d8c9ad", "#cdbd9f", "#a99d87", 1.2, 0.02, 0.03),
+                file="porcelain-tile-sand", article="SS-1001"),
+        Texture("Oak Plank, Natural", 240, lambda: parquet("#c8a272", courses(2, 12, None), 0.18), file="oak-plank-natural",
+                article="SS-1002"),
+    ],
+    ("Walls and Facades", "shop"): [
+        Texture("Lime Plaster, Off-White", 120, lambda: speckled("#f1ece0", 0.01, 0.012, 0.02), file="lime-plaster",
+                article="SS-2001"),
+        Texture("Facade Render, Light Grey", 120, lambda: speckled("#c9c8c2", 0.012, 0.03, 0.04), file="facade-render",
+                article="SS-2002"),
+    ],
+})
+PARENT_PAGES = {"Walls and Facades": SHOP}
+
+
 def save(picture, file):
     path = FOLDER / file
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -133,13 +155,15 @@ def section(name, **keys):
 
 lines = ["", *section("LibSetup", FileVersion=956, Encoding="utf-8", LibName="Vintora Textures", LibVersion=100)]
 for page_number, ((page, folder), textures) in enumerate(PAGES.items(), 1):
-    lines += section("Page", Name=page, NameItem=100 * page_number)
+    keys = {"ParentPage": PARENT_PAGES[page]} if page in PARENT_PAGES else {"Manufacturer": 1} if page == SHOP else {}
+    lines += section("Page", Name=page, NameItem=100 * page_number, **keys)
     for number, texture in enumerate(textures, 1):
         file = f"{folder}/{texture.file or texture.name.lower().replace(' ', '-')}.jpg"
         reseed(zlib.crc32(file.encode()))
         save(texture.recipe(), file)
+        product = {"Id": texture.article, "Link": SHOP_LINK + texture.article} if texture.article else {}
         lines += section("Item", Name=texture.name, NameItem=100 * page_number + number, Texture=file,
-                         Flags=texture.flags, Width=texture.width)
+                         Flags=texture.flags, Width=texture.width, **product)
 (FOLDER / "textures.vntl").write_bytes("\r\n".join(lines).encode("utf-8-sig"))
 
 reseed(1)

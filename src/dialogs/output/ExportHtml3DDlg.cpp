@@ -8,11 +8,13 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
+#include "widgets/ScrollToFit.h"
 #include "widgets/Shell.h"
 #include "widgets/WaitCursor.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 
 namespace {
 
@@ -69,6 +71,13 @@ CVxExportHtml3DDlg::CVxExportHtml3DDlg(QWidget* parent)
 }
 
 CVxExportHtml3DDlg::~CVxExportHtml3DDlg() = default;
+
+void CVxExportHtml3DDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ScrollFixedSizeDialogToFitScreen(this, m_ui->Content);
+}
 
 void CVxExportHtml3DDlg::accept()
 {

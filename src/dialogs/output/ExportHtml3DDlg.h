@@ -27,6 +27,10 @@ public:
     /// Exports, and stays open when that is refused or fails.
     void accept() override;
 
+protected:
+    /// On a screen too low for it, the settings scroll beside the buttons.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void LocalizeTexts();
     void FillLists();

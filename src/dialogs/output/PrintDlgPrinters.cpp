@@ -40,6 +40,11 @@ std::unique_ptr<QPrinter> FindPrinterOrDefault(const QString& name)
     return printer ? std::move(printer) : std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
+bool HasInstalledPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 std::unique_ptr<QPrinter> FindSystemPdfPrinter()
 {
     return FindPrinter("Microsoft Print to PDF");
@@ -82,6 +87,9 @@ void CVxPrintDlg::CreatePrinters()
 
     for (const auto& [name, id] : kPaperSizes)
         m_ui->CbPaperSize->addItem(name, id);
+    // Without any printer only the file can be written, so the dialog does not begin with an error.
+    if (!HasInstalledPrinter())
+        m_ui->ChkPdf->setChecked(true);
     if (m_ui->ChkPdf->isChecked()) {
         SelectPaperSize(m_ui->CbPaperSize, CVxOptions::GetInstance()->PrintPaperSize);
         m_pdfPrinter->setPageSize(QPageSize(GetSelectedPageSize()));

@@ -63,13 +63,8 @@ CVxProjPropertiesDlg::~CVxProjPropertiesDlg() = default;
 void CVxProjPropertiesDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous() || m_ui->Content->parentWidget() != this)
-        return;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    ScrollToFitScreen(this, m_ui->Content);
-    adjustSize();
-    setFixedSize(size());
+    if (!event->spontaneous())
+        ScrollFixedSizeDialogToFitScreen(this, m_ui->Content);
 }
 
 void CVxProjPropertiesDlg::SetUpForm()

@@ -43,6 +43,23 @@ QBrush MakePrintedHatch(const QBrush& hatch, int dpi, const QColor& gaps)
     return brush;
 }
 
+/// The same tiling, counted from the tile that holds the device's top-left corner. The painter fills with its fast
+/// fixed-point arithmetic only while texture coordinates stay small there, which a zoomed-in plan whose origin lies
+/// far outside the view would not give: each pixel would take the slow path.
+QTransform ShiftByWholeTiles(const QTransform& transform, QSize tile, const QTransform& device)
+{
+    bool invertible = false;
+    const QTransform toTexture = (transform * device).inverted(&invertible);
+    if (!invertible)
+        return transform;
+    const QPointF corner = toTexture.map(QPointF(0, 0));
+    const double tilesAcross = std::trunc(corner.x() / tile.width());
+    const double tilesDown = std::trunc(corner.y() / tile.height());
+    if (!std::isfinite(tilesAcross) || !std::isfinite(tilesDown))
+        return transform;
+    return QTransform::fromTranslate(tilesAcross * tile.width(), tilesDown * tile.height()) * transform;
+}
+
 } // namespace
 
 std::shared_ptr<CVxTextLayoutCache> CreateTextLayoutCache()
@@ -250,7 +267,8 @@ void CVxQtDC::PushTextureBrush(double scale, double angle, int originX, int orig
     if (const double turn = NormalizeAngle(angle); !IsNearZero(turn))
         transform.rotate(turn);
     QBrush brush(tile);
-    brush.setTransform(transform.scale(remainingScale, remainingScale));
+    transform.scale(remainingScale, remainingScale);
+    brush.setTransform(ShiftByWholeTiles(transform, tile.size(), m_painter->deviceTransform()));
     SelectNativeBrush(brush);
 }
 

@@ -53,6 +53,9 @@ public:
 
     void Reset();
     void ShareBitmaps(const CVxPart& other);
+    /// Whether every member is the same, numbers bit for bit and pictures by reference. Only the cached corners are
+    /// left out. False for any part with a payload.
+    bool IsIdentical(const CVxPart& other) const;
 
     // What it is
 
@@ -91,6 +94,9 @@ public:
     /// The screen rectangle with room for the frame and for a leaf that swings out.
     CVxIntRect GetRedrawRect(int originX, int originY, double zoom) const;
     void InvalidateCorners();
+    /// Puts the part, as it stands before it is turned, on the rectangle of the plan: its corner on the rectangle's
+    /// top left, its width and depth the rectangle's.
+    void SetPlanRect(const CVxRect& place);
     /// Tests a point, in plan units times `zoom`, against the true shape. The tolerance is in plan units; one that is
     /// not positive stands for the size of a grab handle.
     bool HitTest(double x, double y, double zoom, bool asRectangle = false, double tolerance = -1) const;

@@ -217,6 +217,15 @@ void CVxPart::InvalidateCorners()
         subPart.InvalidateCorners();
 }
 
+void CVxPart::SetPlanRect(const CVxRect& place)
+{
+    PosX = place.left;
+    PosY = place.top;
+    Width = place.Width();
+    Height = place.Height();
+    InvalidateCorners();
+}
+
 bool CVxPart::HitTest(double x, double y, double zoom, bool asRectangle, double tolerance) const
 {
     if (tolerance < kGeometryTolerance)

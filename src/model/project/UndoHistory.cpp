@@ -1,8 +1,105 @@
 #include "model/project/UndoHistory.h"
 
-#include "model/project/Project.h"
+#include <algorithm>
+#include <utility>
 
-CVxUndoHistory::CVxUndoHistory(const CVxProject& project)
+namespace {
+
+/// Takes the parts out of every floor of a project, and puts them back when it goes out of scope.
+class CPartsSetAside {
+public:
+    explicit CPartsSetAside(CVxProject& project) : m_project(project), m_parts(project.Floors.size())
+    {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i].swap(project.Floors[i].Parts);
+    }
+    ~CPartsSetAside()
+    {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i].swap(m_project.Floors[i].Parts);
+    }
+    CPartsSetAside(const CPartsSetAside&) = delete;
+    CPartsSetAside& operator=(const CPartsSetAside&) = delete;
+
+    const CVxPartSlots& Of(size_t floor) const { return m_parts[floor]; }
+
+private:
+    CVxProject& m_project;
+    std::vector<CVxPartSlots> m_parts;
+};
+
+} // namespace
+
+CVxUndoSnapshot::CVxUndoSnapshot()
+{
+    for (CVxFloor& floor : m_frame.Floors) {
+        SharedParts& shared = m_parts.emplace_back();
+        for (CVxPart& part : floor.Parts)
+            shared.push_back(std::make_shared<const CVxPart>(std::move(part)));
+        floor.Parts.clear();
+    }
+}
+
+void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbour)
+{
+    const CPartsSetAside parts(project);
+    m_frame = project;
+    m_parts.clear();
+    m_parts.resize(m_frame.Floors.size());
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        const CVxPartSlots& own = parts.Of(i);
+        const SharedParts* near = neighbour ? neighbour->FindParts(m_frame.Floors[i]) : nullptr;
+        SharedParts& shared = m_parts[i];
+        shared.reserve(own.size());
+        for (size_t slot = 0; slot < own.size(); ++slot) {
+            if (near && slot < near->size() && (*near)[slot]->IsIdentical(own[slot]))
+                shared.push_back((*near)[slot]);
+            else
+                shared.push_back(std::make_shared<const CVxPart>(own[slot]));
+        }
+    }
+}
+
+void CVxUndoSnapshot::CopyTo(CVxProject& target) const
+{
+    CVxProject copy = m_frame;
+    std::vector<std::pair<uint64_t, CVxPartSlots>> previous;
+    previous.reserve(target.Floors.size());
+    for (CVxFloor& floor : target.Floors)
+        previous.emplace_back(floor.GetIdentity(), CVxPartSlots()).second.swap(floor.Parts);
+    target = std::move(copy);
+
+    for (size_t i = 0; i < target.Floors.size(); ++i) {
+        CVxFloor& floor = target.Floors[i];
+        const auto same = std::find_if(previous.begin(), previous.end(),
+                                       [&](const auto& entry) { return entry.first == floor.GetIdentity(); });
+        CVxPartSlots& parts = floor.Parts;
+        if (same != previous.end()) {
+            parts.swap(same->second);
+            previous.erase(same);
+        }
+        static const SharedParts kNone;
+        const SharedParts& shared = i < m_parts.size() ? m_parts[i] : kNone;
+        if (parts.size() > shared.size())
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(shared.size()), parts.end());
+        for (size_t slot = 0; slot < parts.size(); ++slot) {
+            if (!parts[slot].IsIdentical(*shared[slot]))
+                parts[slot] = *shared[slot];
+        }
+        parts.reserve(shared.size());
+        for (size_t slot = parts.size(); slot < shared.size(); ++slot)
+            parts.push_back(*shared[slot]);
+    }
+}
+
+const CVxUndoSnapshot::SharedParts* CVxUndoSnapshot::FindParts(const CVxFloor& floor) const
+{
+    const CVxFloor* same = m_frame.FindSameFloor(floor);
+    const size_t index = same ? static_cast<size_t>(same - m_frame.Floors.data()) : m_parts.size();
+    return index < m_parts.size() ? &m_parts[index] : nullptr;
+}
+
+CVxUndoHistory::CVxUndoHistory(CVxProject& project)
 {
     Reset(&project);
 }
@@ -16,33 +113,35 @@ void CVxUndoHistory::SetLimit(int limit)
     TrimToLimit();
 }
 
-void CVxUndoHistory::Reset(const CVxProject* project)
+void CVxUndoHistory::Reset(CVxProject* project)
 {
-    auto first = project ? std::make_unique<CVxProject>(*project) : std::make_unique<CVxProject>();
+    auto first = std::make_unique<CVxUndoSnapshot>();
+    if (project)
+        first->Store(*project, nullptr);
     m_snapshots.clear();
     m_snapshots.push_back(std::move(first));
     m_current = 0;
 }
 
-void CVxUndoHistory::Push(const CVxProject& live)
+void CVxUndoHistory::Push(CVxProject& live)
 {
     DropRedo();
-    live.CopyTo(*m_snapshots.back());
-    m_snapshots.push_back(std::make_unique<CVxProject>());
+    StoreAt(m_current, live);
+    m_snapshots.push_back(std::make_unique<CVxUndoSnapshot>());
     ++m_current;
     TrimToLimit();
 }
 
-CVxProject& CVxUndoHistory::Undo(const CVxProject* live)
+CVxUndoSnapshot& CVxUndoHistory::Undo(CVxProject* live)
 {
     if (live && !CanRedo())
-        live->CopyTo(*m_snapshots.back());
+        StoreAt(m_snapshots.size() - 1, *live);
     if (CanUndo())
         --m_current;
     return *m_snapshots[m_current];
 }
 
-CVxProject& CVxUndoHistory::Redo()
+CVxUndoSnapshot& CVxUndoHistory::Redo()
 {
     if (CanRedo())
         ++m_current;
@@ -57,7 +156,7 @@ void CVxUndoHistory::DropRedo()
 void CVxUndoHistory::SetAllModified()
 {
     for (const auto& snapshot : m_snapshots)
-        snapshot->Modified = true;
+        snapshot->GetFrame().Modified = true;
 }
 
 void CVxUndoHistory::TrimToLimit()
@@ -66,4 +165,9 @@ void CVxUndoHistory::TrimToLimit()
         m_snapshots.pop_front();
         --m_current;
     }
+}
+
+void CVxUndoHistory::StoreAt(size_t index, CVxProject& project)
+{
+    m_snapshots[index]->Store(project, index > 0 ? m_snapshots[index - 1].get() : nullptr);
 }

@@ -102,6 +102,22 @@ TEST_P(OutputLayoutTest, EveryTextFits)
     EXPECT_EQ(Child<QTableWidget>(listing, "PartView").rowCount(), 2);
 }
 
+using LowScreenTest = CVxDocumentTest;
+
+TEST_F(LowScreenTest, TheWebPageSettingsScrollBesideTheButtons)
+{
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 2);
+    QApplication::setFont(large);
+    {
+        CVxFakeShell shell;
+        CVxExportHtml3DDlg dialog;
+        ExpectScrollsToFitScreen(dialog, Child<QWidget>(dialog, "Content"), "EdOutputFolder");
+    }
+    QApplication::setFont(font);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, OutputLayoutTest,
                          testing::Values(Look{"normal", 9, Qt::LeftToRight}, Look{"large", 16, Qt::LeftToRight},
                                          Look{"rtl", 9, Qt::RightToLeft},

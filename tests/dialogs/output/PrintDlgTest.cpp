@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPrinterInfo>
 #include <QtWidgets>
 
 #include <gmock/gmock.h>
@@ -205,6 +206,18 @@ TEST_F(PrintDlgTest, CancelKeepsTheSettingsButNoMadeUpTitle)
     PrintInto(pdf);
     EXPECT_THAT(ReadText(), HasSubstr("Ground floor"));
     EXPECT_THAT(RunTool("pdfinfo", {pdf.ToQString()}).toStdString(), HasSubstr("1191 x 842"));
+}
+
+TEST_F(PrintDlgTest, WithoutPrintersTheFileIsChosenAndWritten)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    options.PrintToPDF = false;
+    Open();
+    EXPECT_TRUE(Child<QCheckBox>(*dialog, "ChkPdf").isChecked());
+    EXPECT_TRUE(Child<QComboBox>(*dialog, "CbPaperSize").isVisibleTo(dialog.get()));
+    PrintInto(pdf);
+    EXPECT_EQ(CountPages(), 1);
 }
 
 TEST_F(PrintDlgTest, ChosenFontIsPrintedAtOnce)

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -158,19 +157,8 @@ TEST_F(DialogLayoutTest, ProjectPropertiesScrollBelowTheButtonsOnALowScreen)
     large.setPointSizeF(originalFont.pointSizeF() * 2);
     QApplication::setFont(large);
     CVxProjPropertiesDlg dialog;
-    dialog.show();
-    QApplication::processEvents();
-    const QRect screen = dialog.screen()->availableGeometry();
-    const auto& buttons = Child<QWidget>(dialog, "buttonBox");
-    EXPECT_LT(dialog.height(), screen.height());
-    const int buttonsTop = buttons.mapToGlobal(QPoint()).y();
-    EXPECT_GE(buttonsTop, screen.top());
-    EXPECT_LE(buttonsTop + buttons.height(), screen.bottom());
-    const auto* area = dialog.findChild<QScrollArea*>();
-    ASSERT_TRUE(area);
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     // Every setting is still there, below.
-    EXPECT_TRUE(area->isAncestorOf(&Child<QWidget>(dialog, "EdGridSize")));
+    ExpectScrollsToFitScreen(dialog, Child<QWidget>(dialog, "Content"), "EdGridSize");
 }
 
 } // namespace

@@ -60,6 +60,8 @@ TEST(PartGeometry, ScreenRectanglesAreCachedNeverEmptyAndClamped)
     EXPECT_EQ(part.GetScreenRect(5, 5, 2).bottom, 105);
     part.InvalidateCorners();
     EXPECT_EQ(part.GetScreenRect(5, 5, 2).bottom, INT_MAX);
+    part.SetPlanRect({20, 30, 25, 80});
+    EXPECT_EQ(part.GetScreenRect(5, 5, 2), CVxIntRect(45, 65, 46, 165)) << "a new place is drawn at once";
     EXPECT_EQ(MakeTestPart(T::Door, 90, 3).GetRedrawRect(0, 0, 1), CVxIntRect(-45, -45, 135, 135));
 }
 

@@ -53,6 +53,7 @@ def banister(w, d, h):
 
 
 @model(106)
+@model(289)  # The label, which has no body.
 def opening(w, d, h):
     yield from ()
 
@@ -62,7 +63,7 @@ def closed_door(w, d, h):
     yield frame(0, w, 0, h, 0, d, 12) + box(12, w - 12, 12, h - 12, d / 4, 3 * d / 4)
 
 
-@model(278, 279)
+@model(278, 279, 290, 291)
 def closed_window(w, d, h):
     yield frame(0, w, 0, h, 0, d, 6) + box(6, w - 6, 6, h - 6, d / 2 - 1, d / 2 + 1, GLASS)
 

@@ -1,0 +1,159 @@
+#include "model/project/UndoHistory.h"
+#include "foundation/graphics/Bitmap.h"
+#include "model/walls/Wall.h"
+#include "support/HouseBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+/// The saved text with what a file does not keep but an undo gives back.
+QByteArray DescribeState(const CVxProject& project)
+{
+    QByteArray text = GetProjectText(project);
+    for (const CVxFloor& floor : project.Floors) {
+        text += "\nselected:";
+        for (int i = 0; i < floor.Parts.GetSlotCount(); ++i)
+            text += floor.Parts.at(i).Selected ? QByteArray::number(i) + ' ' : QByteArray();
+    }
+    return text;
+}
+
+CVxPart MakeGroup()
+{
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {100, 200, 180, 260}, "Group");
+    group.SubParts = {MakePart(EVxPartType::Rectangle, {0, 0, 500, 500}, "First"),
+                      MakePart(EVxPartType::Polygon, {500, 0, 1000, 500}, "Second")};
+    group.SubParts[1].Polygon = CVxPolygon({{0, 0}, {1000, 0}, {500, 1000}});
+    group.SubPartCount = 2;
+    return group;
+}
+
+} // namespace
+
+TEST(UndoHistory, GivesBackEveryStateExactlyAcrossFloorsPartsWallsAndTheLimit)
+{
+    CVxProject live = MakeFurnishedHouse();
+    live.Floors[0].AddPart(MakeGroup());
+    const int group = live.Floors[0].Parts.GetSlotCount() - 1;
+    const std::function<void(CVxProject&, int)> edits[] = {
+        [](CVxProject& p, int step) { p.Floors[0].Parts[HousePart::kBox].PosX += step; },
+        [](CVxProject& p, int step) { p.Floors.back().Parts[0].Caption = CVxString(step); },
+        [](CVxProject& p, int step) {
+            p.Floors[0].Walls.Walls[0].Set(0, -step, 200, 0, EVxWallAlignment::Centre, 10, 265, 265);
+            p.Floors[0].Walls.UpdateCorners();
+        },
+        [group](CVxProject& p, int step) { p.Floors[0].Parts[group].SubParts[1].Polygon.vertices[2].y = step; },
+        [](CVxProject& p, int) { p.Floors[0].Parts[HousePart::kLabel].PosX = -0.0; },
+        [](CVxProject& p, int step) { p.Floors[0].Parts[HousePart::kLabel].Selected = step % 2 == 0; },
+        [](CVxProject& p, int) { p.InsertFloor(1, p.Floors[0]); },
+        [](CVxProject& p, int) { std::swap(p.Floors[0], p.Floors[1]); },
+        [](CVxProject& p, int) { p.Floors.erase(p.Floors.begin()); },
+        [](CVxProject& p, int step) { p.Floors[0].Parts[step % p.Floors[0].Parts.GetSlotCount()].Used = false; },
+        [](CVxProject& p, int) {
+            p.Floors[0].AddPart(MakePart(EVxPartType::Ellipse, {10, 10, 50, 50}, "New"));
+        },
+        [](CVxProject& p, int step) { p.Floors[0].Parts[HousePart::kStairs].PosY += step; },
+    };
+    CVxUndoHistory history(live);
+    history.SetLimit(CVxUndoHistory::kUsualLimit);
+    std::vector<QByteArray> states = {DescribeState(live)};
+    constexpr int kSteps = 50;
+    for (int step = 1; step <= kSteps; ++step) {
+        history.Push(live);
+        edits[step % std::size(edits)](live, step);
+        states.push_back(DescribeState(live));
+    }
+    ASSERT_NE(states[kSteps], states[kSteps - 1]);
+
+    // The limit keeps the present state and the 39 before it.
+    int back = 0;
+    while (history.CanUndo()) {
+        history.Undo(&live).CopyTo(live);
+        ++back;
+        ASSERT_EQ(DescribeState(live), states[kSteps - back]) << back << " steps back";
+    }
+    EXPECT_EQ(back, CVxUndoHistory::kUsualLimit - 1);
+    while (history.CanRedo()) {
+        history.Redo().CopyTo(live);
+        --back;
+        ASSERT_EQ(DescribeState(live), states[kSteps - back]) << back << " steps back, redone";
+    }
+    EXPECT_EQ(back, 0);
+
+    // A new step after going back drops what could have been redone, and what was shared with it stays right.
+    for (int i = 0; i < 5; ++i)
+        history.Undo(&live).CopyTo(live);
+    history.Push(live);
+    live.Floors[0].Parts[0].PosZ = 33;
+    const QByteArray changed = DescribeState(live);
+    history.Undo(&live).CopyTo(live);
+    EXPECT_EQ(DescribeState(live), states[kSteps - 5]);
+    history.Redo().CopyTo(live);
+    EXPECT_EQ(DescribeState(live), changed);
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST(UndoHistory, RestoredStatesStayApartFromTheLiveProject)
+{
+    CVxProject live = MakeFurnishedHouse();
+    const QByteArray before = DescribeState(live);
+    CVxUndoHistory history(live);
+    history.Push(live);
+    CVxPart& box = live.Floors[0].Parts[HousePart::kBox];
+    box.PosX += 5;
+    const QByteArray after = DescribeState(live);
+
+    history.Undo(&live).CopyTo(live);
+    // A change that was not recorded must not reach the snapshots that share the part.
+    live.Floors[0].Parts[HousePart::kBox].Caption = "Changed";
+    live.Floors[0].Parts[HousePart::kDoor].PosY = 1;
+    CVxProject other;
+    history.Redo().CopyTo(other);
+    EXPECT_EQ(DescribeState(other), after);
+    history.Undo(&live).CopyTo(other);
+    EXPECT_EQ(DescribeState(other), before);
+}
+
+TEST(UndoHistory, PartsAreIdenticalOnlyWhenEveryMemberIs)
+{
+    const CVxPart group = MakeGroup();
+    EXPECT_TRUE(CVxPart(group).IsIdentical(group));
+    const std::function<void(CVxPart&)> changes[] = {
+        [](CVxPart& p) { p.Selected = true; },
+        [](CVxPart& p) { p.PosX = -0.0; },
+        [](CVxPart& p) { p.SavedPlanRotation = 90; },
+        [](CVxPart& p) { p.WallIndex = 3; },
+        [](CVxPart& p) { p.LineThick = 2; },
+        [](CVxPart& p) { p.WrlProtoOffZ = 1; },
+        [](CVxPart& p) { p.Caption = "Other"; },
+        [](CVxPart& p) { p.Locked = EVxPartLock::Position; },
+        [](CVxPart& p) { p.AppearFill.Reserved = 1; },
+        [](CVxPart& p) { p.AppearFill.TextureId = "wood"; },
+        [](CVxPart& p) { p.AppearFront.Second.Color = 1; },
+        [](CVxPart& p) { p.AppearFront.TileWidth = 3; },
+        [](CVxPart& p) { p.GroupStyle.AppearFill.TintedImage = "tint.png"; },
+        [](CVxPart& p) { p.GroupStyle.MatShininess = 1; },
+        [](CVxPart& p) { p.Font = CVxFontDef(); },
+        [](CVxPart& p) {
+            p.SubParts[1].Polygon.curvedFlags = {false, true, false};
+        },
+        [](CVxPart& p) { p.SubParts[1].Polygon.vertices[1].x = 999; },
+        [](CVxPart& p) { p.SubParts[0].Caption = "Member"; },
+        [](CVxPart& p) { p.SubParts.pop_back(); },
+        [](CVxPart& p) { p.Picture = CVxBitmap::Create(); },
+        [](CVxPart& p) { p.Payload = CVxPartPayload::CreateById(LibObj::kStairs); },
+    };
+    RegisterPartPayloads();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        CVxPart changed = group;
+        changes[i](changed);
+        EXPECT_FALSE(changed.IsIdentical(group)) << "change " << i;
+        EXPECT_FALSE(group.IsIdentical(changed)) << "change " << i;
+    }
+    // A payload is never looked into, so it always counts as a change.
+    const CVxPart stairs = MakeLibraryPart(LibObj::kStairs, {0, 0, 90, 230});
+    EXPECT_FALSE(CVxPart(stairs).IsIdentical(stairs));
+}
