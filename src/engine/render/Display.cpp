@@ -77,11 +77,15 @@ void CVxDisplay::Draw(const CVxFrame& frame)
 
 void CVxDisplay::DrawInto(const CVxFrame& frame, bool waitsForStrips)
 {
-    if (PrepareStrips(waitsForStrips)) {
+    // With fewer triangles a picture is bound by filling its pixels, which the strips cannot share out: they fill
+    // them one after another, each with all of the threads that fill pixels. It is then drawn in one piece.
+    constexpr size_t kTrianglesForStrips = 40'000;
+    const bool isWorthStrips = m_drawingThreads > 0 || m_drawnTriangles >= kTrianglesForStrips;
+    if (PrepareStrips(waitsForStrips) && isWorthStrips) {
         CVxFrame scaled = frame;
         scaled.Scale = m_supersampler->IsWanted() ? CVxSupersampler::kScale : 1;
         if (m_strips->Draw(scaled, *m_supersampler)) {
-            m_renderer.reset();
+            m_drawnTriangles = m_strips->DrawnTriangles();
             return;
         }
         m_failedStripCount = m_strips->Count();
@@ -92,10 +96,13 @@ void CVxDisplay::DrawInto(const CVxFrame& frame, bool waitsForStrips)
     if (m_supersampler->IsWanted()) {
         CVxFrame large = frame;
         large.Scale = CVxSupersampler::kScale;
-        if (m_supersampler->Draw(frame.Size, [&] { m_renderer->Draw(large); }))
+        if (m_supersampler->Draw(frame.Size, [&] { m_renderer->Draw(large); })) {
+            m_drawnTriangles = m_renderer->DrawnTriangles();
             return;
+        }
     }
     m_renderer->Draw(frame);
+    m_drawnTriangles = m_renderer->DrawnTriangles();
 }
 
 void CVxDisplay::SetDrawingThreads(int count)

@@ -44,10 +44,11 @@ private:
     CVxWarnings& m_warnings;
     std::optional<CVxPrograms> m_programs;
     const CVxWorld* m_world = nullptr;
-    std::optional<CVxRenderer> m_renderer; ///< Draws until the strips are ready, or without them.
+    std::optional<CVxRenderer> m_renderer; ///< Draws until the strips are ready, and pictures not worth them.
     std::optional<CVxStripDrawing> m_strips;
     int m_drawingThreads = 0;
     int m_failedStripCount = 0;
+    size_t m_drawnTriangles = 0; ///< In the last picture.
     std::optional<bool> m_isSoftware;
     std::optional<CVxSupersampler> m_supersampler;
 };

@@ -113,6 +113,7 @@ void CVxRenderer::Draw(const CVxFrame& frame)
     }
     glClearColor(0, 0, 0, frame.HasBackground ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_drawnTriangles = 0;
 
     const CVisible visible = FindVisible(frame);
     const QMatrix4x4 projection = Projection(frame, visible.Depths);
@@ -270,6 +271,8 @@ std::vector<CVxRenderer::CBatch> CVxRenderer::UploadBatches(const PatchList& pat
         total += count;
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(uint32_t), m_indices.data(), GL_STREAM_DRAW);
+    if (pass == EPass::Picture)
+        m_drawnTriangles += total / 3;
     return batches;
 }
 

@@ -34,6 +34,9 @@ public:
 
     const std::shared_ptr<const CVxTrianglePicker>& Picker() const { return m_picker; }
 
+    /// The triangles of the last picture that went to OpenGL.
+    size_t DrawnTriangles() const { return m_drawnTriangles; }
+
 private:
     using PatchList = std::vector<const CVxPatch*>;
 
@@ -81,5 +84,6 @@ private:
     QOpenGLBuffer m_vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_indexBuffer{QOpenGLBuffer::IndexBuffer};
     std::vector<uint32_t> m_indices;
+    size_t m_drawnTriangles = 0;
     std::vector<std::pair<float, const CVxPatch*>> m_opaqueByDepth;
 };

@@ -53,12 +53,12 @@ public:
         Ask([&] { m_frame = frame; });
     }
 
-    /// The texture that holds the strip, 0 when it could not be drawn.
-    GLuint Finish()
+    /// The texture that holds the strip, 0 when it could not be drawn, and the triangles drawn into it.
+    std::pair<GLuint, size_t> Finish()
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return !m_frame; });
-        return m_texture;
+        return {m_texture, m_triangles};
     }
 
     QStringList TakeWarnings()
@@ -107,6 +107,7 @@ private:
                 const std::optional<CVxFrame> frame = m_frame;
                 lock.unlock();
                 GLuint texture = 0;
+                size_t triangles = 0;
                 if (world) {
                     renderer.reset();
                     target.reset();
@@ -114,10 +115,12 @@ private:
                         renderer.emplace(*world->World, programs, warnings, world->Picker);
                 } else if (renderer) {
                     texture = Draw(*frame, *renderer, target);
+                    triangles = renderer->DrawnTriangles();
                 }
                 lock.lock();
                 if (!world) {
                     m_texture = texture;
+                    m_triangles = triangles;
                     m_frame.reset();
                 }
                 m_changed.notify_all();
@@ -158,6 +161,7 @@ private:
     std::optional<CVxFrame> m_frame;
     bool m_stops = false;
     GLuint m_texture = 0;
+    size_t m_triangles = 0;
     QStringList m_warnings;
 };
 
@@ -201,8 +205,12 @@ bool CVxStripDrawing::Draw(const CVxFrame& frame, CVxSupersampler& supersampler)
         m_strips[strip]->Start(part);
     }
     std::vector<GLuint> textures;
-    for (int strip = 0; strip < count; ++strip)
-        textures.push_back(m_strips[strip]->Finish());
+    m_drawnTriangles = 0;
+    for (int strip = 0; strip < count; ++strip) {
+        const auto [texture, triangles] = m_strips[strip]->Finish();
+        textures.push_back(texture);
+        m_drawnTriangles += triangles;
+    }
     PassOnWarnings();
     if (count == 0 || std::count(textures.begin(), textures.end(), 0) > 0)
         return false;

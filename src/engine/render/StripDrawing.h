@@ -34,6 +34,9 @@ public:
     /// Whether every strip's renderer is made.
     bool IsReady(bool waits);
 
+    /// The triangles of the last picture that went to OpenGL, counted in every strip that drew them.
+    size_t DrawnTriangles() const { return m_drawnTriangles; }
+
     /// Into the bound framebuffer, each pixel the average of `frame.Scale` times `frame.Scale` pixels drawn. False,
     /// having drawn nothing, when a strip could not be drawn.
     bool Draw(const CVxFrame& frame, CVxSupersampler& supersampler);
@@ -46,4 +49,5 @@ private:
     CVxWarnings& m_warnings;
     std::vector<std::unique_ptr<CStrip>> m_strips;
     const CVxWorld* m_world = nullptr;
+    size_t m_drawnTriangles = 0;
 };
