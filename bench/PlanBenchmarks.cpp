@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
@@ -276,7 +277,8 @@ QImage Shown()
     return Area().screen()->grabWindow(Area().winId()).toImage();
 }
 
-void DragSteps(const CVxPoint& start, int steps)
+/// Calls `held` before the button is released, if given.
+void DragSteps(const CVxPoint& start, int steps, const std::function<void()>& held = {})
 {
     const QPoint from = InView(start);
     SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -288,6 +290,8 @@ void DragSteps(const CVxPoint& start, int steps)
         SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
         Session::Settle();
     }
+    if (held)
+        held();
     SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     Session::Settle();
 }
@@ -410,7 +414,7 @@ bool WritePlanPictures(const QString& folder)
     const CVxPoint middle = walls.at(walls.size() / 2).PointAt(0.5);
     window.ProcessCommand(EVxCommand::EditWalls);
     Session::Settle();
-    DragSteps(middle, 9);
+    DragSteps(middle, 9, [&] { saved &= save(Shown(), "dragging-wall.png"); });
     saved &= save(Shown(), "dragged-wall.png");
     Doc().ActiveEditor->End(true);
     saved &= save(Shown(), "dragged-wall-kept.png");

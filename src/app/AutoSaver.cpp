@@ -37,7 +37,7 @@ void CVxAutoSaver::Save()
         return;
     CVxProject& project = CVxAppDoc::GetInstance().Project;
     const bool modified = project.Modified;
-    const CVxString newPath = path + ".new";
+    const CVxString newPath = path + kAutoSaveNewSuffix;
     const bool saved = project.SaveToFile(newPath) && GetAppHelper().MoveFile(newPath, path);
     project.Modified = modified;
     if (saved) {

@@ -15,6 +15,7 @@
 #include "foundation/system/Folders.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
+#include "foundation/system/TerminationSignals.h"
 #include "foundation/text/Localize.h"
 #include "widgets/FitToScreen.h"
 
@@ -70,22 +71,36 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     qApp->installNativeEventFilter(m_nativeFilter.get());
     connect(m_doc.FileWatcher.GetWatcher(), &QFileSystemWatcher::fileChanged, this,
             &CVxMainWindow::OnOpenedFileChangedOnDisk);
+    m_terminationSignals = std::make_unique<CVxTerminationSignals>([this](int) { EndSession(); });
 }
 
 CVxMainWindow::~CVxMainWindow()
 {
+    m_terminationSignals.reset();
     qApp->removeEventFilter(this);
     Delete3dWindows();
     m_doc.Shutdown();
     m_autoSaver->DeleteCopy();
-
-    CVxOptions& options = *CVxOptions::GetInstance();
-    options.LastVersion = kFileVersion;
-    options.Language = CVxLocalize::GetInstance().GetLanguageID();
-    StoreWindowGeometry();
-    options.Save();
+    WriteOptions();
     SetShell(nullptr);
     g_instance = nullptr;
+}
+
+void CVxMainWindow::EndSession()
+{
+    // The signal may come while a dialog waits for an answer. Nothing returns there, so that no dialog takes its
+    // closing for an answer, and nothing is destroyed on the way out.
+    m_doc.FinishGesture();
+    m_doc.EndEditingMode(false, true);
+    if (m_doc.Project.IsModified())
+        m_autoSaver->Save();
+    else
+        m_autoSaver->DeleteCopy();
+    m_panels.SaveState();
+    Hide3dWindows();
+    WriteOptions();
+    m_doc.DeleteTemporaryFiles();
+    EndProcessNow(0);
 }
 
 void CVxMainWindow::CreatePlanView()
@@ -134,6 +149,15 @@ void CVxMainWindow::StoreWindowGeometry() const
     options.MainWndMax = windowState() == Qt::WindowMaximized;
     if (windowState() == Qt::WindowNoState)
         geometry().getRect(&options.MainWndLeft, &options.MainWndTop, &options.MainWndWidth, &options.MainWndHeight);
+}
+
+void CVxMainWindow::WriteOptions() const
+{
+    CVxOptions& options = *CVxOptions::GetInstance();
+    options.LastVersion = kFileVersion;
+    options.Language = CVxLocalize::GetInstance().GetLanguageID();
+    StoreWindowGeometry();
+    options.Save();
 }
 
 void CVxMainWindow::showEvent(QShowEvent* event)

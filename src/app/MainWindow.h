@@ -19,6 +19,7 @@ class CVxMainRenderArea;
 class CVxMainScrollArea;
 class CVxMainStatusBar;
 class CVxMainToolbar;
+class CVxTerminationSignals;
 class CVxVersionCheck;
 class MyNativeEventFilter;
 class QDialog;
@@ -39,6 +40,9 @@ public:
     explicit CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent = nullptr);
     /// Shuts the document down, deletes the autosave file and writes the options.
     ~CVxMainWindow() override;
+    /// Ends the program as the end of the desktop session does, without a question: the project goes into the autosave
+    /// copy, which the next start offers to recover, and the options are written. Does not return.
+    [[noreturn]] void EndSession();
 
     QMainWindow* GetMainWindow() override { return this; }
     CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
@@ -188,6 +192,7 @@ private:
     void CreatePlanView();
     void RestoreWindowGeometry();
     void StoreWindowGeometry() const;
+    void WriteOptions() const;
     void OpenFirstProject();
     void FinishConstruction();
     void OnStartTimer();
@@ -206,6 +211,7 @@ private:
     void SetUpToolButtons();
     void OnInteractionViewFinishPressed();
     void ShowIn3dViewer(const CVxString& scenePath, bool sameProject);
+    void Hide3dWindows();
     void Delete3dWindows();
 
     const CVxCommandLine m_commandLine;
@@ -224,6 +230,7 @@ private:
     QToolBar* m_floorBar = nullptr;
     std::unique_ptr<CVxMainMenus> m_menus;
     std::unique_ptr<CVxAutoSaver> m_autoSaver;
+    std::unique_ptr<CVxTerminationSignals> m_terminationSignals; ///< Last, as it may end the program at any time.
     QPointer<QDialog> m_interactionPanel;
     QPointer<QWidget> m_copyPropertiesButton; ///< Its double click copies to several objects.
 

@@ -100,17 +100,21 @@ void CVxAppDoc::Shutdown()
 {
     Closing = true;
     m_pageLayout.reset();
+    DeleteTemporaryFiles();
+    ActiveEditor = nullptr;
+    m_editors = {};
+    RoomModel.Clear();
+    UndoHistory.Reset();
+}
+
+void CVxAppDoc::DeleteTemporaryFiles()
+{
     // A mode may have put a project of its own in place of the user's.
     if (ActiveEditor)
         ActiveEditor->GetSavedProject().ClearWorkFolder();
     Project.ClearWorkFolder();
     Library.DeleteUnpackFolders();
     DeleteTintedTextureImages();
-
-    ActiveEditor = nullptr;
-    m_editors = {};
-    RoomModel.Clear();
-    UndoHistory.Reset();
 }
 
 void CVxAppDoc::NewProject()

@@ -39,6 +39,8 @@ public:
 
     /// Deletes the temporary files and the editing modes when the program ends.
     void Shutdown();
+    /// The work folders of the project and the libraries, and the tinted texture pictures.
+    void DeleteTemporaryFiles();
 
     /// Resets the project to the unit and precision of the options, and touches nothing else.
     void NewProject();
@@ -166,9 +168,10 @@ public:
     /// The layer becomes the active one. Without a name it is numbered.
     void AddLayer(const CVxString& name = {});
     void MoveLabelsToNewLayer();
-    void ConvertProjectUnit(EVxUnit from, EVxUnit to);
+    /// The two scales refuse, changing nothing, where a file could not hold the result.
+    bool ConvertProjectUnit(EVxUnit from, EVxUnit to);
     void ShiftProject(double dx, double dy);
-    void ScaleProject(double factor);
+    bool ScaleProject(double factor);
     void RotateProject(int degrees);
     void MirrorProject(bool vertical);
 

@@ -105,6 +105,15 @@ void SnapToEdge(const CVxRect& box, const CVxPoint& a, const CVxPoint& b, const 
     }
 }
 
+/// Windows and doors go back against a wall, as after any other move of the selection.
+void PutBackOnWalls(const std::vector<CVxPart*>& parts, const CVxRoomWalls& walls)
+{
+    for (CVxPart* part : parts) {
+        part->SnapToWall(walls, part->PosX, part->PosY);
+        part->InvalidateCorners();
+    }
+}
+
 } // namespace
 
 void CVxAppDoc::AlignSelection(EVxAlignment alignment)
@@ -117,10 +126,12 @@ void CVxAppDoc::AlignSelection(EVxAlignment alignment)
     const Axis& axis = rule->Direction;
     const double line = axis.GetAt(GetAlignmentFrame(*this).value_or(GetSelectionBounds()), rule->Fraction);
     SetModified();
-    for (CVxPart* part : GetSelectedParts(GetFloor().Parts)) {
+    const std::vector<CVxPart*> parts = GetSelectedParts(GetFloor().Parts);
+    for (CVxPart* part : parts) {
         if (!IsPinned(*part))
             MovePartBy(*part, axis.MakeOffset(line - axis.GetAt(part->GetBoundingRect(), rule->Fraction)));
     }
+    PutBackOnWalls(parts, GetFloor().Walls);
     OnSelectionMoved();
 }
 
@@ -138,6 +149,7 @@ void CVxAppDoc::DistributeSelection(EVxDistribution distribution)
         SpreadRow(row, axis, GetAlignmentFrame(*this));
     else
         CloseUpRow(row, axis);
+    PutBackOnWalls(GetSelectedParts(GetFloor().Parts), GetFloor().Walls);
     OnSelectionMoved();
 }
 

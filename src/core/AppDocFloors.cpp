@@ -170,17 +170,20 @@ void CVxAppDoc::MoveLabelsToNewLayer()
     GetAppHelper().RepaintPlan();
 }
 
-void CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
+bool CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
 {
+    const double factor = ConvertUnits(1, from, to);
+    if (Project.GetLargestLength() * factor > kLargestStoredLength)
+        return false;
     BeginChange(*this);
     Project.Unit = to;
     Project.BaseZoom = GetDefaultBaseZoom(to);
     if (to >= EVxUnit::Inch)
         Project.SubUnitMoves = true;
-    const double factor = ConvertUnits(1, from, to);
     Project.Scale(factor, factor, factor, false, true);
     LoadFloorPlanImage();
     FinishTransformation(*this);
+    return true;
 }
 
 void CVxAppDoc::ShiftProject(double dx, double dy)
@@ -191,12 +194,15 @@ void CVxAppDoc::ShiftProject(double dx, double dy)
     FinishTransformation(*this);
 }
 
-void CVxAppDoc::ScaleProject(double factor)
+bool CVxAppDoc::ScaleProject(double factor)
 {
+    if (Project.GetLargestLength() * factor > kLargestStoredLength)
+        return false;
     BeginChange(*this);
     Project.Scale(factor, factor, factor, false, false);
     LoadFloorPlanImage();
     FinishTransformation(*this);
+    return true;
 }
 
 void CVxAppDoc::RotateProject(int degrees)

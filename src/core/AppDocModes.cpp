@@ -37,7 +37,8 @@ Traits GetTraits(EVxEditingMode mode)
 }
 
 /// Ends the active editor and accounts for its work in the document's history and modified flag.
-void CloseEditor(CVxAppDoc& doc, Traits traits, bool discard)
+/// Answers whether the project changed.
+bool CloseEditor(CVxAppDoc& doc, Traits traits, bool discard)
 {
     doc.FinishGesture();
     IVxSpecialEditor& editor = *doc.ActiveEditor;
@@ -54,6 +55,7 @@ void CloseEditor(CVxAppDoc& doc, Traits traits, bool discard)
         doc.Project.Modified = true;
     editor.GetSavedProject().Reset();
     doc.CloseUndoStep();
+    return changed;
 }
 
 void AnnounceEnd(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
@@ -69,11 +71,11 @@ bool EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
 {
     if (!discard && !doc.ActiveEditor->SaveChanges())
         return false;
-    CloseEditor(doc, GetTraits(mode), discard);
+    const bool changed = CloseEditor(doc, GetTraits(mode), discard);
     if (mode == EVxEditingMode::Wall) {
         doc.RebuildRooms();
-        // Discarding brings back the plan as it was, which snapping again could move away from its file.
-        if (!discard)
+        // Without a change the plan is as it was, which snapping again could move away from its file.
+        if (changed)
             doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
         doc.UpdateZoomScale();
     }

@@ -94,7 +94,7 @@ void FitToColumns(QFileDialog& dialog)
 /// Runs a file dialog as Qt's static functions would, but at a size that shows its columns.
 bool RunFileDialog(QFileDialog& dialog, QFileDialog::FileMode mode, QString* filter = nullptr)
 {
-    dialog.setOptions(GetDialogOptions());
+    dialog.setOptions(dialog.options() | GetDialogOptions());
     dialog.setFileMode(mode);
     if (mode == QFileDialog::AnyFile)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -174,6 +174,13 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
         *filterIndex = std::max(entries.indexOf(entry), 0);
     NoteFolderOf(path, lastFolder);
     return path;
+}
+
+QString SelectFolder(QWidget* parent, const QString& caption, const QString& start)
+{
+    QFileDialog dialog(parent, caption, start);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return RunFileDialog(dialog, QFileDialog::Directory) ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString MakePortableFilter(const QString& filter)

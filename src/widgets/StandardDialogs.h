@@ -21,6 +21,9 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
                            EVxLastFolder lastFolder = EVxLastFolder::Remember, int* filterIndex = nullptr);
 
+/// An existing folder, starting at `start`; empty when cancelled. The last folder of the file dialogs stays as it is.
+QString SelectFolder(QWidget* parent, const QString& caption, const QString& start);
+
 /// The filter for file systems that tell cases apart: patterns are separated by blanks, each is followed by its
 /// upper-case form, and "*.*" becomes "*".
 QString MakePortableFilter(const QString& filter);

@@ -88,4 +88,22 @@ TEST_F(AppDocFloorsTest, TransformationsKeepTheRoomsAndAreOneStepEach)
     EXPECT_EQ(GetProjectText(doc.Project), before);
 }
 
+TEST_F(AppDocFloorsTest, ScalesComeBackFromTheFileAsTheyWere)
+{
+    // A project stretched beyond what a file holds is refused; one shrunk below its precision loses what vanished.
+    const int box = AddBox({0, 0, 1e8, 10});
+    const QByteArray before = GetProjectText(doc.Project);
+    EXPECT_FALSE(doc.ScaleProject(1001));
+    EXPECT_FALSE(doc.ConvertProjectUnit(EVxUnit::Kilometre, EVxUnit::Millimetre));
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+    EXPECT_EQ(UndoAll(), 0);
+    ASSERT_TRUE(doc.ScaleProject(1000));
+    EXPECT_EQ(LoadProjectText(GetProjectText(doc.Project)).GetCurrentFloor().Parts[box].Width, 1e11);
+
+    AddStraightWall(doc.GetFloor(), {100, 100}, {100.4, 100});
+    ASSERT_TRUE(doc.ConvertProjectUnit(EVxUnit::Centimetre, EVxUnit::Metre));
+    const QByteArray scaled = GetProjectText(doc.Project);
+    EXPECT_EQ(GetProjectText(LoadProjectText(scaled)), scaled);
+}
+
 } // namespace

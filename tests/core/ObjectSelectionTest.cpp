@@ -115,6 +115,27 @@ TEST_F(ObjectSelection, AlignsAndDistributes)
     }
 }
 
+TEST_F(ObjectSelection, AlignedOrDistributedWindowsStayAgainstAWall)
+{
+    const std::function<void()> moves[] = {
+        [&] { doc.AlignSelection(EVxAlignment::Bottom); },
+        [&] { doc.AlignSelection(EVxAlignment::VerticalCenter); },
+        [&] { doc.DistributeSelection(EVxDistribution::Vertically); },
+    };
+    for (const auto& move : moves) {
+        UseProject(MakeFurnishedHouse());
+        options.AlignWithRespectToDrawing = true;
+        Select({HousePart::kWindow, HousePart::kBox});
+        move();
+        const CVxPart window = PartAt(HousePart::kWindow);
+        CVxPart snapped = window;
+        snapped.SnapToWall(doc.GetFloor().Walls, snapped.PosX, snapped.PosY);
+        EXPECT_NE(window.WallIndex, -1) << &move - moves;
+        EXPECT_EQ(CVxPoint(window.PosX, window.PosY), CVxPoint(snapped.PosX, snapped.PosY)) << &move - moves;
+        EXPECT_EQ(window.Rotation, snapped.Rotation) << &move - moves;
+    }
+}
+
 TEST_F(ObjectSelection, ADraggedObjectSnapsToTheNearWallsOfItsRoom)
 {
     UseProject(MakeTwoRoomFlat());

@@ -199,10 +199,14 @@ TEST_F(Drawing, ATextureAnchoredFarAwayTilesAsNearby)
     for (const int x : {33, 73})
         EXPECT_EQ(At(x, 50), Qt::blue) << x;
 
-    // Counted from a tile at the device's corner, which keeps the painter on its fast fill.
-    const QPointF corner = Brush().transform().inverted().map(QPointF(0, 0));
-    EXPECT_LT(std::abs(corner.x()), Brush().textureImage().width());
-    EXPECT_LT(std::abs(corner.y()), Brush().textureImage().height());
+    // Counted from a tile at the device's corner and repeated across the device, which keeps the painter on its
+    // fast fill.
+    const QTransform toTexture = Brush().transform().inverted();
+    const QPointF corner = toTexture.map(QPointF(0, 0));
+    EXPECT_GE(corner.x(), 0);
+    EXPECT_GE(corner.y(), 0);
+    EXPECT_LT(corner.y(), Brush().textureImage().height());
+    EXPECT_LT(toTexture.map(QPointF(100, 0)).x(), Brush().textureImage().width());
 }
 
 TEST_F(Drawing, BitmapPartsAreClippedAndFollowTheGreyMode)

@@ -1,4 +1,5 @@
 #include "foundation/system/Folders.h"
+#include "foundation/system/AtomicFile.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Instance.h"
@@ -6,7 +7,9 @@
 #include "support/FakeAppHelper.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
@@ -108,6 +111,8 @@ TEST_F(Folders, CleaningSparesOtherInstancesAndLinkTargets)
 TEST_F(Folders, InstancesNeverShareAnAutosaveFile)
 {
     const CVxString leftOver = m_local.Write("VNSave0.vnp", "x");
+    // Its writer was ended between writing the copy and moving it into place.
+    const CVxString unmoved = m_local.Write("VNSave0.vnp.new", "y");
     {
         const CVxFileStream other = HoldLock("instance0.lock");
         const CVxFileStream notYetWritten = HoldLock("VNSave1.vnp.lock");
@@ -116,8 +121,44 @@ TEST_F(Folders, InstancesNeverShareAnAutosaveFile)
         for (const char* ours : {"locks/instance1.lock", "locks/VNSave2.vnp.lock"})
             EXPECT_NE(flock(fileno(OpenFileForRead(m_local.Path(ours)).get()), LOCK_SH | LOCK_NB), 0) << ours;
     }
+    EXPECT_TRUE(QFile::exists(unmoved.ToQString()));
     EXPECT_EQ(FindAutoSaveFile(), leftOver);
     EXPECT_EQ(GetAutoSaveFileName(), leftOver);
+    EXPECT_EQ(ReadFileBytes(leftOver), "y");
+    EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
+}
+
+TEST_F(Folders, OnlyWhatAKilledWriterLeftIsRemoved)
+{
+    QProcess ended;
+    ended.start("true", QStringList());
+    const QString gone = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString mine = QString::number(QCoreApplication::applicationPid());
+    const QString stale = ".house.vnp.saving-" + gone + "-aB3dE9";
+    // A live writer's file may not be locked yet in its first instants, and a name of another kind is the user's.
+    const QStringList kept = {".house.vnp.saving-" + mine + "-aB3dE9", ".house.vnp.saving-" + gone + "-aB3dE9x",
+                              "house.vnp.backup", "house.vnp.saving-" + gone + "-aB3dE9"};
+    for (const QString& name : kept + QStringList(stale))
+        m_local.Write(name, "x");
+    RemoveStaleTemporaryFiles(m_local.Path());
+    EXPECT_FALSE(Exists(stale));
+    for (const QString& name : kept)
+        EXPECT_TRUE(Exists(name)) << name.toStdString();
+
+    const QDir folder(m_local.Path().ToQString());
+    const auto writersFiles = [&] {
+        return folder.entryList({".house.vnp.saving-" + mine + "-*"}, QDir::Hidden | QDir::Files);
+    };
+    CVxAtomicFile writing(m_local.Path("house.vnp"));
+    ASSERT_TRUE(writing.IsOpen());
+    ASSERT_EQ(writersFiles().size(), 2);
+    RemoveStaleTemporaryFiles(m_local.Path());
+    EXPECT_EQ(writersFiles().size(), 2);
+    EXPECT_TRUE(FilePutString(writing.GetStream(), "new"));
+    ASSERT_TRUE(writing.Commit());
+    EXPECT_EQ(ReadFileBytes(m_local.Path("house.vnp")), "new");
+    EXPECT_EQ(writersFiles(), QStringList(kept.front()));
 }
 
 TEST_F(Folders, LogKeepsOneOldGeneration)

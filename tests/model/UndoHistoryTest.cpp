@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -105,8 +106,10 @@ TEST(UndoHistory, RestoredStatesStayApartFromTheLiveProject)
     CVxPart& box = live.Floors[0].Parts[HousePart::kBox];
     box.PosX += 5;
     const QByteArray after = DescribeState(live);
+    const CVxFloor* const floorBefore = &live.Floors[0];
 
     history.Undo(&live).CopyTo(live);
+    EXPECT_EQ(&live.Floors[0], floorBefore) << "a floor held across an undo stays valid";
     // A change that was not recorded must not reach the snapshots that share the part.
     live.Floors[0].Parts[HousePart::kBox].Caption = "Changed";
     live.Floors[0].Parts[HousePart::kDoor].PosY = 1;
@@ -121,6 +124,9 @@ TEST(UndoHistory, PartsAreIdenticalOnlyWhenEveryMemberIs)
 {
     const CVxPart group = MakeGroup();
     EXPECT_TRUE(CVxPart(group).IsIdentical(group));
+    CVxPart unset = group;
+    unset.Rotation3D = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(CVxPart(unset).IsIdentical(unset)) << "a NaN that stays is no change";
     const std::function<void(CVxPart&)> changes[] = {
         [](CVxPart& p) { p.Selected = true; },
         [](CVxPart& p) { p.PosX = -0.0; },

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -63,6 +64,12 @@ void CVxChildProcess::Kill()
         m_process.kill();
         m_process.waitForFinished();
     }
+}
+
+void CVxChildProcess::SendSignal(int signal)
+{
+    if (m_process.state() == QProcess::Running)
+        ::kill(pid_t(m_process.processId()), signal);
 }
 
 bool CVxChildProcess::WaitForSuccess(int timeoutMs)

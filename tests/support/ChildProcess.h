@@ -22,6 +22,8 @@ public:
     /// Sends one line to the child's standard input.
     void WriteLine(const QString& line);
     void Kill();
+    /// Such as SIGTERM, which a logout sends.
+    void SendSignal(int signal);
     /// True when the child ended by itself with exit code 0 within the time.
     bool WaitForSuccess(int timeoutMs = 60000);
 

@@ -188,19 +188,31 @@ TEST_F(InterruptedWrites, DISABLED_KeepWriting)
     }
 }
 
+/// What killed writers may have left beside their files; a later start removes it.
+QStringList GetTemporaryFiles(const CVxString& folder)
+{
+    return QDir(folder.ToQString()).entryList({".*"}, QDir::Files | QDir::Hidden);
+}
+
 TEST_F(InterruptedWrites, LeaveTheOldProjectOrTheNewOne)
 {
     KillWriterRepeatedly(EWriter::Project);
+    CleanTempFolders();
+    EXPECT_EQ(GetTemporaryFiles(GetUserDocsPath()), QStringList());
 }
 
 TEST_F(InterruptedWrites, LeaveTheOldOptionsOrTheNewOnes)
 {
     KillWriterRepeatedly(EWriter::Options);
+    CleanTempFolders();
+    EXPECT_EQ(GetTemporaryFiles(GetRoamingAppDataPath()), QStringList());
 }
 
 TEST_F(InterruptedWrites, LeaveTheOldUserLibraryOrTheNewOne)
 {
     KillWriterRepeatedly(EWriter::Library);
+    CleanTempFolders();
+    EXPECT_EQ(GetTemporaryFiles(CVxUserLibrary::GetUserLibPath().GetFolder()), QStringList());
 }
 
 using InterruptedAutoSave = CVxMainWindowTest;

@@ -134,6 +134,41 @@ bool IsSameLine(QString left, QString right)
     return true;
 }
 
+/// The distance lines of an object dragged along a wall lie among the objects until the drag ends, which every save
+/// does first.
+CVxProject AsSaved(CVxProject project)
+{
+    for (CVxPart& part : project.GetCurrentFloor().Parts) {
+        if (part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kDistanceLine))
+            part.Used = false;
+    }
+    return project;
+}
+
+/// Every change that can move a window, a door or another object that snaps to walls puts it back against its wall,
+/// which reopening would otherwise do. Empty when all are in place, else where one is and where it belongs.
+std::string FindMisplacedWallObject(const CVxProject& project)
+{
+    const auto differs = [](double x, double y) { return std::abs(x - y) > 1e-6 * std::max(1.0, std::abs(x)); };
+    for (size_t f = 0; f < project.Floors.size(); ++f) {
+        CVxFloor snapped = project.Floors[f];
+        snapped.UpdateWallSnapping();
+        for (int i = 0; i < snapped.Parts.GetSlotCount(); ++i) {
+            const CVxPart& part = project.Floors[f].Parts[i];
+            const CVxPart& place = snapped.Parts[i];
+            if (part.Used && (differs(part.PosX, place.PosX) || differs(part.PosY, place.PosY) ||
+                              differs(part.Rotation, place.Rotation))) {
+                std::ostringstream text;
+                text << "object " << i << " of floor " << f << " at " << part.PosX << ", " << part.PosY << " turned "
+                     << part.Rotation << ", not at " << place.PosX << ", " << place.PosY << " turned "
+                     << place.Rotation;
+                return text.str();
+            }
+        }
+    }
+    return {};
+}
+
 /// Empty for equal projects, else the lines that differ, with the section of each.
 std::string FirstDifference(const QByteArray& left, const QByteArray& right)
 {
@@ -273,6 +308,7 @@ protected:
                 Trigger(EVxCommand::Paste);
             break;
         default:
+            Note("key ", int(Qt::Key_Z), " with ", int(Qt::ControlModifier));
             QTest::keyClick(window->GetScrollArea(), Qt::Key_Z, Qt::ControlModifier);
             break;
         }
@@ -286,11 +322,15 @@ protected:
         static const QRegularExpression notFinite(R"((^|[=,;| ])-?(nan|inf))",
                                                   QRegularExpression::CaseInsensitiveOption |
                                                       QRegularExpression::MultilineOption);
-        const QByteArray text = GetProjectText(doc->Project);
+        const CVxProject project = AsSaved(doc->Project);
+        const QByteArray text = GetProjectText(project);
         if (const QRegularExpressionMatch match = notFinite.match(QString::fromUtf8(text)); match.hasMatch())
             return "Not finite: " + text.mid(std::max(0, match.capturedStart() - 200), 400).toStdString();
 
-        CVxProject copy = doc->Project;
+        if (const std::string misplaced = FindMisplacedWallObject(project); !doc->ActiveEditor && !misplaced.empty())
+            return "Away from its wall: " + misplaced;
+
+        CVxProject copy = project;
         CVxProject reopened;
         if (!copy.SaveToFile(folder.Path("copy.vnp")) || !reopened.LoadFromFile(folder.Path("copy.vnp")))
             return "Cannot save and reopen";
@@ -314,12 +354,14 @@ protected:
     void Note(const Values&... values)
     {
         std::ostringstream text;
+        text << m_step << ": ";
         (text << ... << values);
         m_recent.push_back(text.str());
         if (m_recent.size() > 12)
             m_recent.pop_front();
     }
 
+    int m_step = 0;
     std::mt19937 m_random;
     std::deque<std::string> m_recent;
     QSet<QDialog*> m_answering;
@@ -346,6 +388,7 @@ TEST_F(RandomEditing, NothingCrashesHangsOrIsLost)
     std::map<std::string, std::string> faults; ///< The first of each kind, with the steps that led to it.
     for (int step = 1; step <= steps && !HasFatalFailure(); ++step) {
         watchdog.Step(step);
+        m_step = step;
         Step();
         std::string fault = window->isVisible() ? std::string() : "The window closed";
         if (fault.empty() && (step % checkEvery == 0 || step == steps))

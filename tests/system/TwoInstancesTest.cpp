@@ -85,4 +85,29 @@ TEST_F(TwoInstances, NeverTouchEachOthersFiles)
     EXPECT_TRUE(IsGone(a));
 }
 
+TEST_F(TwoInstances, AStartRemovesThePrivateFolderOfAKilledOneOnly)
+{
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(projectPath));
+    const QStringList variables{QString(kProjectVariable) + '=' + projectPath.ToQString()};
+    CVxChildProcess running("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    const Instance alive = ReadInstance(running);
+    CVxChildProcess killed("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    const Instance gone = ReadInstance(killed);
+    killed.Kill();
+    // Without the lock of its owner nothing tells whose it is.
+    QDir unknown(QDir::temp().filePath("vintora-Zz0Zz0"));
+    ASSERT_TRUE(unknown.mkpath("."));
+    ASSERT_TRUE(QFile::exists(QDir(gone.TempFolder).filePath("probe")));
+
+    Start();
+    EXPECT_FALSE(QFile::exists(gone.TempFolder));
+    EXPECT_TRUE(QFile::exists(QDir(alive.TempFolder).filePath("probe")));
+    EXPECT_TRUE(QFile::exists(alive.AutoSave));
+    EXPECT_TRUE(unknown.exists());
+    unknown.removeRecursively();
+
+    running.WriteLine("quit");
+    EXPECT_TRUE(running.WaitForSuccess());
+}
+
 } // namespace

@@ -106,6 +106,7 @@ TEST_F(DialogHelpers, FileDialogShowsItsColumnsAndPlacesWhole)
 {
     CVxTestFolder folder;
     folder.Write("Two-bedroom flat.vnp", "work");
+    ASSERT_TRUE(QDir().mkpath(folder.Path("Exports").ToQString()));
     options.LastOpenFolder = folder.Path();
     options.AppUseCustomOpenSaveDlg = true;
     const auto look = [](QDialog& dialog) {
@@ -122,9 +123,22 @@ TEST_F(DialogHelpers, FileDialogShowsItsColumnsAndPlacesWhole)
         EXPECT_GE(places.viewport()->width(), places.sizeHintForColumn(0));
         EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
     };
-    const CVxDialogAnswers answers({look, look});
+    const CVxDialogAnswers answers({look, look, look});
     EXPECT_EQ(SelectFileToOpen(nullptr, "Open", "Projects (*.vnp)"), "");
     EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
+    EXPECT_EQ(SelectFolder(nullptr, "Export", folder.Path().ToQString()), "");
+}
+
+TEST_F(DialogHelpers, FolderIsChosenByItsName)
+{
+    CVxTestFolder folder;
+    const QString exports = QDir::cleanPath(folder.Path("Exports").ToQString());
+    ASSERT_TRUE(QDir().mkpath(exports));
+    const CVxDialogAnswers answers({[&](QDialog& dialog) {
+        TypeInto(dialog, "fileNameEdit", exports);
+        dialog.accept();
+    }});
+    EXPECT_EQ(SelectFolder(nullptr, "Export", folder.Path().ToQString()).toStdString(), exports.toStdString());
 }
 
 TEST_F(DialogHelpers, TableOfTextsReachesEveryKindOfWidget)

@@ -123,14 +123,20 @@ void CVxMainWindow::Close3dViewer()
         m_viewer->close();
 }
 
-void CVxMainWindow::Delete3dWindows()
+void CVxMainWindow::Hide3dWindows()
 {
     // They store their settings when they are hidden.
     for (QWidget* window : std::initializer_list<QWidget*>{m_activeXWindow, m_viewer}) {
         if (window)
             window->hide();
-        delete window;
     }
+}
+
+void CVxMainWindow::Delete3dWindows()
+{
+    Hide3dWindows();
+    delete m_activeXWindow;
+    delete m_viewer;
 }
 
 void CVxAppHelperQt::RefreshViewpointList(int row)

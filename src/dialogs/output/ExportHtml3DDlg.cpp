@@ -10,9 +10,9 @@
 #include "widgets/ScreenScale.h"
 #include "widgets/ScrollToFit.h"
 #include "widgets/Shell.h"
+#include "widgets/StandardDialogs.h"
 #include "widgets/WaitCursor.h"
 
-#include <QFileDialog>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 
@@ -278,8 +278,8 @@ void CVxExportHtml3DDlg::BtnResetDefaultsClick()
 
 void CVxExportHtml3DDlg::BtnBrowseClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, m_ui->LbOutputFolder->text() + " " + windowTitle(),
-                                                             QDir::fromNativeSeparators(m_ui->EdOutputFolder->text()));
+    const QString folder = SelectFolder(this, m_ui->LbOutputFolder->text() + " " + windowTitle(),
+                                        QDir::fromNativeSeparators(m_ui->EdOutputFolder->text()));
     if (!folder.isEmpty())
         m_ui->EdOutputFolder->setText(QDir::toNativeSeparators(folder));
 }

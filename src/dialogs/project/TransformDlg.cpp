@@ -74,8 +74,8 @@ void CVxTransformDlg::BtnConvertClick()
     const int to = m_ui->CbUnitTo->currentIndex();
     if (from < 0 || to < 0)
         return;
-    Doc().ConvertProjectUnit(static_cast<EVxUnit>(from), static_cast<EVxUnit>(to));
-    accept();
+    if (Doc().ConvertProjectUnit(static_cast<EVxUnit>(from), static_cast<EVxUnit>(to)))
+        accept();
 }
 
 void CVxTransformDlg::BtnShiftClick()
@@ -89,8 +89,8 @@ void CVxTransformDlg::BtnScaleClick()
     const double factor = ReadNumber(m_ui->EdScale, 1);
     if (factor < kSmallestScale)
         return;
-    Doc().ScaleProject(factor);
-    accept();
+    if (Doc().ScaleProject(factor))
+        accept();
 }
 
 void CVxTransformDlg::BtnRotateClick()

@@ -74,7 +74,9 @@ bool CVxWallEditor::End(bool discard)
             const CVxFloor* saved = m_savedProject.FindSameFloor(floor);
             floor.Parts = MergeEditedLines(saved ? saved->Parts : CVxPartSlots(), floor.Parts);
         }
-        m_project->UpdateWallSnapping();
+        // Unchanged walls leave every object where it was, and the project as it is in its file.
+        if (m_modified)
+            m_project->UpdateWallSnapping();
     }
 
     m_handles.Clear();

@@ -2,6 +2,7 @@
 
 #include "editors/SpecialEditor.h"
 #include "editors/walls/DrawingAids.h"
+#include "editors/walls/GuideLayer.h"
 #include "model/selection/PartSelection.h"
 #include "model/selection/WallSelection.h"
 
@@ -273,6 +274,7 @@ private:
     bool m_polygonEnded = false;    ///< A release ended a wall polygon, and no press has come since.
     CVxPolygon m_openingPolygon;    ///< Its last point follows the pointer.
     CVxDrawingAids m_aids;
+    CVxGuideLayer m_guides; ///< Kept while a drag repaints the plan step by step.
 
     bool m_imageChanged = false;
     bool m_imageGrabbed = false;

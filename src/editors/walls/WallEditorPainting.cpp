@@ -90,7 +90,11 @@ void CVxWallEditor::PaintStage(CVxDC& dc, double scale, int originX, int originY
         return;
     if (m_project->GetFloorCount() > 1) {
         const int current = m_project->GetCurrentFloorIndex();
-        DrawGuideWalls({dc, scale, {originX, originY}}, m_project->GetFloor(current > 0 ? current - 1 : 1));
+        const CVxFloor& guide = m_project->GetFloor(current > 0 ? current - 1 : 1);
+        // Nothing but the current floor changes while a drag lasts: undo and floor changes end it first.
+        m_guides.Paint(dc, guide, scale, originX, originY, IsDragging(), [&](CVxDC& target) {
+            DrawGuideWalls({target, scale, {originX, originY}}, guide);
+        });
     }
 
     if (stage != EVxPaintStage::AfterWalls || !CVxOptions::GetInstance()->WallEditShowObjects || IsCalibrating())

@@ -66,6 +66,9 @@ constexpr int NearestInt(double value)
     return ClampToInt(value < 0 ? value - 0.5 : value + 0.5);
 }
 
+/// No position or size in a file lies beyond it: readers take a larger one for a damaged value.
+inline constexpr double kLargestStoredLength = 1e11;
+
 /// Coordinates and curve parameters that differ by less than this count as the same.
 inline constexpr double kGeometryTolerance = 1e-7;
 

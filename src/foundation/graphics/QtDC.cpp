@@ -4,6 +4,7 @@
 #include "foundation/graphics/Printing.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -53,11 +54,55 @@ QTransform ShiftByWholeTiles(const QTransform& transform, QSize tile, const QTra
     if (!invertible)
         return transform;
     const QPointF corner = toTexture.map(QPointF(0, 0));
-    const double tilesAcross = std::trunc(corner.x() / tile.width());
-    const double tilesDown = std::trunc(corner.y() / tile.height());
+    const double tilesAcross = std::floor(corner.x() / tile.width());
+    const double tilesDown = std::floor(corner.y() / tile.height());
     if (!std::isfinite(tilesAcross) || !std::isfinite(tilesDown))
         return transform;
     return QTransform::fromTranslate(tilesAcross * tile.width(), tilesDown * tile.height()) * transform;
+}
+
+/// The tile repeated side by side as far as the device reaches to the right. The painter's fill takes a remainder for
+/// each pixel beyond the texture's right edge, which a texture as wide as the view spares it. The last few are kept.
+QImage WidenAcrossDevice(const QImage& tile, const QTransform& transform, const QPainter& painter)
+{
+    constexpr qsizetype kMostBytes = 8 << 20;
+    constexpr size_t kKept = 4;
+    const QTransform& device = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || device.type() > QTransform::TxScale || !painter.device() ||
+        tile.depth() != 32 || tile.isNull())
+        return tile;
+    bool invertible = false;
+    const QTransform toTexture = (transform * device).inverted(&invertible);
+    const double reach = toTexture.map(device.map(QPointF(painter.device()->width(), 0))).x();
+    const double copies = std::ceil((reach + 1) / tile.width());
+    if (!invertible || !(copies > 1) || copies * tile.sizeInBytes() > kMostBytes)
+        return tile;
+
+    struct Wide {
+        qint64 Tile;
+        int Copies;
+        QImage Image;
+    };
+    thread_local std::vector<Wide> kept;
+    const auto known = std::find_if(kept.begin(), kept.end(), [&](const Wide& wide) {
+        return wide.Tile == tile.cacheKey() && wide.Copies == int(copies);
+    });
+    if (known != kept.end()) {
+        std::rotate(kept.begin(), known, known + 1);
+        return kept.front().Image;
+    }
+
+    QImage wide(tile.width() * int(copies), tile.height(), tile.format());
+    const size_t rowBytes = size_t(tile.width()) * sizeof(quint32);
+    for (int y = 0; y < tile.height(); ++y) {
+        uchar* row = wide.scanLine(y);
+        for (int copy = 0; copy < int(copies); ++copy)
+            std::memcpy(row + copy * rowBytes, tile.constScanLine(y), rowBytes);
+    }
+    kept.insert(kept.begin(), {tile.cacheKey(), int(copies), wide});
+    if (kept.size() > kKept)
+        kept.pop_back();
+    return wide;
 }
 
 } // namespace
@@ -266,9 +311,11 @@ void CVxQtDC::PushTextureBrush(double scale, double angle, int originX, int orig
     QTransform transform = QTransform::fromTranslate(originX, originY);
     if (const double turn = NormalizeAngle(angle); !IsNearZero(turn))
         transform.rotate(turn);
-    QBrush brush(tile);
     transform.scale(remainingScale, remainingScale);
-    brush.setTransform(ShiftByWholeTiles(transform, tile.size(), m_painter->deviceTransform()));
+    transform = ShiftByWholeTiles(transform, tile.size(), m_painter->deviceTransform());
+    // A grey tile is made afresh for each brush, and so is not worth widening.
+    QBrush brush(ColorMode == EVxColorMode::Grey ? tile : WidenAcrossDevice(tile, transform, *m_painter));
+    brush.setTransform(transform);
     SelectNativeBrush(brush);
 }
 

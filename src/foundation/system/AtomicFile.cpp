@@ -1,36 +1,135 @@
 #include "foundation/system/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-CVxAtomicFile::CVxAtomicFile(const CVxString& path) : m_file(std::make_unique<QSaveFile>(path.ToQString()))
-{
-    // The final rename would put a plain file in the place of a device or a pipe.
-    const QFileInfo target(path.ToQString());
-    if (path.IsEmpty() || (target.exists() && !target.isFile()) || !m_file->open(QIODevice::WriteOnly))
-        return;
+namespace {
 
-    const int descriptor = fcntl(m_file->handle(), F_DUPFD_CLOEXEC, 0);
+constexpr char kTemporaryMark[] = ".saving-";
+constexpr int kRandomLength = 6;
+constexpr int kNameAttempts = 100;
+
+/// ".name.saving-<process id>-<random letters>"
+QString MakeTemporaryName(const QString& fileName)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString random;
+    for (int i = 0; i < kRandomLength; ++i)
+        random += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return '.' + fileName + kTemporaryMark + QString::number(getpid()) + '-' + random;
+}
+
+bool IsProcessRunning(pid_t process)
+{
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// The process id in a name that MakeTemporaryName gave, or 0.
+pid_t GetWriterOf(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QString(R"(^\..+%1(\d+)-[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(kTemporaryMark)).arg(kRandomLength));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? pid_t(match.captured(1).toLong()) : 0;
+}
+
+bool IsLocked(const QByteArray& path)
+{
+    const int descriptor = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
+        return true;
+    const bool locked = flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    close(descriptor);
+    return locked;
+}
+
+/// The file that a link names is the one to replace, so that the link stays.
+QString ResolveLinks(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
+}
+
+} // namespace
+
+CVxAtomicFile::CVxAtomicFile(const CVxString& path)
+{
+    const QFileInfo target(ResolveLinks(path.ToQString()));
+    // The final rename would put a plain file in the place of a device or a pipe.
+    if (path.IsEmpty() || (target.exists() && !target.isFile()))
         return;
-    m_stream.reset(fdopen(descriptor, "wb"));
-    if (!m_stream)
+    RemoveStaleTemporaryFiles(CVxString(target.absolutePath()) + "/");
+
+    m_target = QFile::encodeName(target.absoluteFilePath());
+    for (int attempt = 0; attempt < kNameAttempts && m_descriptor < 0; ++attempt) {
+        m_temporary = QFile::encodeName(target.absoluteDir().filePath(MakeTemporaryName(target.fileName())));
+        m_descriptor = open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (m_descriptor < 0)
+        return;
+    flock(m_descriptor, LOCK_EX);
+    // The new file keeps the old one's permissions; a first one gets the usual ones.
+    if (struct stat old = {}; stat(m_target.constData(), &old) == 0)
+        fchmod(m_descriptor, old.st_mode & 07777);
+
+    const int descriptor = fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0);
+    if (descriptor >= 0)
+        m_stream.reset(fdopen(descriptor, "wb"));
+    if (descriptor >= 0 && !m_stream)
         close(descriptor);
 }
 
-CVxAtomicFile::~CVxAtomicFile() = default;
+CVxAtomicFile::~CVxAtomicFile()
+{
+    m_stream.reset();
+    if (m_descriptor < 0)
+        return;
+    if (!m_temporary.isEmpty())
+        unlink(m_temporary.constData());
+    close(m_descriptor);
+}
 
 bool CVxAtomicFile::Truncate()
 {
-    return IsOpen() && std::fflush(GetStream()) == 0 && ftruncate(m_file->handle(), TellFile(GetStream())) == 0;
+    return IsOpen() && std::fflush(GetStream()) == 0 && ftruncate(m_descriptor, TellFile(GetStream())) == 0;
 }
 
 bool CVxAtomicFile::Commit()
 {
-    // QSaveFile syncs too, but ignores the result; some file systems report a full disk only then.
-    return CloseFile(std::move(m_stream)) && (fsync(m_file->handle()) == 0 || errno == EINVAL) && m_file->commit();
+    if (!IsOpen() || !CloseFile(std::move(m_stream)))
+        return false;
+    // Some file systems report a full disk only here.
+    if ((fsync(m_descriptor) != 0 && errno != EINVAL) || rename(m_temporary.constData(), m_target.constData()) != 0)
+        return false;
+    m_temporary.clear();
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    if (const int directory = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+        fsync(directory);
+        close(directory);
+    }
+    return true;
+}
+
+void RemoveStaleTemporaryFiles(const CVxString& folder)
+{
+    const QDir directory(folder.ToQString());
+    const QStringList names =
+        directory.entryList({QString(".*%1*").arg(kTemporaryMark)}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const pid_t writer = GetWriterOf(name);
+        const QByteArray path = QFile::encodeName(directory.filePath(name));
+        if (writer > 0 && !IsProcessRunning(writer) && !IsLocked(path))
+            unlink(path.constData());
+    }
 }

@@ -2,14 +2,16 @@
 
 #include "foundation/system/FileStream.h"
 
-class QSaveFile;
-
 /// The way to write a file that holds the user's work. The old file stays until Commit has the new one whole on the
 /// disk; without a Commit nothing changes.
+///
+/// The new file is written beside the old one under a hidden name that holds the writer's process id, and locked while
+/// it is written, so that a later start can tell the one left by a killed writer from one being written.
 class CVxAtomicFile {
 public:
     explicit CVxAtomicFile(const CVxString& path);
     ~CVxAtomicFile();
+    Q_DISABLE_COPY_MOVE(CVxAtomicFile)
 
     bool IsOpen() const { return m_stream != nullptr; }
     /// Null when the file is not open. Writes need not be checked one by one.
@@ -20,6 +22,12 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_descriptor = -1; ///< Holds the lock.
     CVxFileStream m_stream;
 };
+
+/// Deletes the files that writers of the folder's files left when they were killed. Files that are being written stay,
+/// and so does everything else.
+void RemoveStaleTemporaryFiles(const CVxString& folder);

@@ -1,13 +1,18 @@
 #include "foundation/system/Folders.h"
 
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/AtomicFile.h"
 #include "foundation/system/Instance.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +42,82 @@ CVxString FindFreeName(const CVxString& stem, const CVxString& extension, int ra
 bool IsSymbolicLink(const CVxString& path)
 {
     return QFileInfo(QDir::cleanPath(path.ToQString())).isSymLink();
+}
+
+constexpr char kPrivateTempPrefix[] = "vintora-";
+constexpr int kPrivateTempRandomLength = 6;
+/// Held locked by the folder's process while it lives; the kernel drops the lock when the process ends, however.
+constexpr char kOwnerLockName[] = "owner.lock";
+
+/// The process's private temporary folder, made on first use.
+class PrivateTempFolder {
+public:
+    PrivateTempFolder() : m_folder(QDir::temp().filePath(kPrivateTempPrefix + QString(kPrivateTempRandomLength, 'X')))
+    {
+        // Locked under another name first, so that no start of another instance ever finds the lock free.
+        const QByteArray staging = QFile::encodeName(m_folder.filePath(QString(kOwnerLockName) + ".new"));
+        m_lock = open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0 ||
+            rename(staging.constData(), QFile::encodeName(m_folder.filePath(kOwnerLockName)).constData()) != 0)
+            m_folder.remove();
+    }
+    ~PrivateTempFolder()
+    {
+        if (m_lock >= 0)
+            close(m_lock);
+    }
+    Q_DISABLE_COPY_MOVE(PrivateTempFolder)
+
+    CVxString GetPath() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_folder.isValid() && !m_removed ? CVxString(m_folder.path()) + "/" : CVxString();
+    }
+    void Remove()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_removed = m_folder.remove() || m_removed;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QTemporaryDir m_folder;
+    int m_lock = -1;
+    bool m_removed = false;
+};
+
+PrivateTempFolder& GetPrivateTempFolder()
+{
+    static PrivateTempFolder folder;
+    return folder;
+}
+
+/// A private temporary folder of this user, made by `PrivateTempFolder`, whose process has ended.
+bool IsStalePrivateTempFolder(const QFileInfo& entry)
+{
+    const QString name = entry.fileName();
+    if (!entry.isDir() || entry.isSymLink() || entry.ownerId() != geteuid() ||
+        name.size() != int(sizeof kPrivateTempPrefix) - 1 + kPrivateTempRandomLength ||
+        !name.startsWith(kPrivateTempPrefix))
+        return false;
+    const QByteArray lockPath = QFile::encodeName(QDir(entry.filePath()).filePath(kOwnerLockName));
+    const int lock = open(lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock < 0)
+        return false;
+    const bool stale = flock(lock, LOCK_EX | LOCK_NB) == 0;
+    close(lock);
+    return stale;
+}
+
+void RemoveStalePrivateTempFolders()
+{
+    const QFileInfoList entries =
+        QDir::temp().entryInfoList({kPrivateTempPrefix + QString(kPrivateTempRandomLength, '?')},
+                                   QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (IsStalePrivateTempFolder(entry))
+            QDir(entry.filePath()).removeRecursively();
+    }
 }
 
 } // namespace
@@ -78,8 +159,12 @@ CVxString GetUserTextureLibPath()
 
 CVxString GetPrivateTempPath()
 {
-    static const QTemporaryDir folder(QDir::temp().filePath("vintora-XXXXXX"));
-    return folder.isValid() ? CVxString(folder.path()) + "/" : CVxString();
+    return GetPrivateTempFolder().GetPath();
+}
+
+void RemovePrivateTempFolder()
+{
+    GetPrivateTempFolder().Remove();
 }
 
 CVxStringArray FindFolderEntries(const CVxString& pattern, EVxFolderEntries wanted)
@@ -121,6 +206,10 @@ void DeleteFolder(const CVxString& folder)
 
 void CleanTempFolders()
 {
+    // Their locks tell which ones are stale, whoever else runs.
+    RemoveStalePrivateTempFolders();
+    for (const CVxString& folder : {GetLocalAppDataPath(), GetRoamingAppDataPath(), GetUserDocsPath()})
+        RemoveStaleTemporaryFiles(folder);
     if (GetLocalAppDataPath().IsEmpty() || IsAnotherInstanceRunning())
         return;
     const CVxString unpackFolder = GetProjUnpackPath();

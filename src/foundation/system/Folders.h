@@ -16,6 +16,8 @@ CVxString GetUserTextureLibPath();
 /// For scenes and probes: readable by this user only, used by this process only, and removed at exit. Empty when no
 /// such folder can be made.
 CVxString GetPrivateTempPath();
+/// Before the process ends without unwinding; the folder is gone for good.
+void RemovePrivateTempFolder();
 
 enum class EVxFolderEntries { All, Files, Folders };
 
@@ -29,5 +31,6 @@ CVxString MakeUniqueFolderName(const CVxString& path);
 
 /// Deletes the files in the folder, then the folder unless it has sub-folders. Never follows a symbolic link.
 void DeleteFolder(const CVxString& folder);
-/// Removes what earlier runs left in the unpack and texture cache folders, unless another instance runs.
+/// Removes the private temporary folders of processes that have ended and what killed writers left in the program's
+/// folders, and, unless another instance runs, what earlier runs left in the unpack and texture cache folders.
 void CleanTempFolders();

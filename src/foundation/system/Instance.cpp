@@ -81,6 +81,11 @@ CVxString FindAutoSaveFile()
 {
     const CVxString folder = GetLocalAppDataPath();
     if (!IsAnotherInstanceRunning()) {
+        // A copy written whole, whose writer was ended before it could take the place of the old one.
+        for (const CVxString& name :
+             FindFolderEntries(folder + "VNSave*.vnp" + kAutoSaveNewSuffix, EVxFolderEntries::Files))
+            GetAppHelper().MoveFile(folder + name,
+                                    folder + name.Left(name.GetLength() - CVxString(kAutoSaveNewSuffix).GetLength()));
         for (const CVxString& name : FindFolderEntries(folder + "VNSave*.vnp", EVxFolderEntries::Files)) {
             if (ReserveAutoSaveFile(folder + name))
                 return autoSavePath;

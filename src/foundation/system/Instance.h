@@ -14,3 +14,5 @@ void SetNewInstanceFlag(bool isNewInstance);
 CVxString FindAutoSaveFile();
 /// The autosave path, chosen on first use.
 CVxString GetAutoSaveFileName();
+/// The autosave copy is written under its path with this behind it, and then moved into place.
+inline constexpr char kAutoSaveNewSuffix[] = ".new";

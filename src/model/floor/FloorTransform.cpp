@@ -4,6 +4,8 @@
 #include "model/project/Project.h"
 #include "model/rooms/RoomModel.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The members of a complex object are placed in a frame of this width.
@@ -108,6 +110,13 @@ void CVxFloor::Scale(double sx, double sy, double sz, bool contentOnly, bool sca
         wall.Scale(sx, sy, sz);
     for (CVxWallHole& hole : Walls.Holes)
         hole.Scale(sx, sy);
+    // Shrunk below the precision of the file, which would leave them out when it is read.
+    Walls.Walls.erase(std::remove_if(Walls.Walls.begin(), Walls.Walls.end(),
+                                     [](const CVxWall& wall) { return !wall.HasUsableEnds(); }),
+                      Walls.Walls.end());
+    Walls.Holes.erase(
+        std::remove_if(Walls.Holes.begin(), Walls.Holes.end(), [](const CVxWallHole& hole) { return !hole.HasArea(); }),
+        Walls.Holes.end());
     LocalCoords.Scale(sx, sy);
     BkgScanRect.Scale(sx, sy);
     Annotations.Scale(sx, sy);

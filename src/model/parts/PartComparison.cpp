@@ -1,8 +1,11 @@
 #include "model/parts/Part.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 // The undo history shares a part between two states when IsIdentical says that it did not change, so a member that
 // the comparison leaves out would be lost on undo. The sizes below stop the build when a member is added here
@@ -23,7 +26,19 @@ namespace {
 template <typename Number>
 bool SameBits(Number a, Number b)
 {
-    return std::memcmp(&a, &b, sizeof(Number)) == 0;
+    using Bits = std::conditional_t<sizeof(Number) == sizeof(uint64_t), uint64_t, uint32_t>;
+    static_assert(sizeof(Bits) == sizeof(Number), "a double or a float");
+    Bits bitsOfA = 0;
+    Bits bitsOfB = 0;
+    std::memcpy(&bitsOfA, &a, sizeof(Bits));
+    std::memcpy(&bitsOfB, &b, sizeof(Bits));
+    return bitsOfA == bitsOfB;
+}
+
+template <typename Number, size_t count>
+bool SameBits(const std::array<Number, count>& a, const std::array<Number, count>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), [](Number x, Number y) { return SameBits(x, y); });
 }
 
 bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
@@ -110,12 +125,7 @@ bool CVxPart::IsIdentical(const CVxPart& other) const
     };
     if (a.Payload || b.Payload)
         return false;
-    const auto doublesA = doubles(a);
-    const auto doublesB = doubles(b);
-    const auto floatsA = floats(a);
-    const auto floatsB = floats(b);
-    return std::memcmp(doublesA.data(), doublesB.data(), sizeof(doublesA)) == 0 &&
-           std::memcmp(floatsA.data(), floatsB.data(), sizeof(floatsA)) == 0 && exact(a) == exact(b) &&
+    return SameBits(doubles(a), doubles(b)) && SameBits(floats(a), floats(b)) && exact(a) == exact(b) &&
            SameAppearance(a.AppearFill, b.AppearFill) && SameAppearance(a.AppearFront, b.AppearFront) &&
            SameFont(a.Font, b.Font) && SamePolygon(a.Polygon, b.Polygon) &&
            SameGroupStyle(a.GroupStyle, b.GroupStyle) && SameSubParts(a.SubParts, b.SubParts);

@@ -18,7 +18,6 @@ constexpr int kLastVersionWithUnpaintedDoors = 955;
 
 /// A ZHeight that asks for the usual height of the object.
 constexpr double kAutomaticZHeight = -1;
-constexpr double kMaxMagnitude = 1e11;
 
 /// Calls `visit` with every style value that a member can inherit, and its counterpart in `other`.
 template <typename Visit>
@@ -162,7 +161,7 @@ void Complete(CVxPart& part)
     if (part.IsOfKind(EVxPartKind::AlwaysHasFront))
         part.FrontColorEnable = true;
     for (double* length : {&part.PosX, &part.PosY, &part.PosZ, &part.Width, &part.Height, &part.ZHeight}) {
-        if (std::abs(*length) > kMaxMagnitude)
+        if (std::abs(*length) > kLargestStoredLength)
             *length = 100;
     }
 }

@@ -92,6 +92,9 @@ public:
     CVxRect GetWallsBounds() const;
     /// Around the plan with its margins, the objects shown in 3D and the terrain.
     CVxRect GetSceneBounds() const;
+    /// The largest magnitude of the plan's size and of the walls' ends and the objects' positions and sizes, which a
+    /// scale must keep within kLargestStoredLength.
+    double GetLargestLength() const;
 
     // Transformations of everything. The plan then ends where the walls end.
 

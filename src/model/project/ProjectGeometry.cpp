@@ -2,6 +2,7 @@
 
 #include "foundation/geometry/SolarPosition.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,27 @@ CVxRect CVxProject::GetWallsBounds() const
             bounds.Union(bounds, walls);
     }
     return bounds;
+}
+
+double CVxProject::GetLargestLength() const
+{
+    double largest = std::max(std::abs(Width), std::abs(Height));
+    const auto take = [&largest](double value) { largest = std::max(largest, std::abs(value)); };
+    for (const CVxFloor& floor : Floors) {
+        for (const CVxWall& wall : floor.Walls.Walls) {
+            for (const CVxPoint& end : {wall.From, wall.To}) {
+                take(end.x);
+                take(end.y);
+            }
+        }
+        for (const CVxPart& part : floor.Parts) {
+            if (part.Used) {
+                for (const double length : {part.PosX, part.PosY, part.PosZ, part.Width, part.Height, part.ZHeight})
+                    take(length);
+            }
+        }
+    }
+    return largest;
 }
 
 CVxRect CVxProject::GetSceneBounds() const

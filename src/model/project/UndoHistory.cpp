@@ -62,12 +62,13 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
 
 void CVxUndoSnapshot::CopyTo(CVxProject& target) const
 {
-    CVxProject copy = m_frame;
     std::vector<std::pair<uint64_t, CVxPartSlots>> previous;
     previous.reserve(target.Floors.size());
     for (CVxFloor& floor : target.Floors)
         previous.emplace_back(floor.GetIdentity(), CVxPartSlots()).second.swap(floor.Parts);
-    target = std::move(copy);
+    // Assigned, not moved: the floors stay where they are while their number does not change, as callers that hold
+    // one across an undo expect.
+    target = m_frame;
 
     for (size_t i = 0; i < target.Floors.size(); ++i) {
         CVxFloor& floor = target.Floors[i];

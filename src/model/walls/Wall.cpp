@@ -133,8 +133,7 @@ void CVxWall::FromText(const CVxString& text)
 
 bool CVxWall::HasUsableEnds() const
 {
-    constexpr double kMaxMagnitude = 1e11; // As for the objects' positions and sizes.
-    const auto usable = [](double value) { return std::isfinite(value) && std::abs(value) <= kMaxMagnitude; };
+    const auto usable = [](double value) { return std::isfinite(value) && std::abs(value) <= kLargestStoredLength; };
     return From != To && usable(From.x) && usable(From.y) && usable(To.x) && usable(To.y);
 }
 

@@ -76,24 +76,33 @@ TEST_F(WallEditor, UndoAndDiscardingKeepTheComments)
     EXPECT_EQ(doc.Project.Comments, "typed meanwhile");
 }
 
-TEST_F(WallEditor, DiscardingLeavesAnUnmodifiedPlanAsItsFileHasIt)
+TEST_F(WallEditor, EndingWithoutAChangeLeavesTheUnmodifiedPlanAsItsFileHasIt)
 {
-    // A window that its wall would place otherwise, as an edit or a saved file may leave it.
-    UseProject(MakeFurnishedHouse());
-    CVxPart& window = PartAt(HousePart::kWindow);
-    window.PosY = 20;
-    window.Rotation = 90;
-    const QByteArray before = GetProjectText(doc.Project);
-    CVxProject snapped = doc.Project;
-    snapped.UpdateWallSnapping();
-    ASSERT_NE(GetProjectText(snapped), before);
+    // A window that its wall would place otherwise, as a saved file may leave it. A change of the walls places it and
+    // marks the project modified.
+    for (const Cmd end : {Cmd::DiscardChanges, Cmd::AcceptChanges, Cmd::None}) {
+        UseProject(MakeFurnishedHouse());
+        CVxPart& window = PartAt(HousePart::kWindow);
+        window.PosY = 20;
+        window.Rotation = 90;
+        const QByteArray before = GetProjectText(doc.Project);
+        CVxProject snapped = doc.Project;
+        snapped.UpdateWallSnapping();
+        ASSERT_NE(GetProjectText(snapped), before);
 
-    Start();
-    ASSERT_TRUE(editor.IsActive());
-    doc.ExecuteCommand(Cmd::DiscardChanges);
-    EXPECT_FALSE(editor.IsActive());
-    EXPECT_FALSE(doc.Project.IsModified());
-    EXPECT_EQ(GetProjectText(doc.Project).toStdString(), before.toStdString());
+        Start();
+        ASSERT_TRUE(editor.IsActive());
+        if (end == Cmd::None)
+            Draw(Cmd::NewWall, {600, 400}, {700, 400});
+        doc.ExecuteCommand(end == Cmd::None ? Cmd::AcceptChanges : end);
+        EXPECT_FALSE(editor.IsActive());
+        EXPECT_EQ(doc.Project.IsModified(), end == Cmd::None) << int(end);
+        if (end == Cmd::None)
+            EXPECT_EQ(PartAt(HousePart::kWindow).Rotation,
+                      snapped.GetCurrentFloor().Parts[HousePart::kWindow].Rotation);
+        else
+            EXPECT_EQ(GetProjectText(doc.Project).toStdString(), before.toStdString()) << int(end);
+    }
 }
 
 TEST_F(WallEditor, FloorsKeepTheirOwnObjectsAndNoDrawingAids)
