@@ -52,8 +52,10 @@ CVxEngine::~CVxEngine() = default;
 bool CVxEngine::AttachToCurrentContext()
 {
     m_display = CVxDisplay::ForCurrentContext(m_warnings);
-    if (m_display)
+    if (m_display) {
+        m_display->SetDrawingThreads(m_variables[kEngineVariableDrawingThreads]);
         m_display->Show(&m_world);
+    }
     return m_display != nullptr;
 }
 
@@ -149,6 +151,8 @@ void CVxEngine::SetVariable(int variable, int value)
     m_variables[variable] = value;
     if (variable == kEngineVariableMouseLook)
         m_controls.SetMouseLook(value != 0);
+    if (variable == kEngineVariableDrawingThreads && m_display)
+        m_display->SetDrawingThreads(value);
     Notify(kEngineEventRedraw);
 }
 

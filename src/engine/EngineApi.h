@@ -70,6 +70,7 @@ enum EVxEngineVariable {
     kEngineVariableStoredToggle = 8,
     kEngineVariableOcclusionCulling = 9, ///< Leave out what is hidden or too small to be seen.
     kEngineVariableTransparentBackground = 10,
+    kEngineVariableDrawingThreads = 11, ///< Strips of a picture drawn side by side on threads of their own; 0 chooses.
     kEngineVariableCount
 };
 

@@ -187,6 +187,56 @@ TEST_F(EngineDrawing, CullingDoesNotChangeThePicture)
     }
 }
 
+TEST_F(EngineDrawing, StripsSideBySideMakeThePictureOfOnePiece)
+{
+    WriteQuarters("leaf.png");
+    QByteArray scene = "Background {skyColor [0 0 1, 1 1 1] skyAngle 1.5 groundColor [0 1 0, 0 .5 0] groundAngle 1.5} "
+                       "NavigationInfo {headlight FALSE} DEF SUN DirectionalLight {direction .3 -1 .2 shadows TRUE} "
+                       "Billboard {children Shape {appearance Appearance {texture ImageTexture {url \"leaf.png\"}} "
+                       "geometry " +
+                       m_square + "}}" + Block({-9, -1, -9}, {9, 0, 9}, "Appearance {material Material {}}") +
+                       Block({-3, 0, 2}, {3, 2, 2.1f}, Glowing("0 0 1", "transparency .6"));
+    for (int i = 0; i < 40; ++i) {
+        const QVector3D corner(i % 8 - 4, i % 3 * 0.7f, i / 8 - 4);
+        scene += Block(corner, corner + QVector3D(0.5f, 0.3f + i % 5 * 0.2f, 0.4f),
+                       "Appearance {material Material {diffuseColor " + QByteArray::number(i % 7 / 7.0) +
+                           " .5 .8 specularColor .6 .6 .6}}");
+    }
+
+    // The screenshots of a context with sample buffers are smoothed by drawing twice as large.
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        CGE_Close();
+        QSurfaceFormat format;
+        format.setSamples(samples);
+        m_context.setFormat(format);
+        ASSERT_TRUE(m_context.create() && m_context.makeCurrent(&m_surface));
+        ASSERT_TRUE(CGE_Open(kEngineOpenForDrawing, kSide, kSide, ""));
+        Load(scene);
+        const QVector3D eyes[] = {{0, 1.6f, 8}, {6, 5, 6}, {-2, 0.5f, -1}};
+        const auto pictures = [&] {
+            std::vector<QImage> taken;
+            for (const QVector3D& eye : eyes) {
+                Look(eye, -eye);
+                taken.push_back(Picture());
+            }
+            Look({6, 5, 6}, {-6, -5, -6});
+            CGE_SetNodeFieldValue("SUN", "direction", -0.5f, -1, 0, 0);
+            taken.push_back(Picture());
+            CGE_SetNodeFieldValue("SUN", "direction", 0.3f, -1, 0.2f, 0);
+            return taken;
+        };
+        CGE_SetVariableInt(kEngineVariableDrawingThreads, 1);
+        const std::vector<QImage> whole = pictures();
+        for (const int strips : {2, 5}) {
+            CGE_SetVariableInt(kEngineVariableDrawingThreads, strips);
+            const std::vector<QImage> parts = pictures();
+            for (size_t i = 0; i < whole.size(); ++i)
+                EXPECT_TRUE(parts[i] == whole[i]) << strips << " strips, picture " << i;
+        }
+    }
+}
+
 TEST_F(EngineDrawing, ScreenshotsNeedNoCurrentContextAndReportFailure)
 {
     m_context.doneCurrent();

@@ -32,6 +32,8 @@ const QCommandLineOption kNoCulling("no-culling", "Also draw what is hidden or t
 const QCommandLineOption kBounds("bounds", "Print each scene's bounding box.");
 const QCommandLineOption kTime("time", "Print how long loading and this many frames take.", "frames");
 const QCommandLineOption kStrict("strict", "Fail when the engine warns of anything.");
+const QCommandLineOption kThreads("threads", "Draw in this many strips side by side; 0 lets the engine choose.",
+                                  "count", "0");
 
 int warningCount = 0;
 
@@ -129,7 +131,7 @@ int main(int argc, char** argv)
     options.setApplicationDescription("Renders VRML scenes to pictures through the 3D engine.");
     options.addHelpOption();
     options.addOptions({kSize, kViewpoint, kEye, kTarget, kFit, kTransparent, kSamples, kHardShadows, kNoCulling,
-                        kBounds, kTime, kStrict});
+                        kBounds, kTime, kStrict, kThreads});
     options.addPositionalArgument("files", "Pairs of a scene and the picture to write.", "scene.wrl picture.png ...");
     options.process(application);
 
@@ -153,6 +155,7 @@ int main(int argc, char** argv)
     CGE_SetVariableInt(kEngineVariableTransparentBackground, options.isSet(kTransparent));
     CGE_SetVariableInt(kEngineVariableSoftShadows, !options.isSet(kHardShadows));
     CGE_SetVariableInt(kEngineVariableOcclusionCulling, !options.isSet(kNoCulling));
+    CGE_SetVariableInt(kEngineVariableDrawingThreads, options.value(kThreads).toInt());
 
     bool succeeded = true;
     for (int i = 0; i < files.size(); i += 2)

@@ -69,6 +69,17 @@ std::optional<CVxCuller::CDepths> CVxCuller::Test(const CVxBox& box) const
     return depths;
 }
 
+bool CVxCuller::ReachesStrip(const CVxBox& box, float left, float right) const
+{
+    // The box reaches over the plane x = edge * z as far as its centre does plus what its corners add to that.
+    const QVector3D centre = ToView(box.Centre());
+    const QVector3D half = box.Size() / 2;
+    const float reachX = Dot(m_absoluteAxes[0], half);
+    const float reachZ = Dot(m_absoluteAxes[2], half);
+    return centre.x() - left * centre.z() + reachX + std::abs(left) * reachZ >= 0 &&
+           centre.x() - right * centre.z() - reachX - std::abs(right) * reachZ <= 0;
+}
+
 float CVxCuller::InvisibleError(const CVxBox& box) const
 {
     const float nearest = Dot(m_axes[2], box.Centre() - m_eye) - Dot(m_absoluteAxes[2], box.Size() / 2);

@@ -21,6 +21,10 @@ public:
     /// Empty when the box cannot be seen.
     std::optional<CDepths> Test(const CVxBox& box) const;
 
+    /// Whether the box can show between `left` and `right`, the edges of a strip of the picture counted from -1 at
+    /// its left edge to 1 at its right.
+    bool ReachesStrip(const CVxBox& box, float left, float right) const;
+
     /// By how much something in the box may be misplaced without anybody noticing.
     float InvisibleError(const CVxBox& box) const;
 

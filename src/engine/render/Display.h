@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
-#include "engine/render/Supersampler.h"
+#include "engine/render/StripDrawing.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -20,6 +19,9 @@ public:
     /// `world` must live until the next call.
     void Show(const CVxWorld* world);
 
+    /// Strips of the picture drawn side by side, each on a thread of its own; 0 lets the display choose.
+    void SetDrawingThreads(int count);
+
     void Draw(const CVxFrame& frame);
 
     /// Anti-aliased like the window. Null on failure.
@@ -31,7 +33,9 @@ private:
     class CCurrent;
 
     /// Into the bound framebuffer, smoothed as it asks.
-    void DrawInto(const CVxFrame& frame);
+    void DrawInto(const CVxFrame& frame, bool waitsForStrips);
+    /// Whether the world is to be drawn in strips and they are ready for it.
+    bool PrepareStrips(bool waits);
     void ReleaseResources();
 
     QPointer<QOpenGLContext> m_context;
@@ -39,6 +43,12 @@ private:
     QOffscreenSurface m_surface;
     CVxWarnings& m_warnings;
     std::optional<CVxPrograms> m_programs;
-    std::optional<CVxRenderer> m_renderer;
+    const CVxWorld* m_world = nullptr;
+    std::optional<CVxRenderer> m_renderer; ///< Draws until the strips are ready, and pictures not worth them.
+    std::optional<CVxStripDrawing> m_strips;
+    int m_drawingThreads = 0;
+    int m_failedStripCount = 0;
+    size_t m_drawnTriangles = 0; ///< In the last picture.
+    std::optional<bool> m_isSoftware;
     std::optional<CVxSupersampler> m_supersampler;
 };

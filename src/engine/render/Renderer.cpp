@@ -40,6 +40,15 @@ CVxLight Headlight(const CVxCamera& camera)
     return light;
 }
 
+/// The columns of a strip with a column more on either side: a linear filter that averages the strip's edge may
+/// reach a little beyond it.
+std::pair<int, int> StripColumns(const CVxFrame& frame)
+{
+    if (frame.Columns <= 0)
+        return {0, frame.Size.width()};
+    return {std::max(frame.FirstColumn - 1, 0), std::min(frame.FirstColumn + frame.Columns + 1, frame.Size.width())};
+}
+
 bool DrawAlike(const CVxPatch& a, const CVxPatch& b)
 {
     return a.Texture == b.Texture && a.Billboard == b.Billboard && a.IsTranslucent == b.IsTranslucent;
@@ -47,11 +56,12 @@ bool DrawAlike(const CVxPatch& a, const CVxPatch& b)
 
 } // namespace
 
-CVxRenderer::CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings)
+CVxRenderer::CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings,
+                         std::shared_ptr<const CVxTrianglePicker> picker)
     : m_world(world),
       m_programs(programs),
       m_textures(LoadTextures(world.Textures, EVxMipmaps::With, warnings)),
-      m_picker(world)
+      m_picker(picker ? std::move(picker) : std::make_shared<CVxTrianglePicker>(world))
 {
     initializeOpenGLFunctions();
     if (world.Sky)
@@ -94,8 +104,16 @@ void CVxRenderer::Draw(const CVxFrame& frame)
         m_shadowMap->Update([this](const QMatrix4x4& toClip) { DrawShadowCasters(toClip); });
 
     glViewport(0, 0, frame.Size.width() * frame.Scale, frame.Size.height() * frame.Scale);
+    // A strip of the picture is the same, pixel for pixel, as that part of the whole picture.
+    const auto [firstColumn, endColumn] = StripColumns(frame);
+    if (frame.Columns > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(firstColumn * frame.Scale, 0, (endColumn - firstColumn) * frame.Scale,
+                  frame.Size.height() * frame.Scale);
+    }
     glClearColor(0, 0, 0, frame.HasBackground ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_drawnTriangles = 0;
 
     const CVisible visible = FindVisible(frame);
     const QMatrix4x4 projection = Projection(frame, visible.Depths);
@@ -111,20 +129,29 @@ void CVxRenderer::Draw(const CVxFrame& frame)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawPatches(visible.Blended, EPass::Picture, frame.Camera.Position, setUp);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glUseProgram(0);
 }
 
 CVxRenderer::CVisible CVxRenderer::FindVisible(const CVxFrame& frame)
 {
     m_culler.BeginFrame(frame.Camera, frame.Size, frame.CullsHidden);
+    const bool isStrip = frame.Columns > 0;
+    const auto [firstColumn, endColumn] = StripColumns(frame);
+    const float left = 2.0f * firstColumn / frame.Size.width() - 1;
+    const float right = 2.0f * endColumn / frame.Size.width() - 1;
     CVisible visible;
     std::vector<std::pair<float, const CVxPatch*>> blended;
     m_opaqueByDepth.clear();
     for (const CVxPatch* patch : m_drawOrder) {
-        const auto depths = m_culler.Test(patch->Billboard == kNoIndex ? patch->Bounds : TurningBounds(*patch));
+        const CVxBox bounds = patch->Billboard == kNoIndex ? patch->Bounds : TurningBounds(*patch);
+        const auto depths = m_culler.Test(bounds);
         if (!depths)
             continue;
+        // The depths come from the whole picture, so that every strip has the same projection.
         visible.Depths = {std::min(visible.Depths.Near, depths->Near), std::max(visible.Depths.Far, depths->Far)};
+        if (isStrip && !m_culler.ReachesStrip(bounds, left, right))
+            continue;
         if (IsBlended(*patch))
             blended.emplace_back(-(patch->Bounds.Centre() - frame.Camera.Position).lengthSquared(), patch);
         else
@@ -237,13 +264,15 @@ std::vector<CVxRenderer::CBatch> CVxRenderer::UploadBatches(const PatchList& pat
         uint32_t* const target = &m_indices[total];
         size_t count = patch->IndexCount;
         if (pass == EPass::Picture && patch->Billboard == kNoIndex)
-            count = m_picker.Pick(*patch, eye, m_culler.InvisibleError(patch->Bounds), target);
+            count = m_picker->Pick(*patch, eye, m_culler.InvisibleError(patch->Bounds), target);
         else
             std::copy_n(&m_world.Indices[patch->FirstIndex], count, target);
         batches.back().IndexCount += count;
         total += count;
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(uint32_t), m_indices.data(), GL_STREAM_DRAW);
+    if (pass == EPass::Picture)
+        m_drawnTriangles += total / 3;
     return batches;
 }
 

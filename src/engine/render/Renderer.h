@@ -13,6 +13,9 @@ struct CVxFrame {
     QSize Size;
     /// Framebuffer pixels along each side of a pixel of the frame.
     int Scale = 1;
+    /// Only the columns from this one on are drawn, and what cannot show in them is left out; 0 for all columns.
+    int FirstColumn = 0;
+    int Columns = 0;
     bool HasHeadlight = false;
     bool HasSoftShadows = false;
     bool CullsHidden = false;
@@ -22,10 +25,17 @@ struct CVxFrame {
 /// Draws one world. It is made, used and destroyed with the same OpenGL context current.
 class CVxRenderer : private QOpenGLFunctions {
 public:
-    CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings);
+    /// Without `picker` the renderer makes its own.
+    CVxRenderer(const CVxWorld& world, CVxPrograms& programs, CVxWarnings& warnings,
+                std::shared_ptr<const CVxTrianglePicker> picker = {});
 
     /// Draws into the bound framebuffer, with the alpha multiplied in.
     void Draw(const CVxFrame& frame);
+
+    const std::shared_ptr<const CVxTrianglePicker>& Picker() const { return m_picker; }
+
+    /// The triangles of the last picture that went to OpenGL.
+    size_t DrawnTriangles() const { return m_drawnTriangles; }
 
 private:
     using PatchList = std::vector<const CVxPatch*>;
@@ -69,10 +79,11 @@ private:
     std::optional<CVxSkyRenderer> m_sky;
     std::optional<CVxShadowMap> m_shadowMap;
     CVxCuller m_culler;
-    CVxTrianglePicker m_picker;
+    std::shared_ptr<const CVxTrianglePicker> m_picker;
     PatchList m_drawOrder;
     QOpenGLBuffer m_vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_indexBuffer{QOpenGLBuffer::IndexBuffer};
     std::vector<uint32_t> m_indices;
+    size_t m_drawnTriangles = 0;
     std::vector<std::pair<float, const CVxPatch*>> m_opaqueByDepth;
 };

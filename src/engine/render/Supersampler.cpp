@@ -10,6 +10,12 @@ bool IsSoftwareRenderer(const char* renderer)
 
 } // namespace
 
+bool IsSoftwareOpenGL()
+{
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context && IsSoftwareRenderer(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
+}
+
 CVxSupersampler::CVxSupersampler(CVxPrograms& programs) : m_programs(programs)
 {
     initializeOpenGLFunctions();
@@ -18,7 +24,7 @@ CVxSupersampler::CVxSupersampler(CVxPrograms& programs) : m_programs(programs)
 bool CVxSupersampler::IsWanted()
 {
     if (!m_isSoftware)
-        m_isSoftware = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        m_isSoftware = IsSoftwareOpenGL();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     return *m_isSoftware && samples > 1;
@@ -26,7 +32,6 @@ bool CVxSupersampler::IsWanted()
 
 bool CVxSupersampler::Draw(const QSize& size, const std::function<void()>& draw)
 {
-    constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     const QSize large = size * kScale;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
@@ -43,17 +48,28 @@ bool CVxSupersampler::Draw(const QSize& size, const std::function<void()>& draw)
         return false;
     }
     draw();
-
-    // Sampled halfway between four pixels, the linear filter answers their average.
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(shown));
+    Shrink(m_target->texture(), size, kScale);
+    return true;
+}
+
+void CVxSupersampler::Shrink(GLuint texture, const QSize& size, int scale, const QRect& area)
+{
+    constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glViewport(0, 0, size.width(), size.height());
+    if (!area.isEmpty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x(), area.y(), area.width(), area.height());
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0 + kUnitPicture);
-    glBindTexture(GL_TEXTURE_2D, m_target->texture());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Sampled halfway between four texels, the linear filter answers their average; one texel is best taken as it is.
+    const GLint filter = scale > 1 ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     QOpenGLShaderProgram& program = m_programs.Bind(EVxProgramKind::Average);
     program.enableAttributeArray(kAttributePosition);
     program.setAttributeArray(kAttributePosition, kCorners, 2);
@@ -61,7 +77,7 @@ bool CVxSupersampler::Draw(const QSize& size, const std::function<void()>& draw)
     program.disableAttributeArray(kAttributePosition);
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    return true;
 }
