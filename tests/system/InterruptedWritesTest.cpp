@@ -1,6 +1,7 @@
 #include "app/AutoSaver.h"
 #include "app/MainStatusBar.h"
 #include "foundation/system/Folders.h"
+#include "foundation/system/Instance.h"
 #include "library/UserLibrary.h"
 #include "support/ChildProcess.h"
 #include "support/DocumentTest.h"
@@ -221,7 +222,11 @@ TEST_F(InterruptedAutoSave, LeavesACopyThatTheNextStartOffersToRecover)
 {
     // The document knows the kinds of payloads, which the copies are read with.
     doc = std::make_unique<CVxAppDoc>();
-    const int generation = KillWriterRepeatedly(EWriter::AutoSave);
+    int generation = KillWriterRepeatedly(EWriter::AutoSave);
+    // A kill between writing the new copy whole and moving it into place leaves it beside the old one, and the start
+    // moves it there.
+    if (CVxProject newer; newer.LoadFromFile(GetAutoSavePath() + kAutoSaveNewSuffix))
+        generation = GenerationOf(newer.Comments);
     doc.reset();
     const CVxDialogAnswers answers({AnswerMessage("Automatically saved project was found", QMessageBox::Yes)});
     Start();
