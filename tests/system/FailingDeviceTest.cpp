@@ -5,6 +5,7 @@
 #include "support/MainWindowTest.h"
 
 #include <QProcess>
+#include <QStorageInfo>
 
 // The home folder becomes a small device of its own in a child process: it fills up, or turns read-only, while a
 // project, the options, the user library and the autosave copy lie on it.
@@ -19,6 +20,9 @@ CVxString OptionsFile()
 constexpr char kDeviceVariable[] = "VINTORA_DEVICE";
 constexpr char kFull[] = "full";
 constexpr char kReadOnly[] = "read-only";
+
+/// The device of its own that RunOnOwnDevice mounts, and never more.
+constexpr qint64 kLargestOwnDevice = 16 * 1024 * 1024;
 
 /// Writes a filler file until the device refuses more.
 void FillDevice()
@@ -35,6 +39,8 @@ using FailingDevice = CVxMainWindowTest;
 /// Runs in a mount namespace of its own, with the home folder on a fresh memory file system.
 TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
 {
+    // Run by hand without its parent, the test would fill the device that holds the temporary folders.
+    ASSERT_LE(QStorageInfo(QDir::homePath()).bytesTotal(), kLargestOwnDevice) << "Not on a device of its own";
     const CVxString housePath = GetUserDocsPath() + "house.vnp";
     ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(housePath));
     ASSERT_TRUE(options.Save());
