@@ -120,6 +120,8 @@ bool IsSameLine(QString left, QString right)
 {
     left = left.trimmed();
     right = right.trimmed();
+    if (left == right)
+        return true;
     static const QRegularExpression number(R"(-?\d+(\.\d+)?)");
     if (QString(left).replace(number, "#") != QString(right).replace(number, "#"))
         return false;
