@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
@@ -334,6 +335,12 @@ protected:
 
         CVxProject copy = project;
         CVxProject reopened;
+        CVxProject onDisk;
+        // Each project read unpacks into a folder of its own, which only the program's own closing removes.
+        const auto removeFolders = qScopeGuard([&] {
+            reopened.WorkFolder.Delete();
+            onDisk.WorkFolder.Delete();
+        });
         if (!copy.SaveToFile(folder.Path("copy.vnp")) || !reopened.LoadFromFile(folder.Path("copy.vnp")))
             return "Cannot save and reopen";
         if (const std::string difference = FirstDifference(GetProjectText(reopened), text); !difference.empty())
@@ -341,7 +348,6 @@ protected:
 
         // The current floor is the view's, and changing it is no change of the project.
         static const QRegularExpression currentFloor(R"(^CurrentFloor=\d+)", QRegularExpression::MultilineOption);
-        CVxProject onDisk;
         if (doc->ActiveEditor || doc->Project.IsModified() || doc->FilePath.IsEmpty() ||
             !onDisk.LoadFromFile(doc->FilePath))
             return {};
