@@ -12,23 +12,30 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
 constexpr int kObjects = 1000;
+/// What the 3D view's window gets with Anti-Aliasing checked, as it is by default.
+constexpr int kViewerSamples = 4;
 
-/// The engine on an offscreen surface, drawing into a framebuffer of 800 x 600.
+/// The engine on an offscreen surface, drawing into a framebuffer of 800 x 600 with that many samples a pixel, as
+/// the 3D view's window has them: none, or several with anti-aliasing.
 class CEngineFrame {
 public:
-    CEngineFrame()
+    explicit CEngineFrame(int samples)
     {
         m_surface.create();
         if (!m_context.create() || !m_context.makeCurrent(&m_surface))
             return;
-        m_target = std::make_unique<QOpenGLFramebufferObject>(QSize(kFrameWidth, kFrameHeight),
-                                                              QOpenGLFramebufferObject::CombinedDepthStencil);
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(samples);
+        m_target = std::make_unique<QOpenGLFramebufferObject>(QSize(kFrameWidth, kFrameHeight), format);
         m_target->bind();
         m_open = CGE_Open(kEngineOpenWithWarnings | kEngineOpenForDrawing, kFrameWidth, kFrameHeight, "") != 0;
     }
@@ -80,10 +87,10 @@ CVxString SceneOfObjects()
     return scene;
 }
 
-void FirstFrame(benchmark::State& state)
+void FirstFrame(benchmark::State& state, int samples)
 {
     const CVxString scene = SceneOfObjects();
-    CEngineFrame frame;
+    CEngineFrame frame(samples);
     if (!frame.IsOpen()) {
         state.SkipWithError("OpenGL 2.1 is not available");
         return;
@@ -95,9 +102,9 @@ void FirstFrame(benchmark::State& state)
     }
 }
 
-void Frame(benchmark::State& state)
+void Frame(benchmark::State& state, int samples)
 {
-    CEngineFrame frame;
+    CEngineFrame frame(samples);
     if (!frame.IsOpen() || !frame.Load(SceneOfObjects())) {
         state.SkipWithError("the engine cannot show the scene");
         return;
@@ -111,6 +118,12 @@ void Frame(benchmark::State& state)
 
 void RegisterEngineBenchmarks()
 {
-    benchmark::RegisterBenchmark("FirstFrame", FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("Frame", Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    const std::pair<const char*, int> smoothing[] = {{"antialiased", kViewerSamples}, {"plain", 0}};
+    for (const auto& [name, samples] : smoothing) {
+        for (const auto& [row, body] : {std::pair("FirstFrame/", FirstFrame), std::pair("Frame/", Frame)}) {
+            benchmark::RegisterBenchmark((row + std::string(name)).c_str(), body, samples)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
 }
