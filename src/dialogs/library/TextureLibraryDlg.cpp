@@ -45,11 +45,13 @@ QPixmap DrawTexture(const QWidget* widget, const CVxTextureLibItem& item, int si
     return pixmap;
 }
 
-QString FormatCentimetres(double width)
+/// The library keeps tile widths in centimetres; the user reads them in the project's unit, as every other length.
+QString FormatTileWidth(double centimetres)
 {
-    return (FormatLength(RoundToHundredths(width), EVxLengthStyle::Decimal, false, EVxUnit::Centimetre) + " " +
-            GetUnitShortName(EVxUnit::Centimetre))
-        .ToQString();
+    const EVxUnit unit = ResolveUnit(EVxUnit::Project);
+    const CVxString width = FormatLength(RoundToHundredths(ConvertUnits(centimetres, EVxUnit::Centimetre, unit)),
+                                         EVxLengthStyle::InchesCompact, true, unit);
+    return (width.ToQString().endsWith('"') ? width : width + " " + GetUnitShortName(unit)).ToQString();
 }
 
 /// The picture's row on the page, or -1. A project holds a copy of the picture, which only the id leads back from.
@@ -83,7 +85,7 @@ CVxTextureLibraryDlg::CVxTextureLibraryDlg(CVxTextureDialogDelegate* delegate, Q
     };
     list->GetDetail = [this](int row) {
         const double width = GetShownPage()->Items[row].TextureWidth;
-        return width > 0 ? FormatCentimetres(width) : QString();
+        return width > 0 ? FormatTileWidth(width) : QString();
     };
     connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
         const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -115,7 +117,7 @@ void CVxTextureLibraryDlg::ApplyLanguage()
                                        {m_ui->BtnLink, 6}});
     LocalizeToolTips("TextureLibraryDlg", {{m_ui->EdWidth, 7, "The width that the picture covers on a surface"}});
     m_ui->ListTextures->SetEmptyText(LocalizeQ("TextureLibraryDlg", 8, "There are no pictures on this page."));
-    SetUnitLabels({m_ui->LbUnit}, EVxUnit::Centimetre);
+    SetUnitLabels({m_ui->LbUnit}, EVxUnit::Project);
 }
 
 void CVxTextureLibraryDlg::FillPages()
@@ -217,8 +219,8 @@ void CVxTextureLibraryDlg::GetCurrentTexture(CVxString& path, double& tileWidth,
 
 double CVxTextureLibraryDlg::ReadTileWidth() const
 {
-    const double typed = IsFieldEdited(m_ui->EdWidth) ? ReadNumber(m_ui->EdWidth, 0) : 0;
-    return typed > 0 ? ConvertUnits(typed, EVxUnit::Centimetre, ResolveUnit(EVxUnit::Project)) : m_tileWidth;
+    const double typed = IsFieldEdited(m_ui->EdWidth) ? ReadLength(m_ui->EdWidth, 0) : 0;
+    return typed > 0 ? typed : m_tileWidth;
 }
 
 void CVxTextureLibraryDlg::ChooseItem(int row)
@@ -235,8 +237,7 @@ void CVxTextureLibraryDlg::ShowCurrent()
     m_ui->ImgCurrent->setPixmap(DrawTexture(this, m_current, m_ui->ImgCurrent->contentsRect().width()));
     m_ui->LbName->setText(GetPath(m_current).IsEmpty() ? LocalizeQ("TextureLibraryDlg", 9, "No texture chosen")
                                                        : m_current.GetDisplayName().ToQString());
-    const double centimetres = ConvertUnits(m_tileWidth, ResolveUnit(EVxUnit::Project), EVxUnit::Centimetre);
-    ShowNumber(m_ui->EdWidth, RoundToHundredths(std::max(centimetres, 0.0)));
+    ShowLength(m_ui->EdWidth, RoundToHundredths(std::max(m_tileWidth, 0.0)));
     UpdateButtons();
 }
 

@@ -12,7 +12,7 @@ class CVxTextureLibraryDlg;
 }
 
 /// Lets the user choose a texture from the libraries, the project, a file or the clipboard, and say how large it is.
-/// Tile widths are passed in the project's unit and shown in centimetres.
+/// Tile widths are passed, shown and typed in the project's unit.
 class CVxTextureLibraryDlg : public QDialog {
     Q_OBJECT
 

@@ -211,16 +211,21 @@ struct TextureChoice : CVxTextureDialogDelegate {
     EVxTextureFlags Flags;
 };
 
-TEST_F(LibraryDialogs, TileWidthsAreShownInCentimetresAndPassedInTheProjectUnit)
+TEST_F(LibraryDialogs, TileWidthsAreShownTypedAndPassedInTheProjectUnit)
 {
-    doc.Project.Unit = EVxUnit::Metre;
+    doc.Project.Unit = EVxUnit::Inch;
     TextureChoice choice;
     CVxTextureLibraryDlg dialog(&choice, nullptr);
-    dialog.SetCurrentTexture("/no/such.png", 0.123456, {}, {});
-    EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "12.35");
+    dialog.SetCurrentTexture("/no/such.png", 94.5, {}, {});
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "94 1/2");
+    EXPECT_EQ(Child<QLabel>(dialog, "LbUnit").text(), "\"");
     dialog.accept();
-    EXPECT_EQ(choice.Width, 0.123456);
+    EXPECT_EQ(choice.Width, 94.5);
+    TypeInto(dialog, "EdWidth", "8'");
+    dialog.accept();
+    EXPECT_EQ(choice.Width, 96);
 
+    doc.Project.Unit = EVxUnit::Metre;
     const CVxTextureLibItem& first = CVxTextureLibrary::GetInstance().GetPages().front().Items.front();
     Child<QListWidget>(dialog, "ListTextures").setCurrentRow(0);
     SaveScreenshot(dialog, "texture-library");
