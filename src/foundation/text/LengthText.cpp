@@ -49,8 +49,8 @@ std::optional<double> ParsePiece(const CVxString& text, double valueOfEmpty = 0)
     return piece.IsEmpty() ? valueOfEmpty : piece.TryToDouble();
 }
 
-/// "6", "1/2" or "6 1/2": inches, or feet before a foot sign.
-std::optional<double> ParseMixedNumber(const CVxString& text)
+/// "6", "1/2" or "6 1/2".
+std::optional<double> ParseInches(const CVxString& text)
 {
     const int slash = text.Find('/');
     if (slash < 1)
@@ -75,8 +75,8 @@ std::optional<double> ParseFeetAndInches(const CVxString& typed)
 
     const int footSign = text.Find(kFootSign);
     const CVxString inchText = text.Mid(footSign + 1);
-    const std::optional<double> feet = ParseMixedNumber(text.Left(std::max(footSign, 0)).Trim());
-    const std::optional<double> inches = ParseMixedNumber(inchText.Left(inchText.Find(kInchSign)).Trim());
+    const std::optional<double> feet = ParsePiece(text.Left(std::max(footSign, 0)));
+    const std::optional<double> inches = ParseInches(inchText.Left(inchText.Find(kInchSign)).Trim());
     if (!feet || !inches)
         return std::nullopt;
     const double total = *feet * kInchesPerFoot + *inches;
