@@ -255,3 +255,28 @@ TEST(ViewerWindows, AWindowWithoutAStoredPlaceFitsOnTheScreenAndIsCentred)
 }
 
 } // namespace
+
+namespace {
+
+using SampleHouse = CVxMainWindowTest;
+
+TEST_F(SampleHouse, WalksUpTheStairsOntoTheLandingAndStopsAtItsWall)
+{
+    Start({QCoreApplication::applicationDirPath() + "/samples/House with Garden.vnp"});
+    window->ProcessCommand(EVxCommand::Explore3D);
+    const CVxEngineLibrary& engine = Engine();
+    ASSERT_TRUE(engine.ConfirmLoaded(nullptr));
+    // The flight rises eastwards against the back wall of the hall, from x = 1.2 m to 4.2 m, to a floor 2.95 m up.
+    engine.CGE_SetNavigationType(kEngineNavigationWalk);
+    engine.CGE_MoveViewToCoords(0.7f, 1.6f, 7.35f, 1, 0, 0, 0, 1, 0, 0, 1, 0, false);
+    engine.CGE_KeyDown(kEngineKeyUp);
+    for (int frame = 0; frame < 40; ++frame)
+        engine.CGE_IncreaseSceneTime(0.2f);
+    engine.CGE_KeyUp(kEngineKeyUp);
+    const View view = GetView();
+    EXPECT_NEAR(view[1], 2.95f + 1.6f, 0.05f) << "standing on the landing";
+    EXPECT_GT(view[0], 4.2f);
+    EXPECT_LT(view[0], 6.44f) << "the wall between landing and bathroom stands at 6.5 m";
+}
+
+} // namespace
