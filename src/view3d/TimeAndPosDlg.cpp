@@ -46,6 +46,9 @@ CVxTimeAndPosDlg::CVxTimeAndPosDlg(const CVxGlobalShadow& shadow, bool viewerMod
     m_ui->BoxLocation->setHidden(viewerMode);
     m_ui->buttonBox->setHidden(viewerMode);
     m_ui->EdDate->setDateRange(ToDate(0), ToDate(m_ui->SlDate->maximum()));
+    // A right-to-left layout would put the minutes before the hours and the month before the day.
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->EdDate), static_cast<QDateTimeEdit*>(m_ui->EdTime)})
+        edit->setLayoutDirection(Qt::LeftToRight);
     if (!viewerMode)
         SetUpPlaces();
     ApplyLanguage();
