@@ -6,8 +6,10 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -76,8 +78,10 @@ TEST_F(SunAndSkyDialogs, ACityGivesItsPlaceAndAnEditedPlaceItsCity)
 TEST_F(SunAndSkyDialogs, DatesAndTimesReadLeftToRightInRightToLeftLanguages)
 {
     CVxTimeAndPosDlg leftToRight(MakeShadow(), true);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     CVxTimeAndPosDlg rightToLeft(MakeShadow(), true);
-    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(rightToLeft.isRightToLeft());
     for (const char* name : {"EdDate", "EdTime"}) {
         auto& expected = Child<QDateTimeEdit>(leftToRight, name);
         auto& shown = Child<QDateTimeEdit>(rightToLeft, name);
