@@ -1,7 +1,10 @@
+#include "editors/ViewpointsEditor.h"
 #include "support/MainWindowTest.h"
 #include "view3d/SkyBoxDlg.h"
 #include "view3d/TimeAndPosDlg.h"
+#include "view3d/ViewpointPropDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -112,6 +115,76 @@ TEST_F(SunAndSkyDialogs, TheSkyBoxTakesSixPicturesAndShowsThem)
         Child<QToolButton>(dialog, "BtnBrowseTop").click();
     }
     EXPECT_EQ(dialog.GetPaths()[4], picture);
+}
+
+} // namespace
+
+namespace {
+
+class ViewpointDialog : public CVxMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        StartWith(MakeFurnishedHouse());
+        ASSERT_TRUE(doc->SetViewpointEditing(true));
+        doc->GetEditor<CVxViewpointsEditor>().SelectViewpoint(0);
+    }
+
+    CVxViewpoint& Stored() const { return doc->Project.Viewpoints.Items[0]; }
+};
+
+TEST_F(ViewpointDialog, TakesOnlyFloorsThatExistAndHeightsThatCanBeRead)
+{
+    ASSERT_EQ(doc->Project.GetFloorCount(), 2);
+    struct CCase {
+        const char* Floor;
+        const char* Height;
+        int StoredFloor;
+        double StoredHeight;
+    };
+    for (const CCase& test : {CCase{"2", "120", 1, 120}, CCase{"2.4", "x", 1, 120}, CCase{"1", "", 0, 120},
+                              CCase{"2.5", "80.5", 0, 80.5}, CCase{"0", "80", 0, 80}, CCase{"x", "80", 0, 80}}) {
+        SCOPED_TRACE(testing::Message() << test.Floor << " " << test.Height);
+        // Moved to a floor that is not shown, it was let go.
+        doc->GetEditor<CVxViewpointsEditor>().SelectViewpoint(0);
+        CVxViewpoint start = Stored();
+        start.AutoHeight = false;
+        CVxViewpointPropDlg dialog(start, window.get());
+        dialog.show();
+        EXPECT_TRUE(Child<QLineEdit>(dialog, "EdFloor").isVisible());
+        TypeInto(dialog, "EdCaption", "Hall");
+        TypeInto(dialog, "EdFloor", test.Floor);
+        TypeInto(dialog, "EdPosZ", test.Height);
+        Child<QToolButton>(dialog, "BtnNavExamine").click();
+        dialog.accept();
+        EXPECT_EQ(Stored().Floor, test.StoredFloor);
+        EXPECT_EQ(Stored().Height, test.StoredHeight);
+        EXPECT_EQ(Stored().Name, "Hall");
+        EXPECT_EQ(Stored().Mode, EVxViewpointMode::Examine);
+    }
+}
+
+TEST_F(ViewpointDialog, AnAutomaticHeightStandsOnTheSurfaceAndOneFloorHasNoFloorRow)
+{
+    CVxViewpoint start = Stored();
+    start.AutoHeight = false;
+    start.Height = 55;
+    {
+        CVxViewpointPropDlg dialog(start, window.get());
+        auto& automatic = Child<QCheckBox>(dialog, "ChkAutoZ");
+        automatic.click();
+        EXPECT_FALSE(Child<QLineEdit>(dialog, "EdPosZ").isEnabled());
+        dialog.accept();
+    }
+    EXPECT_TRUE(Stored().AutoHeight);
+    EXPECT_EQ(Stored().Height, doc->GetSurfaceZAt(start.Position.x, start.Position.y, start.Floor));
+
+    doc->Project.Floors.resize(1);
+    CVxViewpointPropDlg dialog(Stored(), window.get());
+    dialog.show();
+    EXPECT_FALSE(Child<QLineEdit>(dialog, "EdFloor").isVisible());
+    Child<QCheckBox>(dialog, "ChkAutoZ").click();
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "EdPosZ").isEnabled());
 }
 
 } // namespace
