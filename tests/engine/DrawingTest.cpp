@@ -1,5 +1,12 @@
 #include "EngineFixture.h"
 
+#include <QElapsedTimer>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
 namespace {
 
 class EngineDrawing : public CVxEngineTest {
@@ -235,6 +242,49 @@ TEST_F(EngineDrawing, StripsSideBySideMakeThePictureOfOnePiece)
                 EXPECT_TRUE(parts[i] == whole[i]) << strips << " strips, picture " << i;
         }
     }
+}
+
+TEST_F(EngineDrawing, PicturesGoOnInOnePieceWhileTheStripsMakeTheirRenderers)
+{
+    // Every renderer decodes and uploads the scene's pictures, which takes far longer than drawing a frame of it.
+    QRandomGenerator noise(7);
+    const auto textured = [](int i, const QString& picture) {
+        return Block({i - 4.0f, 0, 0}, {i - 3.5f, 1, 1},
+                     "Appearance {texture ImageTexture {url \"" + picture.toUtf8() + "\"}}");
+    };
+    QByteArray scene;
+    for (int i = 0; i < 8; ++i) {
+        QImage image(1024, 1024, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            std::generate_n(reinterpret_cast<quint32*>(image.scanLine(y)), image.width(), [&] { return noise(); });
+        const QString name = QStringLiteral("noise%1.png").arg(i);
+        ASSERT_TRUE(image.save(m_folder.filePath(name)));
+        scene += textured(i, name);
+    }
+    CGE_SetVariableInt(kEngineVariableDrawingThreads, 2);
+    QOpenGLFramebufferObject target(QSize(kSide, kSide), QOpenGLFramebufferObject::CombinedDepthStencil);
+    ASSERT_TRUE(target.bind());
+    const auto timedFrame = [] {
+        QElapsedTimer timer;
+        timer.start();
+        CGE_Render();
+        QOpenGLContext::currentContext()->functions()->glFinish();
+        return timer.elapsed();
+    };
+    // The first frame of all compiles the shaders.
+    ASSERT_TRUE(Load(textured(0, "noise0.png")));
+    timedFrame();
+
+    QElapsedTimer loading;
+    loading.start();
+    ASSERT_TRUE(Load(scene));
+    // Loading made the renderer that draws until the strips have theirs.
+    const qint64 loadingTime = loading.elapsed();
+    Look({0, 0.5f, 6}, {0, 0, -1});
+    const qint64 first = timedFrame();
+    const qint64 second = timedFrame();
+    EXPECT_LT(std::max(first, second) * 4, loadingTime)
+        << "frames of " << first << " and " << second << " ms after loading for " << loadingTime << " ms";
 }
 
 TEST_F(EngineDrawing, ScreenshotsNeedNoCurrentContextAndReportFailure)

@@ -161,6 +161,21 @@ TEST_F(Folders, OnlyWhatAKilledWriterLeftIsRemoved)
     EXPECT_EQ(writersFiles(), QStringList(kept.front()));
 }
 
+TEST_F(Folders, FilesOfTheLongestNamesAreWrittenToo)
+{
+    // Of 252 to 254 bytes: the hidden name beside the file holds only as much of it as fits.
+    const QString names[] = {QString(250, 'a') + ".vnp", QString(125, QChar(0xFC)) + ".vnp",
+                             QString::fromUtf8("\U0001F3E0").repeated(62) + ".vnp"};
+    for (const QString& name : names) {
+        CVxAtomicFile file(m_local.Path(name));
+        ASSERT_TRUE(file.IsOpen()) << name.toStdString();
+        EXPECT_TRUE(FilePutString(file.GetStream(), "new"));
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(ReadFileBytes(m_local.Path(name)), "new");
+    }
+    EXPECT_EQ(QDir(m_local.Path().ToQString()).entryList(QDir::Files | QDir::Hidden).size(), int(std::size(names)));
+}
+
 TEST_F(Folders, LogKeepsOneOldGeneration)
 {
     const CVxString path = m_local.Write("vnerrlog.txt", "old");

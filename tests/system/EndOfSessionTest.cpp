@@ -25,6 +25,8 @@ using EndOfSession = CVxMainWindowTest;
 TEST_F(EndOfSession, DISABLED_WorkUntilTheSignal)
 {
     const auto state = EState(qEnvironmentVariableIntValue(kStateVariable));
+    // A program started under nohup keeps ignoring the hangup, and the tests may run so.
+    std::signal(SIGHUP, SIG_DFL);
     StartWith(MakeFurnishedHouse());
     AddBox();
     options.LastOpenFolder = kOpenFolder;

@@ -37,15 +37,20 @@ public:
     /// Has the strip's renderer made for the world, or none without it.
     void Show(const CVxWorld* world, const std::shared_ptr<const CVxTrianglePicker>& picker)
     {
-        Ask([&] { m_newWorld = CWorld{world, picker}; });
+        Ask([&] {
+            m_newWorld = CWorld{world, picker};
+            ++m_askedWorlds;
+        });
     }
 
+    /// Whether the renderer of the last world asked for is made, and the former one gone.
     bool IsShown(bool waits)
     {
         std::unique_lock lock(m_mutex);
+        const auto isShown = [this] { return m_shownWorlds == m_askedWorlds; };
         if (waits)
-            m_changed.wait(lock, [this] { return !m_newWorld; });
-        return !m_newWorld;
+            m_changed.wait(lock, isShown);
+        return isShown();
     }
 
     void Start(const CVxFrame& frame)
@@ -104,6 +109,7 @@ private:
                 if (m_stops)
                     break;
                 const std::optional<CWorld> world = std::exchange(m_newWorld, std::nullopt);
+                const uint64_t asked = m_askedWorlds;
                 const std::optional<CVxFrame> frame = m_frame;
                 lock.unlock();
                 GLuint texture = 0;
@@ -118,7 +124,9 @@ private:
                     triangles = renderer->DrawnTriangles();
                 }
                 lock.lock();
-                if (!world) {
+                if (world) {
+                    m_shownWorlds = asked;
+                } else {
                     m_texture = texture;
                     m_triangles = triangles;
                     m_frame.reset();
@@ -158,6 +166,9 @@ private:
     std::condition_variable m_changed;
     EState m_state = EState::Starting;
     std::optional<CWorld> m_newWorld;
+    /// Counts of the worlds asked for and of those whose renderer is made.
+    uint64_t m_askedWorlds = 0;
+    uint64_t m_shownWorlds = 0;
     std::optional<CVxFrame> m_frame;
     bool m_stops = false;
     GLuint m_texture = 0;

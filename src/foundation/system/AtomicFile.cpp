@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,14 +19,21 @@ constexpr char kTemporaryMark[] = ".saving-";
 constexpr int kRandomLength = 6;
 constexpr int kNameAttempts = 100;
 
-/// ".name.saving-<process id>-<random letters>"
-QString MakeTemporaryName(const QString& fileName)
+/// ".name.saving-<process id>-<random letters>", with as much of the name as the folder allows beside the rest.
+QString MakeTemporaryName(const QDir& folder, const QString& fileName)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString random;
     for (int i = 0; i < kRandomLength; ++i)
         random += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    return '.' + fileName + kTemporaryMark + QString::number(getpid()) + '-' + random;
+    const QString tail = kTemporaryMark + QString::number(getpid()) + '-' + random;
+
+    const long longest = pathconf(QFile::encodeName(folder.absolutePath()).constData(), _PC_NAME_MAX);
+    const long room = (longest > 0 ? longest : NAME_MAX) - 1 - QFile::encodeName(tail).size();
+    QString name = fileName;
+    while (name.size() > 1 && QFile::encodeName(name).size() > room)
+        name.chop(name.at(name.size() - 1).isLowSurrogate() && name.size() > 2 ? 2 : 1);
+    return '.' + name + tail;
 }
 
 bool IsProcessRunning(pid_t process)
@@ -71,7 +79,8 @@ CVxAtomicFile::CVxAtomicFile(const CVxString& path)
 
     m_target = QFile::encodeName(target.absoluteFilePath());
     for (int attempt = 0; attempt < kNameAttempts && m_descriptor < 0; ++attempt) {
-        m_temporary = QFile::encodeName(target.absoluteDir().filePath(MakeTemporaryName(target.fileName())));
+        m_temporary = QFile::encodeName(
+            target.absoluteDir().filePath(MakeTemporaryName(target.absoluteDir(), target.fileName())));
         m_descriptor = open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno != EEXIST)
             break;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -26,14 +27,26 @@ extern "C" void WriteSignalNumber(int signal)
     errno = savedErrno;
 }
 
-void SetHandler(void (*handler)(int))
+/// What each signal did before the receiver came.
+struct sigaction formerActions[std::size(kSignals)] = {};
+
+/// A signal that the program was started with ignored, as under nohup, stays ignored.
+void InstallHandler()
 {
     struct sigaction action = {};
-    action.sa_handler = handler;
+    action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : kSignals)
-        sigaction(signal, &action, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (sigaction(kSignals[i], nullptr, &formerActions[i]) == 0 && formerActions[i].sa_handler != SIG_IGN)
+            sigaction(kSignals[i], &action, nullptr);
+    }
+}
+
+void RestoreFormerActions()
+{
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &formerActions[i], nullptr);
 }
 
 void DrainPipe()
@@ -53,14 +66,14 @@ CVxTerminationSignals::CVxTerminationSignals(std::function<void(int)> received) 
     DrainPipe();
     m_notifier = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { ReadSignals(); });
-    SetHandler(WriteSignalNumber);
+    InstallHandler();
 }
 
 CVxTerminationSignals::~CVxTerminationSignals()
 {
     if (!m_notifier)
         return;
-    SetHandler(SIG_DFL);
+    RestoreFormerActions();
     hasReceiver = false;
 }
 

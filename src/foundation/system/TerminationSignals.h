@@ -9,9 +9,10 @@
 /// in order instead of at once. The handler itself only writes the signal's number into a pipe.
 class CVxTerminationSignals {
 public:
-    /// While another instance lives, this one receives nothing.
+    /// While another instance lives, this one receives nothing. A signal that the program was started with ignored
+    /// stays ignored.
     explicit CVxTerminationSignals(std::function<void(int)> received);
-    /// Gives the signals back their default action.
+    /// Gives the signals back the action that they had.
     ~CVxTerminationSignals();
     Q_DISABLE_COPY_MOVE(CVxTerminationSignals)
 
