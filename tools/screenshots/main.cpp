@@ -38,6 +38,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -249,7 +250,11 @@ void RunCommands(CVxMainWindow& window, CVxWindowCatcher& catcher, QTextStream& 
         // The same name in every language, so that the folders compare picture by picture.
         const QString name = QString("%1%2").arg(prefix).arg(number, 3, 10, QChar('0'));
         catcher.Begin(name);
+        // The earlier commands changed the project, and the wizard would only be reached past the save question,
+        // which the commands that open files show as well.
+        const bool modified = std::exchange(doc.Project.Modified, doc.Project.Modified && command != Cmd::NewProject);
         window.ProcessCommand(command);
+        doc.Project.Modified = doc.Project.Modified || modified;
         catcher.End();
         // An editing mode, or a changed look, is the window's own picture, and is left again.
         const bool mode = doc.GetActiveMode().has_value();
