@@ -46,6 +46,13 @@ CVxTimeAndPosDlg::CVxTimeAndPosDlg(const CVxGlobalShadow& shadow, bool viewerMod
     m_ui->BoxLocation->setHidden(viewerMode);
     m_ui->buttonBox->setHidden(viewerMode);
     m_ui->EdDate->setDateRange(ToDate(0), ToDate(m_ui->SlDate->maximum()));
+    // A right-to-left layout puts the minutes before the hours and the month before the day, also in the format
+    // that the form gave while the dialog was right to left.
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->EdDate), static_cast<QDateTimeEdit*>(m_ui->EdTime)}) {
+        const QString format = edit->displayFormat();
+        edit->setLayoutDirection(Qt::LeftToRight);
+        edit->setDisplayFormat(format);
+    }
     if (!viewerMode)
         SetUpPlaces();
     ApplyLanguage();

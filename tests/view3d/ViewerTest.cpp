@@ -1,5 +1,6 @@
 #include "view3d/Viewer.h"
 #include "foundation/system/Folders.h"
+#include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
 #include "view3d/EngineLibrary.h"
 #include "view3d/PrototypeBounds.h"
@@ -252,6 +253,71 @@ TEST(ViewerWindows, AWindowWithoutAStoredPlaceFitsOnTheScreenAndIsCentred)
             EXPECT_EQ(window.size(), designed);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using SampleHouse = CVxMainWindowTest;
+
+TEST_F(SampleHouse, WalksUpTheStairsOntoTheLandingAndStopsAtItsWall)
+{
+    Start({QCoreApplication::applicationDirPath() + "/samples/House with Garden.vnp"});
+    window->ProcessCommand(EVxCommand::Explore3D);
+    const CVxEngineLibrary& engine = Engine();
+    ASSERT_TRUE(engine.ConfirmLoaded(nullptr));
+    // The flight rises eastwards against the back wall of the hall, from x = 1.2 m to 4.2 m, to a floor 2.95 m up.
+    engine.CGE_SetNavigationType(kEngineNavigationWalk);
+    engine.CGE_MoveViewToCoords(0.7f, 1.6f, 7.35f, 1, 0, 0, 0, 1, 0, 0, 1, 0, false);
+    engine.CGE_KeyDown(kEngineKeyUp);
+    for (int frame = 0; frame < 40; ++frame)
+        engine.CGE_IncreaseSceneTime(0.2f);
+    engine.CGE_KeyUp(kEngineKeyUp);
+    const View view = GetView();
+    EXPECT_NEAR(view[1], 2.95f + 1.6f, 0.05f) << "standing on the landing";
+    EXPECT_GT(view[0], 4.2f);
+    EXPECT_LT(view[0], 6.44f) << "the wall between landing and bathroom stands at 6.5 m";
+}
+
+using WithoutOpenGL = CVxMainWindowTest;
+using ViewerWithout = CVxMainWindowTest;
+
+/// Run by the test below in a process whose display offers no OpenGL.
+TEST_F(WithoutOpenGL, DISABLED_ExploreIn3D)
+{
+    StartWith(MakeFurnishedHouse());
+    for (int time = 0; time < 2; ++time) {
+        const CVxDialogAnswers answers({AnswerMessage("needs OpenGL", QMessageBox::Ok)});
+        window->ProcessCommand(EVxCommand::Explore3D);
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<CVx3dViewer*>(widget) && widget->isVisible());
+    const int parts = doc->Project.GetCurrentFloor().Parts.GetUsedCount();
+    AddBox();
+    EXPECT_EQ(doc->Project.GetCurrentFloor().Parts.GetUsedCount(), parts + 1) << "the plan goes on working";
+}
+
+TEST_F(ViewerWithout, OpenGLSaysSoEachTimeAndThePlanStaysUsable)
+{
+    CVxChildProcess child("WithoutOpenGL.DISABLED_ExploreIn3D", {"QT_XCB_GL_INTEGRATION=none"});
+    EXPECT_TRUE(child.WaitForSuccess());
+}
+
+TEST_F(ViewerWithout, TheEngineLibraryItsBindingSaysWhyAndAnswersTheDefaults)
+{
+    Start();
+    const CVxEngineLibrary missing(folder.Path("").ToQString());
+    {
+        const CVxDialogAnswers answers({AnswerMessage("The 3D engine could not be loaded.", QMessageBox::Ok)});
+        EXPECT_FALSE(missing.ConfirmLoaded(nullptr));
+    }
+    EXPECT_EQ(missing.CGE_GetViewpointsCount(), 0);
+    EXPECT_EQ(missing.CGE_GetNavigationType(), 0);
+    EXPECT_EQ(missing.CGE_GetVariableInt(kEngineVariableCameraMoving), -1);
+    float box[6] = {7, 7, 7, 7, 7, 7};
+    missing.CGE_GetBoundingBox(&box[0], &box[1], &box[2], &box[3], &box[4], &box[5]);
+    EXPECT_THAT(box, testing::Each(7.f));
 }
 
 } // namespace
