@@ -80,7 +80,7 @@ CVxRect GetLabelBox(const CVxRoom& room)
 void DrawRoomLabel(CVxDC& dc, const CVxRoom& room, int number, const CVxRect& box, double lengthFactor,
                    EVxUnit areaUnit)
 {
-    constexpr EVxTextFlags kCentred = EVxTextFlag::HCenter | EVxTextFlag::VCenter;
+    constexpr EVxTextFlags kLabelFlags = EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::EndEllipsis;
     bool insideOut = false;
     const double area = room.Outline.GetArea(&insideOut);
     if (insideOut || room.Outline.GetVertexCount() < 3)
@@ -95,7 +95,7 @@ void DrawRoomLabel(CVxDC& dc, const CVxRoom& room, int number, const CVxRect& bo
         room.Name.IsEmpty() ? Localize("RoomMngDlg", 9, "Room") + " " + CVxString(number) : room.Name;
     const bool dark = ColorLuminance(room.FloorAppear.Main.Color) <= kDarkLuminance;
     CVxIntRect rect = box.GetIntRect();
-    dc.DrawText(name + "\r\n" + areaText, rect, kCentred, dark ? kColorWhite : kColorBlack);
+    dc.DrawText(name + "\r\n" + areaText, rect, kLabelFlags, dark ? kColorWhite : kColorBlack);
 }
 
 void DrawFloor(CVxDC& dc, const CVxFloor& floor, const CVxRoomModel& rooms, int originX, int originY, double zoom)

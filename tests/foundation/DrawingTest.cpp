@@ -370,3 +370,32 @@ TEST(TextDrawing, CentredCaptionsComeOutAsThePainterDrawsThem)
         }
     }
 }
+
+TEST(TextDrawing, EachLineTooWideIsCutAtItsEnd)
+{
+    // A room's name and area, in a room narrower than its name: the name keeps its start, the area stays whole.
+    const QString text = "Bathroom and shower\r\n4 m²";
+    const CVxIntRect box(5, 5, 65, 45);
+    QImage drawn(80, 50, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    {
+        const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, false);
+        const CVxFontScope font(*dc, {});
+        CVxIntRect rect = box;
+        dc->DrawText(text, rect, EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::EndEllipsis, kColorBlack);
+    }
+
+    QImage expected(drawn.size(), drawn.format());
+    expected.fill(Qt::white);
+    QPainter reference(&expected);
+    reference.setRenderHints(painter.renderHints());
+    reference.setFont(painter.font());
+    const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
+    const QString name = reference.fontMetrics().elidedText("Bathroom and shower", Qt::ElideRight, 59);
+    ASSERT_TRUE(name.startsWith("Bath") && name.endsWith(QChar(0x2026)));
+    reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, name + "\r\n4 m²");
+    reference.end();
+    painter.end();
+    EXPECT_TRUE(drawn == expected);
+}

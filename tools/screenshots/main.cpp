@@ -1,9 +1,10 @@
 // Saves a picture of every window, dialog, menu and panel that the commands of the program open, so that a person can
 // look at them all in one language, scale and layout:
 //
-//     screenshots OUTPUT [--languages FOLDER] [--touch] [PROJECT]
+//     screenshots OUTPUT [--languages FOLDER] [--touch] [--unit KEY] [PROJECT]
 //
 // The options and the language are the user's (run it with a home of its own); FOLDER adds further language files.
+// KEY ("inches", "m", ...) converts the project into that unit first, so that every length is shown in it.
 // Every command of the main window runs in turn, with one object selected, then with nothing; the properties of a
 // door and of a dimension line follow. A window that a command opens is saved with each of its tabs, then cancelled.
 // tools/screenshots/take runs it in every language, at both scales and in touch mode.
@@ -14,6 +15,7 @@
 #include "core/CommandCatalog.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/Units.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +38,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -247,7 +250,11 @@ void RunCommands(CVxMainWindow& window, CVxWindowCatcher& catcher, QTextStream& 
         // The same name in every language, so that the folders compare picture by picture.
         const QString name = QString("%1%2").arg(prefix).arg(number, 3, 10, QChar('0'));
         catcher.Begin(name);
+        // The earlier commands changed the project, and the wizard would only be reached past the save question,
+        // which the commands that open files show as well.
+        const bool modified = std::exchange(doc.Project.Modified, doc.Project.Modified && command != Cmd::NewProject);
         window.ProcessCommand(command);
+        doc.Project.Modified = doc.Project.Modified || modified;
         catcher.End();
         // An editing mode, or a changed look, is the window's own picture, and is left again.
         const bool mode = doc.GetActiveMode().has_value();
@@ -266,6 +273,18 @@ void RunCommands(CVxMainWindow& window, CVxWindowCatcher& catcher, QTextStream& 
     }
 }
 
+/// Into the unit of that key or English name ("inches", "m", ...).
+bool ConvertProject(const CVxStringA& name)
+{
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    for (int code = 0; code < kUnitCount; ++code) {
+        const auto unit = static_cast<EVxUnit>(code);
+        if (GetUnitKey(unit) == name || GetUnitLongName(unit) == CVxString(name))
+            return unit == doc.Project.Unit || doc.ConvertProjectUnit(doc.Project.Unit, unit);
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,12 +299,13 @@ int main(int argc, char** argv)
 
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        std::fputs("Usage: screenshots OUTPUT [--languages FOLDER] [--touch] [PROJECT]\n", stderr);
+        std::fputs("Usage: screenshots OUTPUT [--languages FOLDER] [--touch] [--unit KEY] [PROJECT]\n", stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
     QDir().mkpath(output);
     bool touch = false;
+    CVxStringA unit;
     QStringList rest;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
@@ -293,6 +313,8 @@ int main(int argc, char** argv)
             CVxLocalize::GetInstance().ScanLanguageFiles(arguments.takeFirst());
         else if (argument == "--touch")
             touch = true;
+        else if (argument == "--unit" && !arguments.isEmpty())
+            unit = CVxStringA(arguments.takeFirst().toUtf8().constData());
         else
             rest << argument;
     }
@@ -324,6 +346,10 @@ int main(int argc, char** argv)
         return 1;
     }
     catcher.End();
+    if (!unit.IsEmpty() && !ConvertProject(unit)) {
+        std::fprintf(stderr, "Cannot show the project in %s\n", unit.c_str());
+        return 1;
+    }
     if (touch != CVxOptions::GetInstance()->TouchInterface)
         window.ProcessCommand(Cmd::TouchMode);
     if (window.isMaximized())

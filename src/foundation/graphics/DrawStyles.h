@@ -61,7 +61,7 @@ enum class EVxTextFlag {
     SingleLine = 0x20,
     NoClip = 0x100,
     MeasureOnly = 0x400,
-    EndEllipsis = 0x8000, ///< Shortens a single line that is too long.
+    EndEllipsis = 0x8000, ///< Shortens each line that is too long at its end.
 };
 Q_DECLARE_FLAGS(EVxTextFlags, EVxTextFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxTextFlags)

@@ -51,6 +51,17 @@ int BaselineOffset(EVxTextAlign align, int lineHeight)
     return align == EVxTextAlign::Bottom ? -lineHeight / 4 : lineHeight / 3;
 }
 
+/// Each line cut at its end where it is wider than `width`, so that a name too long for a room keeps its start.
+QString ElideLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        const bool returned = line.endsWith('\r');
+        line = metrics.elidedText(returned ? line.chopped(1) : line, Qt::ElideRight, width) + (returned ? "\r" : "");
+    }
+    return lines.join('\n');
+}
+
 } // namespace
 
 void CVxQtDC::SetFont(const CVxFontDef& font)
@@ -80,7 +91,7 @@ void CVxQtDC::DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags fla
     }
 
     if (flags.testFlag(EVxTextFlag::EndEllipsis) && !flags.testFlag(EVxTextFlag::WordWrap))
-        shown = m_painter->fontMetrics().elidedText(shown, Qt::ElideRight, ClampToInt(area.width()));
+        shown = ElideLines(m_painter->fontMetrics(), shown, ClampToInt(area.width()));
     const QPen pen = m_painter->pen();
     m_painter->setPen(ToQColor(MapColor(color)));
     if (!DrawCentredCaption(area, ToQtFlags(flags), shown))
