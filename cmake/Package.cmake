@@ -61,9 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${web_site}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads by name rather than links: image formats, the OpenGL drivers, the fonts that stand in for the
 # ones projects name, and the desktop's programs for help pages and other viewers. Without what it recommends, the sound
-# clips of the 3D view stay silent.
+# clips of the 3D view stay silent and the texts of Qt's own dialogs English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt5-image-formats-plugins, libgl1-mesa-dri, fonts-liberation2, fonts-dejavu-core, xdg-utils, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5multimedia5-plugins, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5multimedia5-plugins, gstreamer1.0-plugins-good, qttranslations5-l10n")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/package")
 include(CPack)

@@ -116,6 +116,8 @@ public:
 
     /// Pushes the selected language into everything that the window shows.
     void ApplyLanguage() override;
+    /// The selected language's direction, and its texts for what Qt draws itself (file dialogs, edit menus).
+    static void ApplyLanguageToQt();
     void AdaptToEditingMode(EVxEditingMode mode, bool started, bool discarded);
     /// Whether the wall, polygon or terrain mode draws the other objects.
     void ToggleShowObjects();

@@ -11,8 +11,6 @@
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
-#include <QGuiApplication>
-
 namespace {
 
 constexpr int kNoLanguageChosen = 1;
@@ -48,7 +46,7 @@ void CVxMainWindow::LoadOptionsAndLanguage()
     m_firstRun = options.Language == kNoLanguageChosen;
     if (!m_firstRun)
         localize.SelectLanguageByID(options.Language);
-    QGuiApplication::setLayoutDirection(localize.IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    ApplyLanguageToQt();
     LocalizeUnitNames();
 }
 

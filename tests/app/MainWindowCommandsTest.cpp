@@ -11,6 +11,7 @@
 #include "widgets/ScreenScale.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QInputDialog>
@@ -161,6 +162,14 @@ TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
     EXPECT_EQ(window->GetMenus().Project->title(), "Projekt");
     EXPECT_TRUE(window->GetMenus().PlanPopup.isRightToLeft());
     EXPECT_EQ(ActionOf(Cmd::Undo).icon().pixmap(25).toImage(), redo);
+    // Qt's own texts, such as those of its file dialog, follow the language's code.
+    const auto qtText = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    EXPECT_NE(qtText(), "Look in:");
+
+    localize.Clear();
+    window->ApplyLanguage();
+    EXPECT_EQ(qtText(), "Look in:");
+    EXPECT_FALSE(window->GetMenus().PlanPopup.isRightToLeft());
 }
 
 TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)

@@ -90,6 +90,8 @@ public:
     CVxString GetCredits() const { return GetSelected().Credits; }
     bool IsRightToLeft() const { return GetSelected().RightToLeft; }
     int GetLanguageID() const { return GetSelected().LanguageID; }
+    /// The language's code, such as "de"; empty for English.
+    CVxString GetLanguageCode() const { return GetSelected().LanguageCode; }
 
 private:
     bool LoadFromFile(int index);
