@@ -4,9 +4,12 @@
 #include "foundation/graphics/Swatches.h"
 #include "support/TestFiles.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -57,6 +60,20 @@ private:
 protected:
     std::unique_ptr<CVxDC> dc;
 };
+
+/// What Qt's own painter draws into a white picture like `drawn`, with the font and hints of `painter`, given the
+/// area that a drawing context makes of `box`.
+QImage DrawnByQt(const QImage& drawn, const QPainter& painter, const CVxIntRect& box,
+                 const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QImage expected(drawn.size(), drawn.format());
+    expected.fill(Qt::white);
+    QPainter reference(&expected);
+    reference.setRenderHints(painter.renderHints());
+    reference.setFont(painter.font());
+    draw(reference, QRectF(box.left, box.top, box.Width() - 1, box.Height() - 1));
+    return expected;
+}
 
 } // namespace
 
@@ -355,15 +372,10 @@ TEST(TextDrawing, CentredCaptionsComeOutAsThePainterDrawsThem)
                     dc->DrawText(text, rect, flags, kColorBlack);
                 }
 
-                QImage expected(drawn.size(), drawn.format());
-                expected.fill(Qt::white);
-                QPainter reference(&expected);
-                reference.setRenderHints(painter.renderHints());
-                reference.setFont(painter.font());
-                const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
-                for (int time = 0; time < 2; ++time)
-                    reference.drawText(area, qtFlags, text);
-                reference.end();
+                const QImage expected = DrawnByQt(drawn, painter, box, [&](QPainter& reference, const QRectF& area) {
+                    for (int time = 0; time < 2; ++time)
+                        reference.drawText(area, qtFlags, text);
+                });
                 painter.end();
                 EXPECT_TRUE(drawn == expected);
             }
@@ -386,16 +398,11 @@ TEST(TextDrawing, EachLineTooWideIsCutAtItsEnd)
         dc->DrawText(text, rect, EVxTextFlag::HCenter | EVxTextFlag::VCenter | EVxTextFlag::EndEllipsis, kColorBlack);
     }
 
-    QImage expected(drawn.size(), drawn.format());
-    expected.fill(Qt::white);
-    QPainter reference(&expected);
-    reference.setRenderHints(painter.renderHints());
-    reference.setFont(painter.font());
-    const QRectF area(box.left, box.top, box.Width() - 1, box.Height() - 1);
-    const QString name = reference.fontMetrics().elidedText("Bathroom and shower", Qt::ElideRight, 59);
+    const QString name = QFontMetrics(painter.font(), &drawn).elidedText("Bathroom and shower", Qt::ElideRight, 59);
     ASSERT_TRUE(name.startsWith("Bath") && name.endsWith(QChar(0x2026)));
-    reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, name + "\r\n4 m²");
-    reference.end();
+    const QImage expected = DrawnByQt(drawn, painter, box, [&](QPainter& reference, const QRectF& area) {
+        reference.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, name + "\r\n4 m²");
+    });
     painter.end();
     EXPECT_TRUE(drawn == expected);
 }
