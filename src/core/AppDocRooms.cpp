@@ -22,6 +22,16 @@ bool CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
     return true;
 }
 
+/// The walls as a file holds them, with the appearances of their sides.
+std::vector<CVxStringA> GetStoredWalls(const CVxRoomWalls& walls)
+{
+    std::vector<CVxStringA> texts;
+    texts.reserve(walls.Walls.size());
+    for (const CVxWall& wall : walls.Walls)
+        texts.push_back(wall.ToText());
+    return texts;
+}
+
 bool IsWallDimension(const CVxPart& part)
 {
     return part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kWallDimension);
@@ -229,8 +239,14 @@ void CVxAppDoc::RebuildRooms()
 
 EVxAnswer CVxAppDoc::ShowRooms(int room)
 {
-    // Giving the walls' sides appearances of their own joins and renumbers the walls: the file no longer matches.
-    if (CompleteWallSides(GetFloor(), RoomModel) && !std::exchange(Project.Modified, true))
+    // Giving the walls' sides appearances of their own joins and renumbers the walls, and bare sides of newer walls
+    // get the looks of their room: either way the file no longer matches.
+    const CVxRoomWalls& walls = GetFloor().Walls;
+    const std::vector<CVxStringA> storedWalls = GetStoredWalls(walls);
+    const std::vector<CVxAppearance> sides = walls.Appearances;
+    const bool converted = CompleteWallSides(GetFloor(), RoomModel);
+    const bool changed = converted || GetStoredWalls(walls) != storedWalls || walls.Appearances != sides;
+    if (changed && !std::exchange(Project.Modified, true))
         GetAppHelper().UpdateWindowTitle();
     return GetAppHelper().ShowRoomsDialog(HasRoom(room) ? room : -1);
 }

@@ -24,6 +24,8 @@ bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot)
     if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project))
         snapshot.GetFrame().Modified = true;
     const bool resized = RestoreSnapshot(doc.Project, snapshot);
+    // A step recorded in the middle of a drag along a wall holds its distance lines, which belong to that drag only.
+    doc.RemoveDistanceLines();
     doc.RebuildRooms();
     GetAppHelper().RebuildLayerMenu(true);
     GetAppHelper().UpdateFloorControls();

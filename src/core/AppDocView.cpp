@@ -92,9 +92,11 @@ void CVxAppDoc::OffsetSelectedParts(double dx, double dy, CVxIntRect* dirty)
 
 void CVxAppDoc::RemoveDistanceLines()
 {
-    for (CVxPart& part : GetFloor().Parts) {
-        if (part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kDistanceLine))
-            part.Used = false;
+    for (CVxFloor& floor : Project.Floors) {
+        for (CVxPart& part : floor.Parts) {
+            if (part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kDistanceLine))
+                part.Used = false;
+        }
     }
     Gesture.DistanceLinesShown = false;
 }

@@ -100,6 +100,26 @@ TEST_F(Placing, DistanceLinesReachFromTheDraggedWindowToItsNeighbours)
     EXPECT_EQ(CVxPoint(PartAt(3).PosX, PartAt(3).Height), CVxPoint(350, 150));
 }
 
+TEST_F(Placing, AnUndoLeavesNoDistanceLinesOfTheDragThatItsStepWasRecordedIn)
+{
+    CVxPart window = MakePart(EVxPartType::Window, {50, -5, 150, 5});
+    window.SnapsToWall = true;
+    Select({doc.Gesture.DraggedIndex = AddPart(window)});
+    doc.GetFloor().UpdateWallSnapping();
+    doc.UpdateWallDistanceLines(nullptr);
+    doc.SetModified();
+    doc.FinishGesture();
+    ASSERT_TRUE(doc.CanUndo());
+    doc.Undo();
+
+    const auto isDistanceLine = [](const CVxPart& part) {
+        return part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kDistanceLine);
+    };
+    const CVxPartSlots& parts = doc.GetFloor().Parts;
+    EXPECT_EQ(std::count_if(parts.begin(), parts.end(), isDistanceLine), 0);
+    EXPECT_EQ(parts.GetUsedCount(), 1);
+}
+
 TEST_F(Placing, CopiedPropertiesSpareTheAlignmentOfALabel)
 {
     Select({AddBox({0, 0, 50, 50})});

@@ -78,19 +78,28 @@ protected:
 
 TEST_F(Dimensioning, TheRoomManagerMarksThePlanWhoseWallsItGivesSidesOfTheirOwn)
 {
-    // The flat's walls take their appearance from the rooms, as older files have it.
+    // The flat's walls take their appearance from the rooms, as older files have it; later one wall has bare sides,
+    // as one drawn after that has.
     UseProject(MakeTwoRoomFlat());
-    const QByteArray asOpened = GetProjectText(doc.Project);
-    doc.ExecuteCommand(EVxCommand::Rooms);
-    ASSERT_NE(GetProjectText(doc.Project), asOpened);
-    EXPECT_TRUE(doc.Project.IsModified());
+    for (const bool bareWall : {false, true}) {
+        SCOPED_TRACE(bareWall ? "a bare wall" : "an older floor");
+        if (bareWall) {
+            CVxWall& wall = doc.GetFloor().Walls.Walls.front();
+            wall.AppearIndex1 = wall.AppearIndex2 = CVxWall::kNoAppearance;
+        }
+        doc.Project.Modified = false;
+        const QByteArray asOpened = GetProjectText(doc.Project);
+        doc.ExecuteCommand(EVxCommand::Rooms);
+        ASSERT_NE(GetProjectText(doc.Project), asOpened);
+        EXPECT_TRUE(doc.Project.IsModified());
 
-    // Once saved so, looking again changes nothing.
-    doc.Project.Modified = false;
-    const QByteArray asSaved = GetProjectText(doc.Project);
-    doc.ExecuteCommand(EVxCommand::Rooms);
-    EXPECT_FALSE(doc.Project.IsModified());
-    EXPECT_EQ(GetProjectText(doc.Project).toStdString(), asSaved.toStdString());
+        // Once saved so, looking again changes nothing.
+        doc.Project.Modified = false;
+        const QByteArray asSaved = GetProjectText(doc.Project);
+        doc.ExecuteCommand(EVxCommand::Rooms);
+        EXPECT_FALSE(doc.Project.IsModified());
+        EXPECT_EQ(GetProjectText(doc.Project).toStdString(), asSaved.toStdString());
+    }
 }
 
 TEST_F(ColorPanel, HasNoTargetForAnIndexThatNamesNothing)

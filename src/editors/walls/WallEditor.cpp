@@ -73,6 +73,11 @@ bool CVxWallEditor::End(bool discard)
         for (CVxFloor& floor : m_project->Floors) {
             const CVxFloor* saved = m_savedProject.FindSameFloor(floor);
             floor.Parts = MergeEditedLines(saved ? saved->Parts : CVxPartSlots(), floor.Parts);
+            // Walls that were split where they meet, and rooms named anew, only for editing go back as they were.
+            if (saved && !m_modified) {
+                floor.Walls = saved->Walls;
+                floor.FloorPlanDef = saved->FloorPlanDef;
+            }
         }
         // Unchanged walls leave every object where it was, and the project as it is in its file.
         if (m_modified)

@@ -105,6 +105,24 @@ TEST_F(WallEditor, EndingWithoutAChangeLeavesTheUnmodifiedPlanAsItsFileHasIt)
     }
 }
 
+TEST_F(WallEditor, EndingWithoutAChangeKeepsWallsThatMeetUnsplit)
+{
+    // Walls that end on the middle of others, on a floor that is not the current one, as a saved file may have them.
+    for (const Cmd end : {Cmd::DiscardChanges, Cmd::AcceptChanges}) {
+        UseProject(MakeFurnishedHouse());
+        AddStraightWall(doc.Project.Floors[1], {250, 0}, {250, 300});
+        AddStraightWall(doc.GetFloor(), {250, 0}, {250, 150});
+        doc.Project.Modified = false;
+        const QByteArray before = GetProjectText(doc.Project);
+
+        Start();
+        ASSERT_TRUE(editor.IsActive());
+        doc.ExecuteCommand(end);
+        EXPECT_FALSE(doc.Project.IsModified()) << int(end);
+        EXPECT_EQ(GetProjectText(doc.Project).toStdString(), before.toStdString()) << int(end);
+    }
+}
+
 TEST_F(WallEditor, FloorsKeepTheirOwnObjectsAndNoDrawingAids)
 {
     AddBox({10, 10, 60, 60});
