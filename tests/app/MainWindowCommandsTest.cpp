@@ -332,4 +332,25 @@ TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)
     EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + guide.toEncoded().toStdString()));
 }
 
+TEST_F(MainWindow, TheGuideWithoutAProgramToOpenItSaysSo)
+{
+    Start();
+    // Nothing on the path can open a file.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.Path().ToQString().toUtf8());
+    bool shown = false;
+    {
+        const QString file = doc->AppFolder.ToQString() + "Vintor.html";
+        const CVxDialogAnswers answers(
+            {[&, answer = AnswerMessage("No program could be started to open the file:\n" + file, QMessageBox::Ok)](
+                 QDialog& box) {
+                answer(box);
+                shown = true;
+            }});
+        window->ProcessCommand(Cmd::Help);
+    }
+    qputenv("PATH", path);
+    EXPECT_TRUE(shown);
+}
+
 } // namespace
