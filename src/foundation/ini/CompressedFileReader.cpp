@@ -2,6 +2,8 @@
 
 #include "foundation/ini/IniFileReader.h"
 
+#include <QImageReader>
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,13 @@ bool IsBareFileName(const CVxString& name)
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0 &&
            name.Find(QChar()) < 0;
+}
+
+/// By the extension, as the image reader chooses its format.
+bool IsPictureName(const CVxString& name)
+{
+    const QByteArray extension = name.GetExtension().Mid(1).ToLower().ToQString().toLatin1();
+    return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
 }
 
 } // namespace
@@ -38,7 +47,10 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         reader.SkipData(reader.GetBytesLeft());
         return;
     }
-    const bool isWanted = IsMainEntry() || !reader.LoadFlags.testFlag(EVxLoadFlag::SkipEmbeddedFiles);
+    const EVxLoadFlags flags = reader.LoadFlags;
+    const bool isWanted =
+        IsMainEntry() || (!flags.testFlag(EVxLoadFlag::SkipEmbeddedFiles) &&
+                          (!flags.testFlag(EVxLoadFlag::EmbeddedPicturesOnly) || IsPictureName(m_name)));
     if (!isWanted || !IsBareFileName(m_name)) {
         reader.SkipData(storedSize);
         return;
