@@ -197,11 +197,13 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
 {
     ForgetOtherProject();
     // The loader would take a folder or a missing file for an empty project.
-    if (!QFileInfo(path.ToQString()).isFile() || !m_other.LoadFromFile(path)) {
+    const bool isFile = QFileInfo(path.ToQString()).isFile();
+    if (!isFile || !m_other.LoadFromFile(path)) {
+        const EVxReadFailure failure = isFile ? m_other.GetLoadFailure() : EVxReadFailure::Unreadable;
         ForgetOtherProject();
         UpdateTexts();
         DrawPreview();
-        ReportOpenFailure(path);
+        ReportOpenFailure(path, failure);
         return false;
     }
     ScaleProjectToUnit(m_other, m_working.Unit);
