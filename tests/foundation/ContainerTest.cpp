@@ -142,6 +142,9 @@ TEST_F(Container, SurvivesDamageAndMalice)
         {"unfinished stream", Entry("Name=p.vnp\r\nUncpSize=4", Deflated("text").chopped(2)), false, ""},
         {"corrupt after a linked project", main + Entry("Name=q.vnp\r\nUncpSize=4", "junk"), false, ""},
         {"cut file", main.chopped(8), false, ""},
+        {"two files in one section, then cut",
+         "[File]\r\nName=a.jpg\r\nDataSize=1\r\nx\r\nName=b.jpg\r\nDataSize=1\r\ny\r\n\r\n" + main.chopped(8), false,
+         ""},
         {"negative size", "[File]\r\nName=a\r\nDataSize=-30\r\n" + main, false, ""},
     };
     for (const auto& [what, entries, loads, extracted] : cases) {

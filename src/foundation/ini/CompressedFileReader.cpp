@@ -69,7 +69,8 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         return;
     }
     const qint64 size = m_uncompressedSize.value_or(storedSize);
-    m_failure = CheckSize(size);
+    if (m_failure == EVxReadFailure::None)
+        m_failure = CheckSize(size);
     if (m_failure != EVxReadFailure::None) {
         reader.SkipData(storedSize);
         return;
@@ -80,8 +81,10 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
                                               : reader.CopyDataToFile(storedSize, path);
     if (tooLarge)
         m_failure = EVxReadFailure::TooLarge;
-    if (extracted)
+    if (extracted) {
         m_spaceLeft -= size;
+        m_unpacked.push_back(path);
+    }
     m_extractedPath = extracted ? path : CVxString();
 }
 
@@ -92,10 +95,8 @@ CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFold
     CVxString mainPath;
     EVxReadFailure failure = EVxReadFailure::None;
     while (reader.SectionName == "File" && failure == EVxReadFailure::None) {
-        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft);
+        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted);
         reader.ReadSection(&entry);
-        if (!entry.GetExtractedPath().IsEmpty())
-            extracted.push_back(entry.GetExtractedPath());
         failure = entry.IsComplete() ? entry.GetFailure() : EVxReadFailure::Damaged;
         if (entry.IsMainEntry())
             mainPath = entry.GetExtractedPath();

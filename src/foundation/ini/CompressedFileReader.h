@@ -21,9 +21,10 @@ struct CVxUnpackLimits {
 /// Extracts the entry of one [File] section of a container. Loaders use ExtractContainer.
 class CVxCompressedFileReader : public IVxReadIniClient {
 public:
-    /// `targetFolder` ends in "/". Each extracted entry takes its size from `spaceLeft`.
-    CVxCompressedFileReader(CVxString targetFolder, const CVxUnpackLimits& limits, qint64& spaceLeft)
-        : m_targetFolder(std::move(targetFolder)), m_limits(limits), m_spaceLeft(spaceLeft)
+    /// `targetFolder` ends in "/". Each extracted file takes its size from `spaceLeft` and its path joins `unpacked`.
+    CVxCompressedFileReader(CVxString targetFolder, const CVxUnpackLimits& limits, qint64& spaceLeft,
+                            CVxStringArray& unpacked)
+        : m_targetFolder(std::move(targetFolder)), m_limits(limits), m_spaceLeft(spaceLeft), m_unpacked(unpacked)
     {}
 
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
@@ -45,6 +46,7 @@ private:
     CVxString m_targetFolder;
     const CVxUnpackLimits& m_limits;
     qint64& m_spaceLeft;
+    CVxStringArray& m_unpacked; ///< A damaged section may hold several.
     CVxString m_name;
     std::optional<int> m_uncompressedSize;
     CVxString m_extractedPath;
