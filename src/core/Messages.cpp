@@ -37,11 +37,17 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
         reason = Localize("Messages", 342, "Unpacking it would leave too little free space on the disk.");
         break;
     case EVxReadFailure::NoMemory:
-        reason = Localize("Messages", 343, "There is not enough memory to open it.");
+        reason = Localize("Messages", 343, "There is not enough memory to read it.");
         break;
     }
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
+}
+
+void ReportOutOfMemory()
+{
+    GetAppHelper().MessageBox(Localize("Messages", 343, "There is not enough memory to read it."),
+                              Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
 void ReportUserLibrarySaveFailure(bool unreadable, const CVxString& libraryPath)

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
+#include <new>
+
 namespace {
 
 constexpr int kTouchButtonSize = 30;
@@ -253,13 +255,19 @@ void CVxMergeProjectDlg::accept()
     if (!m_loaded)
         return;
     ReadShifts();
-    MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
-    ForgetOtherProject();
-
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    doc.FinishGesture();
-    doc.SetModified(true);
-    m_working.CopyTo(doc.Project);
+    try {
+        MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
+        doc.FinishGesture();
+        doc.SetModified(true);
+    } catch (const std::bad_alloc&) {
+        // The open project is not touched before the merged one takes its place.
+        ForgetOtherProject();
+        ReportOutOfMemory();
+        return QDialog::reject();
+    }
+    ForgetOtherProject();
+    doc.Project = std::move(m_working);
     m_working.Reset();
     doc.Project.Modified = true;
     doc.Project.UpdateWallSnapping();
