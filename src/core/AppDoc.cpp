@@ -165,12 +165,15 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 {
     // A reload passes FilePath, which closing empties.
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
+    // Loaded aside, so that a file that is refused leaves the open project as it was.
+    CVxProject opened;
+    if (!opened.LoadFromFile(file)) {
+        ReportOpenFailure(file, opened.GetLoadFailure());
+        return false;
+    }
     CloseProject();
-    const bool loaded = Project.LoadFromFile(file);
-    if (loaded)
-        AdoptOpenedFile(*this, file);
-    else
-        NewProject();
+    Project = std::move(opened);
+    AdoptOpenedFile(*this, file);
 
     Project.RecalcWalls();
     RebuildRooms();
@@ -182,9 +185,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
     if (!atStartUp)
         ShowOpenedProject();
-    if (!loaded)
-        ReportOpenFailure(file);
-    return loaded;
+    return true;
 }
 
 void CVxAppDoc::OnWallsRearranged(const CVxFloor& floor)

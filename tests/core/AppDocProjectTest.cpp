@@ -4,6 +4,7 @@
 #include "support/DocumentTest.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -90,19 +91,34 @@ TEST_F(AppDocProjectTest, OnlyOrdinaryFilesOpenUnderTheirName)
 TEST_F(AppDocProjectTest, DamagedFileIsReportedAndCannotBeOverwrittenBySave)
 {
     const CVxString path = SaveHouse(folder.Path("house.vnp"));
+    const CVxString flatPath = folder.Path("flat.vnp");
+    ASSERT_TRUE(MakeTwoRoomFlat().SaveToFile(flatPath));
     ASSERT_TRUE(doc.OpenProject(path));
     ASSERT_TRUE(doc.OpenProject(doc.FilePath)) << "reloading";
-    options.Recent = {};
-    WriteFileBytes(path, ReadFileBytes(path).chopped(200));
+    ASSERT_TRUE(doc.OpenProject(flatPath));
+    doc.SetModified(true);
+    const CVxString workFolder = doc.Project.WorkFolder.GetPath();
+    const size_t rooms = doc.RoomModel.Rooms.size();
+    const QByteArray damaged = ReadFileBytes(path).chopped(200);
+    WriteFileBytes(path, damaged);
+    const QStringList unpacked = QDir(GetProjUnpackPath().ToQString()).entryList(QDir::NoDotAndDotDot | QDir::Dirs);
 
+    helper.Messages.clear();
     EXPECT_FALSE(doc.OpenProject(path));
 
+    // The file is there to be read, so the message must not say that it is missing.
     ASSERT_EQ(helper.Messages.size(), 1u);
     EXPECT_EQ(helper.Messages[0].Caption, "Cannot open file");
-    EXPECT_TRUE(doc.FilePath.IsEmpty());
-    EXPECT_FALSE(doc.FileWatcher.IsWatching());
-    EXPECT_EQ(options.Recent[0], "");
-    EXPECT_EQ(doc.RoomModel.Rooms.size(), 1u);
+    EXPECT_EQ(helper.Messages[0].Text, "The file is damaged or is not a file of this program.\n" + path);
+    // The project that was open stays, whole and still to be saved under its own name.
+    EXPECT_EQ(doc.FilePath, flatPath);
+    EXPECT_TRUE(doc.Project.IsModified());
+    EXPECT_EQ(doc.Project.WorkFolder.GetPath(), workFolder);
+    EXPECT_TRUE(QFileInfo::exists(workFolder.ToQString()));
+    EXPECT_EQ(doc.RoomModel.Rooms.size(), rooms);
+    EXPECT_EQ(options.Recent[0], flatPath);
+    EXPECT_EQ(QDir(GetProjUnpackPath().ToQString()).entryList(QDir::NoDotAndDotDot | QDir::Dirs), unpacked);
+    EXPECT_EQ(ReadFileBytes(path), damaged);
 }
 
 TEST_F(AppDocProjectTest, FailedSaveKeepsTheFileAndUndoAfterASaveModifies)
