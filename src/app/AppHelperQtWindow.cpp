@@ -18,7 +18,7 @@ namespace {
 /// Handles, arrow heads and smoothed edges reach beyond an object's own rectangle.
 constexpr int kRepaintMargin = 20;
 
-/// The plan grows with walls drawn by hand, whose next point the hand will look for where the last one ended.
+/// The plan follows walls drawn by hand, and the hand looks for the next point where the last wall ended on the screen.
 bool IsDrawingWalls(CVxAppDoc& doc)
 {
     return doc.IsModeActive(EVxEditingMode::Wall) && doc.GetEditor<CVxWallEditor>().IsDrawing();
