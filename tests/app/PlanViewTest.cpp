@@ -145,6 +145,48 @@ TEST_F(PlanViewTest, TheMiddleButtonScrollsTowardsTheCursor)
     EXPECT_EQ(area->ScrollOffset.y(), 0);
 }
 
+TEST_F(PlanViewTest, WallsDrawnByHandLeaveTheViewWhereItIs)
+{
+    doc->StartNewProject(1200, 1000, EVxUnit::Centimetre, false);
+    doc->GetFloor().Walls.Walls.clear();
+    window->ProcessCommand(EVxCommand::EditWalls);
+    window->ZoomTo(0.48, false);
+    window->ProcessCommand(EVxCommand::NewWallPolygon);
+
+    // The hand plans every click on the screen as it first sees the plan, each where the last wall ended. The walls
+    // left of the plan widen the space around it.
+    const std::vector<CVxPoint> corners = {{-150, 100}, {750, 100},  {750, 500}, {350, 500},
+                                           {350, 800},  {-150, 800}, {-150, 100}};
+    std::vector<QPoint> clicks;
+    for (const CVxPoint& corner : corners) {
+        const CVxPoint canvas = doc->View.PlanToCanvas(corner);
+        clicks.push_back(area->ScrollOffset + QPoint(RoundToInt(canvas.x), RoundToInt(canvas.y)));
+    }
+    for (const QPoint& click : clicks) {
+        QTest::mouseMove(window->windowHandle(), InWindow(click));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(click));
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, InWindow(clicks.back()));
+
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, 0.48);
+    const std::vector<CVxWall>& walls = doc->GetFloor().Walls.Walls;
+    EXPECT_EQ(walls.size(), corners.size() - 1);
+    for (size_t corner = 1; corner < corners.size(); ++corner) {
+        const CVxPoint from = corners[corner - 1];
+        const CVxPoint to = corners[corner];
+        EXPECT_TRUE(std::any_of(walls.begin(), walls.end(),
+                                [&](const CVxWall& wall) {
+                                    return (wall.From == from && wall.To == to) || (wall.From == to && wall.To == from);
+                                }))
+            << "wall " << corner;
+    }
+    EXPECT_EQ(doc->RoomModel.Rooms.size(), 1u);
+    EXPECT_GT(doc->Project.SpaceAround.Left, 150);
+
+    window->ProcessCommand(EVxCommand::BestFit);
+    EXPECT_GT(doc->View.Zoom, 0.48);
+}
+
 TEST_F(PlanViewTest, KeysActOnTheCurrentObject)
 {
     const QSignalSpy searches(scroller, &CVxMainScrollArea::librarySearchRequested);

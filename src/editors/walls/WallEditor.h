@@ -85,6 +85,8 @@ public:
     bool CancelAction(bool forAnotherAction) override;
     EVxWallTool GetTool() const { return m_tool; }
     void SetTool(EVxWallTool tool);
+    /// A wall, a wall polygon or a floor opening is under way.
+    bool IsDrawing() const;
 
     // The selected element (WallEditorSelection.cpp)
 
@@ -229,7 +231,6 @@ private:
 
     // WallEditorDrawing.cpp
     bool IsWaitingForFirstPoint() const;
-    bool IsDrawing() const;
     std::optional<CVxPoint> SnapToHandle(const CVxPoint& point);
     /// The handle or the place on a wall that attracts the point.
     std::optional<CVxPoint> SnapDrawingPoint(const CVxPoint& point);
