@@ -51,27 +51,12 @@ protected:
         QApplication::sendEvent(area, &event);
     }
 
-    CVxMainRenderArea* area = nullptr;
-    CVxMainScrollArea* scroller = nullptr;
-    int box = -1;
-};
-
-class TouchViewTest : public PlanViewTest {
-protected:
-    void SetUp() override
-    {
-        PlanViewTest::SetUp();
-        window->ProcessCommand(EVxCommand::TouchMode);
-        QApplication::processEvents();
-        SetPlanSize({2000, 2000});
-    }
-
     QTest::QTouchEventSequence Touch() const { return QTest::touchEvent(window->windowHandle(), device); }
 
-    /// Each finger goes its way in that many equal steps.
-    void Swipe(const std::vector<QLine>& fingers, int steps)
+    /// Each finger goes its way in that many equal steps, and is lifted unless `lift` is false.
+    void Swipe(const std::vector<QLine>& fingers, int steps, bool lift = true)
     {
-        for (int step = 0; step <= steps + 1; ++step) {
+        for (int step = 0; step <= steps + (lift ? 1 : 0); ++step) {
             QTest::QTouchEventSequence touch = Touch();
             for (int id = 0; id < int(fingers.size()); ++id) {
                 const QLine& way = fingers[id];
@@ -86,7 +71,21 @@ protected:
     }
     void Tap(QPoint point) { Swipe({{point, point}}, 0); }
 
+    CVxMainRenderArea* area = nullptr;
+    CVxMainScrollArea* scroller = nullptr;
+    int box = -1;
     QTouchDevice* const device = QTest::createTouchDevice();
+};
+
+class TouchViewTest : public PlanViewTest {
+protected:
+    void SetUp() override
+    {
+        PlanViewTest::SetUp();
+        window->ProcessCommand(EVxCommand::TouchMode);
+        QApplication::processEvents();
+        SetPlanSize({2000, 2000});
+    }
 };
 
 TEST_F(PlanViewTest, ShowsJustTheBarsThatReachAllOfThePlan)
@@ -121,6 +120,21 @@ TEST_F(PlanViewTest, TheWheelScrollsAndZooms)
 
     TurnWheel(120, Qt::ControlModifier);
     EXPECT_GT(doc->View.Zoom, 1);
+}
+
+TEST_F(PlanViewTest, APinchOnTheDesktopZoomsOnceAsTheFingersMove)
+{
+    // Within the screen, or Qt finds no widget for its gesture.
+    const std::vector<QLine> fingers = {{250, 200, 225, 200}, {350, 200, 375, 200}};
+    Swipe(fingers, 2, false);
+    const double zoomed = doc->View.Zoom;
+    EXPECT_GT(zoomed, 1.1);
+    {
+        QTest::QTouchEventSequence lift = Touch();
+        for (int id = 0; id < int(fingers.size()); ++id)
+            lift.release(id, InWindow(fingers[id].p2()), window->windowHandle());
+    }
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, zoomed) << "Lifting the fingers zooms no further";
 }
 
 TEST_F(PlanViewTest, TheMouseDragsAnObjectOnAScrolledPlan)

@@ -3,6 +3,7 @@
 #include "scene/SceneTest.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -129,6 +130,27 @@ TEST_F(Objects, DoorsStandOpenOrClosed)
                 EXPECT_EQ(scene.Hits(eye, {0, 0, -1}).empty(), opened) << door.LibObjID << " at " << along;
             }
         }
+    }
+}
+
+TEST_F(Objects, AGlazedLeafDefinesItsLookOnceAndUsesItAfterwards)
+{
+    doc.GetFloor().Walls.SetRectangle(500, 300, 10, 265);
+    for (const int subType : {1, 4, 5, 16}) {
+        SCOPED_TRACE(subType);
+        doc.GetFloor().Parts.clear();
+        CVxPart door = MakePart(EVxPartType::Door, {100, -10, 190, 0});
+        door.SubType = subType;
+        AddToWall(door, 0, 200);
+        const QString scene = QString::fromUtf8(Export());
+        QStringList defined;
+        QRegularExpressionMatchIterator names = QRegularExpression("DEF (\\S+)").globalMatch(scene);
+        while (names.hasNext()) {
+            const QString name = names.next().captured(1);
+            EXPECT_FALSE(defined.contains(name)) << name.toStdString();
+            defined << name;
+        }
+        EXPECT_TRUE(scene.contains("WindowSub0")) << "no glass";
     }
 }
 
