@@ -119,7 +119,9 @@ void BuildFlat(CVxSampleBuilder& b)
 
     const CVxAppearance paint = b.Paint(MakeColor(243, 238, 228));
     b.DefineRoom({200, 200}, "Living room", b.Texture("floor/oak-planks.jpg"), paint);
-    b.DefineRoom({760, 200}, "Bedroom", b.Texture("fabric/beige-carpet.jpg"), b.Texture("wall/dotted-wallpaper.jpg"));
+    CVxAppearance wallpaper = b.Texture("wall/dotted-wallpaper.jpg", MakeColor(246, 242, 233));
+    wallpaper.Second.Color = MakeColor(112, 142, 128); // The colour of the print.
+    b.DefineRoom({760, 200}, "Bedroom", b.Texture("fabric/beige-carpet.jpg"), wallpaper);
     b.DefineRoom({150, 560}, "Bathroom", b.Texture("tiles/grey-stoneware.jpg"), b.Texture("tiles/metro-tiles.jpg"));
     b.DefineRoom({600, 560}, "Hall", b.Texture("stone/terrazzo.jpg"), b.Paint(MakeColor(232, 226, 214)));
     b.SetExteriorWalls(b.Texture("wall/rough-plaster.jpg"));
