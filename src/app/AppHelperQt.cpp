@@ -221,6 +221,7 @@ void CVxAppHelperQt::ShowLoadProgress(int percent)
         HideSplashScreen();
         m_loadProgress = std::make_unique<QProgressDialog>(LocalizeQ("Messages", 345, "Opening the project..."),
                                                            QString(), 0, 100, &m_window);
+        m_loadProgress->setWindowTitle("Vintora");
         m_loadProgress->setWindowModality(Qt::ApplicationModal);
         m_loadProgress->setMinimumDuration(0);
         m_loadProgress->setAutoReset(false);
