@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
+#include "foundation/system/AtomicFile.h"
 #include "foundation/system/GuiThread.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
@@ -51,14 +52,15 @@ void AdoptOpenedFile(CVxAppDoc& doc, const CVxString& path)
 {
     if (path == GetAutoSaveFileName())
         return;
-    doc.AddRecentFile(path);
     if (doc.IsSample(path)) {
+        doc.AddRecentFile(path);
         doc.SetDefaultSkyBox();
         return;
     }
     doc.FilePath = path;
     doc.FileWatcher.Watch(path);
     CVxOptions::GetInstance()->LastOpenFolder = path.GetFolder();
+    doc.AddRecentFile(path);
 }
 
 void ShowOpenedProject()
@@ -175,6 +177,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
         return false;
     }
     CloseProject();
+    RemoveStaleTemporaryFiles(file.GetFolder());
     Project = std::move(opened);
     AdoptOpenedFile(*this, file);
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -181,6 +182,44 @@ TEST_F(AppDocProjectTest, RecentFilesAreTheLastFourNewestFirst)
     options.Recent[3] = "$DOCS$/flat.vnp";
     EXPECT_EQ(doc.GetRecentFile(3), GetUserDocsPath() + "flat.vnp");
     EXPECT_EQ(doc.GetRecentFile(-1), "");
+}
+
+TEST_F(AppDocProjectTest, OpeningRemovesWhatAKilledSaveLeftInTheFolder)
+{
+    QProcess ended;
+    ended.start("true", QStringList());
+    const QString gone = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
+    const CVxString leftOver = folder.Write("plans/.house.vnp.saving-" + gone + "-aB3dE9", "part of a save");
+    const CVxString elsewhere = folder.Write(".house.vnp.saving-" + gone + "-aB3dE9", "part of a save");
+
+    ASSERT_TRUE(doc.OpenProject(path));
+
+    EXPECT_FALSE(QFile::exists(leftOver.ToQString()));
+    EXPECT_TRUE(QFile::exists(elsewhere.ToQString()));
+}
+
+TEST_F(AppDocProjectTest, RecentFilesAreStoredAsSoonAsAProjectIsOpenedOrSaved)
+{
+    const auto stored = [] {
+        CVxOptions read;
+        read.Load();
+        return read;
+    };
+    // What the user changed elsewhere waits for the end of the program.
+    options.DefLineColor = 0x123456;
+    const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
+    ASSERT_TRUE(doc.OpenProject(path));
+    EXPECT_EQ(stored().Recent[0], path);
+    EXPECT_EQ(stored().LastOpenFolder, folder.Path("plans/"));
+    EXPECT_EQ(stored().DefLineColor, CVxOptions().DefLineColor);
+
+    doc.FilePath = folder.Path("other.vnp");
+    ASSERT_TRUE(doc.SaveProject());
+    EXPECT_THAT(stored().Recent, ElementsAre(folder.Path("other.vnp"), path, "", ""));
+    doc.RemoveRecentFile(0);
+    EXPECT_THAT(stored().Recent, ElementsAre(path, "", "", ""));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/system/AppHelperCallback.h"
 
+#include <QImageReader>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -15,6 +16,13 @@ bool IsBareFileName(const CVxString& name)
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0 &&
            name.Find(QChar()) < 0;
+}
+
+/// By the extension, as the image reader chooses its format.
+bool IsPictureName(const CVxString& name)
+{
+    const QByteArray extension = name.GetExtension().Mid(1).ToLower().ToQString().toLatin1();
+    return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
 }
 
 qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
@@ -63,7 +71,10 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         reader.SkipData(reader.GetBytesLeft());
         return;
     }
-    const bool isWanted = IsMainEntry() || !reader.LoadFlags.testFlag(EVxLoadFlag::SkipEmbeddedFiles);
+    const EVxLoadFlags flags = reader.LoadFlags;
+    const bool isWanted =
+        IsMainEntry() || (!flags.testFlag(EVxLoadFlag::SkipEmbeddedFiles) &&
+                          (!flags.testFlag(EVxLoadFlag::EmbeddedPicturesOnly) || IsPictureName(m_name)));
     if (!isWanted || !IsBareFileName(m_name)) {
         reader.SkipData(storedSize);
         return;
