@@ -31,7 +31,8 @@ constexpr int kLongestShownLine = 20000;
 
 QString Unified(const CVxString& text)
 {
-    return text.ToQString().replace("\r\n", "\n");
+    // Not QString::replace, which takes time with the square of the lines.
+    return text.ReplaceAll("\r\n", "\n").ToQString();
 }
 
 /// The comments as an editor shows them. A line too long to be laid out in time is cut with an ellipsis, and the
