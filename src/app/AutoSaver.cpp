@@ -62,7 +62,12 @@ void CVxAutoSaver::DeleteCopy()
 
 CVxString CVxAutoSaver::AskToRecover(QWidget* parent)
 {
-    const CVxString path = FindAutoSaveFile();
+    const CVxString path = FindAutoSaveFile([](const CVxString& copy) {
+        CVxProject project;
+        const bool whole = project.LoadFromFile(copy, false, EVxLoadFlag::NoVersionWarning);
+        project.ClearWorkFolder();
+        return whole;
+    });
     if (path.IsEmpty())
         return {};
     GetAppHelper().PrepareForMessage();

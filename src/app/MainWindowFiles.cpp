@@ -158,8 +158,13 @@ void CVxMainWindow::AutoSaveProject()
 bool CVxMainWindow::OfferAutoSaveRecovery()
 {
     const CVxString path = m_autoSaver->AskToRecover(this);
-    if (path.IsEmpty() || !OpenProjectFile(path, true))
+    if (path.IsEmpty())
         return false;
+    if (!OpenProjectFile(path, true)) {
+        // Nothing can read it, and it would be offered again after every crash.
+        m_autoSaver->DeleteCopy();
+        return false;
+    }
     m_doc.FilePath.Empty();
     m_doc.Project.Modified = true;
     return true;

@@ -208,6 +208,7 @@ TEST_F(AppDocProjectTest, RecentFilesAreStoredAsSoonAsAProjectIsOpenedOrSaved)
         return read;
     };
     // What the user changed elsewhere waits for the end of the program.
+    ASSERT_TRUE(CVxOptions().Save());
     options.DefLineColor = 0x123456;
     const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
     ASSERT_TRUE(doc.OpenProject(path));

@@ -122,9 +122,21 @@ TEST_F(Folders, InstancesNeverShareAnAutosaveFile)
             EXPECT_NE(flock(fileno(OpenFileForRead(m_local.Path(ours)).get()), LOCK_SH | LOCK_NB), 0) << ours;
     }
     EXPECT_TRUE(QFile::exists(unmoved.ToQString()));
-    EXPECT_EQ(FindAutoSaveFile(), leftOver);
+    EXPECT_EQ(FindAutoSaveFile([](const CVxString&) { return true; }), leftOver);
     EXPECT_EQ(GetAutoSaveFileName(), leftOver);
     EXPECT_EQ(ReadFileBytes(leftOver), "y");
+    EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
+}
+
+TEST_F(Folders, AnUnmovedAutosaveCopyThatIsNotWholeLeavesTheOldOne)
+{
+    const CVxString leftOver = m_local.Write("VNSave0.vnp", "whole");
+    const CVxString unmoved = m_local.Write("VNSave0.vnp.new", "damaged");
+    const auto isWhole = [](const CVxString& path) { return ReadFileBytes(path) == "whole"; };
+    EXPECT_EQ(FindAutoSaveFile(), leftOver);
+    EXPECT_TRUE(QFile::exists(unmoved.ToQString())) << "left without a check";
+    EXPECT_EQ(FindAutoSaveFile(isWhole), leftOver);
+    EXPECT_EQ(ReadFileBytes(leftOver), "whole");
     EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
 }
 

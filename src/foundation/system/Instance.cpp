@@ -77,15 +77,22 @@ void SetNewInstanceFlag(bool isNewInstance)
     wasStartedAsNewInstance = isNewInstance;
 }
 
-CVxString FindAutoSaveFile()
+CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole)
 {
     const CVxString folder = GetLocalAppDataPath();
     if (!IsAnotherInstanceRunning()) {
-        // A copy written whole, whose writer was ended before it could take the place of the old one.
-        for (const CVxString& name :
-             FindFolderEntries(folder + "VNSave*.vnp" + kAutoSaveNewSuffix, EVxFolderEntries::Files))
-            GetAppHelper().MoveFile(folder + name,
-                                    folder + name.Left(name.GetLength() - CVxString(kAutoSaveNewSuffix).GetLength()));
+        // A copy whose writer was ended before it could take the place of the old one. Whatever damaged it, it must
+        // not replace a good one.
+        const CVxStringArray unmoved =
+            isWhole ? FindFolderEntries(folder + "VNSave*.vnp" + kAutoSaveNewSuffix, EVxFolderEntries::Files)
+                    : CVxStringArray();
+        for (const CVxString& name : unmoved) {
+            const CVxString path = folder + name;
+            if (isWhole(path))
+                GetAppHelper().MoveFile(path, path.Left(path.GetLength() - CVxString(kAutoSaveNewSuffix).GetLength()));
+            else
+                GetAppHelper().DeleteFile(path);
+        }
         for (const CVxString& name : FindFolderEntries(folder + "VNSave*.vnp", EVxFolderEntries::Files)) {
             if (ReserveAutoSaveFile(folder + name))
                 return autoSavePath;

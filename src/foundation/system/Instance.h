@@ -2,6 +2,8 @@
 
 #include "foundation/text/String.h"
 
+#include <functional>
+
 // How copies of the program that run side by side keep out of each other's way.
 
 /// From its first call on, this process counts as an instance too.
@@ -9,9 +11,14 @@ bool IsAnotherInstanceRunning();
 /// Records the command-line flag "-newinstance".
 void SetNewInstanceFlag(bool isNewInstance);
 
+/// Whether a copy that an earlier run wrote can take the place of the copy before it.
+using CVxCopyCheck = std::function<bool(const CVxString& path)>;
+
 /// Chooses this instance's autosave path and reserves it until the process ends. Answers that path when an earlier run
-/// left a project there, else an empty text; only the sole instance looks for one.
-CVxString FindAutoSaveFile();
+/// left a project there, else an empty text; only the sole instance looks for one. A new copy whose writer was ended
+/// before it could move it into place takes that place when `isWhole` accepts it, and is deleted when it does not;
+/// without a check it stays where it is.
+CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole = {});
 /// The autosave path, chosen on first use.
 CVxString GetAutoSaveFileName();
 /// The autosave copy is written under its path with this behind it, and then moved into place.
