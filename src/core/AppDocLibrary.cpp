@@ -31,7 +31,7 @@ void MigrateUserLibrary(const CVxString& appFolder)
 void SaveUserObjects(CVxUserLibrary& library)
 {
     if (!library.SaveUserLib())
-        ReportSaveFailure();
+        ReportUserLibrarySaveFailure(!library.MaySave(), CVxUserLibrary::GetUserLibPath());
     GetAppHelper().RefreshLibraryPanel(false);
 }
 

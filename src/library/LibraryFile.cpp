@@ -68,7 +68,7 @@ CVxLibraryFile::Setup CVxLibraryFile::ReadSetup(CVxIniFileReader& reader)
 
     reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
         if (key == "FileVersion")
-            reader.FileVersion = ParseIniInt(value);
+            reader.FileVersion = ParseFileVersion(value).value_or(kFileVersion);
         else if (key == "LibName")
             LibName = value;
         else if (key == "LibVersion")

@@ -96,18 +96,45 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
     const QByteArray header = whole.left(whole.indexOf("[File]"));
     const QByteArray nested =
         header + "[File]\r\nName=project.vnp\r\nDataSize=" + QByteArray::number(whole.size()) + "\r\n" + whole;
+    const QByteArray text = "[Room]\r\nWidth=700\r\nComments=" + QByteArray(5000, 'c') + "\r\n";
+    const auto entry = [&](const QByteArray& name, qint64 declared, const QByteArray& data) {
+        return "[File]\r\nName=" + name + "\r\nUncpSize=" + QByteArray::number(declared) +
+               "\r\nDataSize=" + QByteArray::number(data.size()) + "\r\n" + data + "\r\n\r\n";
+    };
+    const QByteArray stream = qCompress(text).mid(4);
     const QStringList unpacked = ListFolder(GetProjUnpackPath());
 
-    for (const CVxString& path :
-         {folder.Path("missing.vnp"), folder.Path(), folder.Write("empty.vnp", ""),
-          folder.Write("other.vnp", "[Options]\nWidth=3\n"), folder.Write("header.vnp", header),
-          folder.Write("cut.vnp", whole.chopped(50)), folder.Write("nested.vnp", nested),
-          folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!"))}) {
+    using Failure = EVxReadFailure;
+    const std::pair<CVxString, Failure> files[] = {
+        {folder.Path("missing.vnp"), Failure::Unreadable},
+        {folder.Path(), Failure::Unreadable},
+        {folder.Write("empty.vnp", ""), Failure::Damaged},
+        {folder.Write("mark.vnp", "\xEF\xBB\xBF"), Failure::Damaged},
+        {folder.Write("other.vnp", "[Options]\nWidth=3\n"), Failure::Damaged},
+        {folder.Write("header.vnp", header), Failure::Damaged},
+        {folder.Write("cut.vnp", whole.chopped(50)), Failure::Damaged},
+        {folder.Write("nested.vnp", nested), Failure::Damaged},
+        {folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!")), Failure::Damaged},
+        {folder.Write("no size.vnp", header + entry("project.vnp", -1, stream)), Failure::Damaged},
+        // The text of a gigabyte that a small file can declare would end the program when it is read.
+        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TooLarge},
+        {folder.Write("more than said.vnp", header + entry("project.vnp", text.size() - 1, stream)), Failure::TooLarge},
+        {folder.Write("bomb.vnp", header + entry("bomb.bmp", 40, qCompress(QByteArray(1 << 20, 0)).mid(4)) +
+                                      entry("project.vnp", text.size(), stream)),
+         Failure::TooLarge},
+    };
+    for (const auto& [path, failure] : files) {
         project = MakeFurnishedHouse();
         EXPECT_FALSE(project.LoadFromFile(path)) << path;
+        EXPECT_EQ(project.GetLoadFailure(), failure) << path;
         EXPECT_EQ(project.GetFloorCount(), 1) << path;
     }
     EXPECT_EQ(ListFolder(GetProjUnpackPath()), unpacked);
+
+    ASSERT_TRUE(project.LoadFromFile(folder.Write("sound.vnp", header + entry("project.vnp", text.size(), stream))));
+    EXPECT_EQ(project.GetLoadFailure(), Failure::None);
+    EXPECT_EQ(project.Width, 700);
+    EXPECT_EQ(project.Comments.GetLength(), 5000);
 }
 
 TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)

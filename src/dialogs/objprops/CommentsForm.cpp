@@ -22,9 +22,37 @@ namespace {
 constexpr int kStateFields = 5;
 constexpr QSize kTouchEditorSize(750, 500);
 
+/// The text editor lays a line out whole, at about half a second a megabyte; a comment from a file may hold a line of
+/// any length, which no person typed.
+constexpr int kLongestShownLine = 20000;
+
 QString Unified(const CVxString& text)
 {
     return text.ToQString().replace("\r\n", "\n");
+}
+
+/// The comments as an editor shows them. A line too long to be laid out in time is cut with an ellipsis, and the
+/// editor then only shows the text, so that the whole of it stays in the project.
+void ShowComments(QPlainTextEdit& editor, const CVxString& comments)
+{
+    const QString text = Unified(comments);
+    QString shown;
+    bool isWhole = true;
+    for (int start = 0; start <= text.size();) {
+        int end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const bool isLong = end - start > kLongestShownLine;
+        shown += text.midRef(start, isLong ? kLongestShownLine : end - start);
+        if (isLong)
+            shown += QChar(0x2026);
+        if (end < text.size())
+            shown += '\n';
+        isWhole = isWhole && !isLong;
+        start = end + 1;
+    }
+    editor.setReadOnly(!isWhole);
+    editor.setPlainText(isWhole ? text : shown);
 }
 
 /// The project's comments are no part of its undo history, yet they are saved with it.
@@ -99,7 +127,7 @@ void CVxCommentsForm::SaveDockState()
 void CVxCommentsForm::SetCommentsText(const CVxString& text)
 {
     const QScopedValueRollback updating(m_updating, true);
-    m_ui->EdComments->setPlainText(Unified(text));
+    ShowComments(*m_ui->EdComments, text);
 }
 
 QSize CVxCommentsForm::sizeHint() const
@@ -147,7 +175,8 @@ void RunCommentsDialog(QWidget* parent)
     QDialog dialog(parent);
     MakeResizableDialog(&dialog);
     dialog.setWindowTitle(GetTitle().ToQString());
-    auto* editor = new QPlainTextEdit(Unified(CVxAppDoc::GetInstance().Project.Comments), &dialog);
+    auto* editor = new QPlainTextEdit(&dialog);
+    ShowComments(*editor, CVxAppDoc::GetInstance().Project.Comments);
     editor->setObjectName("EdComments");
     editor->setMinimumSize(kTouchEditorSize);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -156,7 +185,7 @@ void RunCommentsDialog(QWidget* parent)
     layout->addWidget(buttons);
     SetUpButtonBox(&dialog, buttons);
     dialog.resize(dialog.minimumSizeHint());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || editor->isReadOnly())
         return;
     SetProjectComments(editor->toPlainText());
     // Or the panel's next keystroke would bring back the text that it still holds.

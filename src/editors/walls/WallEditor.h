@@ -202,6 +202,8 @@ private:
     CVxWallElement FindOpeningAt(const CVxPoint& point) const;
     CVxWallElement FindElementToDrag(const CVxPoint& point);
     CVxWallElement FindElementForMenu(const CVxPoint& point);
+    /// What a double click opens the dialog of: a control point or curve under a moving handle, a wall, a box opening.
+    CVxWallElement FindElementToOpen(const CVxPoint& point);
     /// The edge of a polygonal opening on which the point lies, or -1.
     int FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const;
     bool ShowContextMenu(const CVxPoint& point);

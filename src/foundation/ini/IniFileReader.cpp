@@ -192,12 +192,13 @@ bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path)
     return written;
 }
 
-bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize)
+bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize, bool* tooLarge)
 {
     if (count == kAllData)
         count = GetBytesLeft();
     const auto inflate = [&](FILE* target) {
-        return SeekFile(m_file.get(), GetOffset()) && InflateFileToFile(m_file.get(), count, target, expectedSize) &&
+        return SeekFile(m_file.get(), GetOffset()) &&
+               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge) &&
                (expectedSize == kAllData || GetStreamSize(target) == expectedSize);
     };
     const bool written = m_file && WriteFileWith(path, inflate);

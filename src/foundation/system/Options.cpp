@@ -292,6 +292,15 @@ bool CVxOptions::Save() const
     return writer.Close();
 }
 
+bool CVxOptions::SaveRecentFiles() const
+{
+    CVxOptions stored;
+    stored.Load();
+    stored.Recent = Recent;
+    stored.LastOpenFolder = LastOpenFolder;
+    return stored.Save();
+}
+
 void CVxOptions::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader&)
 {
     if (const Option* option = FindOption(key)) {

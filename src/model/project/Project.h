@@ -126,6 +126,8 @@ public:
     /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
     /// With keepFolder a plain file's own folder is the work folder. Any thread may load into a project of its own.
     [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {});
+    /// Why the last LoadFromFile failed.
+    EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
@@ -205,4 +207,5 @@ private:
     FloorDefaults m_floorDefaults;
     bool m_compressed = false;        ///< The [Room] section just read is the header of a container.
     bool m_leaveFilesInPlace = false; ///< While loading: the files it refers to are not gathered.
+    EVxReadFailure m_loadFailure = EVxReadFailure::None;
 };

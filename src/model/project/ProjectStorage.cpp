@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 constexpr char kMainEntryName[] = "project.vnp";
@@ -72,6 +74,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     CVxIniFileReader reader(QFileInfo(path.ToQString()).absoluteFilePath(), kCodePageUnknown);
     reader.LoadFlags = flags;
     Reset();
+    m_loadFailure = EVxReadFailure::Unreadable;
     if (!reader.IsOpen())
         return false;
     if (keepFolder)
@@ -80,10 +83,18 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
         WorkFolder.Create(reader.GetPath().GetFileName());
 
     m_leaveFilesInPlace = flags.testFlag(EVxLoadFlag::LeaveFilesInPlace);
-    const bool loaded = ReadSections(reader) && (!m_compressed || LoadCompressed(reader));
+    bool loaded = false;
+    try {
+        loaded = ReadSections(reader) && (!m_compressed || LoadCompressed(reader));
+        m_loadFailure = loaded ? EVxReadFailure::None : reader.Failure;
+    } catch (const std::bad_alloc&) {
+        m_loadFailure = EVxReadFailure::NoMemory;
+    }
     m_leaveFilesInPlace = false;
     if (loaded)
         return true;
+    if (m_loadFailure == EVxReadFailure::None)
+        m_loadFailure = EVxReadFailure::Damaged;
     ClearWorkFolder();
     Reset();
     return false;

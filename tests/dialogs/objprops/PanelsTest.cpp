@@ -87,6 +87,27 @@ TEST_F(CommentsPanelTest, TypingMarksTheProjectModifiedWithoutAnUndoStep)
     EXPECT_TRUE(doc.Project.Comments.ToQString().endsWith("fourth"));
 }
 
+TEST_F(CommentsPanelTest, ALineTooLongToLayOutIsShownCutAndKeptWhole)
+{
+    CVxCommentsForm* form = CreateCommentsDock();
+    const std::unique_ptr<QDockWidget> dock(GetDockOf(form));
+    auto& editor = Child<QPlainTextEdit>(*form, "EdComments");
+    const QString line(1 << 20, 'w');
+    doc.Project.Comments = "first\r\n" + line + "\r\nlast";
+    form->SetCommentsText(doc.Project.Comments);
+    const QString shown = editor.toPlainText();
+    EXPECT_TRUE(shown.startsWith("first\nwww")) << shown.left(20).toStdString();
+    EXPECT_TRUE(shown.endsWith(QString(QChar(0x2026)) + "\nlast"));
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_TRUE(editor.isReadOnly());
+    EXPECT_EQ(doc.Project.Comments.GetLength(), line.size() + 13);
+    EXPECT_FALSE(doc.Project.IsModified());
+
+    form->SetCommentsText("short");
+    EXPECT_FALSE(editor.isReadOnly());
+    EXPECT_EQ(editor.toPlainText(), "short");
+}
+
 TEST_F(CommentsPanelTest, TheTouchDialogEditsTheSameText)
 {
     doc.Project.Comments = "a\r\nb";
