@@ -145,7 +145,11 @@ TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
     ASSERT_TRUE(QFile::link(key.ToQString(), folder.Path("mail/link.png").ToQString()));
     ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("mail/zero.png").ToQString()));
     const CVxStringArray names = {key, "../private/key", "link.png", "zero.png", photo, "../private/photo.JPG"};
-    QByteArray text = "[Room]\nSkyBoxTop=" + photo.ToQString().toUtf8() + "\n[Attachments]\nItem=notes.pdf\n";
+    // An overlay is embedded only from a work folder, and another project's is no less private.
+    WriteFileBytes(GetProjUnpackPath() + "Other/plan.png", "another plan");
+    const QByteArray otherProjects = GetProjUnpackPath().ToQString().toUtf8();
+    QByteArray text = "[Room]\nSkyBoxTop=" + photo.ToQString().toUtf8() + "\n[Floor]\n[Part0]\nType=Rectangle\n" +
+                      "OverlayTexture=" + otherProjects + "Other/plan.png\n[EndFloor]\n[Attachments]\nItem=notes.pdf\n";
     for (const CVxString& stored : names)
         text += "Item=" + stored.ToQString().toUtf8() + "\n";
     const CVxString gift = folder.Write("mail/gift.vnp", text);
@@ -153,7 +157,10 @@ TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
 
     // Neither copied nor shown, and stored again by the names that the stranger gave.
     const CVxProject reopened = SaveAndReopen();
-    EXPECT_FALSE(ReadFileBytes(file).contains("top secret") || ReadFileBytes(file).contains("a photo"));
+    EXPECT_FALSE(ReadFileBytes(file).contains("top secret") || ReadFileBytes(file).contains("a photo") ||
+                 ReadFileBytes(file).contains("another plan"));
+    ASSERT_EQ(reopened.GetFloorCount(), 1);
+    EXPECT_TRUE(IsUnresolvedPath(reopened.Floors[0].Parts.at(0).OverlayTexture));
     EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::ElementsAre("notes.pdf"));
     EXPECT_TRUE(IsUnresolvedPath(project.SkyBoxTop));
     EXPECT_EQ(MakeRelativePath(reopened.SkyBoxTop, {}), photo);
