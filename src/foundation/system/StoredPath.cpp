@@ -58,6 +58,30 @@ bool IsChosen(const QString& path, const QString& target)
     return chosenFiles.contains(path) || chosenFiles.contains(target);
 }
 
+/// Whether a document in `folder` may name the file. Links are followed.
+bool IsReachableFrom(const CVxString& path, const CVxString& folder)
+{
+    // A drive letter names no file here, and a relative path would start wherever the program stands.
+    if (path.GetAt(0) != '/')
+        return false;
+    const QString target = FollowLinks(path.ToQString());
+    if (IsChosen(WithoutDotSteps(path).ToQString(), target) || LiesIn(target, folder))
+        return true;
+    // The other work folders hold the files of other projects. Only texts that the program passes between its own
+    // projects, the clipboard's and a merge's, name them.
+    if (LiesIn(target, GetProjUnpackPath()))
+        return folder.IsEmpty();
+    IVxAppHelperCallback& helper = GetAppHelper();
+    const CVxString ownFolders[] = {programFolder,
+                                    baseFolder,
+                                    helper.GetDocumentsFolder(),
+                                    helper.GetLocalAppDataFolder(),
+                                    helper.GetRoamingAppDataFolder(),
+                                    helper.GetCommonAppDataFolder()};
+    return std::any_of(std::begin(ownFolders), std::end(ownFolders),
+                       [&](const CVxString& own) { return LiesIn(target, own); });
+}
+
 } // namespace
 
 void SetBaseFolder(const CVxString& folder)
@@ -135,28 +159,6 @@ CVxString ResolveStoredPath(const CVxString& stored, const CVxString& folder)
     if (path.Contains("/."))
         path = WithoutDotSteps(path);
     return IsReachableFrom(path, folder) ? path : kUnresolvedScheme + stored;
-}
-
-bool IsReachableFrom(const CVxString& path, const CVxString& folder)
-{
-    if (!IsAbsolutePath(path) || path.GetAt(0) != '/')
-        return false;
-    const QString target = FollowLinks(path.ToQString());
-    if (IsChosen(WithoutDotSteps(path).ToQString(), target) || LiesIn(target, folder))
-        return true;
-    // The other work folders hold the files of other projects. Only texts that the program passes between its own
-    // projects, the clipboard's and a merge's, name them.
-    if (LiesIn(target, GetProjUnpackPath()))
-        return folder.IsEmpty();
-    IVxAppHelperCallback& helper = GetAppHelper();
-    const CVxString ownFolders[] = {programFolder,
-                                    baseFolder,
-                                    helper.GetDocumentsFolder(),
-                                    helper.GetLocalAppDataFolder(),
-                                    helper.GetRoamingAppDataFolder(),
-                                    helper.GetCommonAppDataFolder()};
-    return std::any_of(std::begin(ownFolders), std::end(ownFolders),
-                       [&](const CVxString& own) { return LiesIn(target, own); });
 }
 
 void AllowChosenFile(const CVxString& path)

@@ -21,8 +21,6 @@ CVxString MakeAbsolutePath(const CVxString& stored, const CVxString& folder);
 /// can neither show nor collect the user's private files: it then names no file, reads as missing, and is stored again
 /// under the name it was read from.
 CVxString ResolveStoredPath(const CVxString& stored, const CVxString& folder);
-/// Whether a document in `folder` may name the file; see `ResolveStoredPath`. Links are followed.
-bool IsReachableFrom(const CVxString& path, const CVxString& folder);
 /// Lets every document name a file that the user has chosen in this program.
 void AllowChosenFile(const CVxString& path);
 bool IsUnresolvedPath(const CVxString& path);
