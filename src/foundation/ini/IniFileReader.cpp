@@ -155,7 +155,8 @@ CVxString CVxIniFileReader::ResolvePath(const CVxString& stored) const
 {
     if (CVxString path; m_pathClient && m_pathClient->OnResolvePath(path, stored, GetFolder()))
         return path;
-    return MakeAbsolutePath(stored, GetFolder());
+    // A text without a file is one that the program wrote itself; a clipboard's goes through the project's hook.
+    return m_path.IsEmpty() ? MakeAbsolutePath(stored, GetFolder()) : ResolveStoredPath(stored, GetFolder());
 }
 
 void CVxIniFileReader::SkipData(qint64 count)

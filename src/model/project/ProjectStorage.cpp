@@ -30,7 +30,7 @@ public:
 
     CVxString PrepareEmbeddedFile(const CVxString& path) override
     {
-        if (m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
+        if (IsUrl(path) || m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
             return {};
         const CVxString copy = m_project.CopyIntoWorkFolder(path);
         m_project.PictureResizeCache.MarkUsed(copy);
@@ -157,12 +157,8 @@ CVxString CVxProject::CopyIntoWorkFolder(const CVxString& path)
 
 bool CVxProject::OnResolvePath(CVxString& path, const CVxString& stored, const CVxString& folder)
 {
-    path = MakeAbsolutePath(stored, folder);
-    if (path.IsEmpty() || IsUrl(path))
-        return true;
-    if (path.Contains("/../"))
-        path = QDir::cleanPath(path.ToQString());
-    if (m_leaveFilesInPlace)
+    path = ResolveStoredPath(stored, folder);
+    if (path.IsEmpty() || IsUrl(path) || m_leaveFilesInPlace)
         return true;
     if (!MayBeGathered(path, folder))
         WorkFolder.Bar(path);
