@@ -4,18 +4,18 @@
 
 /// Sets the folder of the built-in textures (no closing "/"), which files store as "{$BT}".
 void SetBaseFolder(const CVxString& folder);
-CVxString GetBaseFolder();
+[[nodiscard]] CVxString GetBaseFolder();
 
 /// The form in which a file in `folder` stores `path`: below "{$BT}", relative to the folder, or unchanged.
-CVxString MakeRelativePath(const CVxString& path, const CVxString& folder);
+[[nodiscard]] CVxString MakeRelativePath(const CVxString& path, const CVxString& folder);
 /// The usable form of a path stored by a file in `folder`. URLs stay as they are.
-CVxString MakeAbsolutePath(const CVxString& stored, const CVxString& folder);
+[[nodiscard]] CVxString MakeAbsolutePath(const CVxString& stored, const CVxString& folder);
 
 /// Starts with "/" or with a drive.
-bool IsAbsolutePath(const CVxString& path);
-bool IsUrl(const CVxString& path);
+[[nodiscard]] bool IsAbsolutePath(const CVxString& path);
+[[nodiscard]] bool IsUrl(const CVxString& path);
 /// Whether `path` lies below `folder` once "." and ".." are resolved in both. A `folder` such as "http://" is a plain
 /// prefix.
-bool IsPathInFolder(const CVxString& path, const CVxString& folder);
+[[nodiscard]] bool IsPathInFolder(const CVxString& path, const CVxString& folder);
 /// By its extension.
-bool IsPictureModelOrSound(const CVxString& path);
+[[nodiscard]] bool IsPictureModelOrSound(const CVxString& path);
