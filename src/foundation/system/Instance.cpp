@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/file.h>
+#include <tuple>
 
 namespace {
 
@@ -108,6 +109,6 @@ CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole)
 CVxString GetAutoSaveFileName()
 {
     if (autoSavePath.IsEmpty())
-        FindAutoSaveFile();
+        std::ignore = FindAutoSaveFile(); // Only for the name that it reserves; what to recover is asked at start.
     return autoSavePath;
 }

@@ -7,7 +7,7 @@
 // How copies of the program that run side by side keep out of each other's way.
 
 /// From its first call on, this process counts as an instance too.
-bool IsAnotherInstanceRunning();
+[[nodiscard]] bool IsAnotherInstanceRunning();
 /// Records the command-line flag "-newinstance".
 void SetNewInstanceFlag(bool isNewInstance);
 
@@ -18,8 +18,8 @@ using CVxCopyCheck = std::function<bool(const CVxString& path)>;
 /// left a project there, else an empty text; only the sole instance looks for one. A new copy whose writer was ended
 /// before it could move it into place takes that place when `isWhole` accepts it, and is deleted when it does not;
 /// without a check it stays where it is.
-CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole = {});
+[[nodiscard]] CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole = {});
 /// The autosave path, chosen on first use.
-CVxString GetAutoSaveFileName();
+[[nodiscard]] CVxString GetAutoSaveFileName();
 /// The autosave copy is written under its path with this behind it, and then moved into place.
 inline constexpr char kAutoSaveNewSuffix[] = ".new";
