@@ -90,6 +90,8 @@ public:
     void ZoomToSelection();
     /// Brings the scroll offset into range, and the scroll bars in step with it.
     void UpdateScrollPosition();
+    /// After the plan's size has changed at the same zoom, every point of the plan stays where it is on the screen.
+    void KeepPlanInPlace();
     void FitWindowToPlan();
     bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QtEvents>
 
+#include <utility>
+
 namespace {
 
 /// Our own save is announced as a change too.
@@ -80,14 +82,16 @@ CVxMainWindow::EOpenResult CVxMainWindow::TryOpenProjectFile(const CVxString& pa
         return EOpenResult::Failed;
     }
 
-    m_renderArea->PaintEnabled = false;
+    const bool painted = std::exchange(m_renderArea->PaintEnabled, false);
     if (!NoteOpening(file))
         DebugLog("The opening of %s could not be noted\n", file);
     const bool opened = m_doc.OpenProject(file, atStartUp);
     ClearOpeningNote();
     m_autoSaver->RestartInterval();
-    if (!opened)
+    if (!opened) {
+        m_renderArea->PaintEnabled = painted; // The open project stays.
         return EOpenResult::Failed;
+    }
     if (!atStartUp)
         OfferObjectImport(file);
     m_panels.ShowLayersIfNeeded();
@@ -116,10 +120,10 @@ void CVxMainWindow::OfferObjectImport(const CVxString& path)
         Localize("Messages", 13, "Object"), EVxMsgBox::Question | EVxMsgBox::YesNo, this);
     if (answer != EVxAnswer::Yes)
         return;
-    if (!m_doc.Library.ImportObjectsFromFile(path, 0))
-        ReportOpenFailure(path);
+    if (EVxReadFailure failure{}; !m_doc.Library.ImportObjectsFromFile(path, 0, &failure))
+        ReportOpenFailure(path, failure);
     else if (!m_doc.Library.SaveUserLib())
-        ReportSaveFailure();
+        ReportUserLibrarySaveFailure(!m_doc.Library.MaySave(), CVxUserLibrary::GetUserLibPath());
     helper.RefreshLibraryPanel(false);
 }
 

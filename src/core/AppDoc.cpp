@@ -167,13 +167,19 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 {
     // A reload passes FilePath, which closing empties.
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
+    // Loaded aside, so that a file that is refused leaves the open project as it was.
+    CVxProject opened;
+    IVxAppHelperCallback& helper = GetAppHelper();
+    const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
+    helper.ShowLoadProgress(100);
+    if (!loaded) {
+        ReportOpenFailure(file, opened.GetLoadFailure());
+        return false;
+    }
     CloseProject();
     RemoveStaleTemporaryFiles(file.GetFolder());
-    const bool loaded = Project.LoadFromFile(file);
-    if (loaded)
-        AdoptOpenedFile(*this, file);
-    else
-        NewProject();
+    Project = std::move(opened);
+    AdoptOpenedFile(*this, file);
 
     Project.RecalcWalls();
     RebuildRooms();
@@ -185,9 +191,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
     if (!atStartUp)
         ShowOpenedProject();
-    if (!loaded)
-        ReportOpenFailure(file);
-    return loaded;
+    return true;
 }
 
 void CVxAppDoc::OnWallsRearranged(const CVxFloor& floor)

@@ -48,7 +48,7 @@ public:
     void CloseProject();
     /// Replaces the project by an untitled one with one room of that size.
     void StartNewProject(double width, double height, EVxUnit unit, bool openWallEditor);
-    /// False, after a message, for a file that cannot be read; the project is then a new, untitled one.
+    /// False, after a message that says why, for a file that cannot be read; the open project then stays as it was.
     /// At start-up the window is not refreshed.
     bool OpenProject(const CVxString& path, bool atStartUp = false);
 

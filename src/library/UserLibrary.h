@@ -36,7 +36,7 @@ public:
     void MergeLibrary(const CVxUserLibrary& other);
     /// Appends the objects of the current floor of a project or object file, and saves nothing. False when it cannot
     /// be read.
-    bool ImportObjectsFromFile(const CVxString& path, int page);
+    bool ImportObjectsFromFile(const CVxString& path, int page, EVxReadFailure* failure = nullptr);
     /// As the built-in library file gave it.
     std::optional<CVxLibraryObjectMaterial> GetObjectMaterial(int libObjId) const;
 
@@ -60,6 +60,8 @@ public:
     /// Saves the user's objects and pages, first copying the files that they refer to into the library's folder.
     /// False before ReloadUserLib, and for good when that found a file that it could not read.
     [[nodiscard]] bool SaveUserLib();
+    /// Whether SaveUserLib may write the file; see there.
+    bool MaySave() const { return m_maySave; }
     /// Writes the user's objects and pages as one container with all their files.
     [[nodiscard]] bool ExportUserLib(const CVxString& path) const;
     /// Deletes the files that were unpacked from containers.

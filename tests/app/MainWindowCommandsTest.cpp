@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -52,6 +53,27 @@ TEST_F(MainWindow, CommandsFollowTheSelectionAndTravelThroughTheClipboard)
     ActionOf(Cmd::Copy).trigger();
     ActionOf(Cmd::Paste).trigger();
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(MainWindow, TheWallEditorPastesItsWallsFromTheMenuTheKeysAndTheLongPressMenu)
+{
+    Start();
+    window->ProcessCommand(Cmd::EditWalls);
+    ASSERT_TRUE(doc->IsModeActive(EVxEditingMode::Wall));
+    EXPECT_TRUE(ActionOf(Cmd::Paste).isEnabled());
+    EXPECT_FALSE(ActionOf(Cmd::Cut).isEnabled() || ActionOf(Cmd::Copy).isEnabled());
+
+    const std::vector<CVxWall>& walls = doc->GetFloor().Walls.Walls;
+    QGuiApplication::clipboard()->setText(
+        CVxString::Formatted("[Vintora Wall Editor]\r\nWall1=%s\r\n", walls.at(0).ToText()).ToQString());
+    const size_t before = walls.size();
+    ActionOf(Cmd::Paste).trigger();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QMenu longPress;
+    window->GetToolbar()->AddPasteAction(&longPress);
+    longPress.actions().at(0)->trigger();
+    EXPECT_EQ(walls.size(), before + 3);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
 }
 
 TEST_F(MainWindow, ObjectsAndLayersAreChosenBySubIndex)

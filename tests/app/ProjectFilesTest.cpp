@@ -14,6 +14,7 @@ using ProjectFiles = CVxMainWindowTest;
 
 constexpr char kSaveQuestion[] = "Do you want to save it?";
 constexpr char kCannotOpen[] = "The file doesn't exist";
+constexpr char kDamaged[] = "The file is damaged";
 
 bool HasAutoSave()
 {
@@ -69,14 +70,15 @@ TEST_F(ProjectFiles, AFailedSaveKeepsTheWindowTheNameAndTheAutosave)
 TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
 {
     StartWith(MakeFurnishedHouse());
-    const CVxDialogAnswers answers({AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kCannotOpen, Box::Ok),
-                                    AnswerMessage(kCannotOpen, Box::Ok)});
+    const CVxDialogAnswers answers(
+        {AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kDamaged, Box::Ok)});
     for (const CVxString& path : {folder.Write("notes.txt", "x"), folder.Path("missing.vnp"), folder.Path()})
         EXPECT_FALSE(window->OpenProjectFile(path)) << path;
     EXPECT_EQ(doc->FilePath, projectPath);
 
+    // The project that was open stays.
     EXPECT_FALSE(window->OpenProjectFile(folder.Write("broken.vnp", "no project")));
-    EXPECT_EQ(doc->FilePath, "");
+    EXPECT_EQ(doc->FilePath, projectPath);
     EXPECT_TRUE(window->OpenProjectFile(folder.Write("j.doe/plan", ReadFileBytes(projectPath))));
 }
 

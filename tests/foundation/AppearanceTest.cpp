@@ -6,6 +6,7 @@
 #include "support/FakeAppHelper.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,35 @@ TEST_F(FillPicture, IsMadeOnceForAllCopiesAndKeepsItsPattern)
     EXPECT_TRUE(QFile::exists(original.GetVrmlTexturePath().ToQString()));
     DeleteTintedTextureImages();
     EXPECT_EQ(CountFiles(), 0);
+}
+
+TEST_F(FillPicture, IsPaintedAgainOnceItsTextureIsAnotherFile)
+{
+    // A picture painted while the texture was missing, or from an earlier file at the same path (two projects that
+    // were unpacked into a folder of the same name), must not stand in for the texture that lies there now.
+    CVxAppearance appearance = Tiles(EVxTilePattern::Bricks, 30, 15);
+    const CVxString path = Texture("late.png", kGreen, kGreen);
+    ASSERT_TRUE(QFile::remove(path.ToQString()));
+    appearance.Main.TexturePath = path;
+    EXPECT_EQ(ColorAt(appearance.GetFillBitmap(true), 10, 10), kRed);
+    EXPECT_EQ(FindTintedImage(appearance), appearance.TintedImage);
+
+    const auto writeLater = [&](uint32_t color, int seconds) {
+        Texture("late.png", color, color);
+        QFile file(path.ToQString());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
+    };
+    writeLater(kGreen, 2);
+    EXPECT_TRUE(FindTintedImage(appearance).IsEmpty());
+    EXPECT_EQ(ColorAt(appearance.GetFillBitmap(true), 10, 10), kGreen);
+    writeLater(kBlue, 4);
+    EXPECT_EQ(ColorAt(appearance.GetFillBitmap(true), 10, 10), kBlue);
+    // Unchanged, the picture is found again rather than painted anew.
+    const CVxString known = FindTintedImage(appearance);
+    EXPECT_FALSE(known.IsEmpty());
+    (void)appearance.GetFillBitmap(true);
+    EXPECT_EQ(appearance.TintedImage, known);
 }
 
 TEST_F(FillPicture, SurvivesAbsurdTiles)

@@ -78,6 +78,63 @@ TEST(StoredPath, KnowsWhatLiesInAFolder)
         EXPECT_EQ(IsPathInFolder(path, folder), isInside) << path << " in " << folder;
 }
 
+TEST(StoredPath, ADocumentReachesOnlyItsOwnFolderAndThoseOfTheProgram)
+{
+    const CVxTestFolder disk;
+    struct : CVxFakeAppHelper {
+        CVxString GetDocumentsFolder() override { return Documents; }
+        CVxString Documents;
+    } helper;
+    helper.Documents = disk.Path("Documents/Vintora/");
+    const auto restore = qScopeGuard([previous = GetBaseFolder()] { SetBaseFolder(previous); });
+    SetBaseFolder(disk.Path("program/textures"));
+    SetProgramFolder(disk.Path("program/"));
+    const CVxString own = disk.Path("mail/");
+    const CVxString secret = disk.Write("private/photo.jpg", "a photo");
+    disk.Write("mail/gift.vnp", "");
+    ASSERT_TRUE(QFile::link(secret.ToQString(), disk.Path("mail/link.jpg").ToQString()));
+
+    const std::tuple<CVxString, CVxString, CVxString> cases[] = {
+        {"a.jpg", own, own + "a.jpg"},
+        {"sub/../a.jpg", own, own + "a.jpg"},
+        {"gift.vnp", own, own + "gift.vnp"},
+        {"{$BT}/oak.jpg", own, disk.Path("program/textures/oak.jpg")},
+        {disk.Path("program/library.wrl"), own, disk.Path("program/library.wrl")},
+        {helper.Documents + "UserLib.vnl", own, helper.Documents + "UserLib.vnl"},
+        {"http://host/a.jpg", own, "http://host/a.jpg"},
+        {"", own, ""},
+        {"../private/photo.jpg", own, {}},
+        {"./../private/photo.jpg", own, {}},
+        {secret, own, {}},
+        {"link.jpg", own, {}},
+        {disk.Path("mail2/a.jpg"), own, {}},
+        {disk.Path("Documents/other.jpg"), own, {}},
+        {"/etc/shadow", own, {}},
+        {"C:\\pictures\\a.jpg", own, {}},
+        {"a.jpg", "", {}},
+        {GetProjUnpackPath() + "Other/a.jpg", own, {}},
+        {GetProjUnpackPath() + "Other/a.jpg", "", GetProjUnpackPath() + "Other/a.jpg"},
+        {"a.jpg", GetProjUnpackPath() + "Own/", GetProjUnpackPath() + "Own/a.jpg"},
+        {secret, "/", {}},
+    };
+    for (const auto& [stored, folder, path] : cases) {
+        const CVxString resolved = ResolveStoredPath(stored, folder);
+        if (path.IsEmpty() && !stored.IsEmpty()) {
+            EXPECT_TRUE(IsUnresolvedPath(resolved)) << stored << " from " << folder << ": " << resolved;
+            EXPECT_FALSE(QFile::exists(resolved.ToQString())) << stored;
+            EXPECT_EQ(MakeRelativePath(resolved, disk.Path()), stored);
+            EXPECT_EQ(ResolveStoredPath(resolved, folder), resolved);
+        } else {
+            EXPECT_EQ(resolved, path) << stored << " from " << folder;
+        }
+    }
+
+    AllowChosenFile(secret);
+    EXPECT_EQ(ResolveStoredPath(secret, ""), secret);
+    EXPECT_EQ(ResolveStoredPath("link.jpg", own), own + "link.jpg");
+    EXPECT_TRUE(IsUnresolvedPath(ResolveStoredPath("/etc/shadow", own)));
+}
+
 TEST_F(Folders, FindsAFreeNameWhenEveryDrawIsTaken)
 {
     struct : CVxFakeAppHelper {

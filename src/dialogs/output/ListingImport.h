@@ -69,6 +69,7 @@ struct CVxListingImport {
 struct CVxListingImportResult {
     bool Opened = false;
     int Count = 0;
+    bool OutOfMemory = false; ///< Then nothing was imported.
 };
 
 /// Makes one object per line that has a field: on the current floor, or appended to the user library, whose sizes

@@ -110,9 +110,11 @@ QImage MakePlaceholderIcon(const QString& path)
 QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop)
 {
     CVxProject project;
-    // An unreadable file leaves a new project, which is drawn like any other.
-    (void)project.LoadFromFile(
-        path, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles | EVxLoadFlag::LeaveFilesInPlace);
+    // An unreadable file leaves a new project, which is drawn like any other. A compressed project carries its
+    // textures, which the plan shows; its models and sounds stay packed.
+    (void)project.LoadFromFile(path, false,
+                               EVxLoadFlag::NoVersionWarning | EVxLoadFlag::EmbeddedPicturesOnly |
+                                   EVxLoadFlag::LeaveFilesInPlace);
     CVxFloor& floor = project.GetCurrentFloor();
     floor.Walls.UpdateCorners();
     CVxRoomModel rooms;

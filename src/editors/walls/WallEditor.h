@@ -85,6 +85,8 @@ public:
     bool CancelAction(bool forAnotherAction) override;
     EVxWallTool GetTool() const { return m_tool; }
     void SetTool(EVxWallTool tool);
+    /// A wall, a wall polygon or a floor opening is under way.
+    bool IsDrawing() const;
 
     // The selected element (WallEditorSelection.cpp)
 
@@ -202,6 +204,8 @@ private:
     CVxWallElement FindOpeningAt(const CVxPoint& point) const;
     CVxWallElement FindElementToDrag(const CVxPoint& point);
     CVxWallElement FindElementForMenu(const CVxPoint& point);
+    /// What a double click opens the dialog of: a control point or curve under a moving handle, a wall, a box opening.
+    CVxWallElement FindElementToOpen(const CVxPoint& point);
     /// The edge of a polygonal opening on which the point lies, or -1.
     int FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const;
     bool ShowContextMenu(const CVxPoint& point);
@@ -227,7 +231,6 @@ private:
 
     // WallEditorDrawing.cpp
     bool IsWaitingForFirstPoint() const;
-    bool IsDrawing() const;
     std::optional<CVxPoint> SnapToHandle(const CVxPoint& point);
     /// The handle or the place on a wall that attracts the point.
     std::optional<CVxPoint> SnapDrawingPoint(const CVxPoint& point);

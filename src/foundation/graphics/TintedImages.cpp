@@ -5,6 +5,10 @@
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,12 +31,38 @@ struct HashOfLook {
     }
 };
 
+/// Which file a texture path named when a picture was painted from it: none, or one of a size and time.
+struct TextureStamp {
+    qint64 Size = -1;
+    qint64 Modified = 0;
+
+    static TextureStamp Of(const CVxString& path)
+    {
+        if (path.IsEmpty())
+            return {};
+        const QFileInfo file(path.ToQString());
+        return file.isFile() ? TextureStamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : TextureStamp();
+    }
+    bool operator==(const TextureStamp& other) const { return Size == other.Size && Modified == other.Modified; }
+};
+
+/// The textures that a picture of the appearance is painted from.
+using TextureStamps = std::array<TextureStamp, 2>;
+
+TextureStamps StampTextures(const CVxAppearance& appearance)
+{
+    return {TextureStamp::Of(appearance.Main.TexturePath), TextureStamp::Of(appearance.Second.TexturePath)};
+}
+
 struct TintedImage {
     CVxString Path;
     /// What painting the picture made of the appearance's tile height.
     double TileHeight = 0;
     /// Stands in for a file that could not be written, so that the plan does not try again at every repaint.
     CVxBitmapRef Unsaved;
+    /// A picture painted while a texture was missing, or from another file at the same path (a project opened
+    /// after a thumbnail unpacked one of the same name), is no picture of the texture there now.
+    TextureStamps Textures;
 };
 
 /// The generated pictures of the whole process, which the thumbnail threads share with the GUI thread.
@@ -40,9 +70,12 @@ class TintedImageList {
 public:
     std::optional<TintedImage> Find(const CVxAppearance& appearance) const
     {
+        const TextureStamps textures = StampTextures(appearance); // Outside the lock: it asks the disk.
         const std::lock_guard lock(m_mutex);
         const auto found = m_images.find(appearance);
-        return found == m_images.end() ? std::nullopt : std::optional(found->second);
+        if (found == m_images.end() || found->second.Textures != textures)
+            return std::nullopt;
+        return found->second;
     }
 
     void Register(const CVxAppearance& appearance, const TintedImage& image)
@@ -98,7 +131,7 @@ CVxBitmapRef LoadRegisteredPicture(CVxAppearance& appearance, bool for2D)
 
 void RegisterTintedImage(const CVxAppearance& appearance, const CVxString& path)
 {
-    TintedImages().Register(appearance, {path, appearance.TileHeight, nullptr});
+    TintedImages().Register(appearance, {path, appearance.TileHeight, nullptr, StampTextures(appearance)});
 }
 
 CVxString FindTintedImage(const CVxAppearance& appearance)
@@ -134,10 +167,11 @@ CVxBitmapRef MakeAppearanceFillBitmap(CVxAppearance& appearance, bool for2D)
         return known;
 
     const CVxAppearance asAsked = appearance;
+    const TextureStamps textures = StampTextures(appearance); // Before painting, which may find a file missing.
     const CVxTilePicture picture = PaintTilePicture(appearance);
     if (picture.IsGenerated) {
         const CVxBitmapRef unsaved = appearance.SaveTintedImage(*picture.Bitmap) ? nullptr : picture.Bitmap;
-        const TintedImage image{appearance.TintedImage, appearance.TileHeight, unsaved};
+        const TintedImage image{appearance.TintedImage, appearance.TileHeight, unsaved, textures};
         TintedImages().Register(appearance, image);
         TintedImages().Register(asAsked, image); // Copies in the undo history still have the open tile height.
     }

@@ -23,9 +23,21 @@ enum class EVxLoadFlag {
     SkipParts = 4,
     /// Files that a project refers to are used where they lie, not copied into its work folder; for a look only.
     LeaveFilesInPlace = 8,
+    /// Of the embedded files of a compressed file only the pictures are unpacked, which a plan may show.
+    EmbeddedPicturesOnly = 16,
 };
 Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)
+
+/// Why a file could not be read, for the message that refuses it.
+enum class EVxReadFailure {
+    None,
+    Unreadable, ///< Missing, or not ours to read.
+    Damaged,    ///< Cut short, garbled, or no file of this program.
+    TooLarge,   ///< An entry larger than it declares, or than any real file of its kind.
+    NoSpace,    ///< Unpacking it would leave the device too little room.
+    NoMemory,
+};
 
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no
 /// comments, and raw bytes may follow a key line.
@@ -72,14 +84,21 @@ public:
     qint64 ReadData(qint64 count, char* memory);
     /// False when the bytes are not all there or cannot be written; no file is left then.
     [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path);
-    /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`.
-    [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData);
+    /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`; `tooLarge` tells when it
+    /// would have inflated to more, which is then not written.
+    [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData,
+                                         bool* tooLarge = nullptr);
 
     CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
     int FileVersion = 0;    ///< Stored by the client that reads the header.
     EVxUnit FileUnit = EVxUnit::Centimetre;
     EVxLoadKind LoadKind = EVxLoadKind::Default;
     EVxLoadFlags LoadFlags;
+    /// Set by whatever gave up on the file.
+    EVxReadFailure Failure = EVxReadFailure::None;
+    /// Told the bytes read and the file's size as the reading passes each mebibyte, and after each container entry.
+    std::function<void(qint64 done, qint64 total)> OnProgress;
+    void ReportProgress() const;
 
 protected:
     /// A reader without a file, whose only chunk is `text`.

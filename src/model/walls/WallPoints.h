@@ -26,8 +26,7 @@ inline CVxPoint RoundedToHundredths(const CVxPoint& point)
 
 inline CVxPoint RoundedToProject(CVxPoint point)
 {
-    RoundPosition(point);
-    return point;
+    return RoundPosition(point);
 }
 
 /// With y negated when `vertical`, else x. Subtracting keeps a 0 from becoming -0.

@@ -5,6 +5,7 @@
 #include "dialogs/project/ThumbFileSystemModel.h"
 #include "foundation/system/Folders.h"
 #include "model/parts/LibraryObjectIds.h"
+#include "model/project/PrintSetup.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
@@ -282,6 +283,69 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
     EXPECT_FALSE(QDir(unpacked).isEmpty());
     // The readers made theirs, for the compressed files, and removed them again.
     EXPECT_THAT(QDir(GetProjUnpackPath().ToQString()).entryList({"house*"}, QDir::Dirs), ElementsAre("house0.vnp"));
+}
+
+TEST_F(ProjectBrowser, ProjectOpenedFromItIsPaintedAndPrintedAsAPlainOpenDoes)
+{
+    // The thumbnail and the project opened after it unpack the floor's texture to the same path in turn.
+    QImage wood(16, 16, QImage::Format_RGB32);
+    wood.fill(QColor(140, 90, 40));
+    const QString texture = folder.Path("wood.png").ToQString();
+    ASSERT_TRUE(wood.save(texture));
+    CVxProject house = MakeFurnishedHouse();
+    for (CVxRoomDef& room : house.GetCurrentFloor().FloorPlanDef.Rooms) {
+        room.FloorAppear.Main.TexturePath = texture;
+        room.FloorAppear.Tiling = EVxTiling::On;
+        room.FloorAppear.TileWidth = 40;
+        room.FloorAppear.Pattern = EVxTilePattern::Bricks;
+    }
+    WriteProject("house.vnp", house);
+    ASSERT_TRUE(QFile::remove(texture));
+
+    CVxPrintSetup setup;
+    setup.PaperWidth = 500;
+    setup.PaperHeight = 400;
+    setup.ResolutionX = setup.ResolutionY = 127;
+    setup.PageBorder = 1;
+    setup.NoteLineHeight = 16;
+    setup.PrintScale = 50;
+    setup.MultiPage = setup.DrawScale = true;
+    const auto paintAndPrint = [&] {
+        EXPECT_TRUE(doc.OpenProject(folder.Path("house.vnp")));
+        CVxTestCanvas plan(600, 400);
+        doc.PaintPlan(plan.DC(), 0, 0, {0, 0, 600, 400}, EVxDrawFlag::Textures);
+        CVxPrintSetup page = setup;
+        page.LoadProjectSettings();
+        EXPECT_TRUE(page.ComputePages());
+        CVxTestCanvas printed(500, 400);
+        doc.PrintPage(printed.DC(), 0, page);
+        doc.CloseProject();
+        return std::pair(plan.Image, printed.Image);
+    };
+    const auto plain = paintAndPrint();
+    const auto countWood = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(140, 90, 40);
+        }
+        return count;
+    };
+    ASSERT_GT(countWood(plain.first), 1000);
+    ASSERT_GT(countWood(plain.second), 1000);
+    DeleteTintedTextureImages(); // As a new run of the program starts.
+
+    Open();
+    ASSERT_TRUE(IsListed({"house.vnp"}));
+    ASSERT_TRUE(WaitFor([&] { return HasThumbnail("house.vnp"); }));
+    const QImage thumbnail =
+        GetIconCache()->FindThumbnail(folder.Path("house.vnp").ToQString()).pixmap(kThumbnailSize).toImage();
+    EXPECT_GT(countWood(thumbnail.convertToFormat(QImage::Format_ARGB32)), 100);
+    dialog.reset();
+
+    const auto browsed = paintAndPrint();
+    EXPECT_TRUE(browsed.first == plain.first);
+    EXPECT_TRUE(browsed.second == plain.second);
 }
 
 TEST_F(ProjectBrowser, ClosesAtOnceWhileManyFilesWait)
