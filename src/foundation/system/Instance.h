@@ -23,3 +23,11 @@ using CVxCopyCheck = std::function<bool(const CVxString& path)>;
 [[nodiscard]] CVxString GetAutoSaveFileName();
 /// The autosave copy is written under its path with this behind it, and then moved into place.
 inline constexpr char kAutoSaveNewSuffix[] = ".new";
+
+/// Notes that this instance is opening the project, until ClearOpeningNote, so that a start after a crash on the way
+/// does not open it again by itself. False when the note could not be written.
+[[nodiscard]] bool NoteOpening(const CVxString& path);
+void ClearOpeningNote();
+/// The project that an instance was opening when it ended, or an empty text; its note is gone afterwards. Asked before
+/// this instance notes anything.
+CVxString TakeInterruptedOpening();
