@@ -203,7 +203,9 @@ private:
     void AskForLanguageAndCountry();
 
     EOpenResult TryOpenProjectFile(const CVxString& path, bool atStartUp);
-    bool OfferAutoSaveRecovery();
+    bool OfferInterruptedProject(const CVxString& path, const CVxString& autoSaveCopy);
+    bool OfferAutoSaveRecovery(const CVxString& copy);
+    bool OpenAutoSaveCopy(const CVxString& copy);
     void OfferObjectImport(const CVxString& path);
     void OnOpenedFileChangedOnDisk();
     void OfferReload();

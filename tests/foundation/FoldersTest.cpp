@@ -32,6 +32,11 @@ protected:
 
     bool Exists(const CVxString& name) const { return QFile::exists(m_local.Path(name).ToQString()); }
 
+    QStringList GetOpeningNotes() const
+    {
+        return QDir(m_local.Path("locks").ToQString()).entryList({"*.opening"}, QDir::Files);
+    }
+
     const CVxTestFolder m_local;
 };
 
@@ -257,4 +262,20 @@ TEST_F(Folders, LogKeepsOneOldGeneration)
     EXPECT_EQ(ReadFileBytes(m_local.Path("vnerrlog.old.txt")), "old");
     EXPECT_THAT(ReadFileBytes(path).toStdString(),
                 testing::MatchesRegex("[-0-9]{10} [:0-9]{8} \\| file 3\n.{19} \\|  ---debug message too long--- \n"));
+}
+
+TEST_F(Folders, OnlyTheNoteOfAnInstanceThatEndedWhileOpeningIsTaken)
+{
+    m_local.Write("locks/instance7.opening", "[Opening]\nFile=/plans/a.vnp\n");
+    {
+        const CVxFileStream running = HoldLock("instance7.lock");
+        EXPECT_EQ(TakeInterruptedOpening(), "");
+    }
+    EXPECT_EQ(TakeInterruptedOpening(), "/plans/a.vnp");
+    EXPECT_EQ(TakeInterruptedOpening(), "") << "taken once";
+
+    ASSERT_TRUE(NoteOpening("/plans/b.vnp"));
+    EXPECT_EQ(GetOpeningNotes().size(), 1);
+    ClearOpeningNote();
+    EXPECT_EQ(GetOpeningNotes().size(), 0);
 }

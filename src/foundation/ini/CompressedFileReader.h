@@ -30,18 +30,18 @@ public:
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
 
     /// Whether the entry is a project or library text. The last such entry is the owner's.
-    bool IsMainEntry() const;
+    [[nodiscard]] bool IsMainEntry() const;
     /// Empty unless the entry was extracted whole.
-    const CVxString& GetExtractedPath() const { return m_extractedPath; }
+    [[nodiscard]] const CVxString& GetExtractedPath() const { return m_extractedPath; }
     /// Whether the entry's data lies within the file. If not, whatever should have followed is lost too.
-    bool IsComplete() const { return m_isComplete; }
+    [[nodiscard]] bool IsComplete() const { return m_isComplete; }
     /// Why the whole container must be refused; None for an entry that was extracted or may be missed.
-    EVxReadFailure GetFailure() const { return m_failure; }
+    [[nodiscard]] EVxReadFailure GetFailure() const { return m_failure; }
 
 private:
     void ReadEntryData(int storedSize, CVxIniFileReader& reader);
     /// Refuses an entry beyond a ceiling or the space left before anything of it is written.
-    EVxReadFailure CheckSize(qint64 size) const;
+    [[nodiscard]] EVxReadFailure CheckSize(qint64 size) const;
 
     CVxString m_targetFolder;
     const CVxUnpackLimits& m_limits;

@@ -15,4 +15,4 @@
 [[nodiscard]] bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize = -1,
                                      bool* tooLarge = nullptr);
 /// The same in memory. A damaged stream gives the bytes before the damage; one of more than `maxSize` bytes nothing.
-std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);
+[[nodiscard]] std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);

@@ -54,12 +54,12 @@ public:
     explicit CVxIniFileReader(const CVxString& path, int codePage = kCodePageUtf8);
     virtual ~CVxIniFileReader() = default;
 
-    bool IsOpen() const { return m_file != nullptr; }
-    const CVxString& GetPath() const { return m_path; }
+    [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
+    [[nodiscard]] const CVxString& GetPath() const { return m_path; }
     /// The base of relative paths, ending in "/".
-    CVxString GetFolder() const { return m_path.GetFolder(); }
+    [[nodiscard]] CVxString GetFolder() const { return m_path.GetFolder(); }
     /// Kept for the clients; values are decoded as UTF-8 regardless.
-    int GetCodePage() const { return m_codePage; }
+    [[nodiscard]] int GetCodePage() const { return m_codePage; }
     void SetCodePage(int codePage) { m_codePage = codePage; }
 
     bool SkipToFirstSection() { return ReadSection(nullptr); }
@@ -74,11 +74,11 @@ public:
     /// `client` is not owned, and is asked first by ResolvePath.
     void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
     /// The usable form of a path stored in this file.
-    CVxString ResolvePath(const CVxString& stored) const;
+    [[nodiscard]] CVxString ResolvePath(const CVxString& stored) const;
 
     // The raw bytes that follow the line read last. Each operation leaves the reader behind them, whatever its result.
 
-    qint64 GetBytesLeft() const { return m_size - GetOffset(); }
+    [[nodiscard]] qint64 GetBytesLeft() const { return m_size - GetOffset(); }
     void SkipData(qint64 count);
     /// Answers the number of bytes copied.
     qint64 ReadData(qint64 count, char* memory);
@@ -105,7 +105,7 @@ protected:
     CVxIniFileReader(int codePage, QByteArray text);
 
 private:
-    qint64 GetOffset() const { return m_chunkOffset + m_position; }
+    [[nodiscard]] qint64 GetOffset() const { return m_chunkOffset + m_position; }
     void DetectByteOrderMark();
     bool ReadNextChunk();
     int PeekUnit();
