@@ -1,4 +1,5 @@
-// A container read on its own: every entry unpacked into a folder of the process, and nothing outside it.
+// A container read on its own: every entry unpacked into a folder of the process, nothing outside it, and nothing
+// left when it is refused.
 #include "FuzzSupport.h"
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/ini/IniFileReader.h"
@@ -44,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(TargetFolder().ToQString());
     {
         CVxIniFileReader reader(path);
-        if (reader.IsOpen() && reader.SkipToFirstSection())
-            (void)ExtractContainer(reader, TargetFolder());
+        // A container that is refused takes back whatever it unpacked.
+        if (reader.IsOpen() && reader.SkipToFirstSection() && ExtractContainer(reader, TargetFolder()).IsEmpty() &&
+            !QDir(TargetFolder().ToQString()).isEmpty())
+            std::abort();
     }
     CheckNothingClimbedOut();
     return 0;

@@ -23,7 +23,8 @@ void UpdateSelectionCommands(CVxMainToolbar& toolbar, const CVxAppDoc& doc, int 
     const bool terrain = doc.IsModeActive(Mode::Terrain);
     const bool hasClipboard = !wall && !side && !terrain;
     Enable(toolbar, {Cmd::Cut, Cmd::Copy}, hasClipboard && selected > 0);
-    Enable(toolbar, {Cmd::Paste}, hasClipboard);
+    // The wall editor copies from its context menu only, and pastes the walls and openings that it copied.
+    Enable(toolbar, {Cmd::Paste}, hasClipboard || wall);
     Enable(toolbar, {Cmd::EditFromSide}, !side && selected > 0);
     Enable(toolbar, {Cmd::SelectAll},
            terrain ? doc.ActiveEditor->IsCommandEnabled(Cmd::SelectAll)

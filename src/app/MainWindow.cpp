@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QtEvents>
+#include <tuple>
 
 namespace {
 
@@ -157,7 +158,8 @@ void CVxMainWindow::WriteOptions() const
     options.LastVersion = kFileVersion;
     options.Language = CVxLocalize::GetInstance().GetLanguageID();
     StoreWindowGeometry();
-    options.Save();
+    // On the way out nobody is left to tell, and a failed write keeps the old options file whole.
+    std::ignore = options.Save();
 }
 
 void CVxMainWindow::showEvent(QShowEvent* event)

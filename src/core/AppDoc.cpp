@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
+#include "foundation/system/AtomicFile.h"
 #include "foundation/system/GuiThread.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
@@ -51,14 +52,15 @@ void AdoptOpenedFile(CVxAppDoc& doc, const CVxString& path)
 {
     if (path == GetAutoSaveFileName())
         return;
-    doc.AddRecentFile(path);
     if (doc.IsSample(path)) {
+        doc.AddRecentFile(path);
         doc.SetDefaultSkyBox();
         return;
     }
     doc.FilePath = path;
     doc.FileWatcher.Watch(path);
     CVxOptions::GetInstance()->LastOpenFolder = path.GetFolder();
+    doc.AddRecentFile(path);
 }
 
 void ShowOpenedProject()
@@ -165,12 +167,19 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 {
     // A reload passes FilePath, which closing empties.
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
+    // Loaded aside, so that a file that is refused leaves the open project as it was.
+    CVxProject opened;
+    IVxAppHelperCallback& helper = GetAppHelper();
+    const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
+    helper.ShowLoadProgress(100);
+    if (!loaded) {
+        ReportOpenFailure(file, opened.GetLoadFailure());
+        return false;
+    }
     CloseProject();
-    const bool loaded = Project.LoadFromFile(file);
-    if (loaded)
-        AdoptOpenedFile(*this, file);
-    else
-        NewProject();
+    RemoveStaleTemporaryFiles(file.GetFolder());
+    Project = std::move(opened);
+    AdoptOpenedFile(*this, file);
 
     Project.RecalcWalls();
     RebuildRooms();
@@ -182,9 +191,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
     if (!atStartUp)
         ShowOpenedProject();
-    if (!loaded)
-        ReportOpenFailure(file);
-    return loaded;
+    return true;
 }
 
 void CVxAppDoc::OnWallsRearranged(const CVxFloor& floor)

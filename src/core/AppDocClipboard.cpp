@@ -1,8 +1,11 @@
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "core/SelectedParts.h"
 #include "foundation/ini/IniWriter.h"
 #include "model/parts/PartLoader.h"
 #include "model/project/UnitReader.h"
+
+#include <new>
 
 namespace {
 
@@ -113,7 +116,13 @@ void CVxAppDoc::PasteText(const CVxString& text)
     if (ActiveEditor && ActiveEditor->PasteText(text))
         return;
     const CVxString projectId = Project.WorkFolder.GetPath();
-    auto [origin, parts] = ReadClipboard(text, Project);
+    ClipboardContent content;
+    try {
+        content = ReadClipboard(text, Project);
+    } catch (const std::bad_alloc&) {
+        return ReportOutOfMemory();
+    }
+    auto& [origin, parts] = content;
     if (parts.empty())
         return;
 
@@ -122,8 +131,15 @@ void CVxAppDoc::PasteText(const CVxString& text)
     DeselectAll(false);
     CVxFloor& floor = GetFloor();
     const double unitFactor = ConvertUnits(1, origin.Unit.value_or(Project.Unit), Project.Unit);
-    for (CVxPart& part : parts)
-        AddPastedPart(floor, std::move(part), unitFactor);
+    const int firstSlot = floor.Parts.GetSlotCount();
+    try {
+        for (CVxPart& part : parts)
+            AddPastedPart(floor, std::move(part), unitFactor);
+    } catch (const std::bad_alloc&) {
+        for (int slot = firstSlot; slot < floor.Parts.GetSlotCount(); ++slot)
+            floor.Parts[slot].Used = false;
+        return ReportOutOfMemory();
+    }
     SelectedIndex = GetFirstSelectedIndex();
     OnSelectionChanged();
 

@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
+#include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 
@@ -12,6 +13,13 @@ constexpr char kDocumentsMarker[] = "$DOCS$/";
 bool IsRecentFileNumber(int number)
 {
     return number >= 0 && number < CVxOptions::kRecentFileCount;
+}
+
+/// The recent files are what the next start opens, after a crash as well.
+void StoreRecentFiles()
+{
+    if (!CVxOptions::GetInstance()->SaveRecentFiles())
+        DebugLog("The recent files could not be stored\n");
 }
 
 CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
@@ -51,11 +59,12 @@ void CVxAppDoc::AddRecentFile(const CVxString& path)
     // The last entry gives way, whether it is this file or the oldest one.
     const auto replaced = std::find_if(recent.begin(), recent.end() - 1,
                                        [&](const CVxString& entry) { return entry.EqualsNoCase(stored); });
-    if (replaced == recent.begin())
-        return;
-    std::move_backward(recent.begin(), replaced, replaced + 1);
-    recent.front() = stored;
-    GetAppHelper().UpdateRecentFilesMenu();
+    if (replaced != recent.begin()) {
+        std::move_backward(recent.begin(), replaced, replaced + 1);
+        recent.front() = stored;
+        GetAppHelper().UpdateRecentFilesMenu();
+    }
+    StoreRecentFiles();
 }
 
 CVxString CVxAppDoc::GetRecentFile(int number) const
@@ -80,4 +89,5 @@ void CVxAppDoc::RemoveRecentFile(int number)
     std::move(recent.begin() + number + 1, recent.end(), recent.begin() + number);
     recent.back().Empty();
     GetAppHelper().UpdateRecentFilesMenu();
+    StoreRecentFiles();
 }

@@ -31,7 +31,7 @@ void MigrateUserLibrary(const CVxString& appFolder)
 void SaveUserObjects(CVxUserLibrary& library)
 {
     if (!library.SaveUserLib())
-        ReportSaveFailure();
+        ReportUserLibrarySaveFailure(!library.MaySave(), CVxUserLibrary::GetUserLibPath());
     GetAppHelper().RefreshLibraryPanel(false);
 }
 
@@ -67,6 +67,7 @@ CVxProject MakeShowroom(CVxPart object)
 void CVxAppDoc::InitObjectLibrary()
 {
     const CVxString documents = GetUserDocsPath();
+    SetProgramFolder(AppFolder);
     SetBaseFolder(AppFolder + "textures");
     DebugLog("InitObjectLibrary - after GetUserDocsPath(), it is %s\n", documents);
     MigrateUserLibrary(AppFolder);

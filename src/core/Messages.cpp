@@ -16,10 +16,44 @@ void ReportSaveFailure()
         Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
-void ReportOpenFailure(const CVxString& path)
+void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 {
-    const CVxString reason =
-        Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
+    const CVxString damaged = Localize("Messages", 340, "The file is damaged or is not a file of this program.");
+    CVxString reason;
+    switch (failure) {
+    case EVxReadFailure::None:
+    case EVxReadFailure::Unreadable:
+        reason = Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
+        break;
+    case EVxReadFailure::Damaged:
+        reason = damaged;
+        break;
+    case EVxReadFailure::TooLarge:
+        reason =
+            damaged + "\n" +
+            Localize("Messages", 341, "It unpacks to a file larger than it declares or than any real project holds.");
+        break;
+    case EVxReadFailure::NoSpace:
+        reason = Localize("Messages", 342, "Unpacking it would leave too little free space on the disk.");
+        break;
+    case EVxReadFailure::NoMemory:
+        reason = Localize("Messages", 343, "There is not enough memory to read it.");
+        break;
+    }
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
+}
+
+void ReportOutOfMemory()
+{
+    GetAppHelper().MessageBox(Localize("Messages", 343, "There is not enough memory to read it."),
+                              Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
+}
+
+void ReportUserLibrarySaveFailure(bool unreadable, const CVxString& libraryPath)
+{
+    CVxString text = Localize("UserLibEditDlg", 30, "The library could not be saved:") + "\n" + libraryPath;
+    if (unreadable)
+        text += "\n" + Localize("Messages", 344, "It cannot be read, so it is kept as it is.");
+    GetAppHelper().MessageBox(text, Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }

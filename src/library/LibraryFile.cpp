@@ -68,7 +68,7 @@ CVxLibraryFile::Setup CVxLibraryFile::ReadSetup(CVxIniFileReader& reader)
 
     reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
         if (key == "FileVersion")
-            reader.FileVersion = ParseIniInt(value);
+            reader.FileVersion = ParseFileVersion(value).value_or(kFileVersion);
         else if (key == "LibName")
             LibName = value;
         else if (key == "LibVersion")
@@ -161,7 +161,7 @@ CVxString CVxLibraryFile::PrepareEmbeddedFile(const CVxString& path)
 bool IsLibraryMedia(const CVxString& path)
 {
     const QFileInfo file(path.ToQString());
-    return file.isFile() && IsPictureModelOrSound(file.canonicalFilePath());
+    return !IsUrl(path) && file.isFile() && IsPictureModelOrSound(file.canonicalFilePath());
 }
 
 CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader)

@@ -3,6 +3,8 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -39,28 +41,44 @@ CVxTextureLibItem ReadItem(CVxIniFileReader& reader, bool isProduct)
     return item;
 }
 
-/// Appends the page that the reader stands at, below its parent if it names one.
-CVxTextureLibPage& ReadPage(CVxIniFileReader& reader, std::vector<CVxTextureLibPage>& pages)
-{
-    CVxTextureLibPage page;
-    CVxString parentName;
-    reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
-        if (key == "Name")
-            page.Name = value;
-        else if (key == "NameItem")
-            page.NameItem = ParseIniInt(value);
-        else if (key == "ParentPage")
-            parentName = value;
-        else if (key == "Manufacturer" && ParseIniBool(value))
-            page.Kind = EVxTexturePageKind::Manufacturer;
-    });
+/// The pages read so far, with the top-level ones by name: a library may hold a great many.
+class PageTree {
+public:
+    explicit PageTree(std::vector<CVxTextureLibPage>& pages) : m_pages(pages) {}
 
-    const auto parent = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.Name == parentName; });
-    if (parentName.IsEmpty() || parent == pages.end())
-        return pages.emplace_back(std::move(page));
-    page.Kind = parent->Kind;
-    return parent->SubPages.emplace_back(std::move(page));
-}
+    /// Appends the page that the reader stands at, below the first top-level page of the name that it gives as its
+    /// parent, if there is one.
+    CVxTextureLibPage& ReadPage(CVxIniFileReader& reader)
+    {
+        CVxTextureLibPage page;
+        CVxString parentName;
+        reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
+            if (key == "Name")
+                page.Name = value;
+            else if (key == "NameItem")
+                page.NameItem = ParseIniInt(value);
+            else if (key == "ParentPage")
+                parentName = value;
+            else if (key == "Manufacturer" && ParseIniBool(value))
+                page.Kind = EVxTexturePageKind::Manufacturer;
+        });
+
+        const auto parent = parentName.IsEmpty() ? m_topLevel.cend() : m_topLevel.constFind(parentName.ToQString());
+        if (parent == m_topLevel.cend()) {
+            // The first of a name stays the parent of the pages that name it.
+            if (!m_topLevel.contains(page.Name.ToQString()))
+                m_topLevel.insert(page.Name.ToQString(), m_pages.size());
+            return m_pages.emplace_back(std::move(page));
+        }
+        CVxTextureLibPage& parentPage = m_pages[*parent];
+        page.Kind = parentPage.Kind;
+        return parentPage.SubPages.emplace_back(std::move(page));
+    }
+
+private:
+    std::vector<CVxTextureLibPage>& m_pages;
+    QHash<QString, size_t> m_topLevel;
+};
 
 } // namespace
 
@@ -72,10 +90,11 @@ std::optional<std::vector<CVxTextureLibPage>> ReadTextureLibraryFile(const CVxSt
         return std::nullopt;
 
     std::vector<CVxTextureLibPage> pages;
+    PageTree tree(pages);
     CVxTextureLibPage* page = nullptr;
     while (!reader.SectionName.IsEmpty()) {
         if (reader.SectionName == "Page")
-            page = &ReadPage(reader, pages);
+            page = &tree.ReadPage(reader);
         else if (reader.SectionName == "Item" && page)
             page->Items.push_back(ReadItem(reader, page->Kind == EVxTexturePageKind::Manufacturer));
         else

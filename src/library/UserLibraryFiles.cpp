@@ -183,11 +183,14 @@ bool CVxUserLibrary::ExportUserLib(const CVxString& path) const
     return MakeUserFile().Save(path, true);
 }
 
-bool CVxUserLibrary::ImportObjectsFromFile(const CVxString& path, int page)
+bool CVxUserLibrary::ImportObjectsFromFile(const CVxString& path, int page, EVxReadFailure* failure)
 {
     CVxProject project;
-    if (!project.LoadFromFile(path))
+    if (!project.LoadFromFile(path)) {
+        if (failure)
+            *failure = project.GetLoadFailure();
         return false;
+    }
     m_unpackFolders.push_back(project.WorkFolder);
 
     const double toCentimetres = ConvertUnits(1, project.Unit, EVxUnit::Centimetre);

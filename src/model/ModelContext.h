@@ -28,22 +28,25 @@ public:
     /// The open project, whose precision rounds every change. Prefer the project at hand where there is one.
     virtual CVxProject& GetProject();
     /// Device pixels per plan unit.
-    virtual double GetZoom() const { return 1; }
+    [[nodiscard]] virtual double GetZoom() const { return 1; }
     /// The side from which the side editor shows the floor; None while the plan is edited.
-    virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
+    [[nodiscard]] virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
     /// The floor's walls were split, merged or sorted; when it is the one shown, the zoom-dependent view data is stale.
     virtual void OnWallsRearranged(const CVxFloor& /*floor*/) {}
 
     /// The localized name; empty when there is none.
-    virtual CVxString GetLibraryObjectName(int /*libObjId*/) const { return {}; }
+    [[nodiscard]] virtual CVxString GetLibraryObjectName(int /*libObjId*/) const { return {}; }
     /// -1 when the library gives no height.
-    virtual double GetLibraryObjectZHeight(int /*libObjId*/) const { return -1; }
-    virtual CVxString GetLibraryObjectModelFile(int /*libObjId*/) const { return {}; }
-    virtual std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int /*libObjId*/) const { return {}; }
+    [[nodiscard]] virtual double GetLibraryObjectZHeight(int /*libObjId*/) const { return -1; }
+    [[nodiscard]] virtual CVxString GetLibraryObjectModelFile(int /*libObjId*/) const { return {}; }
+    [[nodiscard]] virtual std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int /*libObjId*/) const
+    {
+        return {};
+    }
     /// The type of the library page of that name, which is added when missing. Called on the GUI thread only.
     virtual int FindOrAddLibraryPage(const CVxString& /*name*/) { return 0; }
 };
 
-IVxModelContext& GetModelContext();
+[[nodiscard]] IVxModelContext& GetModelContext();
 /// The context is not owned; null brings the default one back.
 void SetModelContext(IVxModelContext* context);

@@ -21,7 +21,7 @@ public:
     GLWidget(const QGLFormat& format, CVx3dViewer* viewer);
     ~GLWidget() override;
 
-    bool IsEngineStarted() const { return m_engineStarted; }
+    [[nodiscard]] bool IsEngineStarted() const { return m_engineStarted; }
     /// False when the engine cannot start.
     [[nodiscard]] bool LoadScene(const CVxString& path);
     /// While on, the widget draws only when the engine asks for it, and lets its clock rest while nothing changes.
@@ -62,10 +62,10 @@ private:
     bool MayDraw();
     void OnPinch(const QPinchGesture& pinch);
 
-    QSize GetDeviceSize() const { return size() * devicePixelRatioF(); }
+    [[nodiscard]] QSize GetDeviceSize() const { return size() * devicePixelRatioF(); }
     /// The engine counts device pixels from the lower left corner.
-    QPoint ToEngine(const QPointF& position) const;
-    QPoint FromEngine(const QPoint& position) const;
+    [[nodiscard]] QPoint ToEngine(const QPointF& position) const;
+    [[nodiscard]] QPoint FromEngine(const QPoint& position) const;
 
     CVx3dViewer& m_viewer;
     QTimer m_clock;

@@ -47,15 +47,15 @@ public:
 
     // Viewpoints, tours and pictures (ViewerViewpoints.cpp)
 
-    int GetViewpointCount() const { return m_viewpointCount; }
+    [[nodiscard]] int GetViewpointCount() const { return m_viewpointCount; }
     /// The one last moved to.
-    int GetCurrentViewpoint() const { return m_currentViewpoint; }
+    [[nodiscard]] int GetCurrentViewpoint() const { return m_currentViewpoint; }
     /// An index beyond either end wraps around to the other.
     void MoveToViewpoint(int index, bool animated);
     /// In the format of the file's extension. A failure leaves the file as it was.
     [[nodiscard]] bool SaveScreenshot(const CVxString& path) const;
     /// A tour or a recording is under way.
-    bool IsBusy() const { return m_run != nullptr; }
+    [[nodiscard]] bool IsBusy() const { return m_run != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,7 +79,7 @@ private:
 
     void SetUpGearMenu();
     /// The switches in the order in which the options keep them.
-    std::vector<QAction*> GetStoredSwitches() const;
+    [[nodiscard]] std::vector<QAction*> GetStoredSwitches() const;
     CVxTextWindow& CreateLogWindow();
     void MenuAntiAliasingClick();
     void MenuWalkingEffectClick();

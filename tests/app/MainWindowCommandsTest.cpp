@@ -15,8 +15,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -51,6 +53,27 @@ TEST_F(MainWindow, CommandsFollowTheSelectionAndTravelThroughTheClipboard)
     ActionOf(Cmd::Copy).trigger();
     ActionOf(Cmd::Paste).trigger();
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(MainWindow, TheWallEditorPastesItsWallsFromTheMenuTheKeysAndTheLongPressMenu)
+{
+    Start();
+    window->ProcessCommand(Cmd::EditWalls);
+    ASSERT_TRUE(doc->IsModeActive(EVxEditingMode::Wall));
+    EXPECT_TRUE(ActionOf(Cmd::Paste).isEnabled());
+    EXPECT_FALSE(ActionOf(Cmd::Cut).isEnabled() || ActionOf(Cmd::Copy).isEnabled());
+
+    const std::vector<CVxWall>& walls = doc->GetFloor().Walls.Walls;
+    QGuiApplication::clipboard()->setText(
+        CVxString::Formatted("[Vintora Wall Editor]\r\nWall1=%s\r\n", walls.at(0).ToText()).ToQString());
+    const size_t before = walls.size();
+    ActionOf(Cmd::Paste).trigger();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QMenu longPress;
+    window->GetToolbar()->AddPasteAction(&longPress);
+    longPress.actions().at(0)->trigger();
+    EXPECT_EQ(walls.size(), before + 3);
+    EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
 }
 
 TEST_F(MainWindow, ObjectsAndLayersAreChosenBySubIndex)
@@ -309,6 +332,31 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(opened.source(), QUrl("https://example.com/setup"));
     EXPECT_EQ(opened.backwardHistoryCount(), 0) << "only a web address is opened";
+}
+
+TEST_F(MainWindow, TheNewVersionsDescriptionShowsNoMoreThanAScreenful)
+{
+    Start();
+    // Of a megabyte each, as large as a download may be.
+    const QByteArray manyLines = QByteArray("News\\n").repeated(170000);
+    const QByteArray oneLine = QByteArray("News ").repeated(200000);
+    for (const QByteArray& description : {manyLines, oneLine}) {
+        const CVxTestWebServer server(
+            CVxTestWebServer::Response("[Version]\nVersionNum=960\nVersionTxt=9.6\nDescription=" + description + "\n"));
+        qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
+        bool shown = false;
+        const CVxDialogAnswers answers({[&](QDialog& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            EXPECT_LE(box.sizeHint().height(), box.screen()->availableGeometry().height());
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("News"));
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("\u2026\n\nDo you want to download it now?"));
+            box.button(QMessageBox::No)->click();
+            shown = true;
+        }});
+        window->CheckForNewVersion();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 30000));
+    }
+    qunsetenv("VINTORA_SERVICE_URL");
 }
 
 TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)

@@ -96,6 +96,23 @@ TEST_F(AppDocLibraryTest, OnlyTheUsersObjectsAreRenamedAndRemoved)
     EXPECT_EQ(helper.Messages.back().Caption, "Error");
 }
 
+TEST_F(AppDocLibraryTest, AnUnreadableUserLibraryIsKeptAndTheMessageSaysSo)
+{
+    const CVxString path = CVxUserLibrary::GetUserLibPath();
+    const QByteArray damaged = "\x89garbage\0\1\2";
+    WriteFileBytes(path, damaged);
+    doc.LoadLibraries();
+    AddUserObject("Stool");
+    helper.Messages.clear();
+
+    doc.RemoveLibraryObject(doc.Library.FindObjectByCaption("Stool"));
+
+    ASSERT_FALSE(helper.Messages.empty());
+    EXPECT_EQ(helper.Messages.back().Text,
+              "The library could not be saved:\n" + path + "\nIt cannot be read, so it is kept as it is.");
+    EXPECT_EQ(ReadFileBytes(path), damaged);
+}
+
 TEST_F(AppDocLibraryTest, ExportedObjectStandsInTheMiddleOfARoom)
 {
     const int desk = AddUserObject("Desk");

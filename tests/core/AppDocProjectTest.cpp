@@ -4,9 +4,13 @@
 #include "support/DocumentTest.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,19 +94,55 @@ TEST_F(AppDocProjectTest, OnlyOrdinaryFilesOpenUnderTheirName)
 TEST_F(AppDocProjectTest, DamagedFileIsReportedAndCannotBeOverwrittenBySave)
 {
     const CVxString path = SaveHouse(folder.Path("house.vnp"));
+    const CVxString flatPath = folder.Path("flat.vnp");
+    ASSERT_TRUE(MakeTwoRoomFlat().SaveToFile(flatPath));
     ASSERT_TRUE(doc.OpenProject(path));
     ASSERT_TRUE(doc.OpenProject(doc.FilePath)) << "reloading";
-    options.Recent = {};
-    WriteFileBytes(path, ReadFileBytes(path).chopped(200));
+    ASSERT_TRUE(doc.OpenProject(flatPath));
+    doc.SetModified(true);
+    const CVxString workFolder = doc.Project.WorkFolder.GetPath();
+    const size_t rooms = doc.RoomModel.Rooms.size();
+    const QByteArray damaged = ReadFileBytes(path).chopped(200);
+    WriteFileBytes(path, damaged);
+    const QStringList unpacked = QDir(GetProjUnpackPath().ToQString()).entryList(QDir::NoDotAndDotDot | QDir::Dirs);
 
+    helper.Messages.clear();
     EXPECT_FALSE(doc.OpenProject(path));
 
+    // The file is there to be read, so the message must not say that it is missing.
     ASSERT_EQ(helper.Messages.size(), 1u);
     EXPECT_EQ(helper.Messages[0].Caption, "Cannot open file");
-    EXPECT_TRUE(doc.FilePath.IsEmpty());
-    EXPECT_FALSE(doc.FileWatcher.IsWatching());
-    EXPECT_EQ(options.Recent[0], "");
-    EXPECT_EQ(doc.RoomModel.Rooms.size(), 1u);
+    EXPECT_EQ(helper.Messages[0].Text, "The file is damaged or is not a file of this program.\n" + path);
+    // The project that was open stays, whole and still to be saved under its own name.
+    EXPECT_EQ(doc.FilePath, flatPath);
+    EXPECT_TRUE(doc.Project.IsModified());
+    EXPECT_EQ(doc.Project.WorkFolder.GetPath(), workFolder);
+    EXPECT_TRUE(QFileInfo::exists(workFolder.ToQString()));
+    EXPECT_EQ(doc.RoomModel.Rooms.size(), rooms);
+    EXPECT_EQ(options.Recent[0], flatPath);
+    EXPECT_EQ(QDir(GetProjUnpackPath().ToQString()).entryList(QDir::NoDotAndDotDot | QDir::Dirs), unpacked);
+    EXPECT_EQ(ReadFileBytes(path), damaged);
+}
+
+TEST_F(AppDocProjectTest, ALongOpenShowsHowFarItHasCome)
+{
+    CVxProject house = MakeFurnishedHouse();
+    house.Comments = QString(3 << 20, 'c');
+    const CVxString plain = folder.Path("plain.vnp");
+    const CVxString packed = folder.Path("packed.vnp");
+    ASSERT_TRUE(house.SaveToFile(plain, false));
+    ASSERT_TRUE(house.SaveToFile(packed));
+    for (const CVxString& path : {plain, packed}) {
+        helper.LoadProgress.clear();
+        ASSERT_TRUE(doc.OpenProject(path));
+        const std::vector<int>& shown = helper.LoadProgress;
+        EXPECT_GE(shown.size(), 4u) << path;
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << path;
+        EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](int percent) { return percent > 0 && percent < 100; }),
+                  1)
+            << path;
+        EXPECT_EQ(shown.back(), 100) << path;
+    }
 }
 
 TEST_F(AppDocProjectTest, FailedSaveKeepsTheFileAndUndoAfterASaveModifies)
@@ -142,6 +182,45 @@ TEST_F(AppDocProjectTest, RecentFilesAreTheLastFourNewestFirst)
     options.Recent[3] = "$DOCS$/flat.vnp";
     EXPECT_EQ(doc.GetRecentFile(3), GetUserDocsPath() + "flat.vnp");
     EXPECT_EQ(doc.GetRecentFile(-1), "");
+}
+
+TEST_F(AppDocProjectTest, OpeningRemovesWhatAKilledSaveLeftInTheFolder)
+{
+    QProcess ended;
+    ended.start("true", QStringList());
+    const QString gone = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
+    const CVxString leftOver = folder.Write("plans/.house.vnp.saving-" + gone + "-aB3dE9", "part of a save");
+    const CVxString elsewhere = folder.Write(".house.vnp.saving-" + gone + "-aB3dE9", "part of a save");
+
+    ASSERT_TRUE(doc.OpenProject(path));
+
+    EXPECT_FALSE(QFile::exists(leftOver.ToQString()));
+    EXPECT_TRUE(QFile::exists(elsewhere.ToQString()));
+}
+
+TEST_F(AppDocProjectTest, RecentFilesAreStoredAsSoonAsAProjectIsOpenedOrSaved)
+{
+    const auto stored = [] {
+        CVxOptions read;
+        read.Load();
+        return read;
+    };
+    // What the user changed elsewhere waits for the end of the program.
+    ASSERT_TRUE(CVxOptions().Save());
+    options.DefLineColor = 0x123456;
+    const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
+    ASSERT_TRUE(doc.OpenProject(path));
+    EXPECT_EQ(stored().Recent[0], path);
+    EXPECT_EQ(stored().LastOpenFolder, folder.Path("plans/"));
+    EXPECT_EQ(stored().DefLineColor, CVxOptions().DefLineColor);
+
+    doc.FilePath = folder.Path("other.vnp");
+    ASSERT_TRUE(doc.SaveProject());
+    EXPECT_THAT(stored().Recent, ElementsAre(folder.Path("other.vnp"), path, "", ""));
+    doc.RemoveRecentFile(0);
+    EXPECT_THAT(stored().Recent, ElementsAre(path, "", "", ""));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
         return writer.Close();
     }
 
-    CVxString Extract(EVxLoadFlags flags = {})
+    CVxString Extract(EVxLoadFlags flags = {}, const CVxUnpackLimits& limits = {})
     {
         m_target.removeRecursively();
         m_target.mkpath(".");
@@ -50,13 +50,16 @@ protected:
         reader.LoadFlags = flags;
         reader.SkipToFirstSection();
         reader.ReadSection(nullptr);
-        return ExtractContainer(reader, m_folder.Path("out/"));
+        const CVxString text = ExtractContainer(reader, m_folder.Path("out/"), limits);
+        m_failure = reader.Failure;
+        return text;
     }
 
     CVxString GetExtractedNames() const { return QDir(m_target.path()).entryList(QDir::Files).join(' '); }
 
     const CVxTestFolder m_folder;
     const CVxString m_path = m_folder.Path("home.vnp");
+    EVxReadFailure m_failure = EVxReadFailure::None; ///< Of the last Extract.
 
 private:
     bool WriteContainerHeader(FILE* file) override
@@ -136,11 +139,14 @@ TEST_F(Container, SurvivesDamageAndMalice)
         {"escaping name", Entry("Name=../escaped", "x") + Entry("Name=..\\x", "x") + main, true, "p.vnp"},
         {"nameless entry", Entry("", Entry("Name=hidden", "x")) + main, true, "p.vnp"},
         {"corrupt picture", Entry("Name=a.bmp\r\nUncpSize=4", "junk") + main, true, "p.vnp"},
-        {"bomb", Entry("Name=a.bmp\r\nUncpSize=-1", Deflated(QByteArray(1 << 20, 0))) + main, true, "p.vnp"},
+        {"bomb", Entry("Name=a.bmp\r\nUncpSize=-1", Deflated(QByteArray(1 << 20, 0))) + main, false, ""},
         {"short main text", Entry("Name=p.vnp\r\nUncpSize=5", Deflated("text")), false, ""},
         {"unfinished stream", Entry("Name=p.vnp\r\nUncpSize=4", Deflated("text").chopped(2)), false, ""},
-        {"corrupt after a linked project", main + Entry("Name=q.vnp\r\nUncpSize=4", "junk"), false, "p.vnp"},
+        {"corrupt after a linked project", main + Entry("Name=q.vnp\r\nUncpSize=4", "junk"), false, ""},
         {"cut file", main.chopped(8), false, ""},
+        {"two files in one section, then cut",
+         "[File]\r\nName=a.jpg\r\nDataSize=1\r\nx\r\nName=b.jpg\r\nDataSize=1\r\ny\r\n\r\n" + main.chopped(8), false,
+         ""},
         {"negative size", "[File]\r\nName=a\r\nDataSize=-30\r\n" + main, false, ""},
     };
     for (const auto& [what, entries, loads, extracted] : cases) {
@@ -164,4 +170,52 @@ TEST_F(Container, FailedSaveLeavesTheOldFileWhole)
         EXPECT_FALSE(Save({picture})) << name;
     }
     EXPECT_EQ(ReadFileBytes(m_path), "old");
+}
+
+TEST_F(Container, StopsAtTheFirstEntryBeyondItsLimitsAndTakesBackWhatItUnpacked)
+{
+    const QByteArray text = "[Room]\r\nWidth=3\r\n";
+    const QByteArray main = Entry("Name=p.vnp\r\nUncpSize=" + QByteArray::number(text.size()), Deflated(text));
+    const QByteArray photo = Entry("Name=a.jpg", QByteArray(600, 'j'));
+    const QByteArray bitmap = Entry("Name=b.bmp\r\nUncpSize=600", Deflated(QByteArray(600, 'b')));
+    const QByteArray bomb = Entry("Name=c.bmp\r\nUncpSize=600", Deflated(QByteArray(1 << 24, 0)));
+    const auto limits = [](qint64 text, qint64 file, qint64 space) {
+        CVxUnpackLimits limits;
+        limits.TextCeiling = text;
+        limits.FileCeiling = file;
+        limits.Space = space;
+        return limits;
+    };
+    using Failure = EVxReadFailure;
+    const struct {
+        const char* What;
+        QByteArray Entries;
+        CVxUnpackLimits Limits;
+        Failure Expected;
+    } cases[] = {
+        {"all within", photo + bitmap + main, limits(100, 600, 1200 + text.size()), Failure::None},
+        {"text above its ceiling", photo + main, limits(text.size() - 1, 600, 10000), Failure::TooLarge},
+        {"picture above its ceiling", photo + bitmap + main, limits(100, 599, 10000), Failure::TooLarge},
+        {"inflates beyond its size", photo + bomb + main, limits(100, 1 << 30, qint64(1) << 40), Failure::TooLarge},
+        {"beyond the space", photo + bitmap + main, limits(100, 600, 1199), Failure::NoSpace},
+        {"text beyond the space", photo + bitmap + main, limits(100, 600, 1200), Failure::NoSpace},
+        {"only the text is wanted", photo + bitmap + main, limits(100, 600, text.size()), Failure::None},
+    };
+    for (const auto& [what, entries, limits, expected] : cases) {
+        WriteFileBytes(m_path, "[Room]\r\n\r\n" + entries);
+        const bool skip = QByteArray(what).startsWith("only");
+        const CVxString text = Extract(skip ? EVxLoadFlag::SkipEmbeddedFiles : EVxLoadFlags(), limits);
+        EXPECT_EQ(m_failure, expected) << what;
+        EXPECT_EQ(text.IsEmpty(), expected != Failure::None) << what;
+        if (expected != Failure::None) {
+            EXPECT_EQ(GetExtractedNames(), "") << what;
+        }
+    }
+    EXPECT_EQ(GetExtractedNames(), "p.vnp");
+
+    // Without a given space the device's is asked; a margin larger than a small device still leaves it usable.
+    WriteFileBytes(m_path, "[Room]\r\n\r\n" + photo + main);
+    CVxUnpackLimits device;
+    device.SpaceMargin = qint64(1) << 60;
+    EXPECT_FALSE(Extract({}, device).IsEmpty());
 }

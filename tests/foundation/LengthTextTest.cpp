@@ -79,7 +79,7 @@ TEST_F(LengthText, UserTextsFollowTheLocaleAndStoredOnesDoNot)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(TextToNumber("1,5", 0), 1.5);
-    EXPECT_THROW(CVxString("1.5").ToDouble(), const char*);
+    EXPECT_THROW(std::ignore = CVxString("1.5").ToDouble(), const char*);
     EXPECT_EQ(FormatLength(1234.5, EVxLengthStyle::Decimal), "1234,5");
     CVxString price;
     price.SetDouble(1234.5, 2);

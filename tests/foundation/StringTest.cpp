@@ -76,7 +76,18 @@ TEST(String, TakesPathsApart)
 TEST(String, CutsReplacesAndSplits)
 {
     EXPECT_EQ(CVxString("  \ta ").Trim(), "\ta");
-    EXPECT_EQ(CVxString("aaa").ReplaceAll("a", "aa"), "aaaaaa");
+    const std::tuple<const char*, const char*, const char*, const char*> replacements[] = {
+        {"aaa", "a", "aa", "aaaaaa"},  {"aaaa", "aa", "b", "bb"},          {"aaa", "aa", "", "a"},
+        {"abc", "", "x", "abc"},       {"abc", "d", "x", "abc"},           {"", "a", "b", ""},
+        {"xabx", "x", "yy", "yyabyy"}, {"\r\n\r\n", "\r\n", "\n", "\n\n"},
+    };
+    for (const auto& [text, oldText, newText, expected] : replacements) {
+        EXPECT_EQ(CVxString(text).ReplaceAll(oldText, newText), expected) << text << " " << oldText;
+        EXPECT_EQ(CVxStringA(text).ReplaceAll(oldText, newText), CVxStringA(expected)) << text << " " << oldText;
+    }
+    // Past a thousand matches Qt's own replace would move the rest of the text again for every thousand.
+    const CVxString escaped = CVxString(QString(3000, 'x')).ReplaceAll("x", "\\n");
+    EXPECT_EQ(UnescapeLineBreaks(escaped), CVxString(QString(3000, 'x')).ReplaceAll("x", "\r\n"));
     EXPECT_EQ(CVxString("abc").Left(-1), "abc");
     EXPECT_EQ(CVxString("abc").Mid(1, -4), "bc");
     EXPECT_EQ(CVxString(u"a\0b", 3).GetLength(), 3);

@@ -1,4 +1,5 @@
 #include "library/TextureLibrary.h"
+#include "library/TextureLibraryFile.h"
 
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
@@ -88,4 +89,32 @@ TEST_F(TextureLibrary, TheUsersTexturesOutliveTheirSourceAndARestart)
     EXPECT_EQ(items[0].TextureWidth, 25);
     EXPECT_TRUE(Library.RemoveUserTexture(0));
     EXPECT_TRUE(items.empty());
+}
+
+TEST_F(TextureLibrary, PagesGoBelowTheFirstTopLevelPageOfTheirParentsName)
+{
+    const CVxTestFolder folder;
+    const CVxString path = folder.Write("pages.vntl", "[LibSetup]\nFileVersion=956\n"
+                                                      "[Page]\nName=Tiles\nManufacturer=1\n"
+                                                      "[Page]\nName=Walls\nParentPage=Tiles\n"
+                                                      "[Item]\nName=Metro\n"
+                                                      "[Page]\nName=Floors\nParentPage=Walls\n"
+                                                      "[Page]\nName=Tiles\n"
+                                                      "[Page]\nName=Stone\nParentPage=Floors\n"
+                                                      "[Page]\nName=Roofs\nParentPage=Tiles\n"
+                                                      "[Page]\nName=Wood\nParentPage=Nowhere\n");
+    const auto pages = ReadTextureLibraryFile(path);
+    ASSERT_TRUE(pages);
+    const auto names = [](const std::vector<CVxTextureLibPage>& list) {
+        QStringList result;
+        for (const CVxTextureLibPage& page : list)
+            result << page.Name.ToQString();
+        return result.join(' ').toStdString();
+    };
+    EXPECT_EQ(names(*pages), "Tiles Floors Tiles Wood");
+    EXPECT_EQ(names((*pages)[0].SubPages), "Walls Roofs");
+    EXPECT_EQ(names((*pages)[1].SubPages), "Stone");
+    EXPECT_EQ((*pages)[0].SubPages[0].Items.size(), 1u);
+    EXPECT_EQ((*pages)[0].SubPages[1].Kind, EVxTexturePageKind::Manufacturer);
+    EXPECT_EQ((*pages)[1].Kind, EVxTexturePageKind::General);
 }

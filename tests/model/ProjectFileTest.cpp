@@ -238,6 +238,27 @@ TEST(ProjectFile, NewerVersionWarnsUnlessQuiet)
     EXPECT_EQ(helper.Messages[0].Caption, "Warning");
 }
 
+TEST(ProjectFile, VersionThatNoProgramWroteIsReadAsTheNewest)
+{
+    // An old file's dotted grid would replace the style that the file gives.
+    const struct {
+        const char* Version;
+        bool Warns;
+        int GridLineStyle;
+    } cases[] = {
+        {"701", false, 1},  {"0x3BC", false, 0}, {"957", true, 0}, {"99999", true, 0}, {"2147483648", true, 0},
+        {"1e308", true, 0}, {"nan", true, 0},    {"-1", true, 0},  {"", true, 0},      {"0x", true, 0},
+    };
+    for (const auto& [version, warns, style] : cases) {
+        SCOPED_TRACE(version);
+        CVxFakeAppHelper helper;
+        const CVxProject project =
+            LoadProjectText(QByteArray("[Room]\nFileVersion=") + version + "\nGridLineStyle=0\n");
+        EXPECT_EQ(int(project.GridLineStyle), style);
+        EXPECT_EQ(helper.Messages.size(), warns ? 1u : 0u);
+    }
+}
+
 TEST(ProjectFile, ClipboardHeaderNamesTheOrigin)
 {
     CVxStringReader reader("[Room]\nUnit=ft\nCurrentFloor=2\nProjectFile=a.vnp\nProjectId=x/\n");

@@ -1,5 +1,6 @@
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/system/Folders.h"
+#include "foundation/system/StoredPath.h"
 #include "model/project/ImagesInUse.h"
 #include "support/DiskLimit.h"
 #include "support/HouseBuilder.h"
@@ -95,18 +96,45 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
     const QByteArray header = whole.left(whole.indexOf("[File]"));
     const QByteArray nested =
         header + "[File]\r\nName=project.vnp\r\nDataSize=" + QByteArray::number(whole.size()) + "\r\n" + whole;
+    const QByteArray text = "[Room]\r\nWidth=700\r\nComments=" + QByteArray(5000, 'c') + "\r\n";
+    const auto entry = [&](const QByteArray& name, qint64 declared, const QByteArray& data) {
+        return "[File]\r\nName=" + name + "\r\nUncpSize=" + QByteArray::number(declared) +
+               "\r\nDataSize=" + QByteArray::number(data.size()) + "\r\n" + data + "\r\n\r\n";
+    };
+    const QByteArray stream = qCompress(text).mid(4);
     const QStringList unpacked = ListFolder(GetProjUnpackPath());
 
-    for (const CVxString& path :
-         {folder.Path("missing.vnp"), folder.Path(), folder.Write("empty.vnp", ""),
-          folder.Write("other.vnp", "[Options]\nWidth=3\n"), folder.Write("header.vnp", header),
-          folder.Write("cut.vnp", whole.chopped(50)), folder.Write("nested.vnp", nested),
-          folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!"))}) {
+    using Failure = EVxReadFailure;
+    const std::pair<CVxString, Failure> files[] = {
+        {folder.Path("missing.vnp"), Failure::Unreadable},
+        {folder.Path(), Failure::Unreadable},
+        {folder.Write("empty.vnp", ""), Failure::Damaged},
+        {folder.Write("mark.vnp", "\xEF\xBB\xBF"), Failure::Damaged},
+        {folder.Write("other.vnp", "[Options]\nWidth=3\n"), Failure::Damaged},
+        {folder.Write("header.vnp", header), Failure::Damaged},
+        {folder.Write("cut.vnp", whole.chopped(50)), Failure::Damaged},
+        {folder.Write("nested.vnp", nested), Failure::Damaged},
+        {folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!")), Failure::Damaged},
+        {folder.Write("no size.vnp", header + entry("project.vnp", -1, stream)), Failure::Damaged},
+        // The text of a gigabyte that a small file can declare would end the program when it is read.
+        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TooLarge},
+        {folder.Write("more than said.vnp", header + entry("project.vnp", text.size() - 1, stream)), Failure::TooLarge},
+        {folder.Write("bomb.vnp", header + entry("bomb.bmp", 40, qCompress(QByteArray(1 << 20, 0)).mid(4)) +
+                                      entry("project.vnp", text.size(), stream)),
+         Failure::TooLarge},
+    };
+    for (const auto& [path, failure] : files) {
         project = MakeFurnishedHouse();
         EXPECT_FALSE(project.LoadFromFile(path)) << path;
+        EXPECT_EQ(project.GetLoadFailure(), failure) << path;
         EXPECT_EQ(project.GetFloorCount(), 1) << path;
     }
     EXPECT_EQ(ListFolder(GetProjUnpackPath()), unpacked);
+
+    ASSERT_TRUE(project.LoadFromFile(folder.Write("sound.vnp", header + entry("project.vnp", text.size(), stream))));
+    EXPECT_EQ(project.GetLoadFailure(), Failure::None);
+    EXPECT_EQ(project.Width, 700);
+    EXPECT_EQ(project.Comments.GetLength(), 5000);
 }
 
 TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
@@ -116,16 +144,39 @@ TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
     folder.Write("mail/notes.pdf", "notes");
     ASSERT_TRUE(QFile::link(key.ToQString(), folder.Path("mail/link.png").ToQString()));
     ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("mail/zero.png").ToQString()));
-    QByteArray text = "[Room]\n[Attachments]\n";
-    for (const CVxString& stored : CVxStringArray{key, "../private/key", "link.png", "zero.png", photo, "notes.pdf"})
+    const CVxStringArray names = {key, "../private/key", "link.png", "zero.png", photo, "../private/photo.JPG"};
+    // An overlay is embedded only from a work folder, and another project's is no less private.
+    WriteFileBytes(GetProjUnpackPath() + "Other/plan.png", "another plan");
+    const QByteArray otherProjects = GetProjUnpackPath().ToQString().toUtf8();
+    QByteArray text = "[Room]\nSkyBoxTop=" + photo.ToQString().toUtf8() + "\n[Floor]\n[Part0]\nType=Rectangle\n" +
+                      "OverlayTexture=" + otherProjects + "Other/plan.png\n[EndFloor]\n[Attachments]\nItem=notes.pdf\n";
+    for (const CVxString& stored : names)
         text += "Item=" + stored.ToQString().toUtf8() + "\n";
-    ASSERT_TRUE(project.LoadFromFile(folder.Write("mail/gift.vnp", text)));
+    const CVxString gift = folder.Write("mail/gift.vnp", text);
+    ASSERT_TRUE(project.LoadFromFile(gift));
 
+    // Neither copied nor shown, and stored again by the names that the stranger gave.
     const CVxProject reopened = SaveAndReopen();
-    EXPECT_FALSE(ReadFileBytes(file).contains("top secret"));
-    EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::UnorderedElementsAre("photo.JPG", "notes.pdf"));
-    EXPECT_EQ(reopened.Attachments.Items.at(0).Path, key);
-    EXPECT_EQ(reopened.Attachments.Items.at(1).Path, key);
+    EXPECT_FALSE(ReadFileBytes(file).contains("top secret") || ReadFileBytes(file).contains("a photo") ||
+                 ReadFileBytes(file).contains("another plan"));
+    ASSERT_EQ(reopened.GetFloorCount(), 1);
+    EXPECT_TRUE(IsUnresolvedPath(reopened.Floors[0].Parts.at(0).OverlayTexture));
+    EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::ElementsAre("notes.pdf"));
+    EXPECT_TRUE(IsUnresolvedPath(project.SkyBoxTop));
+    EXPECT_EQ(MakeRelativePath(reopened.SkyBoxTop, {}), photo);
+    ASSERT_EQ(reopened.Attachments.Items.size(), names.size() + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(IsUnresolvedPath(project.Attachments.Items.at(i + 1).Path)) << names[i];
+        // The links now lie in the work folder under their names, and are missing there.
+        if (i != 2 && i != 3) {
+            EXPECT_EQ(MakeRelativePath(reopened.Attachments.Items.at(i + 1).Path, {}), names[i]);
+        }
+    }
+
+    // A file chosen in this program may be named from anywhere.
+    AllowChosenFile(photo);
+    ASSERT_TRUE(project.LoadFromFile(gift));
+    EXPECT_EQ(ReadFileBytes(project.SkyBoxTop), "a photo");
 }
 
 TEST_F(ProjectStorage, OutsideFileIsCopiedOncePerContent)

@@ -70,7 +70,7 @@ TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
     {
         const CVxDialogAnswers answers({AnswerMessage("Saving of project failed", QMessageBox::Ok),
                                         AnswerMessage("Are you sure", QMessageBox::Yes),
-                                        AnswerMessage("Saving of project failed", QMessageBox::Ok)});
+                                        AnswerMessage("The library could not be saved", QMessageBox::Ok)});
         ActionOf(EVxCommand::Save).trigger();
         AddBox({100, 100, 150, 150});
         window->AutoSaveProject();

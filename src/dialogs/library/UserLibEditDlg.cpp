@@ -215,8 +215,8 @@ void CVxUserLibEditDlg::ShowMenu(const QPoint& screenPosition, int libraryIndex)
 
 void CVxUserLibEditDlg::ImportObjects(const CVxString& path)
 {
-    if (!m_library.ImportObjectsFromFile(path, GetPage()))
-        return ReportOpenFailure(path);
+    if (EVxReadFailure failure{}; !m_library.ImportObjectsFromFile(path, GetPage(), &failure))
+        return ReportOpenFailure(path, failure);
     SaveUserLibrary();
     FillObjects();
 }

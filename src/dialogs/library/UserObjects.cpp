@@ -1,6 +1,7 @@
 #include "dialogs/library/UserObjects.h"
 
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "foundation/text/Localize.h"
 #include "widgets/StandardDialogs.h"
 
@@ -36,10 +37,8 @@ bool SaveUserLibrary()
 {
     const bool saved = Doc().Library.SaveUserLib();
     GetAppHelper().RefreshLibraryPanel(false);
-    if (!saved) {
-        ReportLibraryError(Localize("UserLibEditDlg", 30, "The library could not be saved:") + "\n" +
-                           CVxUserLibrary::GetUserLibPath());
-    }
+    if (!saved)
+        ReportUserLibrarySaveFailure(!Doc().Library.MaySave(), CVxUserLibrary::GetUserLibPath());
     return saved;
 }
 

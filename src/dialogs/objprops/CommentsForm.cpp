@@ -11,9 +11,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -22,9 +25,38 @@ namespace {
 constexpr int kStateFields = 5;
 constexpr QSize kTouchEditorSize(750, 500);
 
+/// The text editor lays a line out whole, at about half a second a megabyte; a comment from a file may hold a line of
+/// any length, which no person typed.
+constexpr int kLongestShownLine = 20000;
+
 QString Unified(const CVxString& text)
 {
-    return text.ToQString().replace("\r\n", "\n");
+    // Not QString::replace, which takes time with the square of the lines.
+    return text.ReplaceAll("\r\n", "\n").ToQString();
+}
+
+/// The comments as an editor shows them. A line too long to be laid out in time is cut with an ellipsis, and the
+/// editor then only shows the text, so that the whole of it stays in the project.
+void ShowComments(QPlainTextEdit& editor, const CVxString& comments)
+{
+    const QString text = Unified(comments);
+    QString shown;
+    bool isWhole = true;
+    for (int start = 0; start <= text.size();) {
+        int end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const bool isLong = end - start > kLongestShownLine;
+        shown += text.midRef(start, isLong ? kLongestShownLine : end - start);
+        if (isLong)
+            shown += QChar(0x2026);
+        if (end < text.size())
+            shown += '\n';
+        isWhole = isWhole && !isLong;
+        start = end + 1;
+    }
+    editor.setReadOnly(!isWhole);
+    editor.setPlainText(isWhole ? text : shown);
 }
 
 /// The project's comments are no part of its undo history, yet they are saved with it.
@@ -39,6 +71,36 @@ void SetProjectComments(const QString& text)
 CVxString GetTitle()
 {
     return Localize("MainMenu", 97, "Comments");
+}
+
+/// Where a floating panel of that size shows whole on the screen that holds `position`, as far as it fits; a panel
+/// larger than the screen keeps its place off the top or the left.
+QPoint PullOntoScreen(QPoint position, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    if (position.x() + size.width() > area.x() + area.width())
+        position.setX(area.x() + area.width() - size.width());
+    if (position.y() + size.height() > area.y() + area.height())
+        position.setY(area.y() + area.height() - size.height());
+    return position;
+}
+
+/// The dock floats where the panel was and holds it at the size that the panel has now.
+void FloatAtSavedSize(QWidget& form, QPoint position)
+{
+    QDockWidget* dock = GetDockOf(&form);
+    if (!dock)
+        return;
+    const QSize size = form.size();
+    dock->setFloating(true);
+    dock->layout()->activate();
+    dock->resize(size + dock->size() - form.size());
+    dock->move(position);
 }
 
 } // namespace
@@ -56,10 +118,11 @@ CVxCommentsForm::CVxCommentsForm(QWidget* parent) : QWidget(parent), m_ui(std::m
     if (state.size() < kStateFields || state[2] < 1 || state[3] < 1)
         return;
     m_place = state[4];
-    m_floatingPosition = QPoint(std::max(state[0], 0), std::max(state[1], 0));
-    m_height = state[3];
-    resize(state[2], state[3]);
-    setMaximumHeight(state[3]);
+    const QSize size(state[2], state[3]);
+    m_floatingPosition = PullOntoScreen({std::max(state[0], 0), std::max(state[1], 0)}, size);
+    m_height = size.height();
+    resize(size);
+    setMaximumHeight(size.height());
 }
 
 CVxCommentsForm::~CVxCommentsForm() = default;
@@ -99,7 +162,7 @@ void CVxCommentsForm::SaveDockState()
 void CVxCommentsForm::SetCommentsText(const CVxString& text)
 {
     const QScopedValueRollback updating(m_updating, true);
-    m_ui->EdComments->setPlainText(Unified(text));
+    ShowComments(*m_ui->EdComments, text);
 }
 
 QSize CVxCommentsForm::sizeHint() const
@@ -136,7 +199,7 @@ CVxCommentsForm* CreateCommentsDock()
     CreateDockFor(form, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                   left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
     if (form->m_place == static_cast<int>(EVxDockPlace::Floating))
-        FloatDockOf(form, form->m_floatingPosition);
+        FloatAtSavedSize(*form, form->m_floatingPosition);
     else if (!left)
         form->m_place = static_cast<int>(EVxDockPlace::Right);
     return form;
@@ -147,7 +210,8 @@ void RunCommentsDialog(QWidget* parent)
     QDialog dialog(parent);
     MakeResizableDialog(&dialog);
     dialog.setWindowTitle(GetTitle().ToQString());
-    auto* editor = new QPlainTextEdit(Unified(CVxAppDoc::GetInstance().Project.Comments), &dialog);
+    auto* editor = new QPlainTextEdit(&dialog);
+    ShowComments(*editor, CVxAppDoc::GetInstance().Project.Comments);
     editor->setObjectName("EdComments");
     editor->setMinimumSize(kTouchEditorSize);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -156,7 +220,7 @@ void RunCommentsDialog(QWidget* parent)
     layout->addWidget(buttons);
     SetUpButtonBox(&dialog, buttons);
     dialog.resize(dialog.minimumSizeHint());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || editor->isReadOnly())
         return;
     SetProjectComments(editor->toPlainText());
     // Or the panel's next keystroke would bring back the text that it still holds.

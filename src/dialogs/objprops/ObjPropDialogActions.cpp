@@ -119,10 +119,10 @@ void CVxObjPropDialog::BtnSaveToLibraryClick()
     if (object.Caption.IsEmpty()) {
         GetAppHelper().MessageBox(Localize("Messages", 9, "Caption (name) of the object cannot be blank!"),
                                   Localize("Messages", 34, "Error"), EVxMsgBox::Critical, this);
-    } else if (SaveToUserLibrary(CVxAppDoc::GetInstance(), std::move(object), page)) {
+    } else if (CVxAppDoc& doc = CVxAppDoc::GetInstance(); SaveToUserLibrary(doc, std::move(object), page)) {
         GetAppHelper().RefreshLibraryPanel(false);
     } else {
-        ReportSaveFailure();
+        ReportUserLibrarySaveFailure(!doc.Library.MaySave(), CVxUserLibrary::GetUserLibPath());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/output/ImportObjectsDlg.h"
 
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "dialogs/output/ListingImport.h"
 #include "foundation/system/MsgBox.h"
 #include "ui_ImportObjectsDlg.h"
@@ -183,6 +184,8 @@ void CVxImportObjectsDlg::BtnOKClick()
         if (!intoLibrary)
             doc.SetModified(true);
     });
+    if (result.OutOfMemory)
+        return ReportOutOfMemory();
     if (!result.Opened) {
         helper.MessageBox(Localize("Messages", 28, "Cannot open file") + "\n" + import.Path, GetTitle(this),
                           EVxMsgBox::Warning, this);

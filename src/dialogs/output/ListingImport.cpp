@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -307,7 +308,7 @@ void ApplyListingField(CVxPart& part, EVxImportAttribute attribute, const CVxStr
         part.AppearFill.Main.Transparency = ParseIniInt(value, part.AppearFill.Main.Transparency);
         break;
     case Attribute::Texture:
-        part.AppearFill.Main.TexturePath = MakeAbsolutePath(value, folder);
+        part.AppearFill.Main.TexturePath = ResolveStoredPath(value, folder);
         break;
     case Attribute::Link:
         part.FileLink = value;
@@ -319,13 +320,13 @@ void ApplyListingField(CVxPart& part, EVxImportAttribute attribute, const CVxStr
         part.Price = ParseListingPrice(value).value_or(0);
         break;
     case Attribute::ThumbnailFile:
-        part.Lib3DImgPng = MakeAbsolutePath(value, folder);
+        part.Lib3DImgPng = ResolveStoredPath(value, folder);
         break;
     case Attribute::ThumbnailIndex:
         part.Lib3DImgIdx = ParseIniInt(value, 0);
         break;
     case Attribute::VrmlPrototype:
-        part.WrlProto = MakeAbsolutePath(value, folder);
+        part.WrlProto = ResolveStoredPath(value, folder);
         break;
     case Attribute::VrmlWidth:
         SetFloat(part.WrlProtoWidth, value);
@@ -347,7 +348,13 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
 {
     CVxListingImportResult result;
     const CVxString path = import.Path.ToForwardSlashes();
-    std::optional<QStringList> lines = ReadListingLines(path);
+    std::optional<QStringList> lines;
+    try {
+        lines = ReadListingLines(path);
+    } catch (const std::bad_alloc&) {
+        result.OutOfMemory = true;
+        return result;
+    }
     if (!lines)
         return result;
     result.Opened = true;
@@ -363,39 +370,52 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
         std::find(import.Mapping.begin(), import.Mapping.end(), int(Attribute::CaptionOrType)) != import.Mapping.end();
     const TypeNames names = wantsTypes ? CollectTypeNames(doc) : TypeNames();
     int searchFrom = 0;
+    std::vector<int> made;
+    const auto madePart = [&](int index) -> CVxPart& {
+        return intoLibrary ? doc.Library.Parts[index] : project.GetCurrentFloor().Parts[index];
+    };
 
-    for (const QString& line : *lines) {
-        const std::vector<CVxString> fields = SplitListingLine(line, import.Separator);
-        if (fields.empty())
-            continue;
-        if (result.Count == 0 && beforeFirst)
-            beforeFirst();
-        int index = -1;
-        CVxPart* part = nullptr;
-        if (intoLibrary) {
-            part = &doc.Library.NewPart(&index, true);
-            part->LibraryPageMask = LibraryPageBit::kUserDefined;
-        } else {
-            CVxFloor& floor = project.GetCurrentFloor();
-            part = &floor.Parts.NewPart(&index, false, searchFrom);
-            searchFrom = index + 1;
-            part->Layer = floor.Layers.Active;
-            for (double* size : {&part->Width, &part->Height, &part->ZHeight, &part->Thickness})
-                *size /= baseScale;
-        }
-        bool captionSet = false;
-        const size_t count = std::min(fields.size(), import.Mapping.size());
-        for (size_t i = 0; i < count; ++i) {
-            const auto attribute = static_cast<Attribute>(import.Mapping[i]);
-            if (attribute == Attribute::CaptionOrType) {
-                ApplyTypeOrCaption(*part, fields[i], captionSet, intoLibrary, names, doc.Library);
-            } else if (import.Mapping[i] > 0 && import.Mapping[i] < kImportAttributeCount) {
-                ApplyListingField(*part, attribute, fields[i], factor, folder);
-                captionSet = captionSet || attribute == Attribute::Caption;
+    try {
+        made.reserve(size_t(lines->size()));
+        for (const QString& line : *lines) {
+            const std::vector<CVxString> fields = SplitListingLine(line, import.Separator);
+            if (fields.empty())
+                continue;
+            if (result.Count == 0 && beforeFirst)
+                beforeFirst();
+            int index = -1;
+            CVxPart* part = nullptr;
+            if (intoLibrary) {
+                part = &doc.Library.NewPart(&index, true);
+                part->LibraryPageMask = LibraryPageBit::kUserDefined;
+            } else {
+                CVxFloor& floor = project.GetCurrentFloor();
+                part = &floor.Parts.NewPart(&index, false, searchFrom);
+                searchFrom = index + 1;
+                part->Layer = floor.Layers.Active;
+                for (double* size : {&part->Width, &part->Height, &part->ZHeight, &part->Thickness})
+                    *size /= baseScale;
             }
+            made.push_back(index);
+            bool captionSet = false;
+            const size_t count = std::min(fields.size(), import.Mapping.size());
+            for (size_t i = 0; i < count; ++i) {
+                const auto attribute = static_cast<Attribute>(import.Mapping[i]);
+                if (attribute == Attribute::CaptionOrType) {
+                    ApplyTypeOrCaption(*part, fields[i], captionSet, intoLibrary, names, doc.Library);
+                } else if (import.Mapping[i] > 0 && import.Mapping[i] < kImportAttributeCount) {
+                    ApplyListingField(*part, attribute, fields[i], factor, folder);
+                    captionSet = captionSet || attribute == Attribute::Caption;
+                }
+            }
+            FinishPart(*part);
+            ++result.Count;
         }
-        FinishPart(*part);
-        ++result.Count;
+    } catch (const std::bad_alloc&) {
+        for (const int index : made)
+            madePart(index).Used = false;
+        result.Count = 0;
+        result.OutOfMemory = true;
     }
     return result;
 }

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
+#include <new>
+
 namespace {
 
 constexpr int kTouchButtonSize = 30;
@@ -197,11 +199,13 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
 {
     ForgetOtherProject();
     // The loader would take a folder or a missing file for an empty project.
-    if (!QFileInfo(path.ToQString()).isFile() || !m_other.LoadFromFile(path)) {
+    const bool isFile = QFileInfo(path.ToQString()).isFile();
+    if (!isFile || !m_other.LoadFromFile(path)) {
+        const EVxReadFailure failure = isFile ? m_other.GetLoadFailure() : EVxReadFailure::Unreadable;
         ForgetOtherProject();
         UpdateTexts();
         DrawPreview();
-        ReportOpenFailure(path);
+        ReportOpenFailure(path, failure);
         return false;
     }
     ScaleProjectToUnit(m_other, m_working.Unit);
@@ -251,13 +255,19 @@ void CVxMergeProjectDlg::accept()
     if (!m_loaded)
         return;
     ReadShifts();
-    MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
-    ForgetOtherProject();
-
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    doc.FinishGesture();
-    doc.SetModified(true);
-    m_working.CopyTo(doc.Project);
+    try {
+        MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
+        doc.FinishGesture();
+        doc.SetModified(true);
+    } catch (const std::bad_alloc&) {
+        // The open project is not touched before the merged one takes its place.
+        ForgetOtherProject();
+        ReportOutOfMemory();
+        return QDialog::reject();
+    }
+    ForgetOtherProject();
+    doc.Project = std::move(m_working);
     m_working.Reset();
     doc.Project.Modified = true;
     doc.Project.UpdateWallSnapping();

@@ -13,7 +13,7 @@ class CVxAppDoc;
 /// The colour of a wall contour that is not drawn has all of these bits set.
 inline constexpr uint32_t kNoContourBits = 0xEF000000;
 
-inline bool HasWallContour(uint32_t contour)
+[[nodiscard]] inline bool HasWallContour(uint32_t contour)
 {
     return (contour & kNoContourBits) == 0;
 }
@@ -21,16 +21,23 @@ inline bool HasWallContour(uint32_t contour)
 /// The four appearances of a floor that rooms and wall sides fall back on, in the order of EVxRoomSurface.
 using CVxRoomSurfaces = std::array<CVxAppearance, 4>;
 
+/// A wall thickness or height as its field gives it: the floor's default for new walls takes it, and the walls take it
+/// when the user typed it.
+struct CVxWallFieldValue {
+    double Length = 0;
+    bool Typed = false;
+};
+
 /// What the project properties dialog holds when OK is pressed. Lengths are in the project's unit, and a field that
-/// the user left alone gives exactly the value that it showed, so that pressing OK alone changes nothing.
+/// the user left alone gives exactly the value that it showed, so that pressing OK alone rounds and loses nothing.
 struct CVxProjectPropertiesInput {
     /// Not a number when the text cannot be read.
     double Width = 0;
     double Height = 0;
     CVxSpaceAround SpaceAround;
-    /// Only when the user typed a readable length; the walls keep their own otherwise.
-    std::optional<double> WallThickness;
-    std::optional<double> WallHeight;
+    /// None while the field shows "differ." or cannot be read, or shows the 0 of a floor without walls.
+    std::optional<CVxWallFieldValue> WallThickness;
+    std::optional<CVxWallFieldValue> WallHeight;
     double FloorThickness = 0;
     EVxUnit Unit = EVxUnit::Centimetre;
 
@@ -58,12 +65,12 @@ struct CVxProjectPropertiesInput {
 };
 
 /// The room swatches start from the floor's defaults, or from the appearance that all its rooms share.
-CVxRoomSurfaces GetShownRoomSurfaces(const CVxFloor& floor, EVxUnit unit);
+[[nodiscard]] CVxRoomSurfaces GetShownRoomSurfaces(const CVxFloor& floor, EVxUnit unit);
 
 /// A colour swatch shows only the low 24 bits; when those are as they were, the stored value stays whole.
-uint32_t KeepColorBits(uint32_t stored, uint32_t shown);
+[[nodiscard]] uint32_t KeepColorBits(uint32_t stored, uint32_t shown);
 /// The stored contour when neither the colour nor the check box changed.
-uint32_t MakeWallContour(uint32_t stored, uint32_t color, bool drawn);
+[[nodiscard]] uint32_t MakeWallContour(uint32_t stored, uint32_t color, bool drawn);
 
 enum class EVxPropertiesOutcome {
     Applied,

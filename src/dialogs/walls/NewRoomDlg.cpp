@@ -218,6 +218,7 @@ void CVxNewRoomDlg::accept()
     doc.Project.SpaceAround = m_project.SpaceAround;
     doc.Project.WorkFolder = m_project.WorkFolder;
     doc.RebuildRooms();
+    doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
     GetAppHelper().RefreshObjectListing();
     GetAppHelper().OnPlanSizeChanged(true, true);
     QDialog::accept();

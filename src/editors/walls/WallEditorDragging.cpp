@@ -16,12 +16,15 @@ bool IsAtWallStart(const CVxHandle& curveHandle)
     return curveHandle.SubIndex == 1;
 }
 
-/// A vertex that was dropped onto a wall becomes a joint of that wall.
-void JoinIntoWall(CVxRoomWalls& walls, const CVxWallVertex& vertex, double zoom)
+/// A vertex that was dropped near the middle of a wall moves onto it and becomes a joint of that wall.
+void JoinIntoWall(CVxRoomWalls& walls, CVxWallVertex& vertex, double zoom)
 {
     const std::optional<CVxWallSpot> spot = SnapPointToWall(walls, vertex.Point, zoom, &vertex);
-    if (spot && (RoundPosition(spot->Point) == vertex.Point || spot->Point.DistanceTo(vertex.Point) * zoom <= 1))
-        SplitWallAt(walls, spot->Wall, spot->Position, vertex.Point);
+    if (!spot)
+        return;
+    const CVxPoint joint = RoundPosition(spot->Point);
+    if (SplitWallAt(walls, spot->Wall, spot->Position, joint))
+        MoveVertexTo(walls, vertex, joint);
 }
 
 CVxPart MakeStandIn(const CVxWallHole& hole)
@@ -243,7 +246,7 @@ void CVxWallEditor::FinishDrag()
     const Drag drag = ReleaseDrag();
     if (!drag.Moved)
         return;
-    if (const CVxWallVertex* vertex = GetVertex(drag.Element)) {
+    if (CVxWallVertex* vertex = GetVertex(drag.Element)) {
         JoinIntoWall(GetWalls(), *vertex, GetZoom());
         FinishVertexMove(*vertex, drag.BoundsAtPress);
     } else if (drag.Element.Kind == Kind::Opening || drag.Element.Kind == Kind::OpeningPoint) {

@@ -79,6 +79,21 @@ CVxWallElement CVxWallEditor::FindElementForMenu(const CVxPoint& point)
     return wall ? wall : FindOpeningAt(point);
 }
 
+CVxWallElement CVxWallEditor::FindElementToOpen(const CVxPoint& point)
+{
+    if (const CVxHandle* handle = FindHandleAt(point)) {
+        const CVxWallElement element = FindHandleElementAt(point);
+        // The handle of a curve belongs to its wall, whose dialog shapes the curve.
+        if (handle->Kind == EVxHandleKind::Move)
+            return element.Kind == Kind::CurveControlPoint ? GetOwner(element) : element;
+    }
+    if (const CVxWallElement wall = FindWallNear(point))
+        return wall;
+    const CVxWallElement opening = FindOpeningAt(point);
+    const CVxWallHole* hole = GetHole(opening);
+    return hole && hole->Kind != EVxPartType::Polygon ? opening : CVxWallElement();
+}
+
 int CVxWallEditor::FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const
 {
     int edge = -1;
@@ -116,9 +131,10 @@ bool CVxWallEditor::OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, d
         m_pressPoint = point;
         return m_imageGrabbed || !left;
     default:
+        // A second button while a wall or an opening is dragged out is the document's.
         if (left && IsWaitingForFirstPoint())
             BeginDrawing(point);
-        return IsDrawing();
+        return left && IsDrawing();
     }
 }
 
@@ -139,10 +155,11 @@ bool CVxWallEditor::PressToSelect(const CVxPoint& point)
     const bool onHandle = FindHandleAt(point);
     if (GetAppHelper().IsTouchMode()) {
         // A first tap selects. The finger then drags that element from anywhere, so as not to hide it.
+        // A tap on nothing only takes the selection away, and is no press of the document's.
         if (!m_touchSelection || (onHandle && element != m_touchSelection)) {
             SelectByTouch(element);
             GetAppHelper().RepaintPlan();
-            return bool(element);
+            return true;
         }
         element = m_touchSelection;
     }
@@ -234,7 +251,7 @@ bool CVxWallEditor::OnDoubleClick(double x, double y)
         return true;
     }
     EndGesture();
-    m_menuSelection = FindElementForMenu(ToPlan(x, y));
+    m_menuSelection = FindElementToOpen(ToPlan(x, y));
     SelectByTouch(m_menuSelection);
     const bool shown = ShowSelectedProperties();
     m_menuSelection = {};

@@ -165,11 +165,13 @@ int FindEdgeOfWall(const CVxRoomModel& rooms, int wallIndex)
     return found == rooms.Edges.end() ? -1 : static_cast<int>(found - rooms.Edges.begin());
 }
 
-void SplitWallAt(CVxRoomWalls& walls, int wallIndex, double t, const CVxPoint& point)
+bool SplitWallAt(CVxRoomWalls& walls, int wallIndex, double t, const CVxPoint& point)
 {
     const CVxWall& wall = walls.Walls[wallIndex];
-    if (t > kGeometryTolerance && t <= 1 - kGeometryTolerance && point != wall.From && point != wall.To)
-        walls.SplitWall(wallIndex, t, &point);
+    if (t <= kGeometryTolerance || t > 1 - kGeometryTolerance || point == wall.From || point == wall.To)
+        return false;
+    walls.SplitWall(wallIndex, t, &point);
+    return true;
 }
 
 void RetraceWalls(CVxFloor& floor, CVxRoomModel& rooms, const CVxProject& project)

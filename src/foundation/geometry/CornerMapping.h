@@ -8,30 +8,33 @@
 // into device points between the object's four corners. Halves are rounded away from zero.
 
 /// The point at (a/b, c/d). No fraction is rounded on the way, so that symmetric symbols come out symmetric.
-CVxIntPoint MapFractionToCorners(const CVxIntCorners& corners, int a, int b, int c, int d);
+[[nodiscard]] CVxIntPoint MapFractionToCorners(const CVxIntCorners& corners, int a, int b, int c, int d);
 /// The point at (1 - a/b, 1 - c/d). A denominator of 0 counts as 1.
-CVxIntPoint MapFractionToCornersFromFar(const CVxIntCorners& corners, int a, int b, int c, int d);
+[[nodiscard]] CVxIntPoint MapFractionToCornersFromFar(const CVxIntCorners& corners, int a, int b, int c, int d);
 /// The points at (a/b, c/d) and (1 - a/b, c/d).
-std::pair<CVxIntPoint, CVxIntPoint> MapFractionToCornersMirrorX(const CVxIntCorners& corners, int a, int b, int c,
-                                                                int d);
+[[nodiscard]] std::pair<CVxIntPoint, CVxIntPoint> MapFractionToCornersMirrorX(const CVxIntCorners& corners, int a,
+                                                                              int b, int c, int d);
 /// The points at (a/b, c/d) and (a/b, 1 - c/d).
-std::pair<CVxIntPoint, CVxIntPoint> MapFractionToCornersMirrorY(const CVxIntCorners& corners, int a, int b, int c,
-                                                                int d);
+[[nodiscard]] std::pair<CVxIntPoint, CVxIntPoint> MapFractionToCornersMirrorY(const CVxIntCorners& corners, int a,
+                                                                              int b, int c, int d);
 
 /// The rectangle with u from a/c to b/c and v from d/f to e/f, in the order of MapUVRectToCorners().
-CVxIntCorners MapFractionRectToCorners(const CVxIntCorners& corners, int a, int b, int c, int d, int e, int f);
+[[nodiscard]] CVxIntCorners MapFractionRectToCorners(const CVxIntCorners& corners, int a, int b, int c, int d, int e,
+                                                     int f);
 /// That rectangle, and point for point its mirror image (1 - u, v).
-std::pair<CVxIntCorners, CVxIntCorners> MapFractionRectToCornersMirrorX(const CVxIntCorners& corners, int a, int b,
-                                                                        int c, int d, int e, int f);
+[[nodiscard]] std::pair<CVxIntCorners, CVxIntCorners>
+MapFractionRectToCornersMirrorX(const CVxIntCorners& corners, int a, int b, int c, int d, int e, int f);
 
-CVxIntPoint MapUVToCorners(const CVxIntCorners& corners, double u, double v);
-CVxPoint MapUVToCornersExact(const CVxIntCorners& corners, double u, double v);
-CVxIntPoint MapUVToPlanCorners(const CVxCorners& corners, double u, double v);
-CVxPoint MapUVToPlanCornersExact(const CVxCorners& corners, double u, double v);
+[[nodiscard]] CVxIntPoint MapUVToCorners(const CVxIntCorners& corners, double u, double v);
+[[nodiscard]] CVxPoint MapUVToCornersExact(const CVxIntCorners& corners, double u, double v);
+[[nodiscard]] CVxIntPoint MapUVToPlanCorners(const CVxCorners& corners, double u, double v);
+[[nodiscard]] CVxPoint MapUVToPlanCornersExact(const CVxCorners& corners, double u, double v);
 
 /// The points (ua, va), (ua, vb), (ub, vb), (ub, va): the other way round than the corners themselves.
-CVxIntCorners MapUVRectToCorners(const CVxIntCorners& corners, double ua, double ub, double va, double vb);
-CVxIntCorners MapUVRectToPlanCorners(const CVxCorners& corners, double ua, double ub, double va, double vb);
+[[nodiscard]] CVxIntCorners MapUVRectToCorners(const CVxIntCorners& corners, double ua, double ub, double va,
+                                               double vb);
+[[nodiscard]] CVxIntCorners MapUVRectToPlanCorners(const CVxCorners& corners, double ua, double ub, double va,
+                                                   double vb);
 
-CVxCorners ToPlanCorners(const CVxIntCorners& corners);
-CVxIntCorners ToIntCorners(const CVxCorners& corners);
+[[nodiscard]] CVxCorners ToPlanCorners(const CVxIntCorners& corners);
+[[nodiscard]] CVxIntCorners ToIntCorners(const CVxCorners& corners);

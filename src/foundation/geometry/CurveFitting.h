@@ -12,6 +12,6 @@ void FitCubic(const std::vector<CVxPoint>& points, int first, int last, const CV
               const CVxPoint& rightTangent, double error, std::vector<CVxPoint>& output);
 
 /// The least-squares curve through points[first..last] with these end tangents. `parameters` start at `first`.
-CVxBezier GenerateBezier(const std::vector<CVxPoint>& points, int first, int last,
-                         const std::vector<double>& parameters, const CVxPoint& leftTangent,
-                         const CVxPoint& rightTangent);
+[[nodiscard]] CVxBezier GenerateBezier(const std::vector<CVxPoint>& points, int first, int last,
+                                       const std::vector<double>& parameters, const CVxPoint& leftTangent,
+                                       const CVxPoint& rightTangent);

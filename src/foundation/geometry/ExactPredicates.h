@@ -10,7 +10,7 @@
 void ScaleForPredicates(std::vector<CVxPoint>& points);
 
 /// The sign of (b - a) x (c - a): 0 when the three lie on one line.
-int OrientationSign(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c);
+[[nodiscard]] int OrientationSign(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c);
 
 /// For a triangle a, b, c of positive orientation: 1 when `d` lies inside its circumcircle, 0 on it, -1 outside.
-int InCircleSign(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c, const CVxPoint& d);
+[[nodiscard]] int InCircleSign(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c, const CVxPoint& d);

@@ -10,7 +10,7 @@
                                      double& s);
 
 /// Whether a parameter from IntersectLines() lies on its segment, the end points included.
-constexpr bool IsOnSegment(double parameter)
+[[nodiscard]] constexpr bool IsOnSegment(double parameter)
 {
     return parameter > -kGeometryTolerance && parameter < 1 + kGeometryTolerance;
 }
@@ -18,10 +18,10 @@ constexpr bool IsOnSegment(double parameter)
 /// The distance from `point` to the segment a-b. `t` receives the unclamped parameter of the point's projection,
 /// unless the segment has no length.
 double DistanceToSegment(const CVxPoint& a, const CVxPoint& b, const CVxPoint& point, double& t);
-double DistanceToSegment(const CVxPoint& a, const CVxPoint& b, const CVxPoint& point);
+[[nodiscard]] double DistanceToSegment(const CVxPoint& a, const CVxPoint& b, const CVxPoint& point);
 
 /// The point of a quadrilateral at u along corner 0 to corner 1, and v along corner 0 to corner 3.
-constexpr CVxPoint BilinearQuadPoint(const CVxCorners& corners, double u, double v)
+[[nodiscard]] constexpr CVxPoint BilinearQuadPoint(const CVxCorners& corners, double u, double v)
 {
     return (corners[0] * (1 - u) + corners[1] * u) * (1 - v) + (corners[3] * (1 - u) + corners[2] * u) * v;
 }

@@ -13,7 +13,7 @@ enum class EVxSentinel : int {
     Unset = -9181,
 };
 
-constexpr double SentinelValue(EVxSentinel marker)
+[[nodiscard]] constexpr double SentinelValue(EVxSentinel marker)
 {
     return static_cast<double>(marker);
 }
@@ -23,23 +23,23 @@ inline constexpr double kAngleMarkerUnset = SentinelValue(EVxSentinel::Unset);
 /// Stored in place of an angle that differs within a multiple selection.
 inline constexpr double kAngleMarkerDiffers = SentinelValue(EVxSentinel::Differs);
 
-constexpr double DegToRad(double degrees)
+[[nodiscard]] constexpr double DegToRad(double degrees)
 {
     return degrees * kPi / 180;
 }
 
-constexpr double RadToDeg(double radians)
+[[nodiscard]] constexpr double RadToDeg(double radians)
 {
     return radians * 180 / kPi;
 }
 
-constexpr bool IsAngleMarker(double degrees)
+[[nodiscard]] constexpr bool IsAngleMarker(double degrees)
 {
     return degrees == kAngleMarkerUnset || degrees == kAngleMarkerDiffers;
 }
 
 /// The same direction in [0, 360). The markers stay as they are, and an angle that is not finite gives 0.
-inline double NormalizeAngle(double degrees)
+[[nodiscard]] inline double NormalizeAngle(double degrees)
 {
     if (IsAngleMarker(degrees))
         return degrees;
@@ -51,7 +51,7 @@ inline double NormalizeAngle(double degrees)
 }
 
 /// Truncates towards zero like a cast, but is defined for every value: NaN gives 0, the rest is clamped.
-constexpr int ClampToInt(double value)
+[[nodiscard]] constexpr int ClampToInt(double value)
 {
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
@@ -61,7 +61,7 @@ constexpr int ClampToInt(double value)
 }
 
 /// Rounds halves away from zero; defined for every value, like ClampToInt().
-constexpr int NearestInt(double value)
+[[nodiscard]] constexpr int NearestInt(double value)
 {
     return ClampToInt(value < 0 ? value - 0.5 : value + 0.5);
 }
@@ -72,7 +72,7 @@ inline constexpr double kLargestStoredLength = 1e11;
 /// Coordinates and curve parameters that differ by less than this count as the same.
 inline constexpr double kGeometryTolerance = 1e-7;
 
-constexpr bool IsNearZero(double value)
+[[nodiscard]] constexpr bool IsNearZero(double value)
 {
     return value > -kGeometryTolerance && value < kGeometryTolerance;
 }

@@ -12,14 +12,14 @@ struct CVxIntPoint {
     constexpr CVxIntPoint() = default;
     constexpr CVxIntPoint(int x, int y) : x(x), y(y) {}
 
-    constexpr bool operator==(CVxIntPoint other) const { return x == other.x && y == other.y; }
-    constexpr bool operator!=(CVxIntPoint other) const { return !(*this == other); }
+    [[nodiscard]] constexpr bool operator==(CVxIntPoint other) const { return x == other.x && y == other.y; }
+    [[nodiscard]] constexpr bool operator!=(CVxIntPoint other) const { return !(*this == other); }
     /// Sums and differences saturate, because device points far off the screen are clamped to the range of int.
-    constexpr CVxIntPoint operator+(CVxIntPoint other) const
+    [[nodiscard]] constexpr CVxIntPoint operator+(CVxIntPoint other) const
     {
         return {ClampToInt(double(x) + other.x), ClampToInt(double(y) + other.y)};
     }
-    constexpr CVxIntPoint operator-(CVxIntPoint other) const
+    [[nodiscard]] constexpr CVxIntPoint operator-(CVxIntPoint other) const
     {
         return {ClampToInt(double(x) - other.x), ClampToInt(double(y) - other.y)};
     }
@@ -35,24 +35,24 @@ struct CVxPoint {
     constexpr explicit CVxPoint(CVxIntPoint point) : x(point.x), y(point.y) {}
 
     /// Equal within kGeometryTolerance, so unfit as the key of a container.
-    constexpr bool operator==(const CVxPoint& other) const
+    [[nodiscard]] constexpr bool operator==(const CVxPoint& other) const
     {
         return IsNearZero(x - other.x) && IsNearZero(y - other.y);
     }
-    constexpr bool operator!=(const CVxPoint& other) const { return !(*this == other); }
+    [[nodiscard]] constexpr bool operator!=(const CVxPoint& other) const { return !(*this == other); }
 
-    constexpr CVxPoint operator+(const CVxPoint& other) const { return {x + other.x, y + other.y}; }
-    constexpr CVxPoint operator-(const CVxPoint& other) const { return {x - other.x, y - other.y}; }
-    constexpr CVxPoint operator*(double factor) const { return {x * factor, y * factor}; }
-    constexpr CVxPoint operator/(double divisor) const { return {x / divisor, y / divisor}; }
+    [[nodiscard]] constexpr CVxPoint operator+(const CVxPoint& other) const { return {x + other.x, y + other.y}; }
+    [[nodiscard]] constexpr CVxPoint operator-(const CVxPoint& other) const { return {x - other.x, y - other.y}; }
+    [[nodiscard]] constexpr CVxPoint operator*(double factor) const { return {x * factor, y * factor}; }
+    [[nodiscard]] constexpr CVxPoint operator/(double divisor) const { return {x / divisor, y / divisor}; }
     constexpr CVxPoint& operator+=(const CVxPoint& other) { return *this = *this + other; }
     constexpr CVxPoint& operator-=(const CVxPoint& other) { return *this = *this - other; }
     constexpr CVxPoint& operator*=(double factor) { return *this = *this * factor; }
     constexpr CVxPoint& operator/=(double divisor) { return *this = *this / divisor; }
-    constexpr CVxPoint Opposite() const { return {-x, -y}; }
+    [[nodiscard]] constexpr CVxPoint Opposite() const { return {-x, -y}; }
 
     /// Halves are rounded away from zero.
-    constexpr CVxIntPoint GetIntPoint() const { return {NearestInt(x), NearestInt(y)}; }
+    [[nodiscard]] constexpr CVxIntPoint GetIntPoint() const { return {NearestInt(x), NearestInt(y)}; }
 
     constexpr void Set(double newX, double newY) { *this = {newX, newY}; }
     constexpr void SetFromIntPoint(CVxIntPoint point) { *this = CVxPoint(point); }
@@ -67,17 +67,20 @@ struct CVxPoint {
     void Normalize() { *this = Normalized(); }
     [[nodiscard]] CVxPoint Normalized() const;
 
-    constexpr bool IsZero() const { return x == 0 && y == 0; }
-    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
-    constexpr double Dot(const CVxPoint& other) const { return x * other.x + y * other.y; }
+    [[nodiscard]] constexpr bool IsZero() const { return x == 0 && y == 0; }
+    [[nodiscard]] bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
+    [[nodiscard]] constexpr double Dot(const CVxPoint& other) const { return x * other.x + y * other.y; }
     /// Positive when `other` lies clockwise of this vector on the screen.
-    constexpr double Cross(const CVxPoint& other) const { return x * other.y - y * other.x; }
-    constexpr double SquaredLength() const { return Dot(*this); }
-    double Length() const { return std::sqrt(SquaredLength()); }
-    constexpr double SquaredDistanceTo(const CVxPoint& other) const { return (other - *this).SquaredLength(); }
-    double DistanceTo(const CVxPoint& other) const { return (other - *this).Length(); }
+    [[nodiscard]] constexpr double Cross(const CVxPoint& other) const { return x * other.y - y * other.x; }
+    [[nodiscard]] constexpr double SquaredLength() const { return Dot(*this); }
+    [[nodiscard]] double Length() const { return std::sqrt(SquaredLength()); }
+    [[nodiscard]] constexpr double SquaredDistanceTo(const CVxPoint& other) const
+    {
+        return (other - *this).SquaredLength();
+    }
+    [[nodiscard]] double DistanceTo(const CVxPoint& other) const { return (other - *this).Length(); }
     /// The direction in [0, 360): 0 is up, 90 is right. The zero vector has 0.
-    double GetAngle() const;
+    [[nodiscard]] double GetAngle() const;
 };
 
 /// A plan point with a height.
@@ -90,18 +93,27 @@ struct CVxPoint3D {
     constexpr CVxPoint3D(double x, double y, double z) : x(x), y(y), z(z) {}
     constexpr CVxPoint3D(const CVxPoint& planPoint, double z) : x(planPoint.x), y(planPoint.y), z(z) {}
 
-    constexpr CVxPoint GetPlanPoint() const { return {x, y}; }
+    [[nodiscard]] constexpr CVxPoint GetPlanPoint() const { return {x, y}; }
 
-    constexpr bool operator==(const CVxPoint3D& other) const
+    [[nodiscard]] constexpr bool operator==(const CVxPoint3D& other) const
     {
         return GetPlanPoint() == other.GetPlanPoint() && IsNearZero(z - other.z);
     }
-    constexpr bool operator!=(const CVxPoint3D& other) const { return !(*this == other); }
+    [[nodiscard]] constexpr bool operator!=(const CVxPoint3D& other) const { return !(*this == other); }
 
-    constexpr CVxPoint3D operator+(const CVxPoint3D& other) const { return {x + other.x, y + other.y, z + other.z}; }
-    constexpr CVxPoint3D operator-(const CVxPoint3D& other) const { return {x - other.x, y - other.y, z - other.z}; }
-    constexpr CVxPoint3D operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
-    constexpr CVxPoint3D operator/(double divisor) const { return {x / divisor, y / divisor, z / divisor}; }
+    [[nodiscard]] constexpr CVxPoint3D operator+(const CVxPoint3D& other) const
+    {
+        return {x + other.x, y + other.y, z + other.z};
+    }
+    [[nodiscard]] constexpr CVxPoint3D operator-(const CVxPoint3D& other) const
+    {
+        return {x - other.x, y - other.y, z - other.z};
+    }
+    [[nodiscard]] constexpr CVxPoint3D operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
+    [[nodiscard]] constexpr CVxPoint3D operator/(double divisor) const
+    {
+        return {x / divisor, y / divisor, z / divisor};
+    }
     constexpr CVxPoint3D& operator*=(double factor) { return *this = *this * factor; }
     constexpr CVxPoint3D& operator/=(double divisor) { return *this = *this / divisor; }
 
@@ -115,12 +127,12 @@ struct CVxPoint3D {
 using CVxCorners = std::array<CVxPoint, 4>;
 using CVxIntCorners = std::array<CVxIntPoint, 4>;
 
-constexpr CVxPoint LerpPoint(const CVxPoint& a, const CVxPoint& b, double t)
+[[nodiscard]] constexpr CVxPoint LerpPoint(const CVxPoint& a, const CVxPoint& b, double t)
 {
     return a + (b - a) * t;
 }
 
-inline double DistanceInt(CVxIntPoint a, CVxIntPoint b)
+[[nodiscard]] inline double DistanceInt(CVxIntPoint a, CVxIntPoint b)
 {
     return CVxPoint(a).DistanceTo(CVxPoint(b));
 }

@@ -31,9 +31,12 @@ public:
         : vertices(std::move(points)), orientation(orientation)
     {}
 
-    int GetVertexCount() const { return static_cast<int>(vertices.size()); }
-    int GetEdgeCount(bool open) const { return open && !vertices.empty() ? GetVertexCount() - 1 : GetVertexCount(); }
-    bool IsEmpty() const { return vertices.empty(); }
+    [[nodiscard]] int GetVertexCount() const { return static_cast<int>(vertices.size()); }
+    [[nodiscard]] int GetEdgeCount(bool open) const
+    {
+        return open && !vertices.empty() ? GetVertexCount() - 1 : GetVertexCount();
+    }
+    [[nodiscard]] bool IsEmpty() const { return vertices.empty(); }
 
     /// Keeps the reference.
     void Clear();
@@ -54,38 +57,38 @@ public:
     void StoreControlPoints(bool open);
 
     /// Whether the curved flags count for the operations that take no `open`.
-    bool HasFlagPerVertex() const { return curvedFlags.size() == vertices.size(); }
+    [[nodiscard]] bool HasFlagPerVertex() const { return curvedFlags.size() == vertices.size(); }
     /// False when there are too few flags for them to count.
-    bool IsEdgeCurved(int edge, bool open) const;
+    [[nodiscard]] bool IsEdgeCurved(int edge, bool open) const;
     /// Where the edge's pair is, or would be, in `controlPoints`; 0 for a straight edge.
-    int GetControlPointIndex(int edge, bool open) const;
+    [[nodiscard]] int GetControlPointIndex(int edge, bool open) const;
     /// The curve of a curved edge. Takes the stored pair at `pairIndex` and advances that, or computes a pair when
     /// there is none. Start at 0 to walk the curved edges in order, or at GetControlPointIndex() for a single one.
     CVxBezier GetEdgeBezier(int edge, int& pairIndex, bool open) const;
     /// -1, and `invalid` set, when the vertex has no tag.
-    int GetVertexTag(int vertex, bool* invalid = nullptr) const;
+    [[nodiscard]] int GetVertexTag(int vertex, bool* invalid = nullptr) const;
 
     /// The length of the outline after scaling it by `sx` and `sy`.
-    double GetLength(bool open, double sx = 1, double sy = 1) const;
-    double GetEdgeLength(int edge) const;
+    [[nodiscard]] double GetLength(bool open, double sx = 1, double sy = 1) const;
+    [[nodiscard]] double GetEdgeLength(int edge) const;
     /// The first vertex when there is no such edge.
-    CVxPoint GetPointOnEdge(int edge, double t, bool open) const;
+    [[nodiscard]] CVxPoint GetPointOnEdge(int edge, double t, bool open) const;
     /// `negative` tells whether the vertices run anticlockwise on the screen.
     double GetArea(bool* negative = nullptr) const;
     /// Only approximate with curved edges; (0, 0) without an area.
-    CVxPoint GetCentroid() const;
+    [[nodiscard]] CVxPoint GetCentroid() const;
     /// An inverted rectangle when there are no vertices.
-    CVxRect GetBounds() const;
+    [[nodiscard]] CVxRect GetBounds() const;
 
-    bool HasVertexAt(const CVxPoint& point) const;
+    [[nodiscard]] bool HasVertexAt(const CVxPoint& point) const;
     /// A point on the outline is inside on a right-hand side and outside on a left-hand one.
-    bool ContainsPoint(const CVxPoint& point) const;
-    bool HitTest(const CVxPoint& point) const { return HasVertexAt(point) || ContainsPoint(point); }
+    [[nodiscard]] bool ContainsPoint(const CVxPoint& point) const;
+    [[nodiscard]] bool HitTest(const CVxPoint& point) const { return HasVertexAt(point) || ContainsPoint(point); }
     /// Finds the nearest edge that passes `point` within `tolerance`, its ends not counted; `edge` is -1 without one.
     bool FindEdgeAt(const CVxPoint& point, double tolerance, int& edge, bool open) const;
 
     /// One line such as "3|0|0;0;0;|10;0;0;|10;5.5;0;|". Tags and reference are not stored.
-    CVxString ToText() const;
+    [[nodiscard]] CVxString ToText() const;
     /// Appends what the text holds. False when that is no vertex.
     bool FromText(const CVxString& text);
     /// Writes the vertices to the trace log as an SVG document, for debugging.

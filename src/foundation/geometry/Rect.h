@@ -13,15 +13,15 @@ struct CVxIntRect {
     constexpr CVxIntRect(int left, int top, int right, int bottom) : left(left), top(top), right(right), bottom(bottom)
     {}
 
-    constexpr bool operator==(const CVxIntRect& other) const
+    [[nodiscard]] constexpr bool operator==(const CVxIntRect& other) const
     {
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     }
-    constexpr bool operator!=(const CVxIntRect& other) const { return !(*this == other); }
+    [[nodiscard]] constexpr bool operator!=(const CVxIntRect& other) const { return !(*this == other); }
 
-    constexpr int Width() const { return ClampToInt(double(right) - left); }
-    constexpr int Height() const { return ClampToInt(double(bottom) - top); }
-    constexpr CVxIntCorners GetCorners() const
+    [[nodiscard]] constexpr int Width() const { return ClampToInt(double(right) - left); }
+    [[nodiscard]] constexpr int Height() const { return ClampToInt(double(bottom) - top); }
+    [[nodiscard]] constexpr CVxIntCorners GetCorners() const
     {
         return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
     }
@@ -36,7 +36,7 @@ void UnionIntRect(CVxIntRect& rect, const CVxIntRect& a, const CVxIntRect& b);
 bool IntersectIntRect(CVxIntRect& rect, const CVxIntRect& a, const CVxIntRect& b);
 void NormalizeIntRect(CVxIntRect& rect);
 /// Inclusive on all four sides.
-bool IntRectContains(const CVxIntRect& rect, int x, int y);
+[[nodiscard]] bool IntRectContains(const CVxIntRect& rect, int x, int y);
 
 /// An upright rectangle of the plan. It is normalized when left <= right and top <= bottom; only the containment
 /// tests see to that themselves.
@@ -56,34 +56,49 @@ struct CVxRect {
     constexpr explicit CVxRect(const CVxIntRect& rect) : CVxRect(rect.left, rect.top, rect.right, rect.bottom) {}
 
     /// Exact, unlike the comparison of points.
-    constexpr bool operator==(const CVxRect& other) const
+    [[nodiscard]] constexpr bool operator==(const CVxRect& other) const
     {
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     }
-    constexpr bool operator!=(const CVxRect& other) const { return !(*this == other); }
-    constexpr CVxRect operator+(const CVxPoint& shift) const { return {TopLeft() + shift, BottomRight() + shift}; }
-    constexpr CVxRect operator-(const CVxPoint& shift) const { return {TopLeft() - shift, BottomRight() - shift}; }
-    constexpr CVxRect operator*(double factor) const { return {TopLeft() * factor, BottomRight() * factor}; }
-    constexpr CVxRect operator/(double divisor) const { return {TopLeft() / divisor, BottomRight() / divisor}; }
+    [[nodiscard]] constexpr bool operator!=(const CVxRect& other) const { return !(*this == other); }
+    [[nodiscard]] constexpr CVxRect operator+(const CVxPoint& shift) const
+    {
+        return {TopLeft() + shift, BottomRight() + shift};
+    }
+    [[nodiscard]] constexpr CVxRect operator-(const CVxPoint& shift) const
+    {
+        return {TopLeft() - shift, BottomRight() - shift};
+    }
+    [[nodiscard]] constexpr CVxRect operator*(double factor) const
+    {
+        return {TopLeft() * factor, BottomRight() * factor};
+    }
+    [[nodiscard]] constexpr CVxRect operator/(double divisor) const
+    {
+        return {TopLeft() / divisor, BottomRight() / divisor};
+    }
 
     /// Halves are rounded away from zero.
-    CVxIntRect GetIntRect() const;
+    [[nodiscard]] CVxIntRect GetIntRect() const;
 
-    constexpr double Width() const { return right - left; }
-    constexpr double Height() const { return bottom - top; }
-    constexpr CVxPoint TopLeft() const { return {left, top}; }
-    constexpr CVxPoint TopRight() const { return {right, top}; }
-    constexpr CVxPoint BottomLeft() const { return {left, bottom}; }
-    constexpr CVxPoint BottomRight() const { return {right, bottom}; }
-    constexpr CVxPoint Center() const { return {left + Width() / 2, top + Height() / 2}; }
-    constexpr CVxCorners GetCorners() const { return {TopLeft(), TopRight(), BottomRight(), BottomLeft()}; }
+    [[nodiscard]] constexpr double Width() const { return right - left; }
+    [[nodiscard]] constexpr double Height() const { return bottom - top; }
+    [[nodiscard]] constexpr CVxPoint TopLeft() const { return {left, top}; }
+    [[nodiscard]] constexpr CVxPoint TopRight() const { return {right, top}; }
+    [[nodiscard]] constexpr CVxPoint BottomLeft() const { return {left, bottom}; }
+    [[nodiscard]] constexpr CVxPoint BottomRight() const { return {right, bottom}; }
+    [[nodiscard]] constexpr CVxPoint Center() const { return {left + Width() / 2, top + Height() / 2}; }
+    [[nodiscard]] constexpr CVxCorners GetCorners() const
+    {
+        return {TopLeft(), TopRight(), BottomRight(), BottomLeft()};
+    }
     /// Width over height, or 1 when either is zero.
-    double GetAspectRatio() const;
+    [[nodiscard]] double GetAspectRatio() const;
 
     /// Never set: no coordinate is above zero.
-    bool IsNull() const;
+    [[nodiscard]] bool IsNull() const;
     /// The width or the height is zero or negative.
-    bool IsEmpty() const;
+    [[nodiscard]] bool IsEmpty() const;
 
     void Set(double newLeft, double newTop, double newRight, double newBottom);
     void Offset(double dx, double dy);
@@ -100,8 +115,8 @@ struct CVxRect {
     void UnionPoint(const CVxRect& a, const CVxPoint& point);
 
     /// Inclusive on all four sides. Normalizes the rectangle first; a constant one is tested as if it were normalized.
-    bool Contains(const CVxPoint& point);
-    bool Contains(const CVxPoint& point) const { return CVxRect(*this).Contains(point); }
-    bool ContainsIntPoint(int x, int y) { return Contains(CVxPoint(x, y)); }
-    bool ContainsIntPoint(int x, int y) const { return Contains(CVxPoint(x, y)); }
+    [[nodiscard]] bool Contains(const CVxPoint& point);
+    [[nodiscard]] bool Contains(const CVxPoint& point) const { return CVxRect(*this).Contains(point); }
+    [[nodiscard]] bool ContainsIntPoint(int x, int y) { return Contains(CVxPoint(x, y)); }
+    [[nodiscard]] bool ContainsIntPoint(int x, int y) const { return Contains(CVxPoint(x, y)); }
 };

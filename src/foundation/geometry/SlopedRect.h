@@ -14,14 +14,14 @@ struct CVxSlopedRect {
     double bottomAtRight = 0;
     int tag = 0; ///< Inherited by every piece.
 
-    double Width() const { return right - left; }
-    double Height() const { return GetBounds().Height(); }
-    CVxRect GetBounds() const;
-    CVxPoint TopLeft() const { return {left, top}; }
-    CVxPoint TopRight() const { return {right, top}; }
-    CVxPoint BottomLeft() const { return {left, bottomAtLeft}; }
-    CVxPoint BottomRight() const { return {right, bottomAtRight}; }
-    bool IsEmpty() const { return GetBounds().IsEmpty(); }
+    [[nodiscard]] double Width() const { return right - left; }
+    [[nodiscard]] double Height() const { return GetBounds().Height(); }
+    [[nodiscard]] CVxRect GetBounds() const;
+    [[nodiscard]] CVxPoint TopLeft() const { return {left, top}; }
+    [[nodiscard]] CVxPoint TopRight() const { return {right, top}; }
+    [[nodiscard]] CVxPoint BottomLeft() const { return {left, bottomAtLeft}; }
+    [[nodiscard]] CVxPoint BottomRight() const { return {right, bottomAtRight}; }
+    [[nodiscard]] bool IsEmpty() const { return GetBounds().IsEmpty(); }
 
     void Offset(double dx, double dy) { InflateSides(-dx, -dy, dx, dy); }
     void Inflate(double dx, double dy) { InflateSides(dx, dy, dx, dy); }

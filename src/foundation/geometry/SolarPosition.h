@@ -18,4 +18,4 @@ struct CVxSolarPosition {
 
 /// Where the sun stands, by the PSA algorithm (Blanco-Muriel et al., Solar Energy 70, 2001). Longitude counts east and
 /// latitude north, in degrees.
-CVxSolarPosition ComputeSolarPosition(const CVxUniversalTime& time, double longitude, double latitude);
+[[nodiscard]] CVxSolarPosition ComputeSolarPosition(const CVxUniversalTime& time, double longitude, double latitude);

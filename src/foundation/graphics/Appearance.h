@@ -37,16 +37,16 @@ struct CVxColorTexture {
     CVxColorTexture() = default;
     explicit CVxColorTexture(uint32_t color, int transparency = 0, CVxString texturePath = {});
 
-    bool HasTexture() const { return !TexturePath.IsEmpty(); }
+    [[nodiscard]] bool HasTexture() const { return !TexturePath.IsEmpty(); }
 
-    bool operator==(const CVxColorTexture& other) const;
-    bool operator!=(const CVxColorTexture& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator==(const CVxColorTexture& other) const;
+    [[nodiscard]] bool operator!=(const CVxColorTexture& other) const { return !(*this == other); }
 
     /// Marks the fields in which `other` differs as mixed.
     void MergeMixed(const CVxColorTexture& other);
     /// Copies the fields that are not marked as mixed.
     void ApplyMixedTo(CVxColorTexture& target) const;
-    bool IsMixed() const;
+    [[nodiscard]] bool IsMixed() const;
 };
 
 /// How one surface looks: a colour or texture, optionally laid out as a pattern of tiles with joints.
@@ -71,12 +71,12 @@ struct CVxAppearance {
 
     void Reset() { *this = {}; }
 
-    bool IsTiled() const { return Tiling == EVxTiling::On; }
-    bool HasJoints() const { return !IsColorOff(JointColor); }
+    [[nodiscard]] bool IsTiled() const { return Tiling == EVxTiling::On; }
+    [[nodiscard]] bool HasJoints() const { return !IsColorOff(JointColor); }
     /// Whether the main texture is recoloured with the appearance's colours.
-    bool IsTinted() const;
+    [[nodiscard]] bool IsTinted() const;
     /// How many tiles the fill picture holds each way: 2 for the checkered and brick patterns, else 1.
-    int GetTilesPerPicture() const;
+    [[nodiscard]] int GetTilesPerPicture() const;
 
     /// The 22 "|"-separated fields. A writer turns the texture paths into their stored form.
     CVxString ToString(CVxIniWriter* writer = nullptr) const;
@@ -84,14 +84,14 @@ struct CVxAppearance {
     void FromString(const CVxString& text, CVxIniFileReader* reader = nullptr);
 
     /// Ignores `Reserved`, the texture flags and id, and without tiling everything but the main layer.
-    bool operator==(const CVxAppearance& other) const;
-    bool operator!=(const CVxAppearance& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator==(const CVxAppearance& other) const;
+    [[nodiscard]] bool operator!=(const CVxAppearance& other) const { return !(*this == other); }
 
     /// Marks the fields in which `other` differs as mixed.
     void MergeMixed(const CVxAppearance& other);
     /// Copies the fields that are not marked as mixed.
     void ApplyMixedTo(CVxAppearance& target) const;
-    bool IsMixed() const;
+    [[nodiscard]] bool IsMixed() const;
 
     void ScaleTexture(double factorX, double factorY);
 
@@ -102,21 +102,24 @@ struct CVxAppearance {
     /// The picture that fills areas: the generated one, else the main texture, else null. `for2D` asks for a small
     /// one. The const forms here and below leave `TileHeight` and `TintedImage` as they are.
     CVxBitmapRef GetFillBitmap(bool for2D = false);
-    CVxBitmapRef GetFillBitmap(bool for2D = false) const { return CVxAppearance(*this).GetFillBitmap(for2D); }
+    [[nodiscard]] CVxBitmapRef GetFillBitmap(bool for2D = false) const
+    {
+        return CVxAppearance(*this).GetFillBitmap(for2D);
+    }
 
     /// The image file that a 3D scene shows on the surface; empty for a plain colour.
     CVxString GetVrmlTexturePath();
-    CVxString GetVrmlTexturePath() const { return CVxAppearance(*this).GetVrmlTexturePath(); }
+    [[nodiscard]] CVxString GetVrmlTexturePath() const { return CVxAppearance(*this).GetVrmlTexturePath(); }
 };
 
 /// The picture of a tiled or tinted appearance, generated once for all that look the same; null for any other.
 /// Any thread may call it.
 CVxBitmapRef MakeAppearanceFillBitmap(CVxAppearance& appearance, bool for2D);
-CVxBitmapRef MakeAppearanceFillBitmap(const CVxAppearance& appearance, bool for2D);
+[[nodiscard]] CVxBitmapRef MakeAppearanceFillBitmap(const CVxAppearance& appearance, bool for2D);
 
 /// Records `path` as the generated picture of every appearance that looks like this one.
 void RegisterTintedImage(const CVxAppearance& appearance, const CVxString& path);
 /// The registered picture of an appearance that looks like this one, or an empty text.
-CVxString FindTintedImage(const CVxAppearance& appearance);
+[[nodiscard]] CVxString FindTintedImage(const CVxAppearance& appearance);
 /// Deletes and forgets all generated pictures; for the end of the program.
 void DeleteTintedTextureImages();

@@ -40,11 +40,11 @@ enum class EVxBitmapKind { Max1024 = 0, Max512 = 1, Max4096 = 2, Unlimited = 3 }
 class CVxBitmap : public std::enable_shared_from_this<CVxBitmap> {
 public:
     /// A bitmap without pixels.
-    static CVxBitmapRef Create();
+    [[nodiscard]] static CVxBitmapRef Create();
     /// A bitmap with undefined contents; null when it cannot be allocated.
-    static CVxBitmapRef Create(EVxPixelFormat format, int width, int height);
+    [[nodiscard]] static CVxBitmapRef Create(EVxPixelFormat format, int width, int height);
     /// Shares the image's pixels when it has one of our formats, else converts it to `Rgb` or `Rgba`.
-    static CVxBitmapRef Create(const QImage& image);
+    [[nodiscard]] static CVxBitmapRef Create(const QImage& image);
 
     /// The contents are undefined. False, leaving no pixels, for a size that is not positive or too large.
     [[nodiscard]] bool Allocate(EVxPixelFormat format, int width, int height);
@@ -61,15 +61,15 @@ public:
     [[nodiscard]] bool SaveToFile(const CVxString& path) const;
 
     /// The pixels, not copied. The image stays as it is, whatever happens to the bitmap.
-    QImage ToImage() const;
-    bool IsEmpty() const { return ToImage().isNull(); }
-    QSize GetSize() const { return ToImage().size(); }
-    int GetWidth() const { return GetSize().width(); }
-    int GetHeight() const { return GetSize().height(); }
-    int GetStride() const { return ToImage().bytesPerLine(); }
-    EVxPixelFormat GetFormat() const;
-    bool HasAlpha() const { return ToImage().hasAlphaChannel(); }
-    int GetBytesPerPixel() const { return GetFormat() == EVxPixelFormat::Rgb ? 3 : 4; }
+    [[nodiscard]] QImage ToImage() const;
+    [[nodiscard]] bool IsEmpty() const { return ToImage().isNull(); }
+    [[nodiscard]] QSize GetSize() const { return ToImage().size(); }
+    [[nodiscard]] int GetWidth() const { return GetSize().width(); }
+    [[nodiscard]] int GetHeight() const { return GetSize().height(); }
+    [[nodiscard]] int GetStride() const { return ToImage().bytesPerLine(); }
+    [[nodiscard]] EVxPixelFormat GetFormat() const;
+    [[nodiscard]] bool HasAlpha() const { return ToImage().hasAlphaChannel(); }
+    [[nodiscard]] int GetBytesPerPixel() const { return GetFormat() == EVxPixelFormat::Rgb ? 3 : 4; }
 
     /// Writes the bytes red, green, blue (and alpha) whatever the format. Clipped to the bitmap.
     void FillRect(int x, int y, int width, int height, uint32_t color, uint8_t alpha = kOpaque);
@@ -96,19 +96,20 @@ public:
 
     /// The remembered copy of that size, made now if need be. The bitmap itself when it has that size, or when the
     /// copy would be empty or a large enlargement.
-    std::shared_ptr<const CVxBitmap> GetResized(int width, int height, bool smooth, bool prepareForDrawing) const;
+    [[nodiscard]] std::shared_ptr<const CVxBitmap> GetResized(int width, int height, bool smooth,
+                                                              bool prepareForDrawing) const;
 
-    QSize GetFitSize(int boxWidth, int boxHeight) const;
+    [[nodiscard]] QSize GetFitSize(int boxWidth, int boxHeight) const;
     /// Where to draw the bitmap inside `target`, keeping its aspect and never enlarging it.
-    CVxIntRect GetFitRect(const CVxIntRect& target, EVxPictureAlign align) const;
+    [[nodiscard]] CVxIntRect GetFitRect(const CVxIntRect& target, EVxPictureAlign align) const;
     /// The largest part of the bitmap that has the aspect of `target` and, if above 0, at most `widthLimit` pixels.
-    CVxIntRect GetCropRect(const CVxIntRect& target, int widthLimit, EVxPictureAlign align) const;
+    [[nodiscard]] CVxIntRect GetCropRect(const CVxIntRect& target, int widthLimit, EVxPictureAlign align) const;
 
 private:
     CVxBitmap() = default;
 
     QImage& Edit();
-    CVxBitmapRef MakeResized(int width, int height, bool smooth, bool prepareForDrawing) const;
+    [[nodiscard]] CVxBitmapRef MakeResized(int width, int height, bool smooth, bool prepareForDrawing) const;
 
     mutable std::mutex m_mutex;
     QImage m_image;
@@ -116,11 +117,11 @@ private:
 };
 
 /// The largest size with the aspect of width x height that fits the box, at least 1 x 1; 0 x 0 for an empty input.
-QSize FitSizeKeepAspect(int width, int height, int boxWidth, int boxHeight);
+[[nodiscard]] QSize FitSizeKeepAspect(int width, int height, int boxWidth, int boxHeight);
 
 /// The pixel size of an image file, without decoding it where the file type allows.
 [[nodiscard]] bool GetImageFileSize(const CVxString& path, int& width, int& height);
 
 /// The one bitmap that the whole program shares for a file and kind, refreshed when the file has changed; null when
 /// the file cannot be read. It stays loaded only while somebody holds it. Any thread may call this.
-CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);
+[[nodiscard]] CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);

@@ -16,68 +16,68 @@ inline constexpr uint32_t kColorOff = 0xEF000000;
 inline constexpr uint8_t kOpaque = 255;
 
 /// Takes the low byte of each channel.
-constexpr uint32_t MakeColor(int red, int green, int blue)
+[[nodiscard]] constexpr uint32_t MakeColor(int red, int green, int blue)
 {
     return static_cast<uint32_t>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
-constexpr uint32_t MakeGrey(int level)
+[[nodiscard]] constexpr uint32_t MakeGrey(int level)
 {
     return MakeColor(level, level, level);
 }
 
-constexpr int RedOf(uint32_t color)
+[[nodiscard]] constexpr int RedOf(uint32_t color)
 {
     return color & 0xFF;
 }
 
-constexpr int GreenOf(uint32_t color)
+[[nodiscard]] constexpr int GreenOf(uint32_t color)
 {
     return color >> 8 & 0xFF;
 }
 
-constexpr int BlueOf(uint32_t color)
+[[nodiscard]] constexpr int BlueOf(uint32_t color)
 {
     return color >> 16 & 0xFF;
 }
 
 /// The colour without the marker in its top byte.
-constexpr uint32_t RgbOf(uint32_t color)
+[[nodiscard]] constexpr uint32_t RgbOf(uint32_t color)
 {
     return color & 0xFFFFFF;
 }
 
-constexpr bool IsColorOff(uint32_t color)
+[[nodiscard]] constexpr bool IsColorOff(uint32_t color)
 {
     return (color & 0xFF000000) == kColorOff;
 }
 
-constexpr uint32_t SwitchColorOff(uint32_t color)
+[[nodiscard]] constexpr uint32_t SwitchColorOff(uint32_t color)
 {
     return kColorOff | RgbOf(color);
 }
 
-inline QColor ToQColor(uint32_t color, uint8_t alpha = kOpaque)
+[[nodiscard]] inline QColor ToQColor(uint32_t color, uint8_t alpha = kOpaque)
 {
     return QColor(RedOf(color), GreenOf(color), BlueOf(color), alpha);
 }
 
-inline uint32_t FromQColor(const QColor& color)
+[[nodiscard]] inline uint32_t FromQColor(const QColor& color)
 {
     return MakeColor(color.red(), color.green(), color.blue());
 }
 
 /// The alpha of a transparency in percent, which is clamped to 0 (opaque) to 100 (invisible).
-uint8_t AlphaFromTransparency(int percent);
+[[nodiscard]] uint8_t AlphaFromTransparency(int percent);
 
 /// Perceived brightness, from 0 for black to 254 for white.
-int ColorLuminance(uint32_t color);
+[[nodiscard]] int ColorLuminance(uint32_t color);
 
 /// The colour's luminance as a grey while a page is printed in grey, otherwise the colour itself.
-uint32_t MapPrintColor(uint32_t color);
+[[nodiscard]] uint32_t MapPrintColor(uint32_t color);
 
 /// The channels from 0 to 1, as VRML wants them.
 void ColorToRgbFloat(uint32_t color, float& red, float& green, float& blue);
 
 /// `a` for t = 0 and `b` for t = 1; channels are truncated.
-uint32_t BlendColors(uint32_t a, uint32_t b, double t);
+[[nodiscard]] uint32_t BlendColors(uint32_t a, uint32_t b, double t);

@@ -33,16 +33,16 @@ struct CVxLab {
     double B = 0;
 };
 
-CVxHsl ColorToHsl(uint32_t color);
-uint32_t HslToColor(const CVxHsl& hsl);
-CVxHsb ColorToHsb(uint32_t color);
-uint32_t HsbToColor(const CVxHsb& hsb);
-CVxXyz ColorToXyz(uint32_t color);
-CVxLab XyzToLab(const CVxXyz& xyz);
-CVxLab ColorToLab(uint32_t color);
+[[nodiscard]] CVxHsl ColorToHsl(uint32_t color);
+[[nodiscard]] uint32_t HslToColor(const CVxHsl& hsl);
+[[nodiscard]] CVxHsb ColorToHsb(uint32_t color);
+[[nodiscard]] uint32_t HsbToColor(const CVxHsb& hsb);
+[[nodiscard]] CVxXyz ColorToXyz(uint32_t color);
+[[nodiscard]] CVxLab XyzToLab(const CVxXyz& xyz);
+[[nodiscard]] CVxLab ColorToLab(uint32_t color);
 
 /// Six lower-case digits in the order red, green, blue, without a prefix; "?" for `kColorUnset`.
-CVxString FormatColorHex(uint32_t color);
+[[nodiscard]] CVxString FormatColorHex(uint32_t color);
 /// Accepts exactly six hexadecimal digits of either case.
 [[nodiscard]] std::optional<uint32_t> ParseColorHex(const CVxString& text);
 
@@ -52,4 +52,4 @@ CVxString FormatColorHex(uint32_t color);
 [[nodiscard]] std::optional<CVxHsb> NcsHueLetterToHsb(QChar letter);
 [[nodiscard]] std::optional<uint32_t> ParseNcsNotation(const CVxString& text);
 /// "?" for `kColorUnset` and "N/A" for a colour that the notation cannot express.
-CVxString FormatNcsNotation(uint32_t color);
+[[nodiscard]] CVxString FormatNcsNotation(uint32_t color);

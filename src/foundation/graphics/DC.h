@@ -32,7 +32,7 @@ public:
     virtual ~CVxDC() = default;
 
     /// The colour as the colour mode shows it, without its top byte.
-    uint32_t MapColor(uint32_t color) const;
+    [[nodiscard]] uint32_t MapColor(uint32_t color) const;
 
     /// Popping the last pen leaves it selected.
     void PushPen(EVxPenStyle style, int width, uint32_t color, uint8_t alpha = kOpaque);
@@ -54,9 +54,9 @@ public:
     void ClearStacks();
 
     /// The mapped colour of the pen last pushed; black when there is none.
-    uint32_t GetPenColor() const { return m_pens.empty() ? kColorBlack : m_pens.back().Color; }
+    [[nodiscard]] uint32_t GetPenColor() const { return m_pens.empty() ? kColorBlack : m_pens.back().Color; }
     /// The mapped colour of the brush last pushed; white when there is none.
-    uint32_t GetBrushColor() const { return m_brushes.empty() ? kColorWhite : m_brushes.back().Color; }
+    [[nodiscard]] uint32_t GetBrushColor() const { return m_brushes.empty() ? kColorWhite : m_brushes.back().Color; }
 
     /// While on, a pen or brush that is pushed opaque takes the alpha of the last one that was not, so that an
     /// object's transparency reaches every detail of its symbol. Returns the previous state.
@@ -68,15 +68,15 @@ public:
     virtual bool BeginPixmap(int width, int height) = 0;
     /// The painter, with the context's pen and brush selected.
     virtual QPainter* GetPainter() = 0;
-    virtual int GetDeviceDpi() const = 0;
+    [[nodiscard]] virtual int GetDeviceDpi() const = 0;
 
     // The setters with a result return the previous setting.
 
     virtual bool SetAntialiasing(bool on) = 0;
     virtual bool SetSmoothPixmap(bool on) = 0;
-    virtual EVxBkMode GetBkMode() const = 0;
+    [[nodiscard]] virtual EVxBkMode GetBkMode() const = 0;
     virtual EVxBkMode SetBkMode(EVxBkMode mode) = 0;
-    virtual uint32_t GetBkColor() const = 0;
+    [[nodiscard]] virtual uint32_t GetBkColor() const = 0;
     virtual uint32_t SetBkColor(uint32_t color, uint8_t alpha = kOpaque) = 0;
     /// Null switches clipping off.
     virtual void SetClipRect(const CVxIntRect* rect) = 0;
@@ -127,7 +127,7 @@ public:
     /// One run of text starting at x, turned about (x, y) by the font's angle.
     virtual void TextOut(const CVxString& text, int x, int y, EVxTextAlign align, uint32_t color) = 0;
     /// The advance width and the line height in the current font.
-    virtual QSize GetTextExtent(const CVxString& text) const = 0;
+    [[nodiscard]] virtual QSize GetTextExtent(const CVxString& text) const = 0;
 
     /// Scales the bitmap into the rectangle and turns it about (x, y). A null or empty bitmap draws nothing.
     virtual void DrawBitmap(int x, int y, int width, int height, double angle, const CVxBitmapRef& bitmap,
@@ -169,7 +169,7 @@ class CVxTextLayoutCache;
 
 /// What contexts have measured and laid out of their texts, kept for a view that paints the same texts over and
 /// over. One thread's.
-std::shared_ptr<CVxTextLayoutCache> CreateTextLayoutCache();
+[[nodiscard]] std::shared_ptr<CVxTextLayoutCache> CreateTextLayoutCache();
 
 /// A context on the caller's active painter, which stays active when the context goes. Without a cache of texts
 /// it has one of its own.
@@ -178,4 +178,4 @@ std::unique_ptr<CVxDC> CreatePainterDC(QPainter* painter, bool textureFillsAllow
                                        std::shared_ptr<CVxTextLayoutCache> texts = {});
 
 /// A context on a transparent image of its own. For measuring text, 1 x 1 is enough.
-std::unique_ptr<CVxDC> CreatePixmapDC(int width, int height, bool textureFillsAllowed = true);
+[[nodiscard]] std::unique_ptr<CVxDC> CreatePixmapDC(int width, int height, bool textureFillsAllowed = true);

@@ -25,12 +25,12 @@ inline constexpr int kPenStyleMask = 0xF;
 inline constexpr int kPenUnscaledBit = 0x100000;
 
 /// The same line, but its width is not scaled to the printer's resolution.
-constexpr EVxPenStyle UnscaledPen(EVxPenStyle style)
+[[nodiscard]] constexpr EVxPenStyle UnscaledPen(EVxPenStyle style)
 {
     return static_cast<EVxPenStyle>(static_cast<int>(style) | kPenUnscaledBit);
 }
 
-constexpr EVxPenStyle PenStyleOf(EVxLineStyle style)
+[[nodiscard]] constexpr EVxPenStyle PenStyleOf(EVxLineStyle style)
 {
     if (style == EVxLineStyle::Dot)
         return EVxPenStyle::Dot;

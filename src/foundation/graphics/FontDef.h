@@ -16,14 +16,14 @@ struct CVxFontDef {
     double Angle = 0;
 
     /// The stored form, such as Arial|12|1|0|1.
-    CVxString ToString() const;
+    [[nodiscard]] CVxString ToString() const;
     /// An unreadable size keeps the present one; missing style flags clear all styles.
     void FromString(const CVxString& text);
 
-    QFont ToQFont() const;
+    [[nodiscard]] QFont ToQFont() const;
     /// A font that is sized in pixels gives the point size it is shown at.
     void FromQFont(const QFont& font);
 
-    bool operator==(const CVxFontDef& other) const;
-    bool operator!=(const CVxFontDef& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator==(const CVxFontDef& other) const;
+    [[nodiscard]] bool operator!=(const CVxFontDef& other) const { return !(*this == other); }
 };

@@ -19,7 +19,10 @@ struct CVxCandidates {
     }
 
     /// Null while `Chosen` names no value.
-    const Value* GetChosen() const { return Chosen >= 0 && Chosen < int(Values.size()) ? &Values[Chosen] : nullptr; }
+    [[nodiscard]] const Value* GetChosen() const
+    {
+        return Chosen >= 0 && Chosen < int(Values.size()) ? &Values[Chosen] : nullptr;
+    }
 };
 
 /// The colours and styles that a new complex object can take over from its members.

@@ -14,7 +14,7 @@ struct CVxMaterialItem {
     explicit CVxMaterialItem(const CVxColorTexture& mainLayer) { Appearance.Main = mainLayer; }
     explicit CVxMaterialItem(CVxAppearance appearance) : Appearance(std::move(appearance)) {}
 
-    bool operator==(const CVxMaterialItem& other) const { return Appearance == other.Appearance; }
+    [[nodiscard]] bool operator==(const CVxMaterialItem& other) const { return Appearance == other.Appearance; }
 };
 
 /// A list of materials with a file of its own, such as the colour picker's favourites.
@@ -32,8 +32,8 @@ public:
     void SetFromFavColors(const CVxString& text);
 
     /// The index of the first item that looks the same, or -1.
-    int FindItem(const CVxAppearance& appearance) const;
-    int GetItemCount() const { return static_cast<int>(Items.size()); }
+    [[nodiscard]] int FindItem(const CVxAppearance& appearance) const;
+    [[nodiscard]] int GetItemCount() const { return static_cast<int>(Items.size()); }
     void RemoveLastItem();
     void Clear() { Items.clear(); }
 

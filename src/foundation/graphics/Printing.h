@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 /// Whether this thread is rendering a printed page, on which pens and hatches grow with the resolution.
-bool IsPrinting();
+[[nodiscard]] bool IsPrinting();
 /// Whether that page is printed in grey.
-bool IsPrintingInGrey();
+[[nodiscard]] bool IsPrintingInGrey();
 
 /// Marks this thread as rendering a printed page for as long as it lives.
 class CVxPrintingScope {

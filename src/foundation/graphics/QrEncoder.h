@@ -21,11 +21,11 @@ public:
 
     // The symbol of the last successful Encode().
 
-    int GetVersion() const { return m_version; }
-    int GetMask() const { return m_mask; }
+    [[nodiscard]] int GetVersion() const { return m_version; }
+    [[nodiscard]] int GetMask() const { return m_mask; }
     /// Modules per side.
-    int GetSize() const { return 4 * m_version + 17; }
-    bool IsDark(int x, int y) const { return At(x, y).dark; }
+    [[nodiscard]] int GetSize() const { return 4 * m_version + 17; }
+    [[nodiscard]] bool IsDark(int x, int y) const { return At(x, y).dark; }
 
 private:
     struct Module {
@@ -34,7 +34,7 @@ private:
     };
 
     Module& At(int x, int y) { return m_modules[y * GetSize() + x]; }
-    const Module& At(int x, int y) const { return m_modules[y * GetSize() + x]; }
+    [[nodiscard]] const Module& At(int x, int y) const { return m_modules[y * GetSize() + x]; }
     void SetFunction(int x, int y, bool dark) { At(x, y) = {dark, true}; }
 
     void BuildMatrix(const std::vector<uint8_t>& codewords, int mask);
@@ -47,7 +47,7 @@ private:
     /// Applying a mask a second time takes it off.
     void ApplyMask(int mask);
     int ChooseMask();
-    int ComputePenalty() const;
+    [[nodiscard]] int ComputePenalty() const;
 
     EVxQrLevel m_level = EVxQrLevel::L;
     int m_version = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 /// The versions 1-9, 10-26 and 27-40 differ in the width of a segment's character count.
-constexpr int QrVersionGroup(int version)
+[[nodiscard]] constexpr int QrVersionGroup(int version)
 {
     return version <= 9 ? 0 : version <= 26 ? 1 : 2;
 }
@@ -13,4 +13,4 @@ constexpr int QrVersionGroup(int version)
 void AppendBits(std::vector<bool>& bits, int value, int count);
 
 /// The bit stream of a QR symbol's text, cut into segments of the modes that hold it most tightly.
-std::vector<bool> BuildSegments(std::string_view text, int versionGroup, bool shiftJis);
+[[nodiscard]] std::vector<bool> BuildSegments(std::string_view text, int versionGroup, bool shiftJis);

@@ -22,7 +22,7 @@ public:
         int Height;
         int Flags;
 
-        bool operator==(const MeasuredText& other) const
+        [[nodiscard]] bool operator==(const MeasuredText& other) const
         {
             return Width == other.Width && Height == other.Height && Flags == other.Flags && Text == other.Text;
         }
@@ -60,13 +60,13 @@ public:
     void ShareTextCache(std::shared_ptr<CVxTextLayoutCache> texts);
     bool BeginPixmap(int width, int height) override;
     QPainter* GetPainter() override;
-    int GetDeviceDpi() const override;
+    [[nodiscard]] int GetDeviceDpi() const override;
 
     bool SetAntialiasing(bool on) override;
     bool SetSmoothPixmap(bool on) override;
-    EVxBkMode GetBkMode() const override;
+    [[nodiscard]] EVxBkMode GetBkMode() const override;
     EVxBkMode SetBkMode(EVxBkMode mode) override;
-    uint32_t GetBkColor() const override;
+    [[nodiscard]] uint32_t GetBkColor() const override;
     uint32_t SetBkColor(uint32_t color, uint8_t alpha = kOpaque) override;
     void SetClipRect(const CVxIntRect* rect) override;
 
@@ -98,7 +98,7 @@ public:
 
     void DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags flags, uint32_t color) override;
     void TextOut(const CVxString& text, int x, int y, EVxTextAlign align, uint32_t color) override;
-    QSize GetTextExtent(const CVxString& text) const override;
+    [[nodiscard]] QSize GetTextExtent(const CVxString& text) const override;
 
     void DrawBitmap(int x, int y, int width, int height, double angle, const CVxBitmapRef& bitmap,
                     bool smooth) override;
@@ -111,7 +111,7 @@ private:
     };
 
     /// What was measured in the painter's present font, transform and direction.
-    CVxTextLayoutCache::Entry& GetMeasured() const;
+    [[nodiscard]] CVxTextLayoutCache::Entry& GetMeasured() const;
     /// Where the text goes in the box, as the painter would place it.
     QRectF MeasureText(const QRectF& area, int flags, const QString& text);
     /// A caption centred in its box, wrapped as the painter wraps it, drawn without laying it out again. False
@@ -124,7 +124,7 @@ private:
     QPainter& Filler();
     void SelectNativeBrush(const QBrush& brush);
     const QPolygonF& ToPixelCentres(const CVxIntPoint* points, int count);
-    QImage ApplyColorMode(const CVxBitmap& bitmap) const;
+    [[nodiscard]] QImage ApplyColorMode(const CVxBitmap& bitmap) const;
 
     QPainter* m_painter = nullptr;
     QImage m_ownImage;

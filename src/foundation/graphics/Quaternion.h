@@ -17,10 +17,10 @@ struct CVxAxisAngle {
 };
 
 /// The axis is taken as it is, not normalised.
-CVxQuaternion QuatFromAxisAngle(const QVector3D& axis, float angle);
+[[nodiscard]] CVxQuaternion QuatFromAxisAngle(const QVector3D& axis, float angle);
 /// No rotation gives the y axis and the angle 0.
-CVxAxisAngle QuatToAxisAngle(const CVxQuaternion& rotation);
+[[nodiscard]] CVxAxisAngle QuatToAxisAngle(const CVxQuaternion& rotation);
 /// The rotation by `first` and then by `second`.
-CVxQuaternion QuatMultiply(const CVxQuaternion& first, const CVxQuaternion& second);
+[[nodiscard]] CVxQuaternion QuatMultiply(const CVxQuaternion& first, const CVxQuaternion& second);
 /// Two rotations about the coordinate axes 'x', 'y' or 'z', one after the other, as one.
-CVxAxisAngle CombineAxisRotations(char firstAxis, float firstAngle, char secondAxis, float secondAngle);
+[[nodiscard]] CVxAxisAngle CombineAxisRotations(char firstAxis, float firstAngle, char secondAxis, float secondAngle);

@@ -18,7 +18,8 @@ void DrawCurvedPolygonEdge(CVxDC& dc, const std::vector<CVxIntPoint>& points, co
                            const std::vector<CVxIntPoint>& controlPoints, int edge, bool open);
 
 /// The device points at which `DrawPlanPolygon` puts these plan points.
-std::vector<CVxIntPoint> MapPlanPoints(const std::vector<CVxPoint>& points, double scale, int originX, int originY);
+[[nodiscard]] std::vector<CVxIntPoint> MapPlanPoints(const std::vector<CVxPoint>& points, double scale, int originX,
+                                                     int originY);
 void DrawPlanPolygon(CVxDC& dc, const CVxPolygon& polygon, double scale, int originX, int originY, bool open);
 /// Scaled, then offset; the outline includes the right and bottom edges.
 void DrawPlanRectangle(CVxDC& dc, double offsetX, double offsetY, double scaleX, double scaleY, double left, double top,

@@ -8,7 +8,7 @@
 
 inline constexpr uint32_t kSwatchFrameColor = 0xB0B0B0;
 
-uint32_t GetSystemColorValue(EVxSystemColor index);
+[[nodiscard]] uint32_t GetSystemColorValue(EVxSystemColor index);
 
 /// The background of a preview, white at the top and slowly darkening. With `area`, only that part is drawn, and
 /// without the frame.

@@ -4,7 +4,7 @@
 
 void SetUiScale(double factor);
 /// A size in pixels at the user interface's scale. Factors up to 1.1 change nothing.
-int ScaleForUi(int pixels);
+[[nodiscard]] int ScaleForUi(int pixels);
 
 /// The window cut to the size of `available` and brought inside it.
-QRect FitRectToArea(QRect window, const QRect& available);
+[[nodiscard]] QRect FitRectToArea(QRect window, const QRect& available);

@@ -28,7 +28,7 @@ public:
     CVxCompressIniWriter(const CVxString& containerPath, const CVxString& iniPath, IVxContainerOwner* owner);
     ~CVxCompressIniWriter() override;
 
-    bool IsOpen() const override { return m_container != nullptr; }
+    [[nodiscard]] bool IsOpen() const override { return m_container != nullptr; }
     [[nodiscard]] bool Close() override;
     /// Embeds the file, once, and answers the name of its entry. A file that cannot be opened stays a plain path.
     CVxString MakePathRef(const CVxString& path) override;

@@ -1,10 +1,13 @@
 #include "foundation/ini/CompressedFileReader.h"
 
 #include "foundation/ini/IniFileReader.h"
+#include "foundation/system/AppHelperCallback.h"
 
 #include <QImageReader>
+#include <QStorageInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -22,6 +25,18 @@ bool IsPictureName(const CVxString& name)
     return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
 }
 
+qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
+{
+    if (limits.Space >= 0)
+        return limits.Space;
+    const QStorageInfo device(folder.ToQString());
+    // A device that tells nothing is not held against the file.
+    if (!device.isValid() || device.bytesAvailable() < 0)
+        return std::numeric_limits<qint64>::max();
+    const qint64 margin = std::min(limits.SpaceMargin, device.bytesTotal() / 10);
+    return std::max<qint64>(device.bytesAvailable() - margin, 0);
+}
+
 } // namespace
 
 void CVxCompressedFileReader::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader)
@@ -29,7 +44,7 @@ void CVxCompressedFileReader::OnValue(const CVxStringA& key, const CVxString& va
     if (key == "Name")
         m_name = value;
     else if (key == "UncpSize")
-        m_uncompressedSize = std::max(value.ToInt(), 0);
+        m_uncompressedSize = value.ToInt(-1);
     else if (key == "DataSize")
         ReadEntryData(value.ToInt(), reader);
 }
@@ -38,6 +53,15 @@ bool CVxCompressedFileReader::IsMainEntry() const
 {
     const CVxString extension = m_name.GetExtension();
     return IsBareFileName(m_name) && (extension == ".vnp" || extension == ".vnl");
+}
+
+EVxReadFailure CVxCompressedFileReader::CheckSize(qint64 size) const
+{
+    if (size < 0)
+        return EVxReadFailure::Damaged;
+    if (size > (IsMainEntry() ? m_limits.TextCeiling : m_limits.FileCeiling))
+        return EVxReadFailure::TooLarge;
+    return size > m_spaceLeft ? EVxReadFailure::NoSpace : EVxReadFailure::None;
 }
 
 void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& reader)
@@ -55,22 +79,44 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         reader.SkipData(storedSize);
         return;
     }
+    const qint64 size = m_uncompressedSize.value_or(storedSize);
+    if (m_failure == EVxReadFailure::None)
+        m_failure = CheckSize(size);
+    if (m_failure != EVxReadFailure::None) {
+        reader.SkipData(storedSize);
+        return;
+    }
     const CVxString path = m_targetFolder + m_name;
-    const bool extracted = m_uncompressedSize ? reader.InflateDataToFile(storedSize, path, *m_uncompressedSize)
+    bool tooLarge = false;
+    const bool extracted = m_uncompressedSize ? reader.InflateDataToFile(storedSize, path, size, &tooLarge)
                                               : reader.CopyDataToFile(storedSize, path);
+    if (tooLarge)
+        m_failure = EVxReadFailure::TooLarge;
+    if (extracted) {
+        m_spaceLeft -= size;
+        m_unpacked.push_back(path);
+    }
     m_extractedPath = extracted ? path : CVxString();
 }
 
-CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder)
+CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder, const CVxUnpackLimits& limits)
 {
+    qint64 spaceLeft = GetSpaceFor(targetFolder, limits);
+    CVxStringArray extracted;
     CVxString mainPath;
-    while (reader.SectionName == "File") {
-        CVxCompressedFileReader entry(targetFolder);
+    EVxReadFailure failure = EVxReadFailure::None;
+    while (reader.SectionName == "File" && failure == EVxReadFailure::None) {
+        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted);
         reader.ReadSection(&entry);
-        if (!entry.IsComplete())
-            return {};
+        reader.ReportProgress();
+        failure = entry.IsComplete() ? entry.GetFailure() : EVxReadFailure::Damaged;
         if (entry.IsMainEntry())
             mainPath = entry.GetExtractedPath();
     }
-    return mainPath;
+    if (failure == EVxReadFailure::None && !mainPath.IsEmpty())
+        return mainPath;
+    reader.Failure = failure == EVxReadFailure::None ? EVxReadFailure::Damaged : failure;
+    for (const CVxString& path : extracted)
+        GetAppHelper().DeleteFile(path);
+    return {};
 }

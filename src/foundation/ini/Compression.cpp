@@ -93,7 +93,7 @@ bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& c
     return Deflate(readBlock, target, compressedSize);
 }
 
-bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize)
+bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge)
 {
     char input[kBlockSize];
     const auto readBlock = [&] {
@@ -104,7 +104,12 @@ bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize)
     qint64 written = 0;
     return Inflate(readBlock, [&](const char* data, int size) {
         written += size;
-        return (maxSize < 0 || written <= maxSize) && FilePutBytes(target, data, size);
+        if (maxSize >= 0 && written > maxSize) {
+            if (tooLarge)
+                *tooLarge = true;
+            return false;
+        }
+        return FilePutBytes(target, data, size);
     });
 }
 

@@ -11,7 +11,8 @@
 [[nodiscard]] bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& compressedSize);
 
 /// Inflates a zlib or gzip stream of at most `count` bytes. Fails rather than write more than `maxSize` bytes, unless
-/// that is negative.
-[[nodiscard]] bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize = -1);
+/// that is negative, and then sets `tooLarge` when given.
+[[nodiscard]] bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize = -1,
+                                     bool* tooLarge = nullptr);
 /// The same in memory. A damaged stream gives the bytes before the damage; one of more than `maxSize` bytes nothing.
-std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);
+[[nodiscard]] std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);

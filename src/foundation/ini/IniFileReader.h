@@ -29,6 +29,16 @@ enum class EVxLoadFlag {
 Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)
 
+/// Why a file could not be read, for the message that refuses it.
+enum class EVxReadFailure {
+    None,
+    Unreadable, ///< Missing, or not ours to read.
+    Damaged,    ///< Cut short, garbled, or no file of this program.
+    TooLarge,   ///< An entry larger than it declares, or than any real file of its kind.
+    NoSpace,    ///< Unpacking it would leave the device too little room.
+    NoMemory,
+};
+
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no
 /// comments, and raw bytes may follow a key line.
 ///
@@ -44,12 +54,12 @@ public:
     explicit CVxIniFileReader(const CVxString& path, int codePage = kCodePageUtf8);
     virtual ~CVxIniFileReader() = default;
 
-    bool IsOpen() const { return m_file != nullptr; }
-    const CVxString& GetPath() const { return m_path; }
+    [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
+    [[nodiscard]] const CVxString& GetPath() const { return m_path; }
     /// The base of relative paths, ending in "/".
-    CVxString GetFolder() const { return m_path.GetFolder(); }
+    [[nodiscard]] CVxString GetFolder() const { return m_path.GetFolder(); }
     /// Kept for the clients; values are decoded as UTF-8 regardless.
-    int GetCodePage() const { return m_codePage; }
+    [[nodiscard]] int GetCodePage() const { return m_codePage; }
     void SetCodePage(int codePage) { m_codePage = codePage; }
 
     bool SkipToFirstSection() { return ReadSection(nullptr); }
@@ -64,31 +74,38 @@ public:
     /// `client` is not owned, and is asked first by ResolvePath.
     void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
     /// The usable form of a path stored in this file.
-    CVxString ResolvePath(const CVxString& stored) const;
+    [[nodiscard]] CVxString ResolvePath(const CVxString& stored) const;
 
     // The raw bytes that follow the line read last. Each operation leaves the reader behind them, whatever its result.
 
-    qint64 GetBytesLeft() const { return m_size - GetOffset(); }
+    [[nodiscard]] qint64 GetBytesLeft() const { return m_size - GetOffset(); }
     void SkipData(qint64 count);
     /// Answers the number of bytes copied.
     qint64 ReadData(qint64 count, char* memory);
     /// False when the bytes are not all there or cannot be written; no file is left then.
     [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path);
-    /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`.
-    [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData);
+    /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`; `tooLarge` tells when it
+    /// would have inflated to more, which is then not written.
+    [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData,
+                                         bool* tooLarge = nullptr);
 
     CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
     int FileVersion = 0;    ///< Stored by the client that reads the header.
     EVxUnit FileUnit = EVxUnit::Centimetre;
     EVxLoadKind LoadKind = EVxLoadKind::Default;
     EVxLoadFlags LoadFlags;
+    /// Set by whatever gave up on the file.
+    EVxReadFailure Failure = EVxReadFailure::None;
+    /// Told the bytes read and the file's size as the reading passes each mebibyte, and after each container entry.
+    std::function<void(qint64 done, qint64 total)> OnProgress;
+    void ReportProgress() const;
 
 protected:
     /// A reader without a file, whose only chunk is `text`.
     CVxIniFileReader(int codePage, QByteArray text);
 
 private:
-    qint64 GetOffset() const { return m_chunkOffset + m_position; }
+    [[nodiscard]] qint64 GetOffset() const { return m_chunkOffset + m_position; }
     void DetectByteOrderMark();
     bool ReadNextChunk();
     int PeekUnit();

@@ -21,7 +21,7 @@ public:
     explicit CVxIniWriter(const CVxString& path);
     virtual ~CVxIniWriter();
 
-    virtual bool IsOpen() const;
+    [[nodiscard]] virtual bool IsOpen() const;
     /// False when the file could not be opened or any write failed.
     [[nodiscard]] virtual bool Close();
 
@@ -33,7 +33,7 @@ public:
     void WriteBool(const CVxStringA& key, bool value) { WriteInt(key, value ? 1 : 0); }
 
     /// The base of relative paths, ending in "/".
-    const CVxString& GetFolder() const { return m_folder; }
+    [[nodiscard]] const CVxString& GetFolder() const { return m_folder; }
     /// `client` is not owned, and is asked first by MakePathRef.
     void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
     /// The text to store for a path.
@@ -42,7 +42,7 @@ public:
 protected:
     /// A writer without a file, whose text begins with `preamble`.
     CVxIniWriter(CVxStringA preamble, CVxString folder);
-    const CVxStringA& GetWrittenText() const { return m_text; }
+    [[nodiscard]] const CVxStringA& GetWrittenText() const { return m_text; }
 
 private:
     std::unique_ptr<CVxAtomicFile> m_file;
@@ -57,9 +57,9 @@ class CVxStringWriter : public CVxIniWriter {
 public:
     explicit CVxStringWriter(const CVxStringA& header = kClipboardHeader);
 
-    bool IsOpen() const override { return true; }
+    [[nodiscard]] bool IsOpen() const override { return true; }
     bool Close() override { return true; }
-    CVxStringA GetText() const { return GetWrittenText(); }
+    [[nodiscard]] CVxStringA GetText() const { return GetWrittenText(); }
 };
 
 inline constexpr char kIniLineEnd[] = "\r\n";
@@ -67,7 +67,7 @@ inline constexpr char kIniLineEnd[] = "\r\n";
 inline constexpr char kIniPreamble[] = "\xEF\xBB\xBF\r\n";
 
 /// For INI text mixed with other data. The caller commits the file; null when it cannot be opened.
-std::unique_ptr<CVxAtomicFile> OpenIniFileForWrite(const CVxString& path, bool withByteOrderMark);
+[[nodiscard]] std::unique_ptr<CVxAtomicFile> OpenIniFileForWrite(const CVxString& path, bool withByteOrderMark);
 
 // One line each into an open file, which may be null. The stream remembers a failure.
 void WriteIniSection(FILE* file, const CVxStringA& name);

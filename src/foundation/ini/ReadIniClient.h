@@ -2,6 +2,8 @@
 
 #include "foundation/text/NumberText.h"
 
+#include <optional>
+
 class CVxIniFileReader;
 
 /// Anything that is loaded from INI text.
@@ -26,18 +28,29 @@ public:
 };
 
 /// Decimal, or hexadecimal after "0x".
-inline int ParseIniInt(const CVxString& value, int defaultValue = 0)
+[[nodiscard]] inline int ParseIniInt(const CVxString& value, int defaultValue = 0)
 {
     return value.ToInt(defaultValue);
 }
 
 /// A number that is not finite counts as unreadable.
-inline double ParseIniDouble(const CVxString& value, double defaultValue = 0)
+[[nodiscard]] inline double ParseIniDouble(const CVxString& value, double defaultValue = 0)
 {
     return ScanDouble(value, defaultValue);
 }
 
-inline bool ParseIniBool(const CVxString& value, bool defaultValue = false)
+/// The version of the program that wrote a file, in either form of ParseIniInt. None for a text that is no whole number
+/// from 0 on: no program of ours wrote that, so the file counts as one of a newer program.
+[[nodiscard]] inline std::optional<int> ParseFileVersion(const CVxString& value)
+{
+    const QString text = value.ToQString().trimmed();
+    const bool isHexadecimal = text.startsWith("0x");
+    bool isNumber = false;
+    const int version = isHexadecimal ? text.mid(2).toInt(&isNumber, 16) : text.toInt(&isNumber, 10);
+    return isNumber && version >= 0 ? std::optional(version) : std::nullopt;
+}
+
+[[nodiscard]] inline bool ParseIniBool(const CVxString& value, bool defaultValue = false)
 {
     return value.ToBool(defaultValue);
 }

@@ -49,10 +49,10 @@ public:
 
     // Platform and input
 
-    virtual bool IsTouchMode() { return false; }
-    virtual bool IsTabletDevice() { return false; }
-    virtual bool IsSystemTabletMode() { return IsTabletDevice(); }
-    virtual int GetScreenDpi() { return 96; }
+    [[nodiscard]] virtual bool IsTouchMode() { return false; }
+    [[nodiscard]] virtual bool IsTabletDevice() { return false; }
+    [[nodiscard]] virtual bool IsSystemTabletMode() { return IsTabletDevice(); }
+    [[nodiscard]] virtual int GetScreenDpi() { return 96; }
     /// A modal message. Without a parent it belongs to the active window.
     virtual EVxAnswer MessageBox(const CVxString& text, const CVxString& caption, EVxMsgBoxFlags flags,
                                  QWidget* parent = nullptr);
@@ -61,38 +61,38 @@ public:
     /// Opens a file, which may end in an "#anchor", in the program associated with its type.
     virtual void OpenDocument(const CVxString& /*path*/) {}
     /// Milliseconds; only differences mean something.
-    virtual uint32_t GetTickCount() { return 0; }
+    [[nodiscard]] virtual uint32_t GetTickCount() { return 0; }
     virtual void Sleep(uint32_t /*milliseconds*/) {}
     /// Leaves both alone when there is no mouse (touch mode), so pass the last known position.
     virtual void GetCursorPlanPos(double& /*x*/, double& /*y*/) {}
     /// Knows Shift, Control and the left mouse button.
-    virtual bool IsKeyPressed(EVxKey /*key*/) { return false; }
-    virtual bool IsTouchGestureActive() { return false; }
+    [[nodiscard]] virtual bool IsKeyPressed(EVxKey /*key*/) { return false; }
+    [[nodiscard]] virtual bool IsTouchGestureActive() { return false; }
     /// Brings the bytes into the order in which bitmaps store them; true when that moved any.
     virtual bool ToDeviceColorOrder(uint8_t& red, uint8_t& green, uint8_t& blue);
-    virtual bool IsBitmapBgr() { return true; }
-    virtual uint32_t GetSystemColor(EVxSystemColor index);
+    [[nodiscard]] virtual bool IsBitmapBgr() { return true; }
+    [[nodiscard]] virtual uint32_t GetSystemColor(EVxSystemColor index);
 
     // Texts and special folders. The folders end in "/Vintora/" and need not exist.
 
-    virtual CVxString CreateGuidText() { return {}; }
+    [[nodiscard]] virtual CVxString CreateGuidText() { return {}; }
     /// The form of a path that the C library can open.
-    virtual CVxStringA ToNarrowPath(const CVxString& path);
-    virtual CVxString ToWideText(const CVxStringA& text);
-    virtual CVxString GetLocalAppDataFolder() { return {}; }
-    virtual CVxString GetCommonAppDataFolder() { return GetLocalAppDataFolder(); }
-    virtual CVxString GetRoamingAppDataFolder() { return GetLocalAppDataFolder(); }
-    virtual CVxString GetDocumentsFolder() { return {}; }
-    virtual CVxString GetUserName() { return {}; }
+    [[nodiscard]] virtual CVxStringA ToNarrowPath(const CVxString& path);
+    [[nodiscard]] virtual CVxString ToWideText(const CVxStringA& text);
+    [[nodiscard]] virtual CVxString GetLocalAppDataFolder() { return {}; }
+    [[nodiscard]] virtual CVxString GetCommonAppDataFolder() { return GetLocalAppDataFolder(); }
+    [[nodiscard]] virtual CVxString GetRoamingAppDataFolder() { return GetLocalAppDataFolder(); }
+    [[nodiscard]] virtual CVxString GetDocumentsFolder() { return {}; }
+    [[nodiscard]] virtual CVxString GetUserName() { return {}; }
     /// "ddddd" gives today as yyyy-MM-dd, "t" the time as h:mm, any other format nothing.
-    virtual CVxString GetDateTimeText(const CVxString& /*format*/) { return {}; }
+    [[nodiscard]] virtual CVxString GetDateTimeText(const CVxString& /*format*/) { return {}; }
 
     // Files
 
     /// Null on failure; the caller closes the file.
     [[nodiscard]] virtual std::FILE* OpenFile(const CVxString& path, bool write);
-    virtual bool FileExists(const CVxString& path);
-    virtual bool FolderExists(const CVxString& path);
+    [[nodiscard]] virtual bool FileExists(const CVxString& path);
+    [[nodiscard]] virtual bool FolderExists(const CVxString& path);
     /// Creates the folder with all missing parents.
     virtual void CreateFolderPath(const CVxString& /*path*/) {}
     /// Removes an empty folder.
@@ -103,7 +103,7 @@ public:
     virtual bool MoveFile(const CVxString& source, const CVxString& target);
     virtual bool DeleteFile(const CVxString& path);
     /// The last change in seconds since 1970, or 0 for a missing file.
-    virtual int64_t GetFileTime(const CVxString& path);
+    [[nodiscard]] virtual int64_t GetFileTime(const CVxString& path);
     /// Starts a search for "folder/title.extension", ignoring case. The title may be or end in "*", the extension may
     /// be "*". "." and ".." are entries like any other.
     virtual bool FindFirstFile(const CVxString& pattern, bool foldersOnly, CVxFindFileData& data);
@@ -122,7 +122,7 @@ public:
     /// Asks the document anew which cursor applies at the mouse position.
     virtual void RefreshCursor() {}
     virtual void SetCursor(EVxCursor /*cursor*/) {}
-    virtual bool IsScrollBarVisible(bool /*horizontal*/) { return false; }
+    [[nodiscard]] virtual bool IsScrollBarVisible(bool /*horizontal*/) { return false; }
     /// An empty text hides the tool tip.
     virtual void ShowToolTip(const CVxString& /*text*/) {}
     virtual void SetStatusText(const CVxString& /*text*/) {}
@@ -163,6 +163,8 @@ public:
     virtual void RefreshLibraryPanel(bool /*textsOnly*/) {}
     /// Called just before a message or a modal dialog at start-up and while files are opened.
     virtual void PrepareForMessage() {}
+    /// How far the opening of a project has come, in percent; 100 ends it. The window keeps painting meanwhile.
+    virtual void ShowLoadProgress(int /*percent*/) {}
 
     // Editing modes and their panels
 
@@ -206,7 +208,7 @@ public:
 };
 
 /// The registered implementation, or a `CVxSystemAppHelper` while there is none.
-IVxAppHelperCallback& GetAppHelper();
+[[nodiscard]] IVxAppHelperCallback& GetAppHelper();
 
 /// Registers `helper` without owning it; null returns to the built-in one.
 void SetAppHelper(IVxAppHelperCallback* helper);

@@ -13,9 +13,9 @@ public:
     ~CVxAtomicFile();
     Q_DISABLE_COPY_MOVE(CVxAtomicFile)
 
-    bool IsOpen() const { return m_stream != nullptr; }
+    [[nodiscard]] bool IsOpen() const { return m_stream != nullptr; }
     /// Null when the file is not open. Writes need not be checked one by one.
-    FILE* GetStream() const { return m_stream.get(); }
+    [[nodiscard]] FILE* GetStream() const { return m_stream.get(); }
     /// Cuts off everything behind the stream's position.
     [[nodiscard]] bool Truncate();
     /// False when any write failed.

@@ -9,14 +9,17 @@ class IVxDocumentFacts {
 public:
     virtual ~IVxDocumentFacts() = default;
 
-    virtual EVxUnit GetProjectUnit() const { return EVxUnit::Centimetre; }
+    [[nodiscard]] virtual EVxUnit GetProjectUnit() const { return EVxUnit::Centimetre; }
     /// 1 to 5 for halves down to thirty-seconds of an inch.
-    virtual int GetInchesPrecision() const { return 4; }
+    [[nodiscard]] virtual int GetInchesPrecision() const { return 4; }
     /// The picture reduced to fit a square of that size, from the open project's ready-made copies; null without one.
     /// Asked on the GUI thread only.
-    virtual CVxBitmapRef GetResizedPicture(const CVxString& /*path*/, int /*size*/) const { return nullptr; }
+    [[nodiscard]] virtual CVxBitmapRef GetResizedPicture(const CVxString& /*path*/, int /*size*/) const
+    {
+        return nullptr;
+    }
 };
 
-const IVxDocumentFacts& GetDocumentFacts();
+[[nodiscard]] const IVxDocumentFacts& GetDocumentFacts();
 /// `facts` is not owned; null brings back the defaults.
 void SetDocumentFacts(const IVxDocumentFacts* facts);

@@ -14,7 +14,7 @@ struct CVxExtLibraryOption {
     int LibVersion = 0;       ///< From the library file; not stored.
 
     /// The form "path|1|0" of the options file.
-    CVxString ToString() const;
+    [[nodiscard]] CVxString ToString() const;
     /// A flag that the text lacks stays as it is. False for an empty path.
     bool FromString(const CVxString& text);
 };

@@ -13,9 +13,9 @@ struct CVxFileCloser {
 using CVxFileStream = std::unique_ptr<FILE, CVxFileCloser>;
 
 /// Null when the file cannot be opened or is a folder.
-CVxFileStream OpenFileForRead(const CVxString& path);
+[[nodiscard]] CVxFileStream OpenFileForRead(const CVxString& path);
 /// Truncates at once, so it is for files that can be made again. The user's work goes through CVxAtomicFile.
-CVxFileStream OpenFileForWrite(const CVxString& path);
+[[nodiscard]] CVxFileStream OpenFileForWrite(const CVxString& path);
 /// False when the file was not open, or when closing or any earlier write failed.
 [[nodiscard]] bool CloseFile(CVxFileStream file);
 
@@ -32,8 +32,8 @@ bool FilePutString(FILE* file, const CVxStringA& text);
 [[nodiscard]] bool WriteBufferToFile(const char* data, qint64 size, const CVxString& path);
 
 /// The bare CRC-32 step: it neither presets nor inverts the state.
-uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
+[[nodiscard]] uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
 /// The standard CRC-32 of the whole file.
 uint32_t Crc32OfFile(FILE* file);
 /// By size and CRC-32; false when either cannot be opened.
-bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);
+[[nodiscard]] bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);

@@ -4,30 +4,30 @@
 
 // The program's folders. Asking for one creates it. All end in "/" but GetTexCachePath. Any thread may ask.
 
-CVxString GetLocalAppDataPath();
-CVxString GetRoamingAppDataPath();
-CVxString GetCommonAppDataPath();
-CVxString GetUserDocsPath();
+[[nodiscard]] CVxString GetLocalAppDataPath();
+[[nodiscard]] CVxString GetRoamingAppDataPath();
+[[nodiscard]] CVxString GetCommonAppDataPath();
+[[nodiscard]] CVxString GetUserDocsPath();
 /// Holds the work folders of open projects and libraries.
-CVxString GetProjUnpackPath();
+[[nodiscard]] CVxString GetProjUnpackPath();
 /// Holds generated texture pictures.
-CVxString GetTexCachePath();
-CVxString GetUserTextureLibPath();
+[[nodiscard]] CVxString GetTexCachePath();
+[[nodiscard]] CVxString GetUserTextureLibPath();
 /// For scenes and probes: readable by this user only, used by this process only, and removed at exit. Empty when no
 /// such folder can be made.
-CVxString GetPrivateTempPath();
+[[nodiscard]] CVxString GetPrivateTempPath();
 /// Before the process ends without unwinding; the folder is gone for good.
 void RemovePrivateTempFolder();
 
 enum class EVxFolderEntries { All, Files, Folders };
 
 /// The names that match a pattern such as "folder/*.lng", ignoring case and leaving out "." and "..".
-CVxStringArray FindFolderEntries(const CVxString& pattern, EVxFolderEntries wanted);
+[[nodiscard]] CVxStringArray FindFolderEntries(const CVxString& pattern, EVxFolderEntries wanted);
 
 /// The path itself when it is free, else a free one with "_" and a number before the extension.
-CVxString MakeUniqueFileName(const CVxString& path);
+[[nodiscard]] CVxString MakeUniqueFileName(const CVxString& path);
 /// The same for a folder, given and answered without a closing "/".
-CVxString MakeUniqueFolderName(const CVxString& path);
+[[nodiscard]] CVxString MakeUniqueFolderName(const CVxString& path);
 
 /// Deletes the files in the folder, then the folder unless it has sub-folders. Never follows a symbolic link.
 void DeleteFolder(const CVxString& folder);

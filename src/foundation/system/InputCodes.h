@@ -34,7 +34,7 @@ enum class EVxKey : int {
 };
 
 /// The key that types `character`; letters are given in upper case.
-constexpr EVxKey CharacterKey(char character)
+[[nodiscard]] constexpr EVxKey CharacterKey(char character)
 {
     return static_cast<EVxKey>(character);
 }
@@ -50,8 +50,11 @@ struct CVxShortcut {
     EVxModifiers Modifiers;
     EVxKey Key = EVxKey::None;
 
-    constexpr bool IsEmpty() const { return Key == EVxKey::None; }
-    bool operator==(const CVxShortcut& other) const { return Modifiers == other.Modifiers && Key == other.Key; }
+    [[nodiscard]] constexpr bool IsEmpty() const { return Key == EVxKey::None; }
+    [[nodiscard]] bool operator==(const CVxShortcut& other) const
+    {
+        return Modifiers == other.Modifiers && Key == other.Key;
+    }
 };
 
 /// The mouse cursors of the plan view.

@@ -5,6 +5,8 @@
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/Folders.h"
 
+#include <QFileInfo>
+
 #include <variant>
 
 namespace {
@@ -290,6 +292,18 @@ bool CVxOptions::Save() const
     writer.BeginSection("Options");
     WriteKeys(writer);
     return writer.Close();
+}
+
+bool CVxOptions::SaveRecentFiles() const
+{
+    // Then the next start has nothing else to begin with.
+    if (!QFileInfo::exists(GetOptionsFilePath().ToQString()))
+        return Save();
+    CVxOptions stored;
+    stored.Load();
+    stored.Recent = Recent;
+    stored.LastOpenFolder = LastOpenFolder;
+    return stored.Save();
 }
 
 void CVxOptions::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader&)

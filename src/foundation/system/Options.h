@@ -16,12 +16,15 @@ class CVxOptions : public IVxReadIniClient {
 public:
     static constexpr int kRecentFileCount = 4;
 
-    static CVxOptions* GetInstance();
+    [[nodiscard]] static CVxOptions* GetInstance();
 
     /// A missing file or an unreadable value leaves the present value.
     void Load();
     /// False when the file could not be written; the old one is then still whole.
-    bool Save() const;
+    [[nodiscard]] bool Save() const;
+    /// Writes the recent files and the last folder into the file at once, so that a crash loses none of them; the
+    /// file keeps its other values, which wait for Save.
+    [[nodiscard]] bool SaveRecentFiles() const;
 
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
     void WriteKeys(CVxIniWriter& writer) const;

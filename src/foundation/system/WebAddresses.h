@@ -15,13 +15,13 @@ inline constexpr char kSecondVrmlViewerUrl[] = "https://www.vintora.example/view
 inline constexpr char kMailAddress[] = "support@vintora.example";
 
 /// kWebServiceUrl, unless the environment variable VINTORA_SERVICE_URL names another service.
-inline CVxString GetWebServiceUrl()
+[[nodiscard]] inline CVxString GetWebServiceUrl()
 {
     return qEnvironmentVariable("VINTORA_SERVICE_URL", kWebServiceUrl);
 }
 
 /// Whether an address from a file or the network is http or https, and so cannot start a program when opened.
-inline bool IsWebAddress(const CVxString& address)
+[[nodiscard]] inline bool IsWebAddress(const CVxString& address)
 {
     const CVxString lowerCase = address.ToLower();
     return lowerCase.StartsWith("http://") || lowerCase.StartsWith("https://");

@@ -6,14 +6,14 @@ inline constexpr int kCodePageUnknown = 0;
 inline constexpr int kCodePageUtf8 = 65001;
 
 /// A lone surrogate becomes U+FFFD.
-CVxStringA WStrToUtf8(const CVxString& text);
+[[nodiscard]] CVxStringA WStrToUtf8(const CVxString& text);
 /// An invalid or incomplete sequence ends the text.
-CVxString Utf8ToWStr(const CVxStringA& bytes);
+[[nodiscard]] CVxString Utf8ToWStr(const CVxStringA& bytes);
 
 /// The code page of an Encoding key such as "windows-1250" (case-sensitive), or kCodePageUnknown.
-int GetCodePageFromEncoding(const CVxString& name);
+[[nodiscard]] int GetCodePageFromEncoding(const CVxString& name);
 
 /// Writes every line break as backslash and n, so that the text fits on one key=value line.
-CVxString EscapeLineBreaks(const CVxString& text);
+[[nodiscard]] CVxString EscapeLineBreaks(const CVxString& text);
 /// Turns backslash and n into CR LF. `cutComment` drops everything from the first "#" on, as language files ask.
-CVxString UnescapeLineBreaks(const CVxString& text, bool cutComment = false);
+[[nodiscard]] CVxString UnescapeLineBreaks(const CVxString& text, bool cutComment = false);

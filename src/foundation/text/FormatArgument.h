@@ -34,4 +34,4 @@ using CVxFormatArguments = std::initializer_list<CVxFormatArgument>;
 
 /// printf on UTF-8 text, always with "." as decimal separator. "%s" takes any kind of text; length modifiers are
 /// accepted and not needed; a conversion with an unknown letter or without an argument is dropped.
-QByteArray FormatUtf8(std::string_view format, CVxFormatArguments arguments);
+[[nodiscard]] QByteArray FormatUtf8(std::string_view format, CVxFormatArguments arguments);

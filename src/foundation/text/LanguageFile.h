@@ -28,7 +28,7 @@ class CVxLocStrings : public IVxReadIniClient {
 public:
     explicit CVxLocStrings(CVxStringA name) : m_name(std::move(name)) {}
 
-    const CVxStringA& GetName() const { return m_name; }
+    [[nodiscard]] const CVxStringA& GetName() const { return m_name; }
     /// Leaves `text` alone when the item is missing.
     bool GetItem(int item, CVxString& text) const;
     void SetItem(int item, const CVxString& text) { m_items.insert(item, text); }

@@ -15,26 +15,28 @@ enum class EVxLengthStyle {
 };
 
 /// `value` is already in `unit`. `withInchMark` closes a text in feet and inches with the inch sign.
-CVxString FormatLength(double value, EVxLengthStyle style = EVxLengthStyle::FeetAndInches, bool withInchMark = false,
-                       EVxUnit unit = EVxUnit::Project);
+[[nodiscard]] CVxString FormatLength(double value, EVxLengthStyle style = EVxLengthStyle::FeetAndInches,
+                                     bool withInchMark = false, EVxUnit unit = EVxUnit::Project);
 /// The area with the precision of the options, a blank and the unit's area name.
-CVxString FormatArea(double area, EVxUnit unit);
+[[nodiscard]] CVxString FormatArea(double area, EVxUnit unit);
 
 /// A text that is no number clears `ok` and gives its leading integer, or else the default.
-double TextToNumber(const CVxString& text, double defaultValue, bool* ok = nullptr);
+[[nodiscard]] double TextToNumber(const CVxString& text, double defaultValue, bool* ok = nullptr);
 /// Like TextToNumber, but also reads feet and inches, and rounds to hundredths.
-double TextToLength(const CVxString& text, double defaultValue, bool* ok = nullptr, EVxUnit unit = EVxUnit::Project);
+[[nodiscard]] double TextToLength(const CVxString& text, double defaultValue, bool* ok = nullptr,
+                                  EVxUnit unit = EVxUnit::Project);
 
 // Templates, so that this layer need not link the widgets.
 
 template <typename LineEdit>
-double LineEditToNumber(const LineEdit* edit, double defaultValue, bool* ok = nullptr)
+[[nodiscard]] double LineEditToNumber(const LineEdit* edit, double defaultValue, bool* ok = nullptr)
 {
     return TextToNumber(edit->text(), defaultValue, ok);
 }
 
 template <typename LineEdit>
-double LineEditToLength(const LineEdit* edit, double defaultValue, bool* ok = nullptr, EVxUnit unit = EVxUnit::Project)
+[[nodiscard]] double LineEditToLength(const LineEdit* edit, double defaultValue, bool* ok = nullptr,
+                                      EVxUnit unit = EVxUnit::Project)
 {
     return TextToLength(edit->text(), defaultValue, ok, unit);
 }

@@ -15,16 +15,16 @@ struct CVxLocSection {
 /// place where it is used.
 class CVxLocalize {
 public:
-    static CVxLocalize& GetInstance();
+    [[nodiscard]] static CVxLocalize& GetInstance();
 
-    CVxString GetString(CVxLocSection section, int item, const CVxString& english) const;
+    [[nodiscard]] CVxString GetString(CVxLocSection section, int item, const CVxString& english) const;
     /// Leaves `text` alone when the language has none.
     bool TryGetString(CVxLocSection section, int item, CVxString& text) const;
-    CVxString GetMessageString(int item, const CVxString& english) const;
+    [[nodiscard]] CVxString GetMessageString(int item, const CVxString& english) const;
     /// The name of a built-in library object.
-    CVxString GetLibraryString(int item, const CVxString& english) const;
+    [[nodiscard]] CVxString GetLibraryString(int item, const CVxString& english) const;
     /// -1 when there is none. Valid until another language is selected.
-    int FindSection(const CVxStringA& name) const;
+    [[nodiscard]] int FindSection(const CVxStringA& name) const;
 
     // A widget keeps the text of its form when the language has none. Templates, so that this layer need not link the
     // widgets.
@@ -81,22 +81,22 @@ public:
     void Clear();
 
     /// These two count only the files that name their language.
-    int GetLanguageCount() const;
+    [[nodiscard]] int GetLanguageCount() const;
     bool GetLanguage(int number, CVxString& name, int& languageId) const;
-    const CVxLocFileInfo* FindLanguageByID(int languageId) const;
+    [[nodiscard]] const CVxLocFileInfo* FindLanguageByID(int languageId) const;
 
-    CVxString GetHelpFile() const { return GetSelected().HelpFile; }
-    CVxString GetWhatsNewFile() const { return GetSelected().WhatsNewFile; }
-    CVxString GetCredits() const { return GetSelected().Credits; }
-    bool IsRightToLeft() const { return GetSelected().RightToLeft; }
-    int GetLanguageID() const { return GetSelected().LanguageID; }
+    [[nodiscard]] CVxString GetHelpFile() const { return GetSelected().HelpFile; }
+    [[nodiscard]] CVxString GetWhatsNewFile() const { return GetSelected().WhatsNewFile; }
+    [[nodiscard]] CVxString GetCredits() const { return GetSelected().Credits; }
+    [[nodiscard]] bool IsRightToLeft() const { return GetSelected().RightToLeft; }
+    [[nodiscard]] int GetLanguageID() const { return GetSelected().LanguageID; }
     /// The language's code, such as "de"; empty for English.
-    CVxString GetLanguageCode() const { return GetSelected().LanguageCode; }
+    [[nodiscard]] CVxString GetLanguageCode() const { return GetSelected().LanguageCode; }
 
 private:
     bool LoadFromFile(int index);
-    int ResolveSection(CVxLocSection section) const;
-    const CVxLocFileInfo& GetSelected() const;
+    [[nodiscard]] int ResolveSection(CVxLocSection section) const;
+    [[nodiscard]] const CVxLocFileInfo& GetSelected() const;
 
     std::vector<CVxLocFileInfo> m_files;
     std::vector<CVxLocStrings> m_sections;
@@ -105,6 +105,6 @@ private:
 };
 
 /// The usual way to get a text: `Localize("Messages", 5, "Open")`.
-CVxString Localize(CVxLocSection section, int item, const CVxString& english);
+[[nodiscard]] CVxString Localize(CVxLocSection section, int item, const CVxString& english);
 /// The same for a widget.
-QString LocalizeQ(CVxLocSection section, int item, const CVxString& english);
+[[nodiscard]] QString LocalizeQ(CVxLocSection section, int item, const CVxString& english);

@@ -5,12 +5,12 @@
 // Numbers as files, clipboard texts and scenes hold them: always with ".", whatever the locale.
 
 /// Up to seven decimals without trailing zeros; a number that needs more is written with six.
-CVxStringA DoubleToStr(double value);
-CVxString DoubleToWStr(double value);
+[[nodiscard]] CVxStringA DoubleToStr(double value);
+[[nodiscard]] CVxString DoubleToWStr(double value);
 
 /// The number that the text starts with; the default when there is none or it is not finite.
-double ScanDouble(const CVxString& text, double defaultValue = 0);
-double ScanDoubleA(const CVxStringA& text, double defaultValue = 0);
+[[nodiscard]] double ScanDouble(const CVxString& text, double defaultValue = 0);
+[[nodiscard]] double ScanDoubleA(const CVxStringA& text, double defaultValue = 0);
 
 using CVxScanTarget = std::variant<int*, unsigned*, double*, float*, char*, CVxStringA*, CVxString*>;
 

@@ -18,5 +18,5 @@ void MD5Update(CVxMD5Context& context, const char* bytes, int count);
 void MD5Final(CVxMD5Digest& digest, CVxMD5Context& context);
 
 /// What a locked object stores in place of its password: 32 lower-case hexadecimal digits.
-CVxString HashPassword(const CVxString& password);
-bool CheckPassword(const CVxString& password, const CVxString& storedDigest);
+[[nodiscard]] CVxString HashPassword(const CVxString& password);
+[[nodiscard]] bool CheckPassword(const CVxString& password, const CVxString& storedDigest);

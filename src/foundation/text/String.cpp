@@ -3,8 +3,10 @@
 #include "foundation/text/Encoding.h"
 #include "foundation/text/NumberText.h"
 
+#include <QByteArrayMatcher>
 #include <QHash>
 #include <QLocale>
+#include <QStringMatcher>
 
 #include <cmath>
 #include <ostream>
@@ -41,12 +43,27 @@ Text WithoutOuterBlanks(const Text& text)
     return text.mid(first, end - first);
 }
 
-template <typename Text>
-Text WithAllReplaced(Text text, const Text& oldText, const Text& newText)
+/// Qt's own replace moves the rest of the text once for every thousand matches, which a long line of them in a file
+/// makes quadratic; this builds the result in one pass.
+template <typename Text, typename Matcher>
+Text WithAllReplaced(const Text& text, const Text& oldText, const Text& newText)
 {
-    if (!oldText.isEmpty())
-        text.replace(oldText, newText);
-    return text;
+    if (oldText.isEmpty())
+        return text;
+    const Matcher matcher(oldText);
+    int found = matcher.indexIn(text, 0);
+    if (found < 0)
+        return text;
+    Text result;
+    result.reserve(text.size());
+    int start = 0;
+    for (; found >= 0; found = matcher.indexIn(text, start)) {
+        result.append(text.constData() + start, found - start);
+        result.append(newText);
+        start = found + oldText.size();
+    }
+    result.append(text.constData() + start, text.size() - start);
+    return result;
 }
 
 template <typename Text>
@@ -119,7 +136,7 @@ CVxStringA CVxStringA::Right(int count) const
 
 CVxStringA CVxStringA::ReplaceAll(const CVxStringA& oldText, const CVxStringA& newText) const
 {
-    return WithAllReplaced(m_bytes, oldText.m_bytes, newText.m_bytes);
+    return WithAllReplaced<QByteArray, QByteArrayMatcher>(m_bytes, oldText.m_bytes, newText.m_bytes);
 }
 
 CVxStringA CVxStringA::Trim() const
@@ -232,7 +249,7 @@ CVxString CVxString::Right(int count) const
 
 CVxString CVxString::ReplaceAll(const CVxString& oldText, const CVxString& newText) const
 {
-    return Verbatim(WithAllReplaced(m_text, oldText.m_text, newText.m_text));
+    return Verbatim(WithAllReplaced<QString, QStringMatcher>(m_text, oldText.m_text, newText.m_text));
 }
 
 CVxString CVxString::Trim() const

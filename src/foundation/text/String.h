@@ -27,13 +27,13 @@ public:
     {}
     explicit CVxStringA(double number) { SetDouble(number); }
 
-    const QByteArray& ToQByteArray() const { return m_bytes; }
-    std::string_view View() const { return {m_bytes.constData(), size_t(m_bytes.size())}; }
-    const char* c_str() const { return m_bytes.constData(); }
-    int GetLength() const { return m_bytes.size(); }
-    bool IsEmpty() const { return m_bytes.isEmpty(); }
+    [[nodiscard]] const QByteArray& ToQByteArray() const { return m_bytes; }
+    [[nodiscard]] std::string_view View() const { return {m_bytes.constData(), size_t(m_bytes.size())}; }
+    [[nodiscard]] const char* c_str() const { return m_bytes.constData(); }
+    [[nodiscard]] int GetLength() const { return m_bytes.size(); }
+    [[nodiscard]] bool IsEmpty() const { return m_bytes.isEmpty(); }
     void Empty() { m_bytes.clear(); }
-    char GetAt(int index) const { return index >= 0 && index < GetLength() ? m_bytes.at(index) : '\0'; }
+    [[nodiscard]] char GetAt(int index) const { return index >= 0 && index < GetLength() ? m_bytes.at(index) : '\0'; }
     char& operator[](int index) { return m_bytes.data()[index]; }
 
     CVxStringA& operator+=(const CVxStringA& text);
@@ -42,20 +42,20 @@ public:
     friend CVxStringA operator+(CVxStringA a, const CVxStringA& b) { return std::move(a += b); }
     friend CVxStringA operator+(CVxStringA a, char b) { return std::move(a += b); }
 
-    int Compare(const CVxStringA& other) const { return View().compare(other.View()); }
-    bool EqualsNoCase(const CVxStringA& other) const;
+    [[nodiscard]] int Compare(const CVxStringA& other) const { return View().compare(other.View()); }
+    [[nodiscard]] bool EqualsNoCase(const CVxStringA& other) const;
     friend bool operator==(const CVxStringA& a, const CVxStringA& b) { return a.View() == b.View(); }
     friend bool operator==(const CVxStringA& a, const char* b) { return a.View() == (b ? b : ""); }
     friend bool operator!=(const CVxStringA& a, const CVxStringA& b) { return !(a == b); }
     friend bool operator!=(const CVxStringA& a, const char* b) { return !(a == b); }
     friend bool operator<(const CVxStringA& a, const CVxStringA& b) { return a.Compare(b) < 0; }
 
-    int Find(char byte, int start = 0) const { return m_bytes.indexOf(byte, start); }
-    int Find(const CVxStringA& text, int start = 0) const { return m_bytes.indexOf(text.m_bytes, start); }
-    bool Contains(const CVxStringA& text) const { return Find(text) >= 0; }
-    bool StartsWith(const CVxStringA& text) const { return m_bytes.startsWith(text.m_bytes); }
-    bool StartsWith(const char* text) const { return m_bytes.startsWith(text); }
-    bool EndsWith(const CVxStringA& text) const { return m_bytes.endsWith(text.m_bytes); }
+    [[nodiscard]] int Find(char byte, int start = 0) const { return m_bytes.indexOf(byte, start); }
+    [[nodiscard]] int Find(const CVxStringA& text, int start = 0) const { return m_bytes.indexOf(text.m_bytes, start); }
+    [[nodiscard]] bool Contains(const CVxStringA& text) const { return Find(text) >= 0; }
+    [[nodiscard]] bool StartsWith(const CVxStringA& text) const { return m_bytes.startsWith(text.m_bytes); }
+    [[nodiscard]] bool StartsWith(const char* text) const { return m_bytes.startsWith(text); }
+    [[nodiscard]] bool EndsWith(const CVxStringA& text) const { return m_bytes.endsWith(text.m_bytes); }
 
     void Replace(int position, int count, const CVxStringA& text);
     [[nodiscard]] CVxStringA Left(int count) const;
@@ -66,10 +66,10 @@ public:
     [[nodiscard]] CVxStringA ToLower() const;
     [[nodiscard]] CVxStringA ToUpper() const;
 
-    CVxStringA GetFolder() const;
-    CVxStringA GetFileName() const;
-    CVxStringA GetFileTitle() const;
-    CVxStringA GetExtension() const;
+    [[nodiscard]] CVxStringA GetFolder() const;
+    [[nodiscard]] CVxStringA GetFileName() const;
+    [[nodiscard]] CVxStringA GetFileTitle() const;
+    [[nodiscard]] CVxStringA GetExtension() const;
 
     template <typename... Arguments>
     void Format(const char* format, const Arguments&... arguments)
@@ -82,8 +82,8 @@ public:
         return FormatUtf8(format, {arguments...});
     }
 
-    int ToInt(int defaultValue = 0) const;
-    double ToDouble() const;
+    [[nodiscard]] int ToInt(int defaultValue = 0) const;
+    [[nodiscard]] double ToDouble() const;
     /// The user's form of the number with `precision` significant digits (-1: six).
     void SetDouble(double number, int precision = -1);
 
@@ -113,15 +113,18 @@ public:
     /// The number as the user reads it; see SetDouble. Files take DoubleToWStr instead.
     explicit CVxString(double number) { SetDouble(number); }
 
-    QString ToQString() const;
-    QStringView View() const { return m_text; }
-    const char16_t* c_str() const { return reinterpret_cast<const char16_t*>(m_text.utf16()); }
-    int GetLength() const { return m_text.size(); }
-    bool IsEmpty() const { return m_text.isEmpty(); }
+    [[nodiscard]] QString ToQString() const;
+    [[nodiscard]] QStringView View() const { return m_text; }
+    [[nodiscard]] const char16_t* c_str() const { return reinterpret_cast<const char16_t*>(m_text.utf16()); }
+    [[nodiscard]] int GetLength() const { return m_text.size(); }
+    [[nodiscard]] bool IsEmpty() const { return m_text.isEmpty(); }
     /// Removes the text.
     void Empty() { m_text.clear(); }
     /// Zero outside the text.
-    char16_t GetAt(int index) const { return index >= 0 && index < GetLength() ? m_text.at(index).unicode() : 0; }
+    [[nodiscard]] char16_t GetAt(int index) const
+    {
+        return index >= 0 && index < GetLength() ? m_text.at(index).unicode() : 0;
+    }
     QChar& operator[](int index) { return m_text.data()[index]; }
 
     CVxString& operator+=(const CVxString& text);
@@ -130,20 +133,23 @@ public:
     friend CVxString operator+(CVxString a, QChar b) { return std::move(a += b); }
 
     /// Orders by unit value, not by language.
-    int Compare(const CVxString& other) const { return m_text.compare(other.m_text); }
-    bool EqualsNoCase(const CVxString& other) const;
+    [[nodiscard]] int Compare(const CVxString& other) const { return m_text.compare(other.m_text); }
+    [[nodiscard]] bool EqualsNoCase(const CVxString& other) const;
     /// Whether both hold the very same text buffer, as copies do until one changes: then they are equal.
-    bool IsSharedWith(const CVxString& other) const { return m_text.isSharedWith(other.m_text); }
+    [[nodiscard]] bool IsSharedWith(const CVxString& other) const { return m_text.isSharedWith(other.m_text); }
     friend bool operator==(const CVxString& a, const CVxString& b) { return a.m_text == b.m_text; }
     friend bool operator!=(const CVxString& a, const CVxString& b) { return a.m_text != b.m_text; }
     friend bool operator<(const CVxString& a, const CVxString& b) { return a.m_text < b.m_text; }
 
     /// The first occurrence at or after `start`, or -1.
-    int Find(QChar unit, int start = 0) const { return m_text.indexOf(unit, start); }
-    int Find(const CVxString& text, int start = 0) const { return m_text.indexOf(text.m_text, start); }
-    bool Contains(const CVxString& text) const { return Find(text) >= 0; }
-    bool StartsWith(const CVxString& text) const { return text.IsEmpty() || m_text.startsWith(text.m_text); }
-    bool EndsWith(const CVxString& text) const { return text.IsEmpty() || m_text.endsWith(text.m_text); }
+    [[nodiscard]] int Find(QChar unit, int start = 0) const { return m_text.indexOf(unit, start); }
+    [[nodiscard]] int Find(const CVxString& text, int start = 0) const { return m_text.indexOf(text.m_text, start); }
+    [[nodiscard]] bool Contains(const CVxString& text) const { return Find(text) >= 0; }
+    [[nodiscard]] bool StartsWith(const CVxString& text) const
+    {
+        return text.IsEmpty() || m_text.startsWith(text.m_text);
+    }
+    [[nodiscard]] bool EndsWith(const CVxString& text) const { return text.IsEmpty() || m_text.endsWith(text.m_text); }
 
     /// Replaces `count` units in place.
     void Replace(int position, int count, const CVxString& text);
@@ -159,10 +165,10 @@ public:
 
     /// Of "a/b.txt" these give "a/", "b.txt", "b" and ".txt". Only "/" separates; the extension starts at the last dot
     /// of the whole text.
-    CVxString GetFolder() const;
-    CVxString GetFileName() const;
-    CVxString GetFileTitle() const;
-    CVxString GetExtension() const;
+    [[nodiscard]] CVxString GetFolder() const;
+    [[nodiscard]] CVxString GetFileName() const;
+    [[nodiscard]] CVxString GetFileTitle() const;
+    [[nodiscard]] CVxString GetExtension() const;
     [[nodiscard]] CVxString ToForwardSlashes() const;
 
     /// Replaces the text by a printf-style formatting that never depends on a locale; see FormatUtf8.
@@ -179,20 +185,20 @@ public:
     }
 
     /// The leading decimal number, or the hexadecimal one after "0x" (all 32 bits of it).
-    int ToInt(int defaultValue = 0) const;
+    [[nodiscard]] int ToInt(int defaultValue = 0) const;
     /// True for an integer above 0.
-    bool ToBool(bool defaultValue = false) const { return ToInt(defaultValue ? 1 : 0) > 0; }
+    [[nodiscard]] bool ToBool(bool defaultValue = false) const { return ToInt(defaultValue ? 1 : 0) > 0; }
     /// The text as a finite number in the user's locale. Files take ScanDouble instead.
-    std::optional<double> TryToDouble() const;
+    [[nodiscard]] std::optional<double> TryToDouble() const;
     /// Like TryToDouble, but throws the `const char*` "bad_cast" for what is no number.
-    double ToDouble() const;
+    [[nodiscard]] double ToDouble() const;
     /// The number in the user's locale: six significant digits for negative `decimals`, else that many decimals and
     /// group separators.
     void SetDouble(double number, int decimals = -1);
 
 private:
-    static CVxString FormatList(const CVxString& format, CVxFormatArguments arguments);
-    static CVxString Verbatim(QString text);
+    [[nodiscard]] static CVxString FormatList(const CVxString& format, CVxFormatArguments arguments);
+    [[nodiscard]] static CVxString Verbatim(QString text);
 
     QString m_text;
 };
@@ -203,9 +209,9 @@ public:
     using std::vector<CVxString>::vector;
 
     /// The index of the first equal entry, or -1.
-    int Find(const CVxString& text) const;
-    bool Contains(const CVxString& text) const { return Find(text) != -1; }
-    CVxString Join(const CVxString& separator) const;
+    [[nodiscard]] int Find(const CVxString& text) const;
+    [[nodiscard]] bool Contains(const CVxString& text) const { return Find(text) != -1; }
+    [[nodiscard]] CVxString Join(const CVxString& separator) const;
 };
 
 /// Splits a text at one separator. Separators in a row give empty tokens; one at the very end gives none.
@@ -214,7 +220,7 @@ public:
     /// Only the first unit of `separator` counts.
     CVxStringTokenizer(CVxString text, const CVxString& separator);
 
-    bool HasMoreTokens() const { return m_position < m_text.GetLength(); }
+    [[nodiscard]] bool HasMoreTokens() const { return m_position < m_text.GetLength(); }
     /// Empty once the text is used up.
     CVxString NextToken();
     /// The next token as a stored number; the default when it is missing or unreadable.
@@ -229,14 +235,14 @@ private:
 };
 
 /// Upper-case hexadecimal, padded with zeros to at least `digits`, optionally after "0x".
-CVxString FormatHex(uint32_t value, int digits, bool withPrefix);
-CVxStringA FormatHexA(uint32_t value, int digits, bool withPrefix);
+[[nodiscard]] CVxString FormatHex(uint32_t value, int digits, bool withPrefix);
+[[nodiscard]] CVxStringA FormatHexA(uint32_t value, int digits, bool withPrefix);
 
 /// The text with "¦" for every "|", so that it can be one field of a "|"-separated record.
-CVxString MaskFieldSeparators(const CVxString& text);
+[[nodiscard]] CVxString MaskFieldSeparators(const CVxString& text);
 
-uint qHash(const CVxString& text, uint seed = 0);
-uint qHash(const CVxStringA& text, uint seed = 0);
+[[nodiscard]] uint qHash(const CVxString& text, uint seed = 0);
+[[nodiscard]] uint qHash(const CVxStringA& text, uint seed = 0);
 std::ostream& operator<<(std::ostream& stream, const CVxString& text);
 std::ostream& operator<<(std::ostream& stream, const CVxStringA& text);
 

@@ -32,7 +32,7 @@ public:
 
     /// Tells a storey from the others however they are reordered, for as long as the program runs. Copies keep it,
     /// so a floor of an undo snapshot has the identity of the floor that it was taken from.
-    uint64_t GetIdentity() const { return m_identity; }
+    [[nodiscard]] uint64_t GetIdentity() const { return m_identity; }
     /// Makes a copy a storey of its own.
     void RenewIdentity();
 
@@ -40,7 +40,7 @@ public:
 
     /// The part in that slot; null for a free slot or an index out of range.
     CVxPart* GetUsedPart(int index) { return Parts.GetUsed(index); }
-    const CVxPart* GetUsedPart(int index) const { return Parts.GetUsed(index); }
+    [[nodiscard]] const CVxPart* GetUsedPart(int index) const { return Parts.GetUsed(index); }
     /// See CVxPartSlots::NewPart.
     CVxPart& NewPart(int* index = nullptr, bool forceAppend = false) { return Parts.NewPart(index, forceAppend); }
     /// Puts the part into the first free slot from searchFrom on, marks it used and returns its index. Whoever adds
@@ -48,12 +48,12 @@ public:
     int AddPart(CVxPart part, int searchFrom = 0);
     /// The first part in slot order that lies at the plan point, or null.
     CVxPart* FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D);
-    const CVxPart* FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D) const;
+    [[nodiscard]] const CVxPart* FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D) const;
     void InvalidateCorners();
     /// Numbers the walls by their rooms and puts doors and windows back onto them. Traces the rooms when given none.
     void UpdateWallSnapping(const CVxRoomModel* rooms = nullptr);
     /// The top of the highest wall or object; -1 when there is neither.
-    double GetMaxHeight() const;
+    [[nodiscard]] double GetMaxHeight() const;
 
     // Layers, with the parts renumbered to match
 

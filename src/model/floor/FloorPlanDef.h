@@ -24,7 +24,7 @@ struct CVxMoldingDef {
     void Scale(double sx, double sy, double sz);
 
     /// The flag and the sizes; the appearance has a key of its own.
-    CVxString ToString() const;
+    [[nodiscard]] CVxString ToString() const;
     void FromString(const CVxString& text);
 };
 
@@ -42,7 +42,7 @@ struct CVxRoomDef {
     CVxMoldingDef BaseMold;
     CVxMoldingDef CrownMold;
 
-    CVxString ToString() const;
+    [[nodiscard]] CVxString ToString() const;
     /// False when the text names no edge, so that no room could ever take the definition.
     [[nodiscard]] bool FromString(const CVxString& text, CVxIniFileReader& reader);
 };

@@ -14,7 +14,7 @@ struct CVxLocalCoords {
     int ExtraValue = 0; ///< Only read and written back.
     CVxString Name;
 
-    bool operator==(const CVxLocalCoords& other) const
+    [[nodiscard]] bool operator==(const CVxLocalCoords& other) const
     {
         return Origin == other.Origin && ExtraValue == other.ExtraValue && Name == other.Name;
     }
@@ -37,5 +37,5 @@ public:
     int Selected = 0; ///< Out of range when no origin applies.
 
 private:
-    CVxPoint GetSelectedOrigin() const;
+    [[nodiscard]] CVxPoint GetSelectedOrigin() const;
 };

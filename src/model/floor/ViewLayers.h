@@ -15,29 +15,29 @@ public:
     CVxViewLayers() { Reset(); }
     void Reset();
 
-    int GetCount() const { return static_cast<int>(m_layers.size()); }
-    bool Contains(int index) const { return index >= 0 && index < GetCount(); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_layers.size()); }
+    [[nodiscard]] bool Contains(int index) const { return index >= 0 && index < GetCount(); }
     void AddLayer(const CVxString& name);
     /// Refuses to remove the only layer. The active index is not adjusted.
     bool RemoveLayer(int index);
     void SwapLayers(int a, int b);
     void MoveLayer(int from, int to);
 
-    CVxString GetName(int index) const;
+    [[nodiscard]] CVxString GetName(int index) const;
     void SetName(int index, const CVxString& name);
-    bool IsVisible(int index) const { return !Contains(index) || m_layers[index].Visible; }
+    [[nodiscard]] bool IsVisible(int index) const { return !Contains(index) || m_layers[index].Visible; }
     void SetVisible(int index, bool visible);
     /// In percent; 0 is opaque.
-    int GetTransparency(int index) const { return Contains(index) ? m_layers[index].Transparency : 0; }
+    [[nodiscard]] int GetTransparency(int index) const { return Contains(index) ? m_layers[index].Transparency : 0; }
     void SetTransparency(int index, int percent);
 
-    bool IsVisibleIn3D(int index) const { return m_visibility3D || IsVisible(index); }
+    [[nodiscard]] bool IsVisibleIn3D(int index) const { return m_visibility3D || IsVisible(index); }
     /// Whether hidden layers are shown in 3D all the same.
-    bool GetVisibility3D() const { return m_visibility3D; }
+    [[nodiscard]] bool GetVisibility3D() const { return m_visibility3D; }
     void SetVisibility3D(bool showHidden) { m_visibility3D = showHidden; }
 
     /// The layer for a new part: the active one unless it is hidden, then the lowest visible one.
-    int GetActiveVisibleLayer() const;
+    [[nodiscard]] int GetActiveVisibleLayer() const;
 
     void WriteToIni(CVxIniWriter& writer, const CVxStringA& section) const;
     /// Reads the current section, and keeps one layer even when the section lists none.

@@ -42,14 +42,14 @@ inline constexpr int kWardrobe = 1101;
 } // namespace LibObj
 
 /// The sliding, folding and swinging doors of the library; the garage door is not among them.
-constexpr bool IsLibraryDoor(int id)
+[[nodiscard]] constexpr bool IsLibraryDoor(int id)
 {
     return (id >= LibObj::kSlidingDoorBack && id <= LibObj::kDoubleDoor) ||
            (id >= LibObj::kFoldingDoor3Back && id <= LibObj::kFoldingDoor4Front) ||
            (id >= LibObj::kSwingDoorBack && id <= LibObj::kTwoWayDoubleDoor);
 }
 
-constexpr bool IsOpenWindow(int id)
+[[nodiscard]] constexpr bool IsOpenWindow(int id)
 {
     return id == LibObj::kOpenWindowLeft || id == LibObj::kOpenWindowRight;
 }

@@ -55,20 +55,20 @@ public:
     void ShareBitmaps(const CVxPart& other);
     /// Whether every member is the same, numbers bit for bit and pictures by reference. Only the cached corners are
     /// left out. False for any part with a payload.
-    bool IsIdentical(const CVxPart& other) const;
+    [[nodiscard]] bool IsIdentical(const CVxPart& other) const;
 
     // What it is
 
-    bool IsOfKind(EVxPartKind kind) const;
-    bool IsComplexObject() const { return Type == EVxPartType::ComplexObject; }
+    [[nodiscard]] bool IsOfKind(EVxPartKind kind) const;
+    [[nodiscard]] bool IsComplexObject() const { return Type == EVxPartType::ComplexObject; }
     /// The type, or for a library object the basic shape of its symbol.
-    EVxPartType GetShapeType(bool asRectangle = false) const;
-    EVxPartType GetLibraryObjectShape(bool asRectangle = false) const;
-    bool KeepsAspectRatio() const;
+    [[nodiscard]] EVxPartType GetShapeType(bool asRectangle = false) const;
+    [[nodiscard]] EVxPartType GetLibraryObjectShape(bool asRectangle = false) const;
+    [[nodiscard]] bool KeepsAspectRatio() const;
     /// Whether 3D shows the fill texture as an upright picture; without `useFlag`, `Wrl3dAsBillboard` is ignored.
-    bool IsBillboard(bool useFlag) const;
+    [[nodiscard]] bool IsBillboard(bool useFlag) const;
     /// The left or right counterpart of a library door or window, or -1.
-    int GetMirroredLibObjID() const;
+    [[nodiscard]] int GetMirroredLibObjID() const;
 
     // Files
 
@@ -84,22 +84,23 @@ public:
     // Geometry
 
     /// With `bias` each coordinate moves 0.5 away from zero, so that truncating it rounds.
-    CVxCorners ComputeCorners(double scale = 1, bool bias = false) const;
+    [[nodiscard]] CVxCorners ComputeCorners(double scale = 1, bool bias = false) const;
     /// Never of zero width or height.
-    CVxRect GetBoundingRect(double scale = 1) const;
+    [[nodiscard]] CVxRect GetBoundingRect(double scale = 1) const;
     /// The corners in device pixels; `exact` receives them unrounded. They are cached for one zoom.
-    CVxIntCorners GetScreenCorners(double originX, double originY, double zoom, CVxCorners* exact = nullptr) const;
+    [[nodiscard]] CVxIntCorners GetScreenCorners(double originX, double originY, double zoom,
+                                                 CVxCorners* exact = nullptr) const;
     /// At least one pixel wide and high.
-    CVxIntRect GetScreenRect(int originX, int originY, double zoom) const;
+    [[nodiscard]] CVxIntRect GetScreenRect(int originX, int originY, double zoom) const;
     /// The screen rectangle with room for the frame and for a leaf that swings out.
-    CVxIntRect GetRedrawRect(int originX, int originY, double zoom) const;
+    [[nodiscard]] CVxIntRect GetRedrawRect(int originX, int originY, double zoom) const;
     void InvalidateCorners();
     /// Puts the part, as it stands before it is turned, on the rectangle of the plan: its corner on the rectangle's
     /// top left, its width and depth the rectangle's.
     void SetPlanRect(const CVxRect& place);
     /// Tests a point, in plan units times `zoom`, against the true shape. The tolerance is in plan units; one that is
     /// not positive stands for the size of a grab handle.
-    bool HitTest(double x, double y, double zoom, bool asRectangle = false, double tolerance = -1) const;
+    [[nodiscard]] bool HitTest(double x, double y, double zoom, bool asRectangle = false, double tolerance = -1) const;
     /// The vertex and the ends of the two arms of an angle part, in the unit square.
     void GetAngleShapePoints(CVxPoint& vertex, CVxPoint& firstArm, CVxPoint& secondArm) const;
 
@@ -134,15 +135,15 @@ public:
     // Walls (model/selection)
 
     /// The position in the floor's wall list, or -1.
-    int GetWallPosition() const { return WallIndex == -1 ? -1 : WallIndex & 0xFFFF; }
+    [[nodiscard]] int GetWallPosition() const { return WallIndex == -1 ? -1 : WallIndex & 0xFFFF; }
     /// The turn against that wall: 0, 90, 180 or 270.
-    int GetWallSideCode() const { return WallIndex == -1 ? 0 : WallIndex >> 16; }
+    [[nodiscard]] int GetWallSideCode() const { return WallIndex == -1 ? 0 : WallIndex >> 16; }
     /// Places a part with `SnapsToWall` against the wall nearest to (x, y), or with `keep` against its present one.
     /// With `swap` a quarter turn changes a library door or window into its counterpart.
     void SnapToWall(const CVxRoomWalls& walls, double x, double y, bool keep = false, bool swap = false);
     /// What the part cuts out of a wall: left and right along the wall, top and bottom the lower and the upper
     /// height. All zero for no opening, and with `limit` also for one beyond the ends of the wall.
-    CVxRect GetWallOpening(const CVxRoomWalls& walls, int wallPosition, bool limit) const;
+    [[nodiscard]] CVxRect GetWallOpening(const CVxRoomWalls& walls, int wallPosition, bool limit) const;
 
     // Drawing (draw/)
 

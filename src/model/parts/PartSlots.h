@@ -10,14 +10,14 @@ class CVxPartSlots : public std::vector<CVxPart> {
 public:
     using std::vector<CVxPart>::vector;
 
-    int GetSlotCount() const { return static_cast<int>(size()); }
-    int GetUsedCount() const;
+    [[nodiscard]] int GetSlotCount() const { return static_cast<int>(size()); }
+    [[nodiscard]] int GetUsedCount() const;
     /// Null for a free slot or an index out of range.
     CVxPart* GetUsed(int index) { return IsUsed(index) ? &at(index) : nullptr; }
-    const CVxPart* GetUsed(int index) const { return IsUsed(index) ? &at(index) : nullptr; }
-    bool IsUsed(int index) const { return index >= 0 && index < GetSlotCount() && at(index).Used; }
+    [[nodiscard]] const CVxPart* GetUsed(int index) const { return IsUsed(index) ? &at(index) : nullptr; }
+    [[nodiscard]] bool IsUsed(int index) const { return index >= 0 && index < GetSlotCount() && at(index).Used; }
     /// The slot of a part, or -1 for one that lies elsewhere.
-    int IndexOf(const CVxPart* part) const;
+    [[nodiscard]] int IndexOf(const CVxPart* part) const;
 
     /// The first free slot, reset, or a new one at the end. It stays free until the caller sets `Used`.
     /// Whoever adds many parts passes the last index as `searchFrom`, to look at every slot only once.

@@ -6,13 +6,14 @@ class CVxViewLayers;
 
 /// Replaces the area and length variables of a caption. `unit` is that of the part's sizes, and `lengthFactor`
 /// multiplies lengths but not the area.
-CVxString ExpandPartTextVariables(const CVxPart& part, const CVxString& text, EVxUnit unit, double lengthFactor = 1);
+[[nodiscard]] CVxString ExpandPartTextVariables(const CVxPart& part, const CVxString& text, EVxUnit unit,
+                                                double lengthFactor = 1);
 
 /// The variables that the property dialogs offer for a type.
-CVxStringArray GetCaptionVariables(EVxPartType type, bool withoutArea = false);
+[[nodiscard]] CVxStringArray GetCaptionVariables(EVxPartType type, bool withoutArea = false);
 
 /// The description of the part under the cursor. It is plain text from a file: escape it for a rich-text widget.
-CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers);
+[[nodiscard]] CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers);
 
 /// Asks the platform to open an address or a file; false for an empty link.
 bool OpenLink(const CVxString& link);

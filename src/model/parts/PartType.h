@@ -60,15 +60,15 @@ enum class EVxPartKind {
 };
 
 /// The value of the key Type. An unknown type counts as a rectangle.
-CVxString PartTypeToKeyword(EVxPartType type);
+[[nodiscard]] CVxString PartTypeToKeyword(EVxPartType type);
 /// Keywords are compared exactly; an unknown one gives a rectangle.
-EVxPartType PartTypeFromKeyword(const CVxString& keyword);
+[[nodiscard]] EVxPartType PartTypeFromKeyword(const CVxString& keyword);
 /// The localized name of the built-in library object, if it has one, else that of the type.
-CVxString GetPartTypeDisplayName(EVxPartType type, int libObjId = 0);
+[[nodiscard]] CVxString GetPartTypeDisplayName(EVxPartType type, int libObjId = 0);
 
 /// The number of drawing variants (`SubType`), at least 1.
-int GetSubTypeCount(EVxPartType type, int libObjId);
+[[nodiscard]] int GetSubTypeCount(EVxPartType type, int libObjId);
 /// Whether the variants are previewed from the side rather than from above.
-bool IsSubTypeSideView(EVxPartType type, int libObjId);
+[[nodiscard]] bool IsSubTypeSideView(EVxPartType type, int libObjId);
 /// The number of door handle variants (`HandleType`), at least 1.
-int GetHandleTypeCount(EVxPartType type, int libObjId);
+[[nodiscard]] int GetHandleTypeCount(EVxPartType type, int libObjId);

@@ -7,7 +7,7 @@ class CVxRoomWalls;
 class CVxWall;
 
 /// Whether the part is snapped to that wall or to another one of its straight run.
-bool IsPartOnRunOf(const CVxPart& part, const CVxRoomWalls& walls, const CVxWall& wall);
+[[nodiscard]] bool IsPartOnRunOf(const CVxPart& part, const CVxRoomWalls& walls, const CVxWall& wall);
 
 /// The corner of a snapped door at which its doorway begins, looking along the wall.
-CVxPoint GetDoorwayStart(const CVxPart& door);
+[[nodiscard]] CVxPoint GetDoorwayStart(const CVxPart& door);

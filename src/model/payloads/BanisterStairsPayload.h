@@ -8,11 +8,11 @@ public:
     static constexpr int kMinBars = 2;
     static constexpr int kMaxBars = 100;
 
-    static CVxString GetStaticTypeName() { return "BanisterStairsPayload"; }
+    [[nodiscard]] static CVxString GetStaticTypeName() { return "BanisterStairsPayload"; }
 
-    CVxString GetTypeName() const override { return GetStaticTypeName(); }
-    std::unique_ptr<CVxPartPayload> Clone() const override;
-    CVxString GetParams() const override;
+    [[nodiscard]] CVxString GetTypeName() const override { return GetStaticTypeName(); }
+    [[nodiscard]] std::unique_ptr<CVxPartPayload> Clone() const override;
+    [[nodiscard]] CVxString GetParams() const override;
     bool SetParams(const CVxString& text) override;
     bool DrawPlan(const CVxPart& part, CVxDC& dc, const CVxIntCorners& corners, const CVxCorners& exactCorners,
                   bool useFrontColor) const override;
@@ -21,11 +21,11 @@ public:
     CVxStringA WriteVrml(const CVxPart& part, const CVxStringA& appearanceField, CVxVrmlContext& context,
                          const CVxPart* parent) const override;
 
-    int GetBarCount() const { return m_barCount; }
+    [[nodiscard]] int GetBarCount() const { return m_barCount; }
     /// Clamped to the range above.
     void SetBarCount(int count);
     /// The height of the rail above the lowest step as a share of `ZHeight`; the rest is the rise of the stairs.
-    double GetRailRatio() const { return m_railRatio; }
+    [[nodiscard]] double GetRailRatio() const { return m_railRatio; }
     void SetRailRatio(double ratio) { m_railRatio = ratio; }
 
 private:

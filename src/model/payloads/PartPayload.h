@@ -24,15 +24,15 @@ public:
     /// The first registration of a name stays. For start-up only, since the registry is read without a lock.
     static void Register(const CVxString& name, int libObjId, Factory factory);
     /// A default payload for the library object, or null.
-    static std::unique_ptr<CVxPartPayload> CreateById(int libObjId);
+    [[nodiscard]] static std::unique_ptr<CVxPartPayload> CreateById(int libObjId);
     /// Null for an unknown kind, or for parameters that the kind refuses.
-    static std::unique_ptr<CVxPartPayload> CreateFromText(const CVxString& text);
+    [[nodiscard]] static std::unique_ptr<CVxPartPayload> CreateFromText(const CVxString& text);
     /// The kind name, a colon and the parameters.
-    CVxString ToText() const;
+    [[nodiscard]] CVxString ToText() const;
 
-    virtual CVxString GetTypeName() const = 0;
-    virtual std::unique_ptr<CVxPartPayload> Clone() const = 0;
-    virtual CVxString GetParams() const { return {}; }
+    [[nodiscard]] virtual CVxString GetTypeName() const = 0;
+    [[nodiscard]] virtual std::unique_ptr<CVxPartPayload> Clone() const = 0;
+    [[nodiscard]] virtual CVxString GetParams() const { return {}; }
     virtual bool SetParams(const CVxString& /*text*/) { return false; }
 
     /// What does not fit into the parameters, such as appearances with their files, goes into keys of the part's
@@ -84,7 +84,7 @@ public:
         return dynamic_cast<Kind*>(m_payload.get());
     }
     template <typename Kind>
-    const Kind* As() const
+    [[nodiscard]] const Kind* As() const
     {
         return dynamic_cast<const Kind*>(m_payload.get());
     }

@@ -13,8 +13,8 @@ public:
     /// With `mirrored`, u runs from corner 1 to corner 0.
     CVxFractionCanvas(CVxDC& dc, const CVxIntCorners& corners, bool mirrored = false);
 
-    CVxDC& GetDC() const { return m_dc; }
-    CVxIntPoint Map(const CVxPoint& fractions) const;
+    [[nodiscard]] CVxDC& GetDC() const { return m_dc; }
+    [[nodiscard]] CVxIntPoint Map(const CVxPoint& fractions) const;
 
     void Outline() const;
     void Line(double u0, double v0, double u1, double v1) const;
@@ -30,7 +30,7 @@ private:
 std::optional<CVxBrushScope> SelectFrontBrush(CVxDC& dc, const CVxPart& part, bool useFrontColor);
 
 /// `length` as a fraction of `whole`; 0 when the whole has no extent.
-constexpr double FractionOf(double length, double whole)
+[[nodiscard]] constexpr double FractionOf(double length, double whole)
 {
     return IsNearZero(whole) ? 0 : length / whole;
 }

@@ -11,11 +11,11 @@ public:
     static constexpr int kMinSteps = 1;
     static constexpr int kMaxSteps = 100;
 
-    static CVxString GetStaticTypeName() { return "StairsPayload"; }
+    [[nodiscard]] static CVxString GetStaticTypeName() { return "StairsPayload"; }
 
-    CVxString GetTypeName() const override { return GetStaticTypeName(); }
-    std::unique_ptr<CVxPartPayload> Clone() const override;
-    CVxString GetParams() const override;
+    [[nodiscard]] CVxString GetTypeName() const override { return GetStaticTypeName(); }
+    [[nodiscard]] std::unique_ptr<CVxPartPayload> Clone() const override;
+    [[nodiscard]] CVxString GetParams() const override;
     bool SetParams(const CVxString& text) override;
     bool DrawPlan(const CVxPart& part, CVxDC& dc, const CVxIntCorners& corners, const CVxCorners& exactCorners,
                   bool useFrontColor) const override;
@@ -24,7 +24,7 @@ public:
     CVxStringA WriteVrml(const CVxPart& part, const CVxStringA& appearanceField, CVxVrmlContext& context,
                          const CVxPart* parent) const override;
 
-    int GetStepCount() const { return m_stepCount; }
+    [[nodiscard]] int GetStepCount() const { return m_stepCount; }
     /// Clamped to the range above.
     void SetStepCount(int count);
 

@@ -28,11 +28,11 @@ public:
 
     CVxVelmarWardrobePayload() { Normalize(); }
 
-    static CVxString GetStaticTypeName() { return "VelmarWardrobe"; }
+    [[nodiscard]] static CVxString GetStaticTypeName() { return "VelmarWardrobe"; }
 
-    CVxString GetTypeName() const override { return GetStaticTypeName(); }
-    std::unique_ptr<CVxPartPayload> Clone() const override;
-    CVxString GetParams() const override;
+    [[nodiscard]] CVxString GetTypeName() const override { return GetStaticTypeName(); }
+    [[nodiscard]] std::unique_ptr<CVxPartPayload> Clone() const override;
+    [[nodiscard]] CVxString GetParams() const override;
     bool SetParams(const CVxString& text) override;
     bool DrawPlan(const CVxPart& part, CVxDC& dc, const CVxIntCorners& corners, const CVxCorners& exactCorners,
                   bool useFrontColor) const override;
@@ -47,7 +47,7 @@ public:
     bool DrawInterior(const CVxPart& part, CVxDC& dc, EVxUnit unit, const CVxIntCorners& corners, bool exchanged) const;
 
     /// Interiors with drawers stand only at their own end of the wardrobe, and the empty one nowhere.
-    bool IsInteriorAllowed(int type, int section) const;
+    [[nodiscard]] bool IsInteriorAllowed(int type, int section) const;
     /// Fits the two lists to the counts and replaces the interiors that are not allowed.
     void Normalize();
     /// Appends the elements of one interior, in the unit square of its section. False for an unknown type.
@@ -62,5 +62,5 @@ public:
 
 private:
     /// In fractions of the front, whose y runs upwards: `top` is the lower edge.
-    CVxRect GetPanelRect(int index) const;
+    [[nodiscard]] CVxRect GetPanelRect(int index) const;
 };

@@ -16,8 +16,8 @@ struct CVxAttachment {
     int Floor = 0;
     CVxString Caption;
 
-    bool IsPlaced() const { return Position.x != 0 || Position.y != 0; }
-    bool operator==(const CVxAttachment& other) const;
+    [[nodiscard]] bool IsPlaced() const { return Position.x != 0 || Position.y != 0; }
+    [[nodiscard]] bool operator==(const CVxAttachment& other) const;
 };
 
 /// The attachments of a project. Their order gives the markers their numbers.

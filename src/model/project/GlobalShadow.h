@@ -12,8 +12,8 @@ public:
     void Reset();
 
     /// Places that differ only by the rounding of their stored form are equal.
-    bool operator!=(const CVxGlobalShadow& other) const;
-    bool operator==(const CVxGlobalShadow& other) const { return !(*this != other); }
+    [[nodiscard]] bool operator!=(const CVxGlobalShadow& other) const;
+    [[nodiscard]] bool operator==(const CVxGlobalShadow& other) const { return !(*this != other); }
 
     void WriteToIni(CVxIniWriter& writer, const CVxStringA& section) const;
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;

@@ -9,9 +9,9 @@
 class CVxIniWriter;
 
 /// The smallest power of two that is not below n, but at most the maximum.
-int NextPowerOfTwo(int n, int maximum);
+[[nodiscard]] int NextPowerOfTwo(int n, int maximum);
 /// Whether the file is one of the copies that the cache makes.
-bool IsResizedPictureName(const CVxString& path);
+[[nodiscard]] bool IsResizedPictureName(const CVxString& path);
 
 /// The pixel sizes of a project's pictures and the smaller copies made of them, so that a huge photograph is decoded
 /// once for each size needed. The copies lie beside their picture and are saved with the project.

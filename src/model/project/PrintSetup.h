@@ -18,20 +18,20 @@ public:
     void SetDefaults();
     /// A text too short to be a setup changes nothing, and settings that it lacks keep their values.
     void FromText(const CVxString& text);
-    CVxString ToText() const;
+    [[nodiscard]] CVxString ToText() const;
 
     /// Takes the size of the drawing, the fonts and the comments from the open project.
     void LoadProjectSettings();
     /// The chosen area, or else the open project's whole plan with the space around it.
-    CVxRect GetPrintArea() const;
+    [[nodiscard]] CVxRect GetPrintArea() const;
 
     /// Lays out the pages, and switches off the texts that are empty. False when there is nothing to draw, no room
     /// for it, or a scale that does not fit; the layout is then that of one maximized page.
     bool ComputePages();
     /// Carries the computed layout over to another resolution.
     void ScaleLayout(double fx, double fy);
-    bool IsLayoutTooLarge() const;
-    int GetPageCount() const { return PagesAcross * PagesDown; }
+    [[nodiscard]] bool IsLayoutTooLarge() const;
+    [[nodiscard]] int GetPageCount() const { return PagesAcross * PagesDown; }
 
     // Stored settings
 

@@ -27,13 +27,13 @@ struct CVxSpaceAround {
     double Right = 0;
     double Bottom = 0;
 
-    static CVxSpaceAround Uniform(double size) { return {size, size, size, size}; }
+    [[nodiscard]] static CVxSpaceAround Uniform(double size) { return {size, size, size, size}; }
 };
 
 /// The pixels per unit that count as 100 % in a new project of that unit.
-double GetDefaultBaseZoom(EVxUnit unit);
+[[nodiscard]] double GetDefaultBaseZoom(EVxUnit unit);
 /// The unit in whose square the areas of such a project are shown.
-EVxUnit GetAreaUnitFor(EVxUnit unit);
+[[nodiscard]] EVxUnit GetAreaUnitFor(EVxUnit unit);
 
 /// The first section of a compressed project, which only says that entries follow.
 bool WriteProjectContainerHeader(FILE* file);
@@ -51,25 +51,28 @@ public:
     /// Makes this a new project of one floor. The work folder is forgotten, not deleted.
     void Reset();
     void CopyTo(CVxProject& target) const { target = *this; }
-    bool IsModified() const { return Modified; }
+    [[nodiscard]] bool IsModified() const { return Modified; }
 
     // Floors
 
-    int GetFloorCount() const { return static_cast<int>(Floors.size()); }
+    [[nodiscard]] int GetFloorCount() const { return static_cast<int>(Floors.size()); }
     /// CurrentFloor, or 0 when that is out of range.
-    int GetCurrentFloorIndex() const { return HasFloor(CurrentFloor) ? CurrentFloor : 0; }
+    [[nodiscard]] int GetCurrentFloorIndex() const { return HasFloor(CurrentFloor) ? CurrentFloor : 0; }
     CVxFloor& GetCurrentFloor() { return Floors[GetCurrentFloorIndex()]; }
-    const CVxFloor& GetCurrentFloor() const { return Floors[GetCurrentFloorIndex()]; }
+    [[nodiscard]] const CVxFloor& GetCurrentFloor() const { return Floors[GetCurrentFloorIndex()]; }
     /// The current floor for an index out of range.
     CVxFloor& GetFloor(int index) { return HasFloor(index) ? Floors[index] : GetCurrentFloor(); }
-    const CVxFloor& GetFloor(int index) const { return HasFloor(index) ? Floors[index] : GetCurrentFloor(); }
+    [[nodiscard]] const CVxFloor& GetFloor(int index) const
+    {
+        return HasFloor(index) ? Floors[index] : GetCurrentFloor();
+    }
     /// The same storey as one of another copy of this project (see CVxFloor::GetIdentity), or null.
     CVxFloor* FindSameFloor(const CVxFloor& floor);
-    const CVxFloor* FindSameFloor(const CVxFloor& floor) const;
+    [[nodiscard]] const CVxFloor* FindSameFloor(const CVxFloor& floor) const;
     /// Adds a storey with an identity of its own. References to the other floors do not survive the call.
     CVxFloor& InsertFloor(int index, CVxFloor floor);
     /// The height at which the floor starts; an index out of range counts as the nearest floor's.
-    double GetFloorElevation(int index) const;
+    [[nodiscard]] double GetFloorElevation(int index) const;
     /// Gives a floor the defaults that old files keep in [Room].
     void CopyFloorDefaults(CVxFloor& floor) const;
     void RecalcWalls();
@@ -79,22 +82,22 @@ public:
 
     /// Sets the zoom, grid, margins and wall sizes that suit the unit, but not Unit itself.
     void SetUnitDefaults(EVxUnit unit);
-    EVxUnit GetAreaUnit() const { return GetAreaUnitFor(Unit); }
+    [[nodiscard]] EVxUnit GetAreaUnit() const { return GetAreaUnitFor(Unit); }
     void RoundLength(double& value, EVxRoundKind kind) const;
     void RoundCoords(double& x, double& y, EVxRoundKind kind) const;
     void RoundPoint(CVxPoint& point, EVxRoundKind kind) const { RoundCoords(point.x, point.y, kind); }
 
     // Extent
 
-    double GetTotalWidth() const { return Width + SpaceAround.Left + SpaceAround.Right; }
-    double GetTotalHeight() const { return Height + SpaceAround.Top + SpaceAround.Bottom; }
+    [[nodiscard]] double GetTotalWidth() const { return Width + SpaceAround.Left + SpaceAround.Right; }
+    [[nodiscard]] double GetTotalHeight() const { return Height + SpaceAround.Top + SpaceAround.Bottom; }
     /// Around the walls of all floors. The plan stands in for a lowest floor without walls.
-    CVxRect GetWallsBounds() const;
+    [[nodiscard]] CVxRect GetWallsBounds() const;
     /// Around the plan with its margins, the objects shown in 3D and the terrain.
-    CVxRect GetSceneBounds() const;
+    [[nodiscard]] CVxRect GetSceneBounds() const;
     /// The largest magnitude of the plan's size and of the walls' ends and the objects' positions and sizes, which a
     /// scale must keep within kLargestStoredLength.
-    double GetLargestLength() const;
+    [[nodiscard]] double GetLargestLength() const;
 
     // Transformations of everything. The plan then ends where the walls end.
 
@@ -107,17 +110,17 @@ public:
 
     // The 3D scene
 
-    bool HasSkyBox() const;
+    [[nodiscard]] bool HasSkyBox() const;
     /// Left, right, front, back, top, bottom.
     std::array<CVxString*, 6> GetSkyBoxPictures();
-    std::array<const CVxString*, 6> GetSkyBoxPictures() const;
+    [[nodiscard]] std::array<const CVxString*, 6> GetSkyBoxPictures() const;
     /// The first floor, ceiling, wall or object surface with that texture, or null.
-    const CVxAppearance* FindAppearanceByTexture(const CVxString& path) const;
+    [[nodiscard]] const CVxAppearance* FindAppearanceByTexture(const CVxString& path) const;
     /// The unit vector towards the sun, by the given settings or the project's own. Settings whose day and time were
     /// never chosen are set to a spring morning.
     CVxPoint3D GetSunDirection(CVxGlobalShadow* settings = nullptr);
     /// The same for a day of the year and minutes of universal time. North is where the first compass points.
-    CVxPoint3D ComputeSunDirection(int day, int minutes, double latitude, double longitude) const;
+    [[nodiscard]] CVxPoint3D ComputeSunDirection(int day, int minutes, double latitude, double longitude) const;
 
     // Storage
 
@@ -125,7 +128,11 @@ public:
     [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
     /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
     /// With keepFolder a plain file's own folder is the work folder. Any thread may load into a project of its own.
-    [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {});
+    /// `progress` is told how far it has come, in percent.
+    [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {},
+                                    const std::function<void(int percent)>& progress = {});
+    /// Why the last LoadFromFile failed.
+    EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
@@ -191,7 +198,7 @@ private:
         double WallZHeight = 0;
     };
 
-    bool HasFloor(int index) const { return index >= 0 && index < GetFloorCount(); }
+    [[nodiscard]] bool HasFloor(int index) const { return index >= 0 && index < GetFloorCount(); }
     void FitPlanToWalls();
     void MoveWallsToOrigin();
 
@@ -200,9 +207,10 @@ private:
     bool ReadPlainKey(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader);
     bool ReadSections(CVxIniFileReader& reader);
     void FinishRoomSection(const CVxIniFileReader& reader);
-    bool LoadCompressed(CVxIniFileReader& reader);
+    bool LoadCompressed(CVxIniFileReader& reader, const std::function<void(int percent)>& progress);
 
     FloorDefaults m_floorDefaults;
     bool m_compressed = false;        ///< The [Room] section just read is the header of a container.
     bool m_leaveFilesInPlace = false; ///< While loading: the files it refers to are not gathered.
+    EVxReadFailure m_loadFailure = EVxReadFailure::None;
 };

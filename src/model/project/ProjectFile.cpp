@@ -50,8 +50,10 @@ void WarnAboutNewerVersion()
 
 void ReadFileVersion(const CVxString& value, CVxIniFileReader& reader)
 {
-    reader.FileVersion = ParseIniInt(value, 1);
-    if (reader.FileVersion > kFileVersion && !reader.LoadFlags.testFlag(EVxLoadFlag::NoVersionWarning))
+    const std::optional<int> version = ParseFileVersion(value);
+    // Read as the newest that we know, the conversions of old files would spoil it.
+    reader.FileVersion = version.value_or(kFileVersion);
+    if ((!version || *version > kFileVersion) && !reader.LoadFlags.testFlag(EVxLoadFlag::NoVersionWarning))
         WarnAboutNewerVersion();
 }
 

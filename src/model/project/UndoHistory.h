@@ -22,13 +22,13 @@ public:
     /// The state without its parts: the floors here have none. Undo and redo write into it the settings that they do
     /// not take back.
     CVxProject& GetFrame() { return m_frame; }
-    const CVxProject& GetFrame() const { return m_frame; }
+    [[nodiscard]] const CVxProject& GetFrame() const { return m_frame; }
 
 private:
     using SharedParts = std::vector<std::shared_ptr<const CVxPart>>;
 
     /// Those of the same storey, or null.
-    const SharedParts* FindParts(const CVxFloor& floor) const;
+    [[nodiscard]] const SharedParts* FindParts(const CVxFloor& floor) const;
 
     CVxProject m_frame;
     std::vector<SharedParts> m_parts; ///< For each floor of the frame.
@@ -54,8 +54,8 @@ public:
     /// The live project is stored first, so that it can be redone.
     CVxUndoSnapshot& Undo(CVxProject* live);
     CVxUndoSnapshot& Redo();
-    bool CanUndo() const { return m_current > 0; }
-    bool CanRedo() const { return m_current + 1 < m_snapshots.size(); }
+    [[nodiscard]] bool CanUndo() const { return m_current > 0; }
+    [[nodiscard]] bool CanRedo() const { return m_current + 1 < m_snapshots.size(); }
     void DropRedo();
     /// After a save, which no snapshot matches.
     void SetAllModified();

@@ -10,11 +10,11 @@
 class CVxWorkFolder {
 public:
     /// Ends in "/"; empty while there is no folder.
-    const CVxString& GetPath() const { return m_path; }
-    bool IsEmpty() const { return m_path.IsEmpty(); }
+    [[nodiscard]] const CVxString& GetPath() const { return m_path; }
+    [[nodiscard]] bool IsEmpty() const { return m_path.IsEmpty(); }
     /// Whether Create made it.
-    bool IsOwn() const { return m_created; }
-    bool Contains(const CVxString& path) const;
+    [[nodiscard]] bool IsOwn() const { return m_created; }
+    [[nodiscard]] bool Contains(const CVxString& path) const;
 
     /// Makes a folder that nobody else has, called by the name or by the name with a number.
     bool Create(const CVxString& name);
@@ -28,7 +28,7 @@ public:
     CVxString CopyIn(const CVxString& path);
     /// Keeps a file out of the folder, and so out of every save.
     void Bar(const CVxString& path) { m_barred.insert(path); }
-    bool IsBarred(const CVxString& path) const { return m_barred.contains(path); }
+    [[nodiscard]] bool IsBarred(const CVxString& path) const { return m_barred.contains(path); }
 
 private:
     /// Tells cheaply that a file has not changed.
@@ -36,10 +36,13 @@ private:
         qint64 Size = -1;
         qint64 Modified = 0;
 
-        static Stamp Of(const CVxString& path);
+        [[nodiscard]] static Stamp Of(const CVxString& path);
         /// Folders, devices and pipes have no stamp.
-        bool IsOfFile() const { return Size >= 0; }
-        bool operator==(const Stamp& other) const { return Size == other.Size && Modified == other.Modified; }
+        [[nodiscard]] bool IsOfFile() const { return Size >= 0; }
+        [[nodiscard]] bool operator==(const Stamp& other) const
+        {
+            return Size == other.Size && Modified == other.Modified;
+        }
     };
     struct Copy {
         CVxString Path;

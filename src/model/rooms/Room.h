@@ -22,15 +22,15 @@ enum class EVxRoomPolygon { OppositeOutline = 0, Outline = 1, Floor = 2 };
 namespace WallTag {
 /// An edge along an invisible wall, or along none.
 constexpr int kNone = -1;
-constexpr int Make(int wallIndex, int piece = 0)
+[[nodiscard]] constexpr int Make(int wallIndex, int piece = 0)
 {
     return piece << 16 | wallIndex;
 }
-constexpr int WallIndex(int tag)
+[[nodiscard]] constexpr int WallIndex(int tag)
 {
     return tag & 0xFFFF;
 }
-constexpr int Piece(int tag)
+[[nodiscard]] constexpr int Piece(int tag)
 {
     return tag >> 16;
 }
@@ -51,21 +51,21 @@ public:
     static constexpr double kAnyHeight = -1;
 
     /// Edge k runs from corner k to the next.
-    int EdgeCount() const { return static_cast<int>(WallIndices.size()); }
-    bool HasWall(int wallIndex) const;
+    [[nodiscard]] int EdgeCount() const { return static_cast<int>(WallIndices.size()); }
+    [[nodiscard]] bool HasWall(int wallIndex) const;
     /// Whether these are, exactly and in this order, two consecutive corners.
-    bool HasEdge(const CVxPoint& start, const CVxPoint& end) const;
-    bool AllWallsAtMaxHeight(const CVxRoomWalls& walls) const;
+    [[nodiscard]] bool HasEdge(const CVxPoint& start, const CVxPoint& end) const;
+    [[nodiscard]] bool AllWallsAtMaxHeight(const CVxRoomWalls& walls) const;
 
     CVxAppearance& GetAppearance(EVxRoomSurface surface);
-    const CVxAppearance& GetAppearance(EVxRoomSurface surface) const;
+    [[nodiscard]] const CVxAppearance& GetAppearance(EVxRoomSurface surface) const;
 
     /// Of Outline.
-    CVxRect GetBounds() const;
-    bool ContainsPoint(const CVxPoint& point) const;
+    [[nodiscard]] CVxRect GetBounds() const;
+    [[nodiscard]] bool ContainsPoint(const CVxPoint& point) const;
     /// Of the floor when that is in one piece, else of Outline; `bounds` gets those of the same polygon.
-    CVxPoint GetCentroid(CVxRect* bounds = nullptr) const;
-    double GetFloorArea() const;
+    [[nodiscard]] CVxPoint GetCentroid(CVxRect* bounds = nullptr) const;
+    [[nodiscard]] double GetFloorArea() const;
 
     void ApplyDef(const CVxRoomDef& def);
     /// Applies the definition when it is of the same kind and keyed on one of this record's edges.
@@ -78,12 +78,12 @@ public:
     /// Appends to both. `outline` gets one corner per edge; `detailed` follows steps, free ends and curves.
     void BuildFaceOutlines(CVxPolygon& outline, CVxPolygon& detailed, const CVxRoomWalls& walls) const;
     /// Leaves out the walls that stick into the room and, given a height, those that have another one.
-    CVxPolygon BuildCentreLinePolygon(const CVxRoomWalls& walls, double reachHeight = kAnyHeight) const;
+    [[nodiscard]] CVxPolygon BuildCentreLinePolygon(const CVxRoomWalls& walls, double reachHeight = kAnyHeight) const;
     void ApplyFloorOpenings(const CVxPolygonList& openings);
 
     /// Valid until the next call, which reuses the storage. `index` chooses among FloorPolygons.
-    const CVxDevicePolygon& GetPolygonPoints(double originX, double originY, double scale, EVxRoomPolygon kind,
-                                             int index = 0) const;
+    [[nodiscard]] const CVxDevicePolygon& GetPolygonPoints(double originX, double originY, double scale,
+                                                           EVxRoomPolygon kind, int index = 0) const;
     /// Fills the floor and outlines it with the caller's pen.
     void Draw(CVxDC& dc, double originX, double originY, double scale, EVxDrawFlags flags) const;
 
@@ -117,4 +117,4 @@ private:
 };
 
 /// The pieces that the openings leave of a room's polygon, rounded to hundredths.
-CVxPolygonList SubtractFloorOpenings(const CVxPolygon& polygon, const CVxPolygonList& openings);
+[[nodiscard]] CVxPolygonList SubtractFloorOpenings(const CVxPolygon& polygon, const CVxPolygonList& openings);

@@ -20,9 +20,9 @@ public:
     /// Follows walls that have moved, without tracing again.
     void UpdateGeometry(const CVxFloor& floor);
 
-    CVxWallVertex* FindVertexAt(double x, double y) const;
+    [[nodiscard]] CVxWallVertex* FindVertexAt(double x, double y) const;
     /// In either direction.
-    CVxWallEdge* FindEdge(const CVxWallVertex* a, const CVxWallVertex* b) const;
+    [[nodiscard]] CVxWallEdge* FindEdge(const CVxWallVertex* a, const CVxWallVertex* b) const;
 
     // These move the graph like the walls, so that the room definitions made from it still fit afterwards.
     // `shift` then brings the smallest x and y to 0.
@@ -32,13 +32,13 @@ public:
     void Mirror(bool vertical, bool shift = false);
 
     /// The index of the smallest room around the point, or -1.
-    int FindRoomAt(const CVxPoint& point) const;
+    [[nodiscard]] int FindRoomAt(const CVxPoint& point) const;
     /// The shortest edge of a room's outline along the wall; `first` is its end nearer to `reference`.
     bool GetWallInnerSegment(int wallIndex, const CVxPoint& reference, CVxPoint& first, CVxPoint& second) const;
-    double GetTotalRoomArea() const;
-    double GetTotalOuterArea() const;
+    [[nodiscard]] double GetTotalRoomArea() const;
+    [[nodiscard]] double GetTotalOuterArea() const;
 
-    bool HasTexturedFloor() const;
+    [[nodiscard]] bool HasTexturedFloor() const;
     /// False, with `appearance` left alone, when the records differ or there are none.
     bool GetCommonAppearance(CVxAppearance& appearance, EVxRoomSurface surface) const;
     /// The sides of the floor's walls follow. Returns the number of records looked at.

@@ -18,7 +18,7 @@ struct CVxWallRun {
     double DoorsAndWindows = 0;
     double Openings = 0;
 
-    double GetUsefulArea() const { return WallArea - DoorsAndWindows - Openings; }
+    [[nodiscard]] double GetUsefulArea() const { return WallArea - DoorsAndWindows - Openings; }
 };
 
 enum class EVxRoomReportForm { LabelledBlock = 0, TabSeparated = 1 };
@@ -26,15 +26,17 @@ enum class EVxRoomReportForm { LabelledBlock = 0, TabSeparated = 1 };
 inline constexpr int kAllRuns = -1;
 
 /// The numbers behind FormatRoomReport, for those who calculate with them.
-std::vector<CVxWallRun> MeasureWallRuns(const CVxFloor& floor, const CVxRoom& room, int runNumber = kAllRuns);
+[[nodiscard]] std::vector<CVxWallRun> MeasureWallRuns(const CVxFloor& floor, const CVxRoom& room,
+                                                      int runNumber = kAllRuns);
 
 /// The sizes and areas of the room's walls, or of one of them. Lines end in CR LF, but not the last of a single block.
-CVxString FormatRoomReport(const CVxFloor& floor, const CVxRoom& room, EVxRoomReportForm form, EVxUnit modelUnit,
-                           EVxUnit displayUnit, int runNumber = kAllRuns);
+[[nodiscard]] CVxString FormatRoomReport(const CVxFloor& floor, const CVxRoom& room, EVxRoomReportForm form,
+                                         EVxUnit modelUnit, EVxUnit displayUnit, int runNumber = kAllRuns);
 
 /// All rooms with their walls and totals, tab-separated for a spreadsheet.
-CVxString FormatRoomListing(const CVxFloor& floor, const CVxRoomModel& rooms, EVxUnit modelUnit, EVxUnit displayUnit);
+[[nodiscard]] CVxString FormatRoomListing(const CVxFloor& floor, const CVxRoomModel& rooms, EVxUnit modelUnit,
+                                          EVxUnit displayUnit);
 
 /// The floor's two totals, given in square model units, and the measures of `room`, which may be null.
-CVxString FormatRoomAreaText(const CVxRoom* room, EVxUnit modelUnit, EVxUnit lengthUnit, EVxUnit areaUnit,
-                             double totalUsefulArea, double builtUpArea);
+[[nodiscard]] CVxString FormatRoomAreaText(const CVxRoom* room, EVxUnit modelUnit, EVxUnit lengthUnit, EVxUnit areaUnit,
+                                           double totalUsefulArea, double builtUpArea);

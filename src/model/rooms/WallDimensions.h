@@ -36,7 +36,7 @@ uint32_t SetDimensionColorsByRoom(CVxPart& part, const CVxRoomModel& rooms);
 void CreateWallDimension(CVxFloor& floor, const CVxRoomModel& rooms, int wallIndex, double scale, bool withOpenings);
 
 /// CVxPart::GetWallOpening of every object that sits on the wall.
-std::vector<CVxRect> GetOpeningsOfWall(const CVxFloor& floor, int wallIndex);
+[[nodiscard]] std::vector<CVxRect> GetOpeningsOfWall(const CVxFloor& floor, int wallIndex);
 
 /// The first slot with this caption, whether in use or not; -1 when there is none.
-int FindPartByCaption(const CVxFloor& floor, const CVxString& caption);
+[[nodiscard]] int FindPartByCaption(const CVxFloor& floor, const CVxString& caption);

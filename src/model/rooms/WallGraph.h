@@ -13,10 +13,13 @@ enum class EVxWalk { Room = 0, Outline = 1 };
 class CVxWallEdge {
 public:
     /// Whether such a walk has already left `vertex` along this edge; without a vertex, whether both sides are used.
-    bool IsSideUsed(const CVxWallVertex* vertex, EVxWalk walk) const;
+    [[nodiscard]] bool IsSideUsed(const CVxWallVertex* vertex, EVxWalk walk) const;
     /// Uses up the side of such a walk and returns the other end.
     CVxWallVertex* WalkFrom(const CVxWallVertex* vertex, EVxWalk walk);
-    CVxWallVertex* OtherEnd(const CVxWallVertex* vertex) const { return vertex == VertexA ? VertexB : VertexA; }
+    [[nodiscard]] CVxWallVertex* OtherEnd(const CVxWallVertex* vertex) const
+    {
+        return vertex == VertexA ? VertexB : VertexA;
+    }
 
     CVxWallVertex* VertexA = nullptr; ///< Towards the wall's From.
     CVxWallVertex* VertexB = nullptr;
@@ -34,11 +37,11 @@ public:
     CVxWallVertex() = default;
     explicit CVxWallVertex(const CVxPoint& point) : Point(point) {}
 
-    int EdgeCount() const { return static_cast<int>(Edges.size()); }
+    [[nodiscard]] int EdgeCount() const { return static_cast<int>(Edges.size()); }
     /// `angle` is the direction in which the edge leaves the vertex.
     void AddEdge(CVxWallEdge* edge, double angle);
     /// The edge on which a walk goes on after arriving on `edge`: that same edge at a dead end, null when none is left.
-    CVxWallEdge* FindNextEdge(const CVxWallEdge* edge, EVxWalk walk, bool skipUsed) const;
+    [[nodiscard]] CVxWallEdge* FindNextEdge(const CVxWallEdge* edge, EVxWalk walk, bool skipUsed) const;
 
     CVxPoint Point;
     std::vector<CVxWallEdge*> Edges; ///< Ascending by direction; the room model owns them.

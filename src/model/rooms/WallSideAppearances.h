@@ -9,9 +9,9 @@ class CVxRoomModel;
 class CVxRoomWalls;
 
 /// Of the wall side that faces the room along this edge; -1 when it has none.
-int GetRoomWallSideAppearanceIndex(const CVxRoomWalls& walls, const CVxRoom& room, int edge);
+[[nodiscard]] int GetRoomWallSideAppearanceIndex(const CVxRoomWalls& walls, const CVxRoom& room, int edge);
 /// Null when the side has none.
-const CVxAppearance* GetRoomWallSideAppearance(const CVxRoomWalls& walls, const CVxRoom& room, int edge);
+[[nodiscard]] const CVxAppearance* GetRoomWallSideAppearance(const CVxRoomWalls& walls, const CVxRoom& room, int edge);
 void SetRoomWallSideAppearanceIndex(CVxRoomWalls& walls, const CVxRoom& room, int edge, int index);
 
 /// Gives the room's wall appearance to the sides facing it that have none or still show `previous`.

@@ -39,25 +39,25 @@ inline constexpr EVxHandleKind kAngleFirstArm = EVxHandleKind::BottomLeft;
 inline constexpr EVxHandleKind kAngleSecondArm = EVxHandleKind::Left;
 } // namespace HandleKind
 
-constexpr bool IsLineEndHandle(EVxHandleKind kind)
+[[nodiscard]] constexpr bool IsLineEndHandle(EVxHandleKind kind)
 {
     return kind >= EVxHandleKind::LineEndTopRight;
 }
 
 /// Line ends count too.
-constexpr bool IsRotationHandle(EVxHandleKind kind)
+[[nodiscard]] constexpr bool IsRotationHandle(EVxHandleKind kind)
 {
     return kind == EVxHandleKind::RotateOnStalk || kind >= EVxHandleKind::RotateTopRight;
 }
 
 /// The resize handle in whose place a rotation or line end handle stands; any other kind itself.
-constexpr EVxHandleKind GetHandlePlace(EVxHandleKind kind)
+[[nodiscard]] constexpr EVxHandleKind GetHandlePlace(EVxHandleKind kind)
 {
     return kind > EVxHandleKind::Point ? static_cast<EVxHandleKind>(static_cast<int>(kind) % 10) : kind;
 }
 
 /// Where a handle stands, in fractions of the object's width and depth: 0, 0.5 or 1 each.
-CVxPoint GetHandleFractions(EVxHandleKind kind);
+[[nodiscard]] CVxPoint GetHandleFractions(EVxHandleKind kind);
 
 enum class EVxHandleStyle { Square = 0, Circle = 1, Triangle = 2, StalkAndCircle = 3 };
 
@@ -84,8 +84,8 @@ struct CVxHandle {
     EVxHandleStyle Style = EVxHandleStyle::Square;
     EVxHandleOwner Owner = EVxHandleOwner::None;
 
-    bool Contains(double x, double y) const;
-    EVxCursor GetCursor() const;
+    [[nodiscard]] bool Contains(double x, double y) const;
+    [[nodiscard]] EVxCursor GetCursor() const;
     /// Puts the handle at the place of its kind, `gap` pixels outside the corners along each axis longer than `gap`.
     void PlaceAround(const CVxIntCorners& corners, int gap);
 };

@@ -8,18 +8,18 @@ public:
     static void Init();
 
     /// The hit area of a handle, and the pick tolerance of thin shapes.
-    static int GetHandleSize();
+    [[nodiscard]] static int GetHandleSize();
     /// The handle size of the desktop, by which handles are placed.
-    static int GetHandleReferenceSize();
+    [[nodiscard]] static int GetHandleReferenceSize();
     /// Added to a handle's size in hit tests; half the size of its symbol.
-    static int GetPickTolerance();
+    [[nodiscard]] static int GetPickTolerance();
     /// Of the marker round a highlighted handle.
-    static int GetControlPointRadius();
+    [[nodiscard]] static int GetControlPointRadius();
     /// The distance of the rotation handle.
-    static int GetStalkLength();
-    static int GetSnapDistance();
+    [[nodiscard]] static int GetStalkLength();
+    [[nodiscard]] static int GetSnapDistance();
     /// The movement that turns a press into a drag.
-    static int GetDragStartDistance();
-    static int GetEdgePickDistance();
-    static int GetWallSnapDistance();
+    [[nodiscard]] static int GetDragStartDistance();
+    [[nodiscard]] static int GetEdgePickDistance();
+    [[nodiscard]] static int GetWallSnapDistance();
 };

@@ -24,7 +24,7 @@ public:
                          EVxModifiers modifiers);
 
     /// The plan point that stays in place while that handle turns the part.
-    static CVxPoint GetRotationPivot(const CVxPart& part, EVxHandleKind kind);
+    [[nodiscard]] static CVxPoint GetRotationPivot(const CVxPart& part, EVxHandleKind kind);
 
 private:
     /// The part as it was when the drag began; every move starts from here, so that rounding does not add up.
@@ -41,9 +41,10 @@ private:
     };
 
     /// The plan points of a line, polyline or angle part that have a handle each; none for other parts.
-    static std::vector<CVxPoint> GetGrabPoints(const CVxPart& part);
+    [[nodiscard]] static std::vector<CVxPoint> GetGrabPoints(const CVxPart& part);
     /// For points of the part's box, which is `frameSize` wide and deep.
-    static std::vector<CVxPoint> MapToPlan(const CVxPart& part, std::vector<CVxPoint> points, double frameSize);
+    [[nodiscard]] static std::vector<CVxPoint> MapToPlan(const CVxPart& part, std::vector<CVxPoint> points,
+                                                         double frameSize);
     void AddPartHandles(const CVxPart& part, int id, double zoom);
     /// Places the run of handles that starts at `first`.
     void PlaceHandles(size_t first, const CVxPart& part, double zoom);

@@ -20,17 +20,17 @@ public:
 
     void BeginDrag(double x, double y);
     void EndDrag() { m_dragging = false; }
-    bool IsDragging() const { return m_dragging; }
-    CVxPoint GetDragStart() const { return m_dragStart; }
+    [[nodiscard]] bool IsDragging() const { return m_dragging; }
+    [[nodiscard]] CVxPoint GetDragStart() const { return m_dragStart; }
 
     /// Null for an index out of range.
-    const CVxHandle* GetHandle(int index) const;
-    const CVxHandle* GetActiveHandle() const { return GetHandle(m_activeHandle); }
+    [[nodiscard]] const CVxHandle* GetHandle(int index) const;
+    [[nodiscard]] const CVxHandle* GetActiveHandle() const { return GetHandle(m_activeHandle); }
     /// (0, 0) without an active handle.
-    CVxPoint GetActiveHandlePos() const;
+    [[nodiscard]] CVxPoint GetActiveHandlePos() const;
     /// -1 without an active handle.
-    int GetActiveHandleId() const;
-    int GetActiveHandleIndex() const { return m_activeHandle; }
+    [[nodiscard]] int GetActiveHandleId() const;
+    [[nodiscard]] int GetActiveHandleIndex() const { return m_activeHandle; }
     void SetActiveHandleIndex(int index) { m_activeHandle = index; }
 
     void Draw(CVxDC& dc, int originX, int originY) const;
@@ -44,7 +44,7 @@ protected:
     bool TakeSnapshotRequest();
 
 private:
-    int FindNearestHandle(double x, double y) const;
+    [[nodiscard]] int FindNearestHandle(double x, double y) const;
 
     int m_activeHandle = -1;
     bool m_dragging = false;

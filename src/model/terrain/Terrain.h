@@ -23,7 +23,7 @@ public:
     /// In the order of the file, of hit tests and of the mesh. Free to edit: the triangulation follows by itself.
     std::vector<CVxPoint3D> Points;
 
-    bool IsEmpty() const { return Points.empty(); }
+    [[nodiscard]] bool IsEmpty() const { return Points.empty(); }
     void Clear() { Points.clear(); }
     void Offset(double dx, double dy, double dz);
     void Scale(double fx, double fy, double fz);
@@ -47,7 +47,8 @@ public:
     /// The relief over `ground`, with the `footprints` of the building cut out; nothing when those cross each other.
     /// The vertices are the corners of `ground`, the footprints' points and then the terrain's. The triangles run
     /// anticlockwise as seen from above.
-    std::optional<CVxTerrainMesh> BuildMesh(const CVxRect& ground, const CVxPolygonList& footprints) const;
+    [[nodiscard]] std::optional<CVxTerrainMesh> BuildMesh(const CVxRect& ground,
+                                                          const CVxPolygonList& footprints) const;
 
     /// The ground of the 3D scene: the mesh, or a flat plane when there is none. The heights are in scene units.
     /// Both are defined with the scene writer.
@@ -57,7 +58,7 @@ public:
                        double topHeight) const;
 
 private:
-    const CVxTerrainMesh& GetRelief() const;
+    [[nodiscard]] const CVxTerrainMesh& GetRelief() const;
 
     /// The triangulation of the points as they last were; copies of the terrain share it.
     mutable std::shared_ptr<const CVxTerrainMesh> m_relief;

@@ -18,8 +18,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(EVxBoxFaces)
 
 /// An upright box as a Shape node with the chosen faces. Its texture coordinates are its extents, y times `fy` and z
 /// times `fz`.
-CVxStringA MakeVrmlBoxShape(double x0, double x1, double y0, double y1, double z0, double z1, EVxBoxFaces faces,
-                            double fy, double fz, const CVxStringA& appearanceField);
+[[nodiscard]] CVxStringA MakeVrmlBoxShape(double x0, double x1, double y0, double y1, double z0, double z1,
+                                          EVxBoxFaces faces, double fy, double fz, const CVxStringA& appearanceField);
 
 /// The field "texCoord" of such a box: `width` and `depth` span its top, `height` and `sideDepth` its sides.
-CVxStringA MakeVrmlBoxTexCoords(double width, double depth, double height, double sideDepth);
+[[nodiscard]] CVxStringA MakeVrmlBoxTexCoords(double width, double depth, double height, double sideDepth);

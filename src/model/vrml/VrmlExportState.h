@@ -18,7 +18,7 @@ struct CVxVrmlExportState {
         int MatShininess = 0;
         CVxAppearance Appearance;
 
-        bool operator==(const Look& other) const;
+        [[nodiscard]] bool operator==(const Look& other) const;
     };
     /// Of the main layer only, which is all that equal appearances are sure to share.
     struct LookHash {
@@ -46,17 +46,17 @@ struct CVxVrmlExportState {
     CVxStringA SceneTail;
 };
 
-CVxVrmlExportState& GetVrmlExportState();
+[[nodiscard]] CVxVrmlExportState& GetVrmlExportState();
 void ResetVrmlExportState();
 
 /// Numbers for node names, each counted from 1 in every scene.
-int NextVrmlDefNumber();
-int NextVrmlFrameNumber();
-int NextVrmlSoundNumber();
+[[nodiscard]] int NextVrmlDefNumber();
+[[nodiscard]] int NextVrmlFrameNumber();
+[[nodiscard]] int NextVrmlSoundNumber();
 
 /// The node under a new name, or a reference to it when the scene already holds the same text.
-CVxStringA MakeVrmlPartDefUse(const CVxStringA& node);
+[[nodiscard]] CVxStringA MakeVrmlPartDefUse(const CVxStringA& node);
 
 /// The tail is written after all floors.
 void AppendVrmlSceneTail(const CVxStringA& text);
-CVxStringA GetVrmlSceneTail();
+[[nodiscard]] CVxStringA GetVrmlSceneTail();

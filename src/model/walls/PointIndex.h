@@ -10,7 +10,7 @@ class CVxPointIndex {
 public:
     void Add(const CVxPoint& point, int id);
     /// The ids of the points equal to this one within the tolerance of the plan, ascending.
-    std::vector<int> Find(const CVxPoint& point) const;
+    [[nodiscard]] std::vector<int> Find(const CVxPoint& point) const;
 
 private:
     /// Ordered by x, then y. A hash would not do: points within the tolerance need not share a cell.

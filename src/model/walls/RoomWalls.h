@@ -17,8 +17,8 @@ public:
     /// What GetCommonThickness and GetCommonHeight answer when the walls differ.
     static constexpr double kDiffering = -1;
 
-    int WallCount() const { return static_cast<int>(Walls.size()); }
-    bool HasWall(int index) const { return index >= 0 && index < WallCount(); }
+    [[nodiscard]] int WallCount() const { return static_cast<int>(Walls.size()); }
+    [[nodiscard]] bool HasWall(int index) const { return index >= 0 && index < WallCount(); }
 
     void Write(CVxIniWriter& writer, const CVxStringA& section) const;
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
@@ -26,7 +26,7 @@ public:
     /// The index of an equal entry, which is appended when there is none.
     int AddAppearance(const CVxAppearance& appearance);
     /// Null for an index outside the table, which stands for the floor's exterior wall appearance.
-    const CVxAppearance* GetAppearance(int index) const;
+    [[nodiscard]] const CVxAppearance* GetAppearance(int index) const;
     /// Drops the entries that no side uses and renumbers the sides.
     void PruneAppearances();
 
@@ -43,24 +43,24 @@ public:
     void SetAllHeights(double height);
     void ReplaceFillStyle(EVxWallFillStyle oldStyle, EVxWallFillStyle newStyle);
     /// 0 without walls.
-    double GetCommonThickness() const;
+    [[nodiscard]] double GetCommonThickness() const;
     /// 0 without walls.
-    double GetCommonHeight() const;
-    EVxWallFillStyle GetMostCommonFillStyle() const;
+    [[nodiscard]] double GetCommonHeight() const;
+    [[nodiscard]] EVxWallFillStyle GetMostCommonFillStyle() const;
     /// -1 without walls.
-    double GetMaxHeight() const;
+    [[nodiscard]] double GetMaxHeight() const;
     /// Of the walls' lines. Without walls the answer is false and `bounds` stays.
     bool GetBounds(CVxRect& bounds) const;
 
     // Searches; -1 when nothing is found.
-    int FindWallAt(double x, double y, double scale) const;
-    int FindHoleAt(double x, double y, double scale) const;
+    [[nodiscard]] int FindWallAt(double x, double y, double scale) const;
+    [[nodiscard]] int FindHoleAt(double x, double y, double scale) const;
     /// Of equally near walls, one that runs at `angle` is preferred.
     int FindNearestWall(double x, double y, double& t, double angle) const;
     /// Like FindNearestWall; between walls in one line the part's second point decides.
     int FindWallForPart(double x1, double y1, double& t, double angle, double x2, double y2) const;
 
-    CVxPolygonList GetHoleOutlines() const;
+    [[nodiscard]] CVxPolygonList GetHoleOutlines() const;
     /// Gives the walls along one straight side of a room the same RoomNumber, so that a door can cut all of them.
     void AssignRoomNumbers(const std::vector<CVxRoom>& rooms);
 

@@ -21,7 +21,7 @@ using EVxWallFillStyle = EVxFillStyle;
 /// The long sides of a wall, looking from CVxWall::From to CVxWall::To on the plan.
 enum class EVxWallFace { Left = 0, Right = 1 };
 
-constexpr EVxWallFace OtherFace(EVxWallFace face)
+[[nodiscard]] constexpr EVxWallFace OtherFace(EVxWallFace face)
 {
     return face == EVxWallFace::Left ? EVxWallFace::Right : EVxWallFace::Left;
 }
@@ -58,12 +58,12 @@ public:
     /// Orders the ends by x, then y, and derives the geometry. True when the ends changed places.
     bool Normalize();
 
-    CVxStringA ToText() const;
+    [[nodiscard]] CVxStringA ToText() const;
     /// Older, shorter texts are fine: position, alignment, thickness, HeightFrom and curve shape then stay.
     void FromText(const CVxString& text);
     /// False for a wall that a reader drops: one without length, or with an end that is no number or lies beyond
     /// any plan, where tracing its rooms would take minutes.
-    bool HasUsableEnds() const;
+    [[nodiscard]] bool HasUsableEnds() const;
 
     // Transformations about the plan origin; results are rounded to hundredths.
     void Offset(double dx, double dy);
@@ -76,20 +76,26 @@ public:
     /// False for a straight wall. Either pointer may be null.
     bool GetCurveControlPoints(CVxPoint* first, CVxPoint* second) const;
     /// The curve that the stored shape describes, whether or not the wall is curved.
-    CVxBezier GetBezier() const;
+    [[nodiscard]] CVxBezier GetBezier() const;
     void SetCurveControlPoints(const CVxPoint* first, const CVxPoint* second);
     void BuildPieces();
-    CVxPoint PointAt(double t) const;
-    double GetAngleAt(double t) const;
-    double GetCurveLength() const;
+    [[nodiscard]] CVxPoint PointAt(double t) const;
+    [[nodiscard]] double GetAngleAt(double t) const;
+    [[nodiscard]] double GetCurveLength() const;
     /// On a curved wall t is a share of the length, not the curve's own parameter.
-    CVxPoint FacePointAt(double t, EVxWallFace face) const;
-    double HeightAt(double x, double y) const;
-    bool IsLevelAt(double height) const { return IsNearZero(HeightFrom - height) && IsNearZero(HeightTo - height); }
+    [[nodiscard]] CVxPoint FacePointAt(double t, EVxWallFace face) const;
+    [[nodiscard]] double HeightAt(double x, double y) const;
+    [[nodiscard]] bool IsLevelAt(double height) const
+    {
+        return IsNearZero(HeightFrom - height) && IsNearZero(HeightTo - height);
+    }
     /// Of the line or curve, without the thickness.
-    CVxRect GetBounds() const;
+    [[nodiscard]] CVxRect GetBounds() const;
 
-    int AppearIndex(EVxWallFace face) const { return face == EVxWallFace::Left ? AppearIndex1 : AppearIndex2; }
+    [[nodiscard]] int AppearIndex(EVxWallFace face) const
+    {
+        return face == EVxWallFace::Left ? AppearIndex1 : AppearIndex2;
+    }
     int& AppearIndex(EVxWallFace face) { return face == EVxWallFace::Left ? AppearIndex1 : AppearIndex2; }
 
     // Joins with the walls that share an end point.
@@ -98,11 +104,11 @@ public:
     bool SetJoin(EVxWallFace face, double param, bool atFrom, double angle, bool valid);
     /// A forced join may lie beyond the far end of a face.
     void JoinWith(CVxWall& other, bool forced);
-    bool HasJoin(JoinSlot slot) const;
+    [[nodiscard]] bool HasJoin(JoinSlot slot) const;
     void CompleteOutline();
 
     // Drawing: a plan point p lies at origin + scale * p.
-    std::array<CVxIntPoint, 6> GetDeviceOutline(double originX, double originY, double scale) const;
+    [[nodiscard]] std::array<CVxIntPoint, 6> GetDeviceOutline(double originX, double originY, double scale) const;
     /// A solid wall is filled with the caller's brush.
     void Draw(CVxDC& dc, uint32_t fillColor, uint32_t lineColor, int alpha, int originX, int originY,
               double scale) const;
@@ -110,7 +116,7 @@ public:
     void DrawOutline(CVxDC& dc, int originX, int originY, double scale) const;
 
     /// Tests the plan point (x / scale, y / scale).
-    bool ContainsPoint(double x, double y, double scale) const;
+    [[nodiscard]] bool ContainsPoint(double x, double y, double scale) const;
     /// Distance from the wall's line, or from the parallel one between the two points given; t is clamped to [0, 1].
     double DistanceTo(const CVxPoint* faceStart, const CVxPoint* faceEnd, double x, double y, double& t) const;
     /// Distance from the nearer face in whole steps (kDistanceSteps), so that equal distances compare equal.

@@ -9,22 +9,22 @@ class CVxWallHole {
 public:
     void Reset();
     /// False for an opening with neither a polygon nor a size, which readers drop.
-    bool HasArea() const;
+    [[nodiscard]] bool HasArea() const;
 
-    CVxString ToText() const;
+    [[nodiscard]] CVxString ToText() const;
     /// Values that the text lacks stay as they are.
     void FromText(const CVxString& text);
 
     /// Position, then round the rectangle along the width; for a polygon its bounds, clockwise from the top left.
-    CVxCorners ComputeCorners(double scale) const;
+    [[nodiscard]] CVxCorners ComputeCorners(double scale) const;
     /// Keeps the corners while the scale stays the same: call InvalidateCorners after changing a field.
-    const CVxIntCorners& GetDeviceCorners(double originX, double originY, double scale) const;
+    [[nodiscard]] const CVxIntCorners& GetDeviceCorners(double originX, double originY, double scale) const;
     void InvalidateCorners() { CornerScale = 0; }
 
     /// Tests the plan point (x / scale, y / scale).
-    bool ContainsPoint(double x, double y, double scale) const;
+    [[nodiscard]] bool ContainsPoint(double x, double y, double scale) const;
     /// Runs against the floors of rooms, as the polygon difference requires.
-    CVxPolygon GetOutline() const;
+    [[nodiscard]] CVxPolygon GetOutline() const;
 
     // Transformations about the plan origin.
     void Offset(double dx, double dy);

@@ -8,54 +8,53 @@
 // rooms by comparing corners exactly.
 
 /// The order of a wall's ends: by x, then by y.
-constexpr bool ComesBefore(const CVxPoint& a, const CVxPoint& b)
+[[nodiscard]] constexpr bool ComesBefore(const CVxPoint& a, const CVxPoint& b)
 {
     return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
 /// Without the tolerance of CVxPoint's own comparison.
-constexpr bool IsSamePoint(const CVxPoint& a, const CVxPoint& b)
+[[nodiscard]] constexpr bool IsSamePoint(const CVxPoint& a, const CVxPoint& b)
 {
     return a.x == b.x && a.y == b.y;
 }
 
-inline CVxPoint RoundedToHundredths(const CVxPoint& point)
+[[nodiscard]] inline CVxPoint RoundedToHundredths(const CVxPoint& point)
 {
     return {RoundToHundredths(point.x), RoundToHundredths(point.y)};
 }
 
-inline CVxPoint RoundedToProject(CVxPoint point)
+[[nodiscard]] inline CVxPoint RoundedToProject(CVxPoint point)
 {
-    RoundPosition(point);
-    return point;
+    return RoundPosition(point);
 }
 
 /// With y negated when `vertical`, else x. Subtracting keeps a 0 from becoming -0.
-constexpr CVxPoint Mirrored(const CVxPoint& point, bool vertical)
+[[nodiscard]] constexpr CVxPoint Mirrored(const CVxPoint& point, bool vertical)
 {
     return vertical ? CVxPoint(point.x, 0 - point.y) : CVxPoint(0 - point.x, point.y);
 }
 
-constexpr CVxIntPoint ToDevicePoint(const CVxPoint& point, double originX, double originY, double scale)
+[[nodiscard]] constexpr CVxIntPoint ToDevicePoint(const CVxPoint& point, double originX, double originY, double scale)
 {
     return (CVxPoint(originX, originY) + point * scale).GetIntPoint();
 }
 
 /// The direction of a vector in degrees from +x towards +y, in [-180, 180]. The vector must have a length.
-inline double DirectionOf(const CVxPoint& vector)
+[[nodiscard]] inline double DirectionOf(const CVxPoint& vector)
 {
     const double angle = RadToDeg(std::acos(std::fmax(-1, std::fmin(vector.x / vector.Length(), 1))));
     return vector.y < 0 ? -angle : angle;
 }
 
 /// The unit vector with that direction.
-inline CVxPoint UnitVector(double degrees)
+[[nodiscard]] inline CVxPoint UnitVector(double degrees)
 {
     return {std::cos(DegToRad(degrees)), std::sin(DegToRad(degrees))};
 }
 
 /// The unit vector to the right of that direction, as seen on the plan.
-inline CVxPoint RightNormal(double degrees)
+[[nodiscard]] inline CVxPoint RightNormal(double degrees)
 {
     const CVxPoint along = UnitVector(degrees);
     return {-along.y, along.x};

@@ -94,6 +94,26 @@ TEST_F(RoomDialogsTest, TheNewRoomBecomesAnUntitledProjectThatOwnsItsTextures)
     EXPECT_TRUE(QFileInfo::exists(room.FloorAppear.Main.TexturePath.ToQString()));
 }
 
+TEST_F(RoomDialogsTest, TheNewRoomsWallsKnowTheirRunsAtOnce)
+{
+    CVxNewRoomDlg dialog(EVxUnit::Centimetre);
+    Child<QComboBox>(dialog, "CbShape").setCurrentIndex(9); // The recess in the top wall.
+    ClickButton(dialog, QDialogButtonBox::Ok);
+
+    // Doors and windows keep to the run of walls they are dropped on, which these numbers tell.
+    const auto numbers = [](const CVxRoomWalls& walls) {
+        std::vector<uint64_t> found;
+        for (const CVxWall& wall : walls.Walls)
+            found.push_back(wall.RoomNumber);
+        return found;
+    };
+    CVxFloor reopened = doc.GetFloor();
+    reopened.UpdateWallSnapping();
+    const std::vector<uint64_t> expected = numbers(reopened.Walls);
+    EXPECT_EQ(numbers(doc.GetFloor().Walls), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 0u), 0);
+}
+
 TEST_F(RoomDialogsTest, EditsOnSeveralFloorsAreOneUndoStepAndNothingWithoutOk)
 {
     CVxProject project;

@@ -76,6 +76,23 @@ TEST_F(WallMouse, ALooseEndJoinsTheWallItIsDroppedOn)
     EXPECT_EQ(Walls().size(), 7u);
 }
 
+TEST_F(WallMouse, ACornerDroppedNearAWallMakesAJointOfIt)
+{
+    // The corner of two new walls goes to the right wall, short of it by the pixels given.
+    for (const int short_ : {3, 6, 12, 16}) {
+        SCOPED_TRACE(short_);
+        Draw(Cmd::NewWall, {100, 100}, {300, 100});
+        Draw(Cmd::NewWall, {300, 100}, {300, 200});
+        Drag({300, 100}, {500.0 - short_, 100});
+        const bool joined = short_ <= 15;
+        EXPECT_EQ(HasWall({100, 100}, {500, 100}), joined);
+        EXPECT_EQ(HasWall({300, 200}, {500, 100}), joined);
+        EXPECT_EQ(HasWall({500, 0}, {500, 100}) && HasWall({500, 100}, {500, 300}), joined);
+        EXPECT_EQ(Walls().size(), joined ? 7u : 6u);
+        EXPECT_EQ(UndoAll(), 3);
+    }
+}
+
 TEST_F(WallMouse, BothEndsMayLieOnOneWall)
 {
     Draw(Cmd::NewWall, {100, 2}, {400, 2});
@@ -148,6 +165,57 @@ TEST_F(WallMouse, ACurveHandleBendsItsWallAndOpensItsDialog)
     EXPECT_EQ(Walls()[0].GetBezier().control1, CVxPoint(120, 100));
     EXPECT_TRUE(DoubleClick({350, 60}));
     EXPECT_EQ(helper.CountCalls("ShowWallDialog"), 1);
+}
+
+TEST_F(WallMouse, ADoubleClickOpensAControlPointAWallOrABoxOpening)
+{
+    Draw(Cmd::NewFloorOpening, {100, 100}, {200, 150});
+    ClickPoints(Cmd::NewPolygonalFloorOpening, {{300, 100}, {400, 100}, {400, 200}});
+    Escape();
+    ASSERT_EQ(Holes().size(), 2u);
+
+    const std::pair<CVxPoint, const char*> cases[] = {
+        {{0, 0}, "ShowControlPointDialog"},
+        {{250, 5}, "ShowWallDialog"},
+        {{150, 120}, "ShowFloorOpeningDialog"},
+        {{400, 100}, nullptr}, // a point of the polygonal opening
+        {{380, 130}, nullptr}, // inside it
+        {{250, 200}, nullptr},
+    };
+    for (const auto& [point, dialog] : cases) {
+        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
+        const int before = dialog ? helper.CountCalls(dialog) : 0;
+        EXPECT_EQ(DoubleClick(point), dialog != nullptr);
+        if (dialog) {
+            EXPECT_EQ(helper.CountCalls(dialog), before + 1);
+        }
+    }
+    for (const char* dialog : {"ShowControlPointDialog", "ShowWallDialog", "ShowFloorOpeningDialog"})
+        EXPECT_EQ(helper.CountCalls(dialog), 1) << dialog;
+}
+
+TEST_F(WallMouse, APressIsTheEditorsOnlyWhereItActs)
+{
+    const auto pressEditor = [this](const CVxPoint& at, EVxMouseButton button) {
+        const CVxPoint point = doc.View.PlanToCanvas(at);
+        bool useDefault = true;
+        return editor.OnMouseDown(button, {}, point.x, point.y, useDefault);
+    };
+    // The document selects and drags the dimension lines, and takes a second button.
+    EXPECT_FALSE(pressEditor({250, 150}, EVxMouseButton::Left));
+    doc.ExecuteCommand(Cmd::NewWall);
+    EXPECT_TRUE(Press({100, 100}));
+    MoveTo({200, 100});
+    EXPECT_FALSE(pressEditor({200, 100}, EVxMouseButton::Right));
+    EXPECT_EQ(editor.GetTool(), EVxWallTool::DrawWall);
+    Release({200, 100});
+    EXPECT_TRUE(HasWall({100, 100}, {200, 100}));
+
+    // A finger on nothing is the editor's: it clears a selection, and there is nothing else to select.
+    helper.TouchMode = true;
+    EXPECT_TRUE(pressEditor({250, 250}, EVxMouseButton::Left));
+    Release({250, 250});
+    EXPECT_FALSE(editor.GetSelected());
 }
 
 TEST_F(WallMouse, AFingerSelectsFirstAndThenDragsOrNudges)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using T = EVxPartType;
 
 TEST(PartTexts, VariablesAreExpanded)
@@ -67,7 +69,7 @@ TEST(PartTable, CellsKeepTheirPlaceWhenTheGridChanges)
     EXPECT_EQ(table.SubType, 770);
 
     for (const CVxPart& cell : table.SubParts)
-        cell.GetScreenCorners(0, 0, 2);
+        std::ignore = cell.GetScreenCorners(0, 0, 2); // leaves corners cached at another zoom
     int column = 0;
     int row = 0;
     CVxPart* cell = nullptr;

@@ -152,13 +152,14 @@ TEST(WallDimensions, AngleShowsOnlyOnASlopingWall)
 
 TEST(WallDimensions, OverallLineMovesOutwardsForEveryAlignment)
 {
-    for (const auto& [alignment, rowY] : {std::pair(EVxWallAlignment::Left, -16.25), {EVxWallAlignment::Custom, 0.0}}) {
+    // The row beside a left-aligned wall lies at -16.25 before it is rounded to the project's whole centimetres.
+    for (const auto& [alignment, rowY] : {std::pair(EVxWallAlignment::Left, -16.0), {EVxWallAlignment::Custom, 0.0}}) {
         CVxFloor floor = MakeOneRoomFloor();
         floor.Walls.Walls[0].Alignment = alignment;
         CreateWallDimension(floor, TraceFloor(floor), 0, 1, true);
         ASSERT_EQ(std::distance(floor.Parts.begin(), floor.Parts.end()), 2);
-        EXPECT_NEAR(floor.Parts[1].PosY, rowY, 0.06);
-        EXPECT_NEAR(floor.Parts[0].PosY, floor.Parts[1].PosY - 25, 1e-6);
+        EXPECT_DOUBLE_EQ(floor.Parts[1].PosY, rowY);
+        EXPECT_DOUBLE_EQ(floor.Parts[0].PosY, rowY - 25);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 CVxRoomWalls ReadWalls(const CVxStringA& text)
@@ -203,6 +205,24 @@ TEST(WallHole, MirrorImageCoversTheMirroredPoints)
             }
             EXPECT_NEAR(inside * 4, hole.GetOutline().GetArea(), 150) << text;
         }
+    }
+}
+
+TEST(WallHole, MovesToTheProjectPrecision)
+{
+    const struct {
+        std::function<void(CVxWallHole&)> transform;
+        CVxPoint position;
+    } cases[] = {
+        {[](CVxWallHole& hole) { hole.Offset(0.3, 0.6); }, {10, 21}},
+        {[](CVxWallHole& hole) { hole.Scale(1.05, 1.05); }, {11, 21}},
+        {[](CVxWallHole& hole) { hole.Rotate(30); }, {-1, 22}},
+    };
+    for (const auto& [transform, position] : cases) {
+        CVxWallHole hole;
+        hole.Position = {10, 20};
+        transform(hole);
+        EXPECT_EQ(std::pair(hole.Position.x, hole.Position.y), std::pair(position.x, position.y));
     }
 }
 
