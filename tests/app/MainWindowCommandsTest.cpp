@@ -4,6 +4,8 @@
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
 #include "app/PlanImage.h"
+#include "app/panels/Panels.h"
+#include "dialogs/library/LibraryForm.h"
 #include "foundation/system/Folders.h"
 #include "support/MainWindowTest.h"
 #include "support/WebServer.h"
@@ -193,6 +195,27 @@ TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
     window->ApplyLanguage();
     EXPECT_EQ(qtText(), "Look in:");
     EXPECT_FALSE(window->GetMenus().PlanPopup.isRightToLeft());
+}
+
+TEST_F(MainWindow, ALanguageChangeRenamesTheLibraryPanelsAppearancePart)
+{
+    StartWith(MakeFurnishedHouse());
+    doc->SetAppearanceTarget(EVxAppearanceTarget::Fill, HousePart::kBox);
+    ASSERT_EQ(int(doc->AppearanceTarget.Kind), int(EVxAppearanceTarget::Fill));
+    const auto& form = *window->GetPanels().FindForm<CVxLibraryForm>(EVxPanel::Library);
+    const auto& properties = Child<QAbstractButton>(form, "BtnProperties");
+    ASSERT_EQ(properties.text(), "Object Properties");
+    folder.Write("a.lng", "[Main]\nLanguage=A\nLanguageID=7;de\n[ObjectPropertiesDlg]\nItem1=Objekteigenschaften\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.Clear();
+    localize.ScanLanguageFiles(folder.Path());
+    ASSERT_TRUE(localize.SelectLanguageByID(7));
+    ASSERT_EQ(Localize("ObjectPropertiesDlg", 1, "Object Properties"), "Objekteigenschaften");
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Objekteigenschaften");
+    localize.Clear();
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Object Properties");
 }
 
 TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
