@@ -260,6 +260,52 @@ TEST_F(MainWindow, ThePlusKeysZoomAndNoCommandDropsAChangedProjectUnasked)
     }
 }
 
+TEST_F(MainWindow, EachLayoutShowsItsOwnButtonsWithoutStraySeparators)
+{
+    Start();
+    CVxMainToolbar& bar = *window->GetToolbar();
+    const auto onBar = [&bar, this](Cmd command) { return bar.actions().contains(window->FindAction(command)); };
+    struct Layout {
+        EVxToolbarMode Mode;
+        bool NewAndOpen;
+        bool OpenOrNew;
+        bool TouchMode;
+    };
+    for (const Layout& layout :
+         {Layout{EVxToolbarMode::Desktop, true, false, true}, Layout{EVxToolbarMode::Touch, false, true, true},
+          Layout{EVxToolbarMode::Tablet, false, true, false}}) {
+        SCOPED_TRACE(int(layout.Mode));
+        bar.ShowActionsForMode(layout.Mode);
+        EXPECT_EQ(onBar(Cmd::NewProject) && onBar(Cmd::Open), layout.NewAndOpen);
+        EXPECT_EQ(onBar(Cmd::OpenOrNew), layout.OpenOrNew);
+        EXPECT_EQ(onBar(Cmd::TouchMode), layout.TouchMode);
+        EXPECT_TRUE(onBar(Cmd::Save) && onBar(Cmd::HelpOverlay));
+    }
+
+    // No separator starts the bar, follows another without a visible button between them, or stands before the spacer.
+    const auto expectTidy = [&bar](const char* when) {
+        bool afterButton = false;
+        for (const QAction* action : bar.actions()) {
+            if (!action->isVisible())
+                continue;
+            const bool spacer = bar.widgetForAction(const_cast<QAction*>(action))->objectName() == "Spacer";
+            if (action->isSeparator() || spacer) {
+                EXPECT_TRUE(afterButton || !action->isSeparator()) << when;
+                afterButton = false;
+            } else {
+                afterButton = true;
+            }
+        }
+    };
+    bar.ShowActionsForMode(EVxToolbarMode::Desktop);
+    window->UpdateToolbarVisibility();
+    expectTidy("at the start");
+    for (const Cmd command : {Cmd::BestFit, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::Explore3D, Cmd::Explore3DSetup})
+        bar.SetCommandVisible(command, false);
+    bar.TidySeparators();
+    expectTidy("without the zoom and 3D buttons");
+}
+
 TEST_F(MainWindow, ZoomingToTheSelectionCentresItInEveryUnit)
 {
     CVxProject project = MakeFurnishedHouse();
