@@ -11,6 +11,7 @@
 #include "widgets/ClickableLabel.h"
 #include "widgets/ScreenScale.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -299,6 +300,7 @@ TEST_F(MainWindow, EachLayoutShowsItsOwnButtonsWithoutStraySeparators)
     };
     bar.ShowActionsForMode(EVxToolbarMode::Desktop);
     window->UpdateToolbarVisibility();
+    QApplication::processEvents(); // What the start-up left to do.
     expectTidy("at the start");
     for (const Cmd command : {Cmd::BestFit, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::Explore3D, Cmd::Explore3DSetup})
         bar.SetCommandVisible(command, false);
