@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSplashScreen>
 #include <QUrl>
 
 namespace {
+
+constexpr qint64 kLoadProgressDelayMs = 700; ///< An opening that is done sooner shows nothing.
 
 /// The centres of the cross and of the circular arrow in their cursor pictures.
 constexpr int kCrossHotSpot = 6;
@@ -133,6 +136,7 @@ CVxAppHelperQt::CVxAppHelperQt(CVxMainWindow& window) : m_window(window), m_scre
 
 CVxAppHelperQt::~CVxAppHelperQt()
 {
+    m_loadProgress.reset();
     SetAppHelper(nullptr);
 }
 
@@ -200,6 +204,31 @@ void CVxAppHelperQt::SetCursor(EVxCursor cursor)
     CVxMainRenderArea& area = *m_window.GetRenderArea();
     if (std::exchange(area.CursorKind, cursor) != cursor)
         area.setCursor(MakeCursor(cursor));
+}
+
+void CVxAppHelperQt::ShowLoadProgress(int percent)
+{
+    if (percent >= 100) {
+        m_loadProgress.reset();
+        m_loadTime.invalidate();
+        return;
+    }
+    if (!m_loadTime.isValid())
+        m_loadTime.start();
+    if (!m_loadProgress) {
+        if (m_loadTime.elapsed() < kLoadProgressDelayMs)
+            return;
+        HideSplashScreen();
+        m_loadProgress = std::make_unique<QProgressDialog>(LocalizeQ("Messages", 345, "Opening the project..."),
+                                                           QString(), 0, 100, &m_window);
+        m_loadProgress->setWindowTitle("Vintora");
+        m_loadProgress->setWindowModality(Qt::ApplicationModal);
+        m_loadProgress->setMinimumDuration(0);
+        m_loadProgress->setAutoReset(false);
+        m_loadProgress->show();
+    }
+    // A modal progress dialog lets the windows paint while it is updated.
+    m_loadProgress->setValue(percent);
 }
 
 void CVxAppHelperQt::RefreshCursor()

@@ -2,6 +2,12 @@
 
 #include "foundation/system/SystemAppHelper.h"
 
+#include <QElapsedTimer>
+
+#include <memory>
+
+class QProgressDialog;
+
 class CVxMainWindow;
 
 /// The app helper of the running program: it adds the main window, its panels and the dialogs to the system services.
@@ -25,6 +31,7 @@ public:
     void GetCursorPlanPos(double& x, double& y) override;
     void SetCursor(EVxCursor cursor) override;
     void RefreshCursor() override;
+    void ShowLoadProgress(int percent) override;
 
     // Plan view, menus and panels (AppHelperQtWindow.cpp)
 
@@ -98,5 +105,7 @@ public:
 
 private:
     CVxMainWindow& m_window;
-    const int m_screenDpi; ///< Read once, because other threads ask for it too.
+    const int m_screenDpi;                           ///< Read once, because other threads ask for it too.
+    QElapsedTimer m_loadTime;                        ///< Since the opening began.
+    std::unique_ptr<QProgressDialog> m_loadProgress; ///< Only for an opening that takes a while.
 };

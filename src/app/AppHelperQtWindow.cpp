@@ -6,6 +6,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
+#include "editors/walls/WallEditor.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 #include "widgets/StandardDialogs.h"
@@ -16,6 +17,12 @@ namespace {
 
 /// Handles, arrow heads and smoothed edges reach beyond an object's own rectangle.
 constexpr int kRepaintMargin = 20;
+
+/// The plan follows walls drawn by hand, and the hand looks for the next point where the last wall ended on the screen.
+bool IsDrawingWalls(CVxAppDoc& doc)
+{
+    return doc.IsModeActive(EVxEditingMode::Wall) && doc.GetEditor<CVxWallEditor>().IsDrawing();
+}
 
 bool LacksItsPicture(const CVxPart& part)
 {
@@ -47,6 +54,8 @@ void CVxAppHelperQt::OnPlanSizeChanged(bool fitToView, bool resizeWindow)
 {
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     doc.RebuildRooms();
+    if (IsDrawingWalls(doc))
+        return m_window.KeepPlanInPlace();
     if (fitToView)
         return m_window.BestFit();
     doc.UpdateZoomScale();

@@ -60,14 +60,21 @@ void CVxAutoSaver::DeleteCopy()
     RestartInterval();
 }
 
-CVxString CVxAutoSaver::AskToRecover(QWidget* parent)
+CVxString CVxAutoSaver::FindLeftCopy()
 {
-    const CVxString path = FindAutoSaveFile();
-    if (path.IsEmpty())
-        return {};
+    return FindAutoSaveFile([](const CVxString& copy) {
+        CVxProject project;
+        const bool whole = project.LoadFromFile(copy, false, EVxLoadFlag::NoVersionWarning);
+        project.ClearWorkFolder();
+        return whole;
+    });
+}
+
+bool CVxAutoSaver::AskToRecover(QWidget* parent) const
+{
     GetAppHelper().PrepareForMessage();
     const EVxAnswer answer = GetAppHelper().MessageBox(
         Localize("Messages", 106, "Automatically saved project was found. Do you want to load it?"), "Vintora",
         EVxMsgBox::Warning | EVxMsgBox::YesNo, parent);
-    return answer == EVxAnswer::Yes ? path : CVxString();
+    return answer == EVxAnswer::Yes;
 }

@@ -24,8 +24,10 @@ public:
     /// The user's own file holds the project, or it is not wanted any more.
     void DeleteCopy();
 
-    /// The copy that an earlier run left behind, when the user wants it back; else empty.
-    CVxString AskToRecover(QWidget* parent);
+    /// The copy that an earlier run left behind, or an empty text. It is this run's copy from now on.
+    CVxString FindLeftCopy();
+    /// Whether the user wants the copy back.
+    bool AskToRecover(QWidget* parent) const;
 
 private:
     CVxMainStatusBar& m_statusBar;

@@ -58,7 +58,8 @@ bool CVxMainRenderArea::OnGesture(const QGestureEvent& event)
         else if (panPinch->Kind == EVxPanPinchKind::Pinch && panPinch->state() != Qt::GestureFinished)
             ZoomBy(panPinch->ScaleFactor);
     } else if (pinch) {
-        if (pinch->changeFlags().testFlag(QPinchGesture::ScaleFactorChanged))
+        // The finished gesture still carries the change of its last update, which has zoomed already.
+        if (pinch->state() != Qt::GestureFinished && pinch->changeFlags().testFlag(QPinchGesture::ScaleFactorChanged))
             ZoomBy(pinch->scaleFactor());
     } else if (hold && hold->state() == Qt::GestureFinished) {
         m_tapPending = false;

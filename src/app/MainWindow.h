@@ -90,6 +90,8 @@ public:
     void ZoomToSelection();
     /// Brings the scroll offset into range, and the scroll bars in step with it.
     void UpdateScrollPosition();
+    /// After the plan's size has changed at the same zoom, every point of the plan stays where it is on the screen.
+    void KeepPlanInPlace();
     void FitWindowToPlan();
     [[nodiscard]] bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.
@@ -201,7 +203,9 @@ private:
     void AskForLanguageAndCountry();
 
     EOpenResult TryOpenProjectFile(const CVxString& path, bool atStartUp);
-    bool OfferAutoSaveRecovery();
+    bool OfferInterruptedProject(const CVxString& path, const CVxString& autoSaveCopy);
+    bool OfferAutoSaveRecovery(const CVxString& copy);
+    bool OpenAutoSaveCopy(const CVxString& copy);
     void OfferObjectImport(const CVxString& path);
     void OnOpenedFileChangedOnDisk();
     void OfferReload();

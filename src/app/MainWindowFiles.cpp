@@ -4,6 +4,8 @@
 #include "app/MainRenderArea.h"
 #include "core/AppDoc.h"
 #include "core/Messages.h"
+#include "foundation/system/DebugLog.h"
+#include "foundation/system/Instance.h"
 #include "foundation/text/Localize.h"
 #include "widgets/StandardDialogs.h"
 
@@ -81,7 +83,10 @@ CVxMainWindow::EOpenResult CVxMainWindow::TryOpenProjectFile(const CVxString& pa
     }
 
     const bool painted = std::exchange(m_renderArea->PaintEnabled, false);
+    if (!NoteOpening(file))
+        DebugLog("The opening of %s could not be noted\n", file);
     const bool opened = m_doc.OpenProject(file, atStartUp);
+    ClearOpeningNote();
     m_autoSaver->RestartInterval();
     if (!opened) {
         m_renderArea->PaintEnabled = painted; // The open project stays.
@@ -155,11 +160,37 @@ void CVxMainWindow::AutoSaveProject()
     m_autoSaver->Save();
 }
 
-bool CVxMainWindow::OfferAutoSaveRecovery()
+bool CVxMainWindow::OfferInterruptedProject(const CVxString& path, const CVxString& autoSaveCopy)
 {
-    const CVxString path = m_autoSaver->AskToRecover(this);
-    if (path.IsEmpty() || !OpenProjectFile(path, true))
+    if (!GetAppHelper().FileExists(path))
         return false;
+    GetAppHelper().PrepareForMessage();
+    const EVxAnswer answer = GetAppHelper().MessageBox(
+        Localize("Recovery", 1, "Vintora ended while it was opening this project:") + "\n\n" + path + "\n\n" +
+            Localize("Recovery", 2, "It was not opened again. Do you want to open it now?"),
+        Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::YesNo, this);
+    if (answer == EVxAnswer::Yes)
+        return path == autoSaveCopy ? OpenAutoSaveCopy(path) : OpenProjectFile(path, true);
+    // Else the next start would open it by itself, as the last project.
+    for (int entry = 0; !m_doc.GetRecentFile(entry).IsEmpty(); ++entry) {
+        if (m_doc.GetRecentFile(entry) == path)
+            m_doc.RemoveRecentFile(entry--);
+    }
+    return false;
+}
+
+bool CVxMainWindow::OfferAutoSaveRecovery(const CVxString& copy)
+{
+    return !copy.IsEmpty() && m_autoSaver->AskToRecover(this) && OpenAutoSaveCopy(copy);
+}
+
+bool CVxMainWindow::OpenAutoSaveCopy(const CVxString& copy)
+{
+    if (!OpenProjectFile(copy, true)) {
+        // Nothing can read it, and it would be offered again after every crash.
+        m_autoSaver->DeleteCopy();
+        return false;
+    }
     m_doc.FilePath.Empty();
     m_doc.Project.Modified = true;
     return true;

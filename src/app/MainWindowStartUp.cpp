@@ -8,6 +8,7 @@
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
+#include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int kNoLanguageChosen = 1;
 
-CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun)
+CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun,
+                             const CVxString& refused)
 {
     std::vector<CVxString> candidates;
     if (CVxOptions::GetInstance()->AutoOpenLastProject)
@@ -25,7 +27,7 @@ CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& command
         candidates.push_back(doc.GetSamplesFolder() + "/Sample.vnp");
 
     for (const CVxString& path : candidates) {
-        if (!path.IsEmpty() && GetAppHelper().FileExists(path))
+        if (!path.IsEmpty() && path != refused && GetAppHelper().FileExists(path))
             return path;
     }
     return {};
@@ -52,9 +54,14 @@ void CVxMainWindow::LoadOptionsAndLanguage()
 
 void CVxMainWindow::OpenFirstProject()
 {
-    if (OfferAutoSaveRecovery())
+    // A project whose opening ended the last run is opened again only when the user says so.
+    const CVxString interrupted = TakeInterruptedOpening();
+    const CVxString autoSaveCopy = m_autoSaver->FindLeftCopy();
+    if (!interrupted.IsEmpty() && OfferInterruptedProject(interrupted, autoSaveCopy))
         return;
-    if (const CVxString path = ChooseFirstProject(m_doc, m_commandLine, m_firstRun); !path.IsEmpty()) {
+    if (autoSaveCopy != interrupted && OfferAutoSaveRecovery(autoSaveCopy))
+        return;
+    if (const CVxString path = ChooseFirstProject(m_doc, m_commandLine, m_firstRun, interrupted); !path.IsEmpty()) {
         DebugLog("Init - before opening recent file %s\n", path);
         OpenProjectFile(path, true);
     }

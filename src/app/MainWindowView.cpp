@@ -46,6 +46,20 @@ void CVxMainWindow::UpdateScrollPosition()
     m_scrollArea->UpdateScrollBars();
 }
 
+void CVxMainWindow::KeepPlanInPlace()
+{
+    // At the same zoom only the space around the plan moves its points on the canvas; the offset takes that back.
+    // It is left out of range rather than centred or clamped, which would move them too; the next scroll or zoom
+    // brings it back.
+    const CVxViewMargins before = m_doc.View.Margins;
+    m_doc.UpdateZoomScale();
+    const CVxViewMargins& after = m_doc.View.Margins;
+    m_renderArea->ScrollOffset += QPoint(before.Left - after.Left, before.Top - after.Top);
+    m_scrollArea->UpdateScrollBars();
+    GetAppHelper().RepaintStatusBar();
+    GetAppHelper().RepaintPlan();
+}
+
 void CVxMainWindow::ShowNewZoom()
 {
     UpdateScrollPosition();

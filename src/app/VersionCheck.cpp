@@ -8,18 +8,56 @@
 #include "foundation/text/Localize.h"
 #include "library/UpdateVersionInfo.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-CVxString MakeOfferText(const CVxUpdateVersionInfo& info)
+/// The share of the screen's height that the descriptions may fill, the question and the buttons taking the rest.
+constexpr double kDescriptionShare = 0.6;
+/// How much longer a line becomes than its text where the words are wrapped.
+constexpr double kWrappingWaste = 1.25;
+
+/// As much of the text as fills the screen's share, cut with an ellipsis: the file comes from the network, and may be
+/// of any length.
+QString CutToScreenful(const QString& text, const QScreen& screen)
+{
+    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
+    const QRect area = screen.availableGeometry();
+    // A message box wraps its text at half the screen's width, or narrower.
+    const double width = std::min(area.width() / 2.0, 500.0);
+    double linesLeft = std::floor(area.height() * kDescriptionShare / metrics.lineSpacing());
+    const int longestUseful = static_cast<int>(linesLeft * width / std::max(metrics.averageCharWidth(), 1.0)) + 1;
+
+    QString shown;
+    for (const QStringRef& line : text.splitRef('\n')) {
+        const QString start = line.left(longestUseful).toString();
+        const double lines = std::max(1.0, std::ceil(metrics.horizontalAdvance(start) * kWrappingWaste / width));
+        if (lines > linesLeft || start.size() < line.size()) {
+            const int fits = static_cast<int>(start.size() * std::min(1.0, linesLeft / lines));
+            return shown + start.left(fits) + QChar(0x2026);
+        }
+        shown += line + '\n';
+        linesLeft -= lines;
+    }
+    shown.chop(1);
+    return shown;
+}
+
+CVxString MakeOfferText(const CVxUpdateVersionInfo& info, const QScreen& screen)
 {
     CVxString text = Localize("Messages", 111, "New version of Vintora available") + ": " + info.VersionTxt + "  \n\n";
     const bool passesMajorVersion = info.MajorVersionNum > kFileVersion && info.MajorVersionNum < info.VersionNum;
+    CVxString descriptions = info.Description;
     if (passesMajorVersion && !info.MajorVersionDesc.IsEmpty())
-        text += info.MajorVersionDesc + "\n";
-    return text + info.Description + "\n\n" +
+        descriptions = info.MajorVersionDesc + "\n" + descriptions;
+    return text + CutToScreenful(descriptions.ToQString(), screen) + "\n\n" +
            Localize("Messages", 112,
                     "Do you want to download it now?\n\nYou have to start the installation manually after download.");
 }
@@ -33,7 +71,8 @@ void ReportResult(const CVxUpdateVersionInfo& info, QWidget* parent)
         show(Localize("Messages", 109, "Error while connecting to Internet."), EVxMsgBox::Critical);
     } else if (info.VersionNum <= kFileVersion) {
         show(Localize("Messages", 110, "No newer Vintora version available."), EVxMsgBox::Information);
-    } else if (show(MakeOfferText(info), EVxMsgBox::Information | EVxMsgBox::YesNo) == EVxAnswer::Yes) {
+    } else if (show(MakeOfferText(info, *parent->screen()), EVxMsgBox::Information | EVxMsgBox::YesNo) ==
+               EVxAnswer::Yes) {
         if (const CVxString address(info.Download); IsWebAddress(address))
             GetAppHelper().OpenUrl(address);
     }

@@ -169,7 +169,10 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
     // Loaded aside, so that a file that is refused leaves the open project as it was.
     CVxProject opened;
-    if (!opened.LoadFromFile(file)) {
+    IVxAppHelperCallback& helper = GetAppHelper();
+    const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
+    helper.ShowLoadProgress(100);
+    if (!loaded) {
         ReportOpenFailure(file, opened.GetLoadFailure());
         return false;
     }

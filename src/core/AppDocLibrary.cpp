@@ -67,6 +67,7 @@ CVxProject MakeShowroom(CVxPart object)
 void CVxAppDoc::InitObjectLibrary()
 {
     const CVxString documents = GetUserDocsPath();
+    SetProgramFolder(AppFolder);
     SetBaseFolder(AppFolder + "textures");
     DebugLog("InitObjectLibrary - after GetUserDocsPath(), it is %s\n", documents);
     MigrateUserLibrary(AppFolder);

@@ -120,7 +120,9 @@ void DrawTextInRect(const CVxPart& part, CVxDC& dc, const CVxString& text, CVxIn
         dc.DrawText(text, rect, kWrapped | Flag::NoClip, part.TextColor);
     else if (dc.GetTextExtent({}).height() > rect.Height())
         dc.DrawText("...", rect, kCentred | Flag::SingleLine | Flag::NoClip, part.TextColor);
-    else if (Measure(dc, text, rect, kWrapped).Height() > rect.Height())
+    else if (const CVxIntRect wrapped = Measure(dc, text, rect, kWrapped);
+             wrapped.Height() > rect.Height() || wrapped.Width() > rect.Width())
+        // A word wider than the part would lose its first and last letters to the clip.
         dc.DrawText(text, rect, kCentred | Flag::SingleLine | Flag::EndEllipsis, part.TextColor);
     else
         dc.DrawText(text, rect, kWrapped, part.TextColor);

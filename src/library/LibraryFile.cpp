@@ -161,7 +161,7 @@ CVxString CVxLibraryFile::PrepareEmbeddedFile(const CVxString& path)
 bool IsLibraryMedia(const CVxString& path)
 {
     const QFileInfo file(path.ToQString());
-    return file.isFile() && IsPictureModelOrSound(file.canonicalFilePath());
+    return !IsUrl(path) && file.isFile() && IsPictureModelOrSound(file.canonicalFilePath());
 }
 
 CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader)

@@ -36,6 +36,11 @@ constexpr DoorKind kLibraryDoors[] = {
 
 /// The share of its width that a sliding door opens.
 constexpr double kSlide = 0.9;
+// An open window's sash, as the plan draws it: hinged at one jamb in the plane of the glass, its far edge near the
+// other jamb and twice the window's depth from its back.
+constexpr double kSashHinge = 0.5;
+constexpr double kSashReach = 2;
+constexpr double kSashSpan = 0.98;
 constexpr int kGarageDoorSections = 4;
 
 class CVxDoorWriter {
@@ -58,6 +63,8 @@ public:
             if (kind.libObjId == m_part.LibObjID)
                 return WriteLibraryDoor(kind);
         }
+        if (IsOpenWindow(m_part.LibObjID))
+            return WriteOpenWindow();
         m_context.WriteFormatted("%s scale %s\r\n children %s}\r\n",
                                  OpenVrmlTransform(m_placement.Position, m_part.Rotation),
                                  FormatVrmlVector(m_placement.Size), MakePanes(MakeWindowPanesVrml));
@@ -93,6 +100,20 @@ private:
                 CVxStringA::Formatted("%s OpenRot2 0 1 0 %.2f shift2 %.3f 0 %.3f", swing, m_part.Opened ? kPi : 0.0,
                                       size.x / kind.leafCount, size.y / kind.leafCount));
         }
+    }
+
+    /// The panes turn about the hinge, so that the far edge comes out to the front.
+    void WriteOpenWindow()
+    {
+        const CVxPoint3D& size = m_placement.Size;
+        const bool hingedLeft = m_part.LibObjID == LibObj::kOpenWindowLeft;
+        const CVxPoint3D hinge(hingedLeft ? 0 : size.x, kSashHinge * size.y, 0);
+        const double swing = std::atan2((kSashReach - kSashHinge) * size.y, kSashSpan * size.x);
+        m_context.WriteFormatted("%s children Transform {translation %s rotation 0 1 0 %.4f\r\n"
+                                 " children Transform {translation %s scale %s\r\n children %s}}}\r\n",
+                                 OpenVrmlTransform(m_placement.Position, m_part.Rotation), FormatVrmlVector(hinge),
+                                 hingedLeft ? -swing : swing, FormatVrmlVector(hinge * -1), FormatVrmlVector(size),
+                                 MakePanes(MakeWindowPanesVrml));
     }
 
     /// It hangs from the top of its opening. All variants but the first are made of sections.

@@ -62,15 +62,17 @@ CVxStringA MakeLeaf(const std::vector<CVxRect>& panes, const CVxStringA& appeara
     return leaf;
 }
 
-/// The glass with `leaf` and `bars` around it. Walkers collide with the whole of it.
-CVxStringA MakeGlazedModel(const CVxStringA& appearanceField, const CVxStringA& leaf, const CVxVrmlBoxList& bars)
+/// The glass with the leaf around `panes`, if any, and `bars`. Walkers collide with the whole of it. The glass comes
+/// first and defines the look, which the leaf and the bars then use.
+CVxStringA MakeGlazedModel(const CVxStringA& appearanceField, const std::vector<CVxRect>* panes,
+                           const CVxVrmlBoxList& bars)
 {
     CVxStringA first;
     CVxStringA later;
     MakeVrmlAppearanceDefUse(appearanceField, first, later);
     return CVxStringA::Formatted("Collision { %s children [\r\n  WindowSub0 {%s colorW %s}\r\n  %s%s]}\r\n",
-                                 MakeVrmlBBoxRectProxy(), first, FormatVrmlColor(kGlassColor), leaf,
-                                 MakeVrmlBoxesShape(bars, later));
+                                 MakeVrmlBBoxRectProxy(), first, FormatVrmlColor(kGlassColor),
+                                 panes ? MakeLeaf(*panes, later) : CVxStringA(), MakeVrmlBoxesShape(bars, later));
 }
 
 } // namespace
@@ -116,7 +118,7 @@ CVxStringA MakeWindowPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlCon
         for (const CVxPaneBar& bar : table.GetWindowBars(part.SubType))
             AddBar(bars, bar, bar.Thick ? thick : *centimetre * kThinBarCentimetres, thick / 2);
     }
-    return MakeGlazedModel(appearanceField, {}, bars);
+    return MakeGlazedModel(appearanceField, nullptr, bars);
 }
 
 CVxStringA MakeDoorPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlContext& context, const CVxPart& part,
@@ -128,5 +130,5 @@ CVxStringA MakeDoorPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlConte
         for (const CVxPaneBar& bar : layout.Bars)
             AddBar(bars, bar, *centimetre * kThinBarCentimetres, {});
     }
-    return MakeGlazedModel(appearanceField, MakeLeaf(layout.Panes, appearanceField), bars);
+    return MakeGlazedModel(appearanceField, &layout.Panes, bars);
 }

@@ -7,6 +7,7 @@
 #include "widgets/Fields.h"
 #include "widgets/FormLangCountryReader.h"
 
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace {
@@ -35,6 +36,28 @@ void ReadWithin(const QLineEdit* edit, double& value, double limit)
     value = std::clamp(ReadNumber(edit, value), -limit, limit);
 }
 
+/// A date or time field takes no digit into a full section at the cursor, so typing after a click into it would do
+/// nothing. The click selects the section under the cursor instead, which the digits then replace, as a Tab into the
+/// field does.
+class CVxSectionSelector final : public QObject {
+public:
+    explicit CVxSectionSelector(QDateTimeEdit* edit) : QObject(edit), m_edit(*edit)
+    {
+        if (QLineEdit* text = edit->findChild<QLineEdit*>())
+            text->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !static_cast<QLineEdit*>(watched)->hasSelectedText())
+            m_edit.setSelectedSection(m_edit.currentSection());
+        return false;
+    }
+
+private:
+    QDateTimeEdit& m_edit;
+};
+
 } // namespace
 
 CVxTimeAndPosDlg::CVxTimeAndPosDlg(const CVxGlobalShadow& shadow, bool viewerMode, QWidget* parent)
@@ -52,6 +75,7 @@ CVxTimeAndPosDlg::CVxTimeAndPosDlg(const CVxGlobalShadow& shadow, bool viewerMod
         const QString format = edit->displayFormat();
         edit->setLayoutDirection(Qt::LeftToRight);
         edit->setDisplayFormat(format);
+        new CVxSectionSelector(edit);
     }
     if (!viewerMode)
         SetUpPlaces();

@@ -2,6 +2,7 @@
 
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
+#include "foundation/system/StoredPath.h"
 #include "widgets/DialogSetup.h"
 
 #include <QDateTime>
@@ -142,6 +143,7 @@ CVxString SelectFileToOpen(QWidget* parent, const QString& caption, const QStrin
     QFileDialog dialog(parent, caption, GetLastFolder(), MakePortableFilter(filter));
     const QString path = RunFileDialog(dialog, QFileDialog::ExistingFile) ? dialog.selectedFiles().value(0) : QString();
     NoteFolderOf(path, lastFolder);
+    AllowChosenFile(path);
     return path;
 }
 
@@ -151,6 +153,8 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
     const QStringList paths =
         RunFileDialog(dialog, QFileDialog::ExistingFiles) ? dialog.selectedFiles() : QStringList();
     NoteFolderOf(paths.value(0), lastFolder);
+    for (const QString& path : paths)
+        AllowChosenFile(path);
     return paths;
 }
 

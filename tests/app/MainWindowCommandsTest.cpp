@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -331,6 +332,31 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(opened.source(), QUrl("https://example.com/setup"));
     EXPECT_EQ(opened.backwardHistoryCount(), 0) << "only a web address is opened";
+}
+
+TEST_F(MainWindow, TheNewVersionsDescriptionShowsNoMoreThanAScreenful)
+{
+    Start();
+    // Of a megabyte each, as large as a download may be.
+    const QByteArray manyLines = QByteArray("News\\n").repeated(170000);
+    const QByteArray oneLine = QByteArray("News ").repeated(200000);
+    for (const QByteArray& description : {manyLines, oneLine}) {
+        const CVxTestWebServer server(
+            CVxTestWebServer::Response("[Version]\nVersionNum=960\nVersionTxt=9.6\nDescription=" + description + "\n"));
+        qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
+        bool shown = false;
+        const CVxDialogAnswers answers({[&](QDialog& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            EXPECT_LE(box.sizeHint().height(), box.screen()->availableGeometry().height());
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("News"));
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("\u2026\n\nDo you want to download it now?"));
+            box.button(QMessageBox::No)->click();
+            shown = true;
+        }});
+        window->CheckForNewVersion();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 30000));
+    }
+    qunsetenv("VINTORA_SERVICE_URL");
 }
 
 TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)

@@ -51,27 +51,12 @@ protected:
         QApplication::sendEvent(area, &event);
     }
 
-    CVxMainRenderArea* area = nullptr;
-    CVxMainScrollArea* scroller = nullptr;
-    int box = -1;
-};
-
-class TouchViewTest : public PlanViewTest {
-protected:
-    void SetUp() override
-    {
-        PlanViewTest::SetUp();
-        window->ProcessCommand(EVxCommand::TouchMode);
-        QApplication::processEvents();
-        SetPlanSize({2000, 2000});
-    }
-
     QTest::QTouchEventSequence Touch() const { return QTest::touchEvent(window->windowHandle(), device); }
 
-    /// Each finger goes its way in that many equal steps.
-    void Swipe(const std::vector<QLine>& fingers, int steps)
+    /// Each finger goes its way in that many equal steps, and is lifted unless `lift` is false.
+    void Swipe(const std::vector<QLine>& fingers, int steps, bool lift = true)
     {
-        for (int step = 0; step <= steps + 1; ++step) {
+        for (int step = 0; step <= steps + (lift ? 1 : 0); ++step) {
             QTest::QTouchEventSequence touch = Touch();
             for (int id = 0; id < int(fingers.size()); ++id) {
                 const QLine& way = fingers[id];
@@ -86,7 +71,21 @@ protected:
     }
     void Tap(QPoint point) { Swipe({{point, point}}, 0); }
 
+    CVxMainRenderArea* area = nullptr;
+    CVxMainScrollArea* scroller = nullptr;
+    int box = -1;
     QTouchDevice* const device = QTest::createTouchDevice();
+};
+
+class TouchViewTest : public PlanViewTest {
+protected:
+    void SetUp() override
+    {
+        PlanViewTest::SetUp();
+        window->ProcessCommand(EVxCommand::TouchMode);
+        QApplication::processEvents();
+        SetPlanSize({2000, 2000});
+    }
 };
 
 TEST_F(PlanViewTest, ShowsJustTheBarsThatReachAllOfThePlan)
@@ -123,6 +122,21 @@ TEST_F(PlanViewTest, TheWheelScrollsAndZooms)
     EXPECT_GT(doc->View.Zoom, 1);
 }
 
+TEST_F(PlanViewTest, APinchOnTheDesktopZoomsOnceAsTheFingersMove)
+{
+    // Within the screen, or Qt finds no widget for its gesture.
+    const std::vector<QLine> fingers = {{250, 200, 225, 200}, {350, 200, 375, 200}};
+    Swipe(fingers, 2, false);
+    const double zoomed = doc->View.Zoom;
+    EXPECT_GT(zoomed, 1.1);
+    {
+        QTest::QTouchEventSequence lift = Touch();
+        for (int id = 0; id < int(fingers.size()); ++id)
+            lift.release(id, InWindow(fingers[id].p2()), window->windowHandle());
+    }
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, zoomed) << "Lifting the fingers zooms no further";
+}
+
 TEST_F(PlanViewTest, TheMouseDragsAnObjectOnAScrolledPlan)
 {
     scroller->MovePlanBy({-130, -20});
@@ -143,6 +157,48 @@ TEST_F(PlanViewTest, TheMiddleButtonScrollsTowardsTheCursor)
     EXPECT_LT(area->ScrollOffset.x(), 0);
     EXPECT_EQ(area->ScrollOffset.x() % 3, 0);
     EXPECT_EQ(area->ScrollOffset.y(), 0);
+}
+
+TEST_F(PlanViewTest, WallsDrawnByHandLeaveTheViewWhereItIs)
+{
+    doc->StartNewProject(1200, 1000, EVxUnit::Centimetre, false);
+    doc->GetFloor().Walls.Walls.clear();
+    window->ProcessCommand(EVxCommand::EditWalls);
+    window->ZoomTo(0.48, false);
+    window->ProcessCommand(EVxCommand::NewWallPolygon);
+
+    // The hand plans every click on the screen as it first sees the plan, each where the last wall ended. The walls
+    // left of the plan widen the space around it.
+    const std::vector<CVxPoint> corners = {{-150, 100}, {750, 100},  {750, 500}, {350, 500},
+                                           {350, 800},  {-150, 800}, {-150, 100}};
+    std::vector<QPoint> clicks;
+    for (const CVxPoint& corner : corners) {
+        const CVxPoint canvas = doc->View.PlanToCanvas(corner);
+        clicks.push_back(area->ScrollOffset + QPoint(RoundToInt(canvas.x), RoundToInt(canvas.y)));
+    }
+    for (const QPoint& click : clicks) {
+        QTest::mouseMove(window->windowHandle(), InWindow(click));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(click));
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, InWindow(clicks.back()));
+
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, 0.48);
+    const std::vector<CVxWall>& walls = doc->GetFloor().Walls.Walls;
+    EXPECT_EQ(walls.size(), corners.size() - 1);
+    for (size_t corner = 1; corner < corners.size(); ++corner) {
+        const CVxPoint from = corners[corner - 1];
+        const CVxPoint to = corners[corner];
+        EXPECT_TRUE(std::any_of(walls.begin(), walls.end(),
+                                [&](const CVxWall& wall) {
+                                    return (wall.From == from && wall.To == to) || (wall.From == to && wall.To == from);
+                                }))
+            << "wall " << corner;
+    }
+    EXPECT_EQ(doc->RoomModel.Rooms.size(), 1u);
+    EXPECT_GT(doc->Project.SpaceAround.Left, 150);
+
+    window->ProcessCommand(EVxCommand::BestFit);
+    EXPECT_GT(doc->View.Zoom, 0.48);
 }
 
 TEST_F(PlanViewTest, KeysActOnTheCurrentObject)

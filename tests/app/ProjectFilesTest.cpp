@@ -1,5 +1,6 @@
 #include "app/AutoSaver.h"
 #include "app/MainMenus.h"
+#include "foundation/system/Folders.h"
 #include "foundation/system/Instance.h"
 #include "support/DiskLimit.h"
 #include "support/MainWindowTest.h"
@@ -120,6 +121,31 @@ TEST_F(ProjectFiles, TheAutosaveKeepsItsIntervalAndIsRecoveredUntitled)
     Start({projectPath.ToQString()});
     EXPECT_EQ(window->windowTitle(), "Vintora - [untitled*]");
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 1);
+}
+
+TEST_F(ProjectFiles, ADamagedAutosaveNeitherReplacesAGoodOneNorComesBack)
+{
+    const CVxString autoSave = GetLocalAppDataPath() + "VNSave0.vnp";
+    const CVxString unmoved = autoSave + kAutoSaveNewSuffix;
+    ASSERT_TRUE(MakeTwoRoomFlat().SaveToFile(autoSave));
+    const QByteArray whole = ReadFileBytes(autoSave);
+    WriteFileBytes(unmoved, whole.left(whole.size() / 3));
+    {
+        const CVxDialogAnswers answers({AnswerMessage("Automatically saved project was found.", Box::Yes)});
+        Start();
+    }
+    EXPECT_EQ(doc->RoomModel.Rooms.size(), 2u);
+    EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
+    Quit();
+
+    // The failure is the loader's to tell, in its own words.
+    WriteFileBytes(autoSave, whole.left(whole.size() / 3));
+    {
+        const CVxDialogAnswers answers(
+            {AnswerMessage("Automatically saved project was found.", Box::Yes), AnswerMessage("", Box::Ok)});
+        Start();
+    }
+    EXPECT_FALSE(QFile::exists(autoSave.ToQString()));
 }
 
 TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)

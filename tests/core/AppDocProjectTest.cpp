@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -122,6 +124,27 @@ TEST_F(AppDocProjectTest, DamagedFileIsReportedAndCannotBeOverwrittenBySave)
     EXPECT_EQ(ReadFileBytes(path), damaged);
 }
 
+TEST_F(AppDocProjectTest, ALongOpenShowsHowFarItHasCome)
+{
+    CVxProject house = MakeFurnishedHouse();
+    house.Comments = QString(3 << 20, 'c');
+    const CVxString plain = folder.Path("plain.vnp");
+    const CVxString packed = folder.Path("packed.vnp");
+    ASSERT_TRUE(house.SaveToFile(plain, false));
+    ASSERT_TRUE(house.SaveToFile(packed));
+    for (const CVxString& path : {plain, packed}) {
+        helper.LoadProgress.clear();
+        ASSERT_TRUE(doc.OpenProject(path));
+        const std::vector<int>& shown = helper.LoadProgress;
+        EXPECT_GE(shown.size(), 4u) << path;
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << path;
+        EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](int percent) { return percent > 0 && percent < 100; }),
+                  1)
+            << path;
+        EXPECT_EQ(shown.back(), 100) << path;
+    }
+}
+
 TEST_F(AppDocProjectTest, FailedSaveKeepsTheFileAndUndoAfterASaveModifies)
 {
     ASSERT_TRUE(doc.OpenProject(SaveHouse(folder.Path("house.vnp"))));
@@ -185,6 +208,7 @@ TEST_F(AppDocProjectTest, RecentFilesAreStoredAsSoonAsAProjectIsOpenedOrSaved)
         return read;
     };
     // What the user changed elsewhere waits for the end of the program.
+    ASSERT_TRUE(CVxOptions().Save());
     options.DefLineColor = 0x123456;
     const CVxString path = SaveHouse(folder.Path("plans/house.vnp"));
     ASSERT_TRUE(doc.OpenProject(path));

@@ -1,5 +1,7 @@
+#include "foundation/system/StoredPath.h"
 #include "support/GeometryPrinting.h"
 #include "support/MouseTest.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -54,6 +56,22 @@ TEST_F(ClipboardTest, APasteIntoAnotherProjectKeepsItsPlaceAndConvertsTheUnit)
 
     doc.OnArrowKey(EVxKey::Left, {});
     EXPECT_EQ(UndoAll(), 2);
+}
+
+TEST_F(ClipboardTest, APasteBringsTheFilesOfTheOtherProjectButNoPrivateOnes)
+{
+    const CVxTestFolder disk;
+    CVxProject other;
+    PartAt(box).AppearFill.Main.TexturePath = other.CopyIntoWorkFolder(disk.Write("oak.jpg", "oak"));
+    PartAt(box).SoundClip = disk.Write("private/voice.wav", "a voice");
+    doc.PasteText(doc.CopySelectionAsText());
+    other.ClearWorkFolder();
+
+    ASSERT_TRUE(doc.GetCurrentPart());
+    const CVxString texture = doc.GetCurrentPart()->AppearFill.Main.TexturePath;
+    EXPECT_TRUE(doc.Project.WorkFolder.Contains(texture)) << texture;
+    EXPECT_EQ(ReadFileBytes(texture), "oak");
+    EXPECT_TRUE(IsUnresolvedPath(doc.GetCurrentPart()->SoundClip));
 }
 
 TEST_F(ClipboardTest, TextWithoutObjectsChangesNothing)

@@ -1,5 +1,6 @@
 #include "draw/PaneLayouts.h"
 #include "foundation/graphics/Bitmap.h"
+#include "foundation/graphics/DCScopes.h"
 #include "foundation/graphics/Printing.h"
 #include "foundation/graphics/QtDC.h"
 #include "support/FakeAppHelper.h"
@@ -50,13 +51,16 @@ public:
     }
     void DrawText(const CVxString& text, CVxIntRect& rect, EVxTextFlags flags, uint32_t color) override
     {
-        if (flags.testFlag(EVxTextFlag::MeasureOnly))
+        if (flags.testFlag(EVxTextFlag::MeasureOnly)) {
             CVxQtDC::DrawText(text, rect, flags, color);
-        else
+        } else {
             texts.push_back(text);
+            textFlags.push_back(flags);
+        }
     }
 
     std::vector<CVxString> texts;
+    std::vector<EVxTextFlags> textFlags;
     std::vector<CVxIntPoint> anchors;
     CVxFontDef font; ///< The last one selected.
 };
@@ -261,6 +265,31 @@ TEST(PartCaptions, WhichTextsShow)
     EXPECT_EQ(TextsOf(MakeRedPart(T::Label, place, "a"), EVxDrawFlag::NoText), Texts{});
     EXPECT_EQ(TextsOf(MakeRedPart(T::Rectangle, {0, 0, 100, 3}, "a")), Texts{"..."});
     EXPECT_EQ(TextsOf(MakeRedPart(T::Logo, place)), Texts{"Logo"});
+}
+
+TEST(PartCaptions, ACaptionThatDoesNotFitIsCutAtItsEndOnly)
+{
+    using F = EVxTextFlag;
+    constexpr EVxTextFlags kWrapped = F::HCenter | F::VCenter | F::WordWrap;
+    constexpr EVxTextFlags kShortened = F::HCenter | F::VCenter | F::SingleLine | F::EndEllipsis;
+    const CVxFontDef font{"DejaVu Sans", 10};
+    const struct {
+        CVxRect Place;
+        EVxTextFlags Flags;
+    } cases[] = {
+        {{0, 0, 200, 80}, kWrapped},  // On two lines.
+        {{0, 0, 70, 20}, kShortened}, // Too low for two lines.
+        {{0, 0, 30, 80}, kShortened}, // Each word wider than the object: wrapped, it would lose its first letters.
+    };
+    for (const auto& [place, flags] : cases) {
+        CVxPart cabinet = MakeRedPart(T::LibraryObject, place, "Bedside cabinet");
+        cabinet.LibObjID = 116;
+        TextRecorder dc;
+        const CVxFontScope scope(dc, font);
+        Draw(dc, cabinet);
+        ASSERT_EQ(dc.texts, Texts{"Bedside cabinet"}) << place.right;
+        EXPECT_EQ(dc.textFlags.front(), flags) << place.right;
+    }
 }
 
 TEST(PartCaptions, TurnedLabelSplitsAtEveryLineBreakAndStaysCentred)

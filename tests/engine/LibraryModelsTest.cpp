@@ -22,7 +22,8 @@ TEST_F(LibraryModels, LoadWithoutAWarningAndFillTheUnitCube)
         if (id == "106" || id == "289")
             continue;                               // An opening in a wall and a label have nothing to show.
         const float right = id == "96" ? 1.31f : 1; // The handle of the mug.
-        EXPECT_THAT(Bounds(), testing::Pointwise(testing::FloatNear(0.01f), {0.f, right, 0.f, 1.f, 0.f, 1.f}));
+        const float front = id == "278" || id == "279" ? 1.89f : 1; // The sash of an open window.
+        EXPECT_THAT(Bounds(), testing::Pointwise(testing::FloatNear(0.01f), {0.f, right, 0.f, 1.f, 0.f, front}));
     }
 }
 

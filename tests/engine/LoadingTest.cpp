@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -106,6 +108,51 @@ TEST_F(EngineLoading, ABadModelGivesAWarningAndTheRestShows)
         EXPECT_THAT(TakeWarnings(), HasSubstr(warning));
         EXPECT_THAT(Bounds(), IsUnitCube());
     }
+}
+
+TEST_F(EngineLoading, AModelReachesOnlyBelowItsFolderAndAFaultQuotesLittleOfAFile)
+{
+    const QTemporaryDir elsewhere;
+    const QString secret = elsewhere.filePath("shadow");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("root:$6$pepper$0123456789abcdefghij:20228:0:99999:7:::\ndaemon:*:20228:0:99999:7:::\n");
+    file.close();
+    const QString picture = elsewhere.filePath("photo.png");
+    QImage photo(4, 4, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(picture));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath("parts"));
+    Write("parts/leg.wrl", "#VRML V2.0 utf8\n" + kUnitCube);
+    ASSERT_TRUE(QFile::link(secret, m_folder.filePath("link.wrl")));
+
+    const QByteArray outside = secret.toUtf8();
+    const QByteArray references[] = {
+        "Inline {url \"" + outside + "\"}",
+        "Inline {url \"file://" + outside + "\"}",
+        "Inline {url [\"link.wrl\" \"" + outside + "\"]}",
+        "Inline {url \"../" + QFileInfo(elsewhere.path()).fileName().toUtf8() + "/shadow\"}",
+        "Group {children [EXTERNPROTO X [] \"" + outside + "#X\" X {}]}",
+        "Shape {appearance Appearance {texture ImageTexture {url \"" + picture.toUtf8() +
+            "\"}} geometry Box {size 1 1 1}}",
+    };
+    for (const QByteArray& reference : references) {
+        SCOPED_TRACE(reference.toStdString());
+        Write("model.wrl",
+              "#VRML V2.0 utf8\nPROTO M [] {Group {children [" + reference + " Inline {url \"parts/leg.wrl\"}]}}");
+        EXPECT_TRUE(Load("EXTERNPROTO Model [] \"model.wrl#M\" Model {}"));
+        const std::string warnings = TakeWarnings();
+        EXPECT_THAT(warnings, HasSubstr("lies outside the folder"));
+        EXPECT_THAT(warnings, testing::Not(HasSubstr("pepper")));
+        EXPECT_THAT(warnings, testing::Not(HasSubstr("daemon")));
+        EXPECT_THAT(Bounds(), IsUnitCube());
+    }
+
+    // The scene, which the program writes, may name any file; what a fault there quotes is a short token.
+    EXPECT_TRUE(Load("Inline {url \"" + outside + "\"} " + kUnitCube));
+    const std::string warnings = TakeWarnings();
+    EXPECT_THAT(warnings, HasSubstr("unexpected \"daemon:*:20228:0..."));
+    EXPECT_THAT(warnings, testing::Not(HasSubstr("99999")));
 }
 
 TEST_F(EngineLoading, SurvivesMangledScenes)

@@ -32,6 +32,11 @@ protected:
 
     bool Exists(const CVxString& name) const { return QFile::exists(m_local.Path(name).ToQString()); }
 
+    QStringList GetOpeningNotes() const
+    {
+        return QDir(m_local.Path("locks").ToQString()).entryList({"*.opening"}, QDir::Files);
+    }
+
     const CVxTestFolder m_local;
 };
 
@@ -71,6 +76,63 @@ TEST(StoredPath, KnowsWhatLiesInAFolder)
     };
     for (const auto& [path, folder, isInside] : cases)
         EXPECT_EQ(IsPathInFolder(path, folder), isInside) << path << " in " << folder;
+}
+
+TEST(StoredPath, ADocumentReachesOnlyItsOwnFolderAndThoseOfTheProgram)
+{
+    const CVxTestFolder disk;
+    struct : CVxFakeAppHelper {
+        CVxString GetDocumentsFolder() override { return Documents; }
+        CVxString Documents;
+    } helper;
+    helper.Documents = disk.Path("Documents/Vintora/");
+    const auto restore = qScopeGuard([previous = GetBaseFolder()] { SetBaseFolder(previous); });
+    SetBaseFolder(disk.Path("program/textures"));
+    SetProgramFolder(disk.Path("program/"));
+    const CVxString own = disk.Path("mail/");
+    const CVxString secret = disk.Write("private/photo.jpg", "a photo");
+    disk.Write("mail/gift.vnp", "");
+    ASSERT_TRUE(QFile::link(secret.ToQString(), disk.Path("mail/link.jpg").ToQString()));
+
+    const std::tuple<CVxString, CVxString, CVxString> cases[] = {
+        {"a.jpg", own, own + "a.jpg"},
+        {"sub/../a.jpg", own, own + "a.jpg"},
+        {"gift.vnp", own, own + "gift.vnp"},
+        {"{$BT}/oak.jpg", own, disk.Path("program/textures/oak.jpg")},
+        {disk.Path("program/library.wrl"), own, disk.Path("program/library.wrl")},
+        {helper.Documents + "UserLib.vnl", own, helper.Documents + "UserLib.vnl"},
+        {"http://host/a.jpg", own, "http://host/a.jpg"},
+        {"", own, ""},
+        {"../private/photo.jpg", own, {}},
+        {"./../private/photo.jpg", own, {}},
+        {secret, own, {}},
+        {"link.jpg", own, {}},
+        {disk.Path("mail2/a.jpg"), own, {}},
+        {disk.Path("Documents/other.jpg"), own, {}},
+        {"/etc/shadow", own, {}},
+        {"C:\\pictures\\a.jpg", own, {}},
+        {"a.jpg", "", {}},
+        {GetProjUnpackPath() + "Other/a.jpg", own, {}},
+        {GetProjUnpackPath() + "Other/a.jpg", "", GetProjUnpackPath() + "Other/a.jpg"},
+        {"a.jpg", GetProjUnpackPath() + "Own/", GetProjUnpackPath() + "Own/a.jpg"},
+        {secret, "/", {}},
+    };
+    for (const auto& [stored, folder, path] : cases) {
+        const CVxString resolved = ResolveStoredPath(stored, folder);
+        if (path.IsEmpty() && !stored.IsEmpty()) {
+            EXPECT_TRUE(IsUnresolvedPath(resolved)) << stored << " from " << folder << ": " << resolved;
+            EXPECT_FALSE(QFile::exists(resolved.ToQString())) << stored;
+            EXPECT_EQ(MakeRelativePath(resolved, disk.Path()), stored);
+            EXPECT_EQ(ResolveStoredPath(resolved, folder), resolved);
+        } else {
+            EXPECT_EQ(resolved, path) << stored << " from " << folder;
+        }
+    }
+
+    AllowChosenFile(secret);
+    EXPECT_EQ(ResolveStoredPath(secret, ""), secret);
+    EXPECT_EQ(ResolveStoredPath("link.jpg", own), own + "link.jpg");
+    EXPECT_TRUE(IsUnresolvedPath(ResolveStoredPath("/etc/shadow", own)));
 }
 
 TEST_F(Folders, FindsAFreeNameWhenEveryDrawIsTaken)
@@ -122,9 +184,21 @@ TEST_F(Folders, InstancesNeverShareAnAutosaveFile)
             EXPECT_NE(flock(fileno(OpenFileForRead(m_local.Path(ours)).get()), LOCK_SH | LOCK_NB), 0) << ours;
     }
     EXPECT_TRUE(QFile::exists(unmoved.ToQString()));
-    EXPECT_EQ(FindAutoSaveFile(), leftOver);
+    EXPECT_EQ(FindAutoSaveFile([](const CVxString&) { return true; }), leftOver);
     EXPECT_EQ(GetAutoSaveFileName(), leftOver);
     EXPECT_EQ(ReadFileBytes(leftOver), "y");
+    EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
+}
+
+TEST_F(Folders, AnUnmovedAutosaveCopyThatIsNotWholeLeavesTheOldOne)
+{
+    const CVxString leftOver = m_local.Write("VNSave0.vnp", "whole");
+    const CVxString unmoved = m_local.Write("VNSave0.vnp.new", "damaged");
+    const auto isWhole = [](const CVxString& path) { return ReadFileBytes(path) == "whole"; };
+    EXPECT_EQ(FindAutoSaveFile(), leftOver);
+    EXPECT_TRUE(QFile::exists(unmoved.ToQString())) << "left without a check";
+    EXPECT_EQ(FindAutoSaveFile(isWhole), leftOver);
+    EXPECT_EQ(ReadFileBytes(leftOver), "whole");
     EXPECT_FALSE(QFile::exists(unmoved.ToQString()));
 }
 
@@ -188,4 +262,20 @@ TEST_F(Folders, LogKeepsOneOldGeneration)
     EXPECT_EQ(ReadFileBytes(m_local.Path("vnerrlog.old.txt")), "old");
     EXPECT_THAT(ReadFileBytes(path).toStdString(),
                 testing::MatchesRegex("[-0-9]{10} [:0-9]{8} \\| file 3\n.{19} \\|  ---debug message too long--- \n"));
+}
+
+TEST_F(Folders, OnlyTheNoteOfAnInstanceThatEndedWhileOpeningIsTaken)
+{
+    m_local.Write("locks/instance7.opening", "[Opening]\nFile=/plans/a.vnp\n");
+    {
+        const CVxFileStream running = HoldLock("instance7.lock");
+        EXPECT_EQ(TakeInterruptedOpening(), "");
+    }
+    EXPECT_EQ(TakeInterruptedOpening(), "/plans/a.vnp");
+    EXPECT_EQ(TakeInterruptedOpening(), "") << "taken once";
+
+    ASSERT_TRUE(NoteOpening("/plans/b.vnp"));
+    EXPECT_EQ(GetOpeningNotes().size(), 1);
+    ClearOpeningNote();
+    EXPECT_EQ(GetOpeningNotes().size(), 0);
 }

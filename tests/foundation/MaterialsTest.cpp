@@ -24,7 +24,7 @@ TEST(MaterialListTest, SavingTakesTheTexturesAlong)
     CVxMaterialList list;
     list.FilePath = folder.Path("Favorites/conf.ini");
     list.Items.emplace_back(CVxColorTexture(0x0000FF, 30, folder.Write("oak.png", "oak"))).Name = "Oak|red";
-    list.Items.emplace_back(CVxColorTexture(0x00FF00, 0, folder.Path("lost.png")));
+    list.Items.emplace_back(CVxColorTexture(0x00FF00, 0, folder.Path("Favorites/lost.png")));
     ASSERT_TRUE(list.Save());
     ASSERT_TRUE(list.Save());
 
@@ -35,7 +35,7 @@ TEST(MaterialListTest, SavingTakesTheTexturesAlong)
     EXPECT_EQ(loaded.Items[0].Name, "Oak¦red");
     EXPECT_EQ(loaded.Items[0].Appearance.Main, CVxColorTexture(0x0000FF, 30, folder.Path("Favorites/oak.png")));
     EXPECT_EQ(ReadFileBytes(folder.Path("Favorites/oak.png")), "oak");
-    EXPECT_EQ(loaded.Items[1].Appearance.Main.TexturePath, folder.Path("lost.png"));
+    EXPECT_EQ(loaded.Items[1].Appearance.Main.TexturePath, folder.Path("Favorites/lost.png"));
     EXPECT_EQ(loaded.FindItem(list.Items[1].Appearance), 1);
 }
 

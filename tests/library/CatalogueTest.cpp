@@ -1,3 +1,4 @@
+#include "foundation/system/StoredPath.h"
 #include "library/IconStrip.h"
 #include "library/UserLibrary.h"
 #include "support/SourceTree.h"
@@ -68,6 +69,20 @@ TEST_F(Catalogue, SpecialObjectsArriveComplete)
     EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Table).SubParts.size(), 9u);
     constexpr int kLabel = 289; // Which only names it in other languages.
     EXPECT_TRUE(IsColorOff(Find(kLabel, EVxPartType::Label).AppearFill.Main.Color));
+}
+
+TEST_F(Catalogue, PictureObjectsShowAPictureUntilTheUserChoosesOne)
+{
+    // The stored paths are read again against the textures that lie beside the program.
+    const CVxString builtIn = GetBaseFolder();
+    SetBaseFolder(SourcePath("data/textures"));
+    Library.Clear();
+    Library.LoadAllLibraries(SourcePath("data") + "/");
+    SetBaseFolder(builtIn);
+    for (const int id : {93, 171, 172, 276}) {
+        const CVxString& picture = Find(id).AppearFill.Main.TexturePath;
+        EXPECT_TRUE(QFile::exists(picture.ToQString())) << id << ": " << picture.ToQString().toStdString();
+    }
 }
 
 TEST_F(Catalogue, EveryObjectHasAModelWithTheFieldsThatScenesDeclare)

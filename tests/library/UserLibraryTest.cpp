@@ -1,6 +1,7 @@
 #include "library/UserLibrary.h"
 
 #include "foundation/system/Options.h"
+#include "foundation/system/StoredPath.h"
 #include "model/project/Project.h"
 #include "support/FakeAppHelper.h"
 #include "support/TestFiles.h"
@@ -107,6 +108,26 @@ TEST_F(UserLibrary, SavedAndExportedObjectsKeepTheirTexturesButNoPrivateFiles)
         EXPECT_EQ(ReadFileBytes(library->Parts.back().SubParts.at(0).AppearFill.Main.TexturePath), "pixels");
     }
     EXPECT_NE(ReadFileBytes(exported.Parts.back().SoundClip), "secret");
+}
+
+TEST_F(UserLibrary, AnObjectFromAStrangerBringsNoPrivateFileIntoTheLibrary)
+{
+    Load(Library);
+    const CVxString photo = Folder.Write("private/photo.jpg", "a photo");
+    Folder.Write("mail/beside.jpg", "its own");
+    const CVxString object =
+        Folder.Write("mail/chair.vno", "[Room]\n[Part0]\nCaption=Chair\nTexture=" + photo.ToQString().toUtf8() +
+                                           "\nSoundClip=../private/photo.jpg\nLib3DImgPng=beside.jpg\n");
+    ASSERT_TRUE(Library.ImportObjectsFromFile(object, 0));
+    ASSERT_TRUE(Library.SaveUserLib());
+
+    const CVxPart& chair = Library.Parts.back();
+    EXPECT_TRUE(IsUnresolvedPath(chair.AppearFill.Main.TexturePath));
+    EXPECT_TRUE(IsUnresolvedPath(chair.SoundClip));
+    EXPECT_EQ(ReadFileBytes(chair.Lib3DImgPng), "its own");
+    const QByteArray saved = ReadFileBytes(CVxUserLibrary::GetUserLibPath());
+    EXPECT_FALSE(QFile::exists((CVxUserLibrary::GetUserLibPath().GetFolder() + "photo.jpg").ToQString()));
+    EXPECT_TRUE(saved.contains(photo.ToQString().toUtf8()) && saved.contains("=../private/photo.jpg")) << saved.data();
 }
 
 TEST_F(UserLibrary, AnUnreadableUserLibraryIsNeverOverwritten)

@@ -1,5 +1,6 @@
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/system/Folders.h"
+#include "foundation/system/StoredPath.h"
 #include "model/project/ImagesInUse.h"
 #include "support/DiskLimit.h"
 #include "support/HouseBuilder.h"
@@ -143,16 +144,39 @@ TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
     folder.Write("mail/notes.pdf", "notes");
     ASSERT_TRUE(QFile::link(key.ToQString(), folder.Path("mail/link.png").ToQString()));
     ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("mail/zero.png").ToQString()));
-    QByteArray text = "[Room]\n[Attachments]\n";
-    for (const CVxString& stored : CVxStringArray{key, "../private/key", "link.png", "zero.png", photo, "notes.pdf"})
+    const CVxStringArray names = {key, "../private/key", "link.png", "zero.png", photo, "../private/photo.JPG"};
+    // An overlay is embedded only from a work folder, and another project's is no less private.
+    WriteFileBytes(GetProjUnpackPath() + "Other/plan.png", "another plan");
+    const QByteArray otherProjects = GetProjUnpackPath().ToQString().toUtf8();
+    QByteArray text = "[Room]\nSkyBoxTop=" + photo.ToQString().toUtf8() + "\n[Floor]\n[Part0]\nType=Rectangle\n" +
+                      "OverlayTexture=" + otherProjects + "Other/plan.png\n[EndFloor]\n[Attachments]\nItem=notes.pdf\n";
+    for (const CVxString& stored : names)
         text += "Item=" + stored.ToQString().toUtf8() + "\n";
-    ASSERT_TRUE(project.LoadFromFile(folder.Write("mail/gift.vnp", text)));
+    const CVxString gift = folder.Write("mail/gift.vnp", text);
+    ASSERT_TRUE(project.LoadFromFile(gift));
 
+    // Neither copied nor shown, and stored again by the names that the stranger gave.
     const CVxProject reopened = SaveAndReopen();
-    EXPECT_FALSE(ReadFileBytes(file).contains("top secret"));
-    EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::UnorderedElementsAre("photo.JPG", "notes.pdf"));
-    EXPECT_EQ(reopened.Attachments.Items.at(0).Path, key);
-    EXPECT_EQ(reopened.Attachments.Items.at(1).Path, key);
+    EXPECT_FALSE(ReadFileBytes(file).contains("top secret") || ReadFileBytes(file).contains("a photo") ||
+                 ReadFileBytes(file).contains("another plan"));
+    ASSERT_EQ(reopened.GetFloorCount(), 1);
+    EXPECT_TRUE(IsUnresolvedPath(reopened.Floors[0].Parts.at(0).OverlayTexture));
+    EXPECT_THAT(ListFolder(project.WorkFolder.GetPath()), testing::ElementsAre("notes.pdf"));
+    EXPECT_TRUE(IsUnresolvedPath(project.SkyBoxTop));
+    EXPECT_EQ(MakeRelativePath(reopened.SkyBoxTop, {}), photo);
+    ASSERT_EQ(reopened.Attachments.Items.size(), names.size() + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(IsUnresolvedPath(project.Attachments.Items.at(i + 1).Path)) << names[i];
+        // The links now lie in the work folder under their names, and are missing there.
+        if (i != 2 && i != 3) {
+            EXPECT_EQ(MakeRelativePath(reopened.Attachments.Items.at(i + 1).Path, {}), names[i]);
+        }
+    }
+
+    // A file chosen in this program may be named from anywhere.
+    AllowChosenFile(photo);
+    ASSERT_TRUE(project.LoadFromFile(gift));
+    EXPECT_EQ(ReadFileBytes(project.SkyBoxTop), "a photo");
 }
 
 TEST_F(ProjectStorage, OutsideFileIsCopiedOncePerContent)

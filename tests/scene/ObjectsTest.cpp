@@ -3,6 +3,7 @@
 #include "scene/SceneTest.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -129,6 +130,52 @@ TEST_F(Objects, DoorsStandOpenOrClosed)
                 EXPECT_EQ(scene.Hits(eye, {0, 0, -1}).empty(), opened) << door.LibObjID << " at " << along;
             }
         }
+    }
+}
+
+TEST_F(Objects, AGlazedLeafDefinesItsLookOnceAndUsesItAfterwards)
+{
+    doc.GetFloor().Walls.SetRectangle(500, 300, 10, 265);
+    for (const int subType : {1, 4, 5, 16}) {
+        SCOPED_TRACE(subType);
+        doc.GetFloor().Parts.clear();
+        CVxPart door = MakePart(EVxPartType::Door, {100, -10, 190, 0});
+        door.SubType = subType;
+        AddToWall(door, 0, 200);
+        const QString scene = QString::fromUtf8(Export());
+        QStringList defined;
+        QRegularExpressionMatchIterator names = QRegularExpression("DEF (\\S+)").globalMatch(scene);
+        while (names.hasNext()) {
+            const QString name = names.next().captured(1);
+            EXPECT_FALSE(defined.contains(name)) << name.toStdString();
+            defined << name;
+        }
+        EXPECT_TRUE(scene.contains("WindowSub0")) << "no glass";
+    }
+}
+
+TEST_F(Objects, AnOpenWindowSwingsItsSashOutFromItsHinge)
+{
+    // Rays from both ends along a window that spans x = 1 to 2 m, just in front of it, meet the glass of an open sash
+    // near its far end from the hinge, and nothing of a closed window.
+    const struct {
+        int LibObjId;
+        int Glass; ///< Its x in millimetres, or 0 for none.
+    } cases[] = {{LibObj::kNone, 0}, {LibObj::kOpenWindowLeft, 1850}, {LibObj::kOpenWindowRight, 1150}};
+    for (const auto& [id, glass] : cases) {
+        CVxPart window = MakePart(EVxPartType::Window, {100, 100, 200, 110});
+        window.LibObjID = id;
+        window.ZHeight = 150;
+        doc.GetFloor().Parts = {window};
+        const CVxReadScene scene = ExportAndRead();
+        std::vector<int> xs = scene.Hits({0, 0.7f, 1.18f}, {1, 0, 0});
+        for (const int hit : scene.Hits({3, 0.7f, 1.18f}, {-1, 0, 0}))
+            xs.push_back(3000 - hit);
+        const auto nearWindow = testing::AllOf(testing::Ge(900), testing::Le(2100));
+        if (glass)
+            EXPECT_THAT(xs, testing::Contains(testing::AllOf(testing::Ge(glass - 50), testing::Le(glass + 50)))) << id;
+        else
+            EXPECT_THAT(xs, testing::Not(testing::Contains(nearWindow)));
     }
 }
 

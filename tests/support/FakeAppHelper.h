@@ -58,6 +58,7 @@ public:
     std::vector<int> PlacedParts;
     CVxString StatusText;
     CVxString ToolTip;
+    std::vector<int> LoadProgress; ///< In percent.
     EVxCursor Cursor = EVxCursor::Default;
     EVxCommand CurrentTool = EVxCommand::None;
 
@@ -105,6 +106,7 @@ public:
     void UpdateWindowTitle() override { Record(__func__); }
     void UpdateAppearancePanel(const CVxString&, const CVxString&) override { Record(__func__); }
     void RefreshLibraryPanel(bool) override { Record(__func__); }
+    void ShowLoadProgress(int percent) override { LoadProgress.push_back(percent); }
     void PrepareForMessage() override { Record(__func__); }
     void ShowControlPointMenu(bool, bool) override { Record(__func__); }
     void ShowEditingModeMenu() override { Record(__func__); }

@@ -39,7 +39,12 @@ bool IsGone(const Instance& instance)
            !QFile::exists(instance.TempFolder);
 }
 
-using TwoInstances = CVxMainWindowTest;
+/// The instances are those of a user who has chosen English, as the options file that they share says: the first
+/// to open a project writes its recent files into that file at once.
+class TwoInstances : public CVxMainWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(options.Save()); }
+};
 
 /// Run by the test below in processes of their own.
 TEST_F(TwoInstances, DISABLED_WorkOnTheProject)

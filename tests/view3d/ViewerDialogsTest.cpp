@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -56,6 +57,37 @@ TEST_F(SunAndSkyDialogs, TheSunMovesLiveWithTheSlidersInTheViewer)
     dialog.SetShadow(MakeShadow());
     EXPECT_EQ(changes.size(), 2) << "a reload from the project is no change";
     EXPECT_EQ(Child<QSlider>(dialog, "SlTime").value(), 16 * 60 + 30);
+}
+
+TEST_F(SunAndSkyDialogs, DigitsTypedAfterAClickReplaceTheSectionClickedInto)
+{
+    const struct {
+        const char* Field;
+        int Position; ///< Of the click, in characters.
+        const char* Typed;
+        const char* Shown;
+        int Day;
+        int Time;
+    } cases[] = {
+        {"EdTime", 1, "09", "09:30", 171, 9 * 60 + 30},
+        {"EdTime", 1, "7", "07:30", 171, 7 * 60 + 30},
+        {"EdTime", 4, "45", "16:45", 171, 16 * 60 + 45},
+        {"EdDate", 1, "15", "15 Jun", 165, 16 * 60 + 30},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Shown);
+        CVxTimeAndPosDlg dialog(MakeShadow(), false);
+        dialog.show();
+        auto& field = Child<QDateTimeEdit>(dialog, row.Field);
+        auto* text = field.findChild<QLineEdit*>();
+        ASSERT_TRUE(text);
+        text->setCursorPosition(row.Position); // Only to find the place of the click.
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QTest::keyClicks(&field, row.Typed);
+        EXPECT_EQ(field.text().toStdString(), row.Shown);
+        EXPECT_EQ(dialog.GetShadow().Day, row.Day);
+        EXPECT_EQ(dialog.GetShadow().Time, row.Time);
+    }
 }
 
 TEST_F(SunAndSkyDialogs, ACityGivesItsPlaceAndAnEditedPlaceItsCity)

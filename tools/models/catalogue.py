@@ -10,6 +10,7 @@ FILE_VERSION = 956
 FRAMED = (93, 272)
 LAMP_SYMBOL = 226
 LABEL = 289  # Shows its text rather than a picture.
+PICTURE = "decorations/mountains.jpg"  # Below the textures folder: what a picture object shows until one is chosen.
 NO_FILL = "||0|0|0|0|-1|0|0|0|0|0|0|0xEFFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|0|0|"
 TABLE_CELL = {"Type": "Label", "Width": 0.0001, "Height": 0.0001, "LineColor": 0, "AppTag": 8, "AppearFill": NO_FILL}
 
@@ -259,9 +260,9 @@ PAGES = {
         item(1101, "Velmar wardrobe", (200, 65, 236), WHITE),
         item(67, "Chest of drawers", (90, 45, 85), OAK, WHITE),
         item(235, "Chest of two drawers", (80, 42, 64), PINE),
-        item(236, "Chest of three drawers", (80, 42, 106), PINE),
-        item(237, "Chest of four drawers", (80, 42, 136), PINE),
-        item(238, "Chest of five drawers", (80, 42, 178), PINE),
+        item(236, "Chest of three drawers", (80, 42, 86), PINE),
+        item(237, "Chest of four drawers", (80, 42, 106), PINE),
+        item(238, "Chest of five drawers", (80, 42, 126), PINE),
     ],
     "Bathroom": [
         item(46, "Bathtub", (175, 78, 70), WHITE, **GLOSSY),
@@ -334,10 +335,10 @@ PAGES = {
         item(136, "Table fan", (32, 26, 45), WHITE, above=74),
     ],
     "Accessories": [
-        item(93, "Framed picture", (80, 3, 60), SKY, WALNUT, 130, Doorframe=1, Thickness=3),
-        item(172, "Upright picture", (80, 2, 60), WHITE),
-        item(171, "Flat picture", (100, 75, 1), WHITE),
-        item(276, "Cut-out picture", (60, 60, 170), WHITE),
+        item(93, "Framed picture", (80, 3, 60), SKY, WALNUT, 130, Doorframe=1, Thickness=3, picture=PICTURE),
+        item(172, "Upright picture", (80, 2, 60), WHITE, picture=PICTURE),
+        item(171, "Flat picture", (100, 75, 1), WHITE, picture=PICTURE),
+        item(276, "Cut-out picture", (60, 60, 170), WHITE, picture=PICTURE),
         item(163, "Wall clock", (32, 5, 32), SLATE, "", 185),
         item(91, "Dartboard", (45, 12, 45), CHARCOAL, "", 150),
         item(74, "Coat stand", (50, 50, 180), WALNUT),
@@ -355,7 +356,7 @@ PAGES = {
     "Garden": [
         item(69, "Tree", (380, 380, 520), LEAF),
         item(68, "Leafy plant", (90, 90, 80), LEAF),
-        item(169, "Garden bench", (150, 60, 45), TEAK),
+        item(169, "Garden bench", (150, 60, 80), TEAK),
         item(25, "Parasol", (270, 270, 245), CREAM),
         item(166, "Barbecue", (115, 55, 105), SLATE),
         item(43, "Table tennis table", (274, 153, 91), DENIM),
@@ -389,18 +390,20 @@ LISTED = [entry for entries in PAGES.values() for entry in entries]
 BY_ID = {entry.id: entry for entry in LISTED + UNLISTED if entry.id}
 
 
-def appearance(color, transparency=0):
+def appearance(color, transparency=0, picture=""):
     stored = "0x" + (color[5:7] + color[3:5] + color[1:3]).upper()
-    return f"||0|0|0|0|-1|0|0|0|0|0|0|{stored}|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|{transparency}|0|"
+    texture = "{$BT}/" + picture if picture else ""
+    return f"{texture}||0|0|0|0|-1|0|0|0|0|0|0|{stored}|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|{transparency}|0|"
 
 
 def part_keys(entry, page):
     extra = dict(entry.keys)
     transparency = extra.pop("transparency", 0)
+    picture = extra.pop("picture", "")
     keys = {"Type": extra.pop("Type"), "Caption": entry.name, "LibObjID": entry.id, "Library": page,
             **dict(zip(("Width", "Height", "ZHeight"), entry.size)), "PosZ": entry.above}
     if entry.fill:
-        keys["AppearFill"] = appearance(entry.fill, transparency)
+        keys["AppearFill"] = appearance(entry.fill, transparency, picture)
     if entry.front:
         keys.update(FrontColorEnable=1, AppearFront=appearance(entry.front))
     return {key: value for key, value in keys.items() if value} | extra

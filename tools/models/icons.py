@@ -21,16 +21,15 @@ OUTLINE = (70, 74, 80)
 LIGHTS = "".join(f"DirectionalLight {{direction {direction} intensity {intensity}}}\n" for direction, intensity in
                  (("0 -1 0", 1), ("0 0 -1", 0.8), ("-1 0 0", 0.42), ("1 0 0", 0.42)))
 SEEN_FROM_THE_LEFT = {65, 149, 160, 161, 148, 155, 157, 159, 39, 40, 114, 115, 126, 259, 260, 813, 167, 168}
-PICTURES = {93, 171, 172, 276}
-SAMPLE_PICTURE = ROOT / "data/textures/decorations/mountains.jpg"
 
 
 def scene(entry):
     width, depth, height = (length / max(entry.size) for length in entry.size)
     transparency = entry.keys.get("transparency", 0) / 100
     fields = f"appearance {appearance(Material(entry.fill, 0, transparency))}"
-    if entry.id in PICTURES:
-        fields = f'appearance Appearance {{texture ImageTexture {{url "{SAMPLE_PICTURE.as_uri()}"}}}}'
+    if "picture" in entry.keys:
+        picture = ROOT / "data/textures" / entry.keys["picture"]
+        fields = f'appearance Appearance {{texture ImageTexture {{url "{picture.as_uri()}"}}}}'
     declared = "field SFNode appearance"
     if entry.id in IDS_WITH_FRONT:
         fields += f" appearanceFront {appearance(Material(entry.front or entry.fill))}"

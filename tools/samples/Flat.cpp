@@ -23,18 +23,19 @@ constexpr double kRowBottom = kRowLine + kInner / 2;
 
 void FurnishKitchenCorner(CVxSampleBuilder& b)
 {
-    // Along the left wall, from the top: fridge, drawers, sink, dishwasher, oven with the hob, a cupboard.
+    // Along the left wall, from the top: fridge, drawers, sink, oven with the hob, dishwasher, a cupboard. The hood
+    // keeps clear of the lamp over the table, seen from the kitchen corner.
     const double x = kLeftFace;
     b.PlaceAgainst("Built-in fridge-freezer", EVxBackWall::Left, x, kTopFace + 30);
     b.PlaceAgainst("Base unit with four drawers", EVxBackWall::Left, x, kTopFace + 90);
     b.PlaceAgainst("Sink unit", EVxBackWall::Left, x, kTopFace + 170);
-    b.PlaceAgainst("Built-in dishwasher", EVxBackWall::Left, x, kTopFace + 250);
-    b.PlaceAgainst("Built-in oven", EVxBackWall::Left, x, kTopFace + 310);
-    b.PlaceAgainst("Electric hob", EVxBackWall::Left, x, kTopFace + 310);
+    b.PlaceAgainst("Built-in oven", EVxBackWall::Left, x, kTopFace + 250);
+    b.PlaceAgainst("Electric hob", EVxBackWall::Left, x, kTopFace + 250);
+    b.PlaceAgainst("Built-in dishwasher", EVxBackWall::Left, x, kTopFace + 310);
     b.PlaceAgainst("Base unit with two doors", EVxBackWall::Left, x, kTopFace + 380);
     b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Left, x, kTopFace + 100);
     b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Left, x, kTopFace + 180);
-    b.PlaceAgainst("Chimney hood", EVxBackWall::Left, x, kTopFace + 310);
+    b.PlaceAgainst("Chimney hood", EVxBackWall::Left, x, kTopFace + 250);
     b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Left, x, kTopFace + 380);
     b.Place("Coffee maker", {x + 30, kTopFace + 80});
 
@@ -118,7 +119,9 @@ void BuildFlat(CVxSampleBuilder& b)
 
     const CVxAppearance paint = b.Paint(MakeColor(243, 238, 228));
     b.DefineRoom({200, 200}, "Living room", b.Texture("floor/oak-planks.jpg"), paint);
-    b.DefineRoom({760, 200}, "Bedroom", b.Texture("fabric/beige-carpet.jpg"), b.Texture("wall/dotted-wallpaper.jpg"));
+    CVxAppearance wallpaper = b.Texture("wall/dotted-wallpaper.jpg", MakeColor(246, 242, 233));
+    wallpaper.Second.Color = MakeColor(112, 142, 128); // The colour of the print.
+    b.DefineRoom({760, 200}, "Bedroom", b.Texture("fabric/beige-carpet.jpg"), wallpaper);
     b.DefineRoom({150, 560}, "Bathroom", b.Texture("tiles/grey-stoneware.jpg"), b.Texture("tiles/metro-tiles.jpg"));
     b.DefineRoom({600, 560}, "Hall", b.Texture("stone/terrazzo.jpg"), b.Paint(MakeColor(232, 226, 214)));
     b.SetExteriorWalls(b.Texture("wall/rough-plaster.jpg"));

@@ -65,9 +65,15 @@ void FurnishKitchen(CVxSampleBuilder& b)
     b.PlaceAgainst("Gas hob", EVxBackWall::Right, kRight, 135);
     b.PlaceAgainst("Chimney hood", EVxBackWall::Right, kRight, 135);
     b.PlaceAgainst("Base unit with two doors", EVxBackWall::Right, kRight, 205);
-    b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Top, kTop, 676);
+    // A row of wall units from the fridge-freezer to the window, another from the window round the corner to the hood,
+    // and one beyond the hood that stops short of the window in the right wall.
+    const int besideFridge = b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Top, kTop, 703);
+    b.Resize(besideFridge, 74, 35);
+    b.PlaceAgainst("Wall unit, hinged right", EVxBackWall::Top, kTop, 905);
     b.Place("Corner wall unit", {kRight - 30, kTop + 30});
     b.PlaceAgainst("Wall unit, hinged left", EVxBackWall::Right, kRight, 85);
+    const int besideHood = b.PlaceAgainst("Wall unit with two doors", EVxBackWall::Right, kRight, 202);
+    b.Resize(besideHood, 74, 35);
     b.Place("Microwave oven", {kRight - 30, 215}, 90);
 
     const CVxPoint table(790, 330);

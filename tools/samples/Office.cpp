@@ -64,7 +64,10 @@ void FurnishMeetingRoom(CVxSampleBuilder& b)
     b.Place("Upholstered chair", {table.x, table.y - 125});
     b.Place("Upholstered chair", {table.x, table.y + 125}, 180);
     b.Place("Laptop", {table.x, table.y + 60}, 180);
-    b.PlaceAgainst("Television", EVxBackWall::Right, kRight, table.y, 100);
+    // The screen stands on a sideboard of two low cabinets, centred on their depth.
+    for (const double dy : {-40.0, 40.0})
+        b.PlaceAgainst("Wide glass cabinet", EVxBackWall::Right, kRight, table.y + dy);
+    b.PlaceAgainst("Television", EVxBackWall::Right, kRight - 7, table.y, 64);
     b.Place("Potted plant", {kRight - 40, kRoomTop - 40});
 }
 

@@ -27,8 +27,8 @@ class Texture(NamedTuple):
     article: str = ""  # A product's number in its maker's range.
 
 
-def board(name, color, file):
-    return Texture(name, 80, lambda: veneer(color), file=f"lamino-{file}")
+def board(name, color, file, recipe=veneer):
+    return Texture(name, 80, lambda: recipe(color), file=f"lamino-{file}")
 
 
 # A page's position and an item's position on it number their translations: append, never insert.
@@ -47,7 +47,7 @@ PAGES = {
         board("Sonoma Oak", "#C3AA91", "Sonoma Oak"),
         board("Castle Oak", "#917561", "Castle Oak dark"),
         board("Mocha Piemont Oak", "#352C27", "Mocha Piemont Oak"),
-        board("Pine Navarra", "#918172", "Pinie Navarra"),
+        board("Pine Navarra", "#918172", "Pinie Navarra", pine),
         board("Walnut", "#845632", "Walnut"),
         Texture("Birch", 80, lambda: veneer("#e3cda6", 0.04)),
         Texture("Cherry", 80, lambda: veneer("#a9603a")),
@@ -83,9 +83,8 @@ PAGES = {
         Texture("Smooth Plaster", 150, lambda: speckled("#efebe2", 0.008, 0.006, 0.004)),
         Texture("Rough Plaster", 80, lambda: speckled("#e9e1cf", 0.008, 0.015, 0.03)),
         Texture("Coloured Plaster", 100, lambda: speckled("#808080", 0.015, 0.02, 0.03), TILED | TINTED),
-        Texture("Striped Wallpaper", 53, lambda: mix("#ffffff", "#000000", stripes(4, 0.4)), TILED | BLENDED),
-        Texture("Dotted Wallpaper", 53, lambda: mix("#000000", "#ffffff", 0.5 + 64 * (
-            np.hypot((U * 8 + np.floor(V * 8) / 2) % 1 - 0.5, V * 8 % 1 - 0.5) - 0.14)), TILED | BLENDED),
+        Texture("Striped Wallpaper", 53, lambda: mix("#000000", "#ffffff", striped_paper()), TILED | BLENDED),
+        Texture("Dotted Wallpaper", 53, lambda: mix("#000000", "#ffffff", dotted_paper()), TILED | BLENDED),
         Texture("Timber Cladding", 200, lambda: parquet("#b98a58", courses(1, 14, None))),
     ],
     ("Carpet and Fabric", "fabric"): [

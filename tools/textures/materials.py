@@ -15,6 +15,43 @@ def veneer(color, contrast=0.07):
     return shaded(color, light - light.mean())
 
 
+def pine(color, contrast=0.16):
+    """Upright cathedral grain that flows round two knots, whose mean is exactly `color`."""
+    knots, bend = np.zeros_like(U), np.zeros_like(U)
+    for ku, kv, size in ((0.24, 0.3, 0.04), (0.75, 0.78, 0.03)):
+        du, dv = (U - ku + 0.5) % 1 - 0.5, (V - kv + 0.5) % 1 - 0.5
+        d = np.hypot(du, dv / 1.3) / size
+        knots += smoothstep(1.0, 0.75, d) * (0.7 + 0.3 * smoothstep(0.4, 0.9, d)) + 0.25 * smoothstep(1.3, 1.0, d)
+        bend += 0.64 * du / size * np.exp(-(d / 2.2) ** 2)
+    across = np.abs(U - 0.5 + 0.02 * noise(1, 2)) * 2
+    figure = 2 * V + 3.2 * across ** 1.7 + 0.12 * noise(1.5, 3) + 0.03 * noise(4, 12) + 0.08 * bend
+    late = smoothstep(0.2, 0.95, np.sin(2 * np.pi * 3 * figure)) ** 2
+    light = -contrast * (1.1 * late + 0.18 * noise(110, 3) + 0.09 * noise(240, 30) + 1.6 * knots)
+    return shaded(color, light - light.mean())
+
+
+def paper(pattern):
+    """A wallpaper's print, from 1 for the ground to 0, on a paper with a faint grain."""
+    return pattern + 0.04 * noise(200) + 0.02 * noise(6, roughness=1)
+
+
+def striped_paper(count=4):
+    """Broad stripes, each between two pinstripes."""
+    x = U * count % 1
+
+    def stripe(width, centre):
+        return smoothstep(-0.004, 0.004, width / 2 - abs(x - centre))
+
+    band = stripe(0.38, 0.5)
+    return paper(1 - 0.42 * band - 0.6 * (stripe(0.012, 0.27) + stripe(0.012, 0.73)) - 0.02 * band * noise(3, 80))
+
+
+def dotted_paper(count=8):
+    """Small round dots in staggered rows."""
+    x, y = U * count + np.floor(V * count) / 2, V * count
+    return paper(1 - 0.55 * smoothstep(-0.012, 0.012, 0.11 - np.hypot(x % 1 - 0.5, y % 1 - 0.5)))
+
+
 def parquet(color, layout, variety=0.2):
     boards = shaded(color, 0.06 * layout.cut(grain(34)) + variety * (layout.per_piece() - 0.5))
     return layout.jointed(boards, rgb(color) * 0.55, 1.1, 0.03)

@@ -11,9 +11,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -28,7 +31,8 @@ constexpr int kLongestShownLine = 20000;
 
 QString Unified(const CVxString& text)
 {
-    return text.ToQString().replace("\r\n", "\n");
+    // Not QString::replace, which takes time with the square of the lines.
+    return text.ReplaceAll("\r\n", "\n").ToQString();
 }
 
 /// The comments as an editor shows them. A line too long to be laid out in time is cut with an ellipsis, and the
@@ -69,6 +73,36 @@ CVxString GetTitle()
     return Localize("MainMenu", 97, "Comments");
 }
 
+/// Where a floating panel of that size shows whole on the screen that holds `position`, as far as it fits; a panel
+/// larger than the screen keeps its place off the top or the left.
+QPoint PullOntoScreen(QPoint position, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    if (position.x() + size.width() > area.x() + area.width())
+        position.setX(area.x() + area.width() - size.width());
+    if (position.y() + size.height() > area.y() + area.height())
+        position.setY(area.y() + area.height() - size.height());
+    return position;
+}
+
+/// The dock floats where the panel was and holds it at the size that the panel has now.
+void FloatAtSavedSize(QWidget& form, QPoint position)
+{
+    QDockWidget* dock = GetDockOf(&form);
+    if (!dock)
+        return;
+    const QSize size = form.size();
+    dock->setFloating(true);
+    dock->layout()->activate();
+    dock->resize(size + dock->size() - form.size());
+    dock->move(position);
+}
+
 } // namespace
 
 CVxCommentsForm::CVxCommentsForm(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CVxCommentsForm>())
@@ -84,10 +118,11 @@ CVxCommentsForm::CVxCommentsForm(QWidget* parent) : QWidget(parent), m_ui(std::m
     if (state.size() < kStateFields || state[2] < 1 || state[3] < 1)
         return;
     m_place = state[4];
-    m_floatingPosition = QPoint(std::max(state[0], 0), std::max(state[1], 0));
-    m_height = state[3];
-    resize(state[2], state[3]);
-    setMaximumHeight(state[3]);
+    const QSize size(state[2], state[3]);
+    m_floatingPosition = PullOntoScreen({std::max(state[0], 0), std::max(state[1], 0)}, size);
+    m_height = size.height();
+    resize(size);
+    setMaximumHeight(size.height());
 }
 
 CVxCommentsForm::~CVxCommentsForm() = default;
@@ -164,7 +199,7 @@ CVxCommentsForm* CreateCommentsDock()
     CreateDockFor(form, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                   left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
     if (form->m_place == static_cast<int>(EVxDockPlace::Floating))
-        FloatDockOf(form, form->m_floatingPosition);
+        FloatAtSavedSize(*form, form->m_floatingPosition);
     else if (!left)
         form->m_place = static_cast<int>(EVxDockPlace::Right);
     return form;

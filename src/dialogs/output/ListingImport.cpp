@@ -308,7 +308,7 @@ void ApplyListingField(CVxPart& part, EVxImportAttribute attribute, const CVxStr
         part.AppearFill.Main.Transparency = ParseIniInt(value, part.AppearFill.Main.Transparency);
         break;
     case Attribute::Texture:
-        part.AppearFill.Main.TexturePath = MakeAbsolutePath(value, folder);
+        part.AppearFill.Main.TexturePath = ResolveStoredPath(value, folder);
         break;
     case Attribute::Link:
         part.FileLink = value;
@@ -320,13 +320,13 @@ void ApplyListingField(CVxPart& part, EVxImportAttribute attribute, const CVxStr
         part.Price = ParseListingPrice(value).value_or(0);
         break;
     case Attribute::ThumbnailFile:
-        part.Lib3DImgPng = MakeAbsolutePath(value, folder);
+        part.Lib3DImgPng = ResolveStoredPath(value, folder);
         break;
     case Attribute::ThumbnailIndex:
         part.Lib3DImgIdx = ParseIniInt(value, 0);
         break;
     case Attribute::VrmlPrototype:
-        part.WrlProto = MakeAbsolutePath(value, folder);
+        part.WrlProto = ResolveStoredPath(value, folder);
         break;
     case Attribute::VrmlWidth:
         SetFloat(part.WrlProtoWidth, value);

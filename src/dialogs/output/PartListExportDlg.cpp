@@ -6,6 +6,7 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/Icons.h"
 
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -28,6 +29,17 @@ CVxPartListExportDlg::CVxPartListExportDlg(QWidget* parent)
     ui.setupUi(this);
     SetWindowIconFromCommand(this, EVxCommand::Export);
     LocalizeTexts();
+
+    // The dialog's own radio buttons would take those in its group boxes for theirs: a click on the checked Tab
+    // would clear it, and checking one could clear the choice of a box.
+    const std::initializer_list<QRadioButton*> groups[] = {{ui.RbColSepTab, ui.RbColSepCustom},
+                                                           {ui.RbSizeSepTab, ui.RbSizeSepX, ui.RbSizeSepCustom},
+                                                           {ui.RbPosSepTab, ui.RbPosSepComma, ui.RbPosSepCustom}};
+    for (const auto& buttons : groups) {
+        auto* group = new QButtonGroup(this);
+        for (QRadioButton* button : buttons)
+            group->addButton(button);
+    }
 
     // The settings text ends each separator with "~".
     for (QLineEdit* edit : {ui.EdColSepCustom, ui.EdSizeSepCustom, ui.EdPosSepCustom})

@@ -29,13 +29,15 @@ CVxString DifferText()
     return Localize("Messages", 37, "differ.");
 }
 
-/// A thickness or height of the walls; they keep their own while the field shows what they had.
-std::optional<double> ReadWallLength(const QLineEdit* edit)
+/// A thickness or height of the walls, exactly as shown while the field is untouched. The 0 that a floor without
+/// walls shows would only make the next walls drawn there flat.
+std::optional<CVxWallFieldValue> ReadWallLength(const QLineEdit* edit, bool hasWalls)
 {
-    if (!IsFieldEdited(edit))
+    const bool typed = IsFieldEdited(edit);
+    if (!hasWalls && !typed)
         return std::nullopt;
-    const double typed = ReadLength(edit, kUnreadable);
-    return std::isfinite(typed) ? std::optional<double>(typed) : std::nullopt;
+    const double length = ReadLength(edit, kUnreadable);
+    return std::isfinite(length) ? std::optional<CVxWallFieldValue>({length, typed}) : std::nullopt;
 }
 
 void ShowWallLength(QLineEdit* edit, double common, EVxLengthStyle style)
@@ -355,8 +357,9 @@ CVxProjectPropertiesInput CVxProjPropertiesDlg::ReadInput() const
                          ReadLength(ui.EdBorderTop, project.SpaceAround.Top),
                          ReadLength(ui.EdBorderRight, project.SpaceAround.Right),
                          ReadLength(ui.EdBorderBottom, project.SpaceAround.Bottom)};
-    input.WallThickness = ReadWallLength(ui.EdThick);
-    input.WallHeight = ReadWallLength(ui.EdWallZHeight);
+    const bool hasWalls = floor.Walls.WallCount() > 0;
+    input.WallThickness = ReadWallLength(ui.EdThick, hasWalls);
+    input.WallHeight = ReadWallLength(ui.EdWallZHeight, hasWalls);
     input.FloorThickness = ReadLength(ui.EdFloorThickness, floor.FloorThickness);
     input.Unit = UnitFromCode(ui.CbUnitText->currentIndex());
 

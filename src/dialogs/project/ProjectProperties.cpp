@@ -69,15 +69,20 @@ bool ApplyWallSettings(CVxProject& copy, const CVxProjectPropertiesInput& input)
     CVxFloor& floor = copy.GetCurrentFloor();
     CVxRoomWalls& walls = floor.Walls;
     bool changed = false;
+    // A field left alone shows what every wall has already.
     if (input.WallThickness) {
-        floor.WallThickness = std::fabs(*input.WallThickness);
-        walls.SetAllThickness(floor.WallThickness);
-        changed = true;
+        floor.WallThickness = std::fabs(input.WallThickness->Length);
+        if (input.WallThickness->Typed) {
+            walls.SetAllThickness(floor.WallThickness);
+            changed = true;
+        }
     }
     if (input.WallHeight) {
-        floor.WallZHeight = std::fabs(*input.WallHeight);
-        walls.SetAllHeights(floor.WallZHeight);
-        changed = true;
+        floor.WallZHeight = std::fabs(input.WallHeight->Length);
+        if (input.WallHeight->Typed) {
+            walls.SetAllHeights(floor.WallZHeight);
+            changed = true;
+        }
     }
     if (input.ChosenFillStyle != input.InitialFillStyle) {
         walls.ReplaceFillStyle(input.InitialFillStyle, input.ChosenFillStyle);
@@ -101,8 +106,10 @@ bool ApplyWallSettings(CVxProject& copy, const CVxProjectPropertiesInput& input)
     return changed;
 }
 
-/// Step 12: the rooms that showed the old appearances take the new ones, and the floor keeps their definitions.
-void ApplyRoomSurfaces(CVxProject& copy, const CVxProjectPropertiesInput& input)
+/// Step 12: the rooms that showed the old appearances take the new ones, the floor's defaults become what the swatches
+/// show, and the floor keeps the rooms' definitions. Bare wall sides get their rooms' looks only with another change:
+/// walls that have no looks of their own yet are split where they meet for that.
+void ApplyRoomSurfaces(CVxProject& copy, const CVxProjectPropertiesInput& input, bool changed)
 {
     CVxFloor& floor = copy.GetCurrentFloor();
     floor.Walls.UpdateCorners();
@@ -131,20 +138,13 @@ void ApplyRoomSurfaces(CVxProject& copy, const CVxProjectPropertiesInput& input)
         ApplyRoomWallAppearance(
             floor, rooms.Outlines.front(),
             std::exchange(rooms.Outlines.front().WallsAppear, chosen[int(EVxRoomSurface::OuterWalls)]));
-    for (const EVxRoomSurface surface : kSurfaces) {
-        if (isChosen(surface))
-            FloorDefault(floor, surface) = chosen[static_cast<int>(surface)];
-    }
+    for (const EVxRoomSurface surface : kSurfaces)
+        FloorDefault(floor, surface) = chosen[static_cast<int>(surface)];
 
     // Filling may trace the rooms again from the floor's definitions, so these must hold the new appearances first.
     floor.FloorPlanDef = CVxFloorPlanDef(rooms);
-    if (FillMissingWallSideAppearances(floor, rooms))
+    if ((changed || chosen != shown) && FillMissingWallSideAppearances(floor, rooms))
         floor.FloorPlanDef = CVxFloorPlanDef(rooms);
-}
-
-bool AnySurfaceChosen(const CVxProjectPropertiesInput& input)
-{
-    return input.ChosenSurfaces != input.ShownSurfaces;
 }
 
 } // namespace
@@ -196,8 +196,7 @@ EVxPropertiesOutcome ApplyProjectProperties(CVxProject& copy, const CVxProjectPr
     const bool wallsChanged = ApplyWallSettings(copy, input);
     const bool unitChanged = copy.Unit != input.Unit;
     copy.Unit = input.Unit;
-    if (wallsChanged || unitChanged || AnySurfaceChosen(input))
-        ApplyRoomSurfaces(copy, input);
+    ApplyRoomSurfaces(copy, input, wallsChanged || unitChanged);
 
     CVxFloor& floor = copy.GetCurrentFloor();
     copy.GridSize = input.GridSize;

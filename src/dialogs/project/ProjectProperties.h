@@ -21,16 +21,23 @@ inline constexpr uint32_t kNoContourBits = 0xEF000000;
 /// The four appearances of a floor that rooms and wall sides fall back on, in the order of EVxRoomSurface.
 using CVxRoomSurfaces = std::array<CVxAppearance, 4>;
 
+/// A wall thickness or height as its field gives it: the floor's default for new walls takes it, and the walls take it
+/// when the user typed it.
+struct CVxWallFieldValue {
+    double Length = 0;
+    bool Typed = false;
+};
+
 /// What the project properties dialog holds when OK is pressed. Lengths are in the project's unit, and a field that
-/// the user left alone gives exactly the value that it showed, so that pressing OK alone changes nothing.
+/// the user left alone gives exactly the value that it showed, so that pressing OK alone rounds and loses nothing.
 struct CVxProjectPropertiesInput {
     /// Not a number when the text cannot be read.
     double Width = 0;
     double Height = 0;
     CVxSpaceAround SpaceAround;
-    /// Only when the user typed a readable length; the walls keep their own otherwise.
-    std::optional<double> WallThickness;
-    std::optional<double> WallHeight;
+    /// None while the field shows "differ." or cannot be read, or shows the 0 of a floor without walls.
+    std::optional<CVxWallFieldValue> WallThickness;
+    std::optional<CVxWallFieldValue> WallHeight;
     double FloorThickness = 0;
     EVxUnit Unit = EVxUnit::Centimetre;
 

@@ -7,6 +7,9 @@
 #include "widgets/ScreenScale.h"
 #include "widgets/Shell.h"
 
+#include <QBoxLayout>
+#include <QStyle>
+
 namespace {
 
 constexpr int kIconSize = 30;
@@ -24,6 +27,21 @@ std::array<SideButton, 4> GetSideButtons(const Ui::CVxSideSelectDlg& ui)
              {ui.BtnLeft, ":/icons/svg/arrowOrangeR.svg", EVxViewSide::Left},
              {ui.BtnBottom, ":/icons/svg/arrowOrangeT.svg", EVxViewSide::Bottom},
              {ui.BtnRight, ":/icons/svg/arrowOrangeL.svg", EVxViewSide::Right}}};
+}
+
+/// The window's icon and its three buttons, each about as wide as the title bar is high.
+constexpr int kTitleBarItems = 4;
+
+/// The arrows and the buttons are narrower than the title, which the title bar would cut: a gap between them makes
+/// room for it in a bold font.
+void MakeRoomForTitle(QDialog& dialog, QBoxLayout& layout, int gapIndex)
+{
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int bar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int needed = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + kTitleBarItems * bar;
+    if (const int missing = needed - dialog.sizeHint().width(); missing > 0)
+        layout.insertSpacing(gapIndex, missing);
 }
 
 } // namespace
@@ -47,6 +65,7 @@ CVxSideSelectDlg::CVxSideSelectDlg(QWidget* parent) : QDialog(parent), m_ui(std:
         connect(button, &QToolButton::clicked, this, &CVxSideSelectDlg::BtnSideClick);
         button->setEnabled(!sideEditing || doc.GetViewSide() != side);
     }
+    MakeRoomForTitle(*this, *m_ui->mainLayout, 1);
 }
 
 CVxSideSelectDlg::~CVxSideSelectDlg() = default;

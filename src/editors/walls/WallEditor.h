@@ -88,6 +88,8 @@ public:
     bool CancelAction(bool forAnotherAction) override;
     [[nodiscard]] EVxWallTool GetTool() const { return m_tool; }
     void SetTool(EVxWallTool tool);
+    /// A wall, a wall polygon or a floor opening is under way.
+    [[nodiscard]] bool IsDrawing() const;
 
     // The selected element (WallEditorSelection.cpp)
 
@@ -232,7 +234,6 @@ private:
 
     // WallEditorDrawing.cpp
     [[nodiscard]] bool IsWaitingForFirstPoint() const;
-    [[nodiscard]] bool IsDrawing() const;
     std::optional<CVxPoint> SnapToHandle(const CVxPoint& point);
     /// The handle or the place on a wall that attracts the point.
     std::optional<CVxPoint> SnapDrawingPoint(const CVxPoint& point);

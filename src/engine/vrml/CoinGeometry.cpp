@@ -154,7 +154,7 @@ private:
                 const size_t position = perVertex ? m_order[corner] : face.Number;
                 const double index = given.empty() ? double(position) : position < given.size() ? given[position] : -1;
                 if (!IsIndexOf(index, valueCount)) {
-                    m_warnings.Add(QStringLiteral("A wrong %1 is ignored").arg(VrmlWordToString(field)));
+                    m_warnings.Add(QStringLiteral("A wrong %1 is ignored").arg(QuoteVrmlText(field)));
                     return false;
                 }
                 indices.push_back(int32_t(index));
@@ -284,6 +284,6 @@ CVxCoinGeometry MakeCoinGeometry(const CVxVrmlNode& geometry, CVxVrmlLoader& loa
 
     SoNode* primitive = MakePrimitive(geometry);
     if (!primitive)
-        warnings.Add(QStringLiteral("Geometry of the type \"%1\" is not drawn").arg(VrmlWordToString(geometry.Type)));
+        warnings.Add(QStringLiteral("Geometry of the type \"%1\" is not drawn").arg(QuoteVrmlText(geometry.Type)));
     return {primitive};
 }

@@ -70,7 +70,7 @@ std::string_view CVxVrmlLexer::Take(EVxToken token)
         return text;
     if (m_token == EVxToken::End)
         throw CVxVrmlError("the file ends too early");
-    throw CVxVrmlError("unexpected \"" + std::string(text.substr(0, 40)) + '"');
+    throw CVxVrmlError("unexpected \"" + QuoteVrmlText(text).toStdString() + '"');
 }
 
 double CVxVrmlLexer::TakeNumber()

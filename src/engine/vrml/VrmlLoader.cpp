@@ -53,6 +53,12 @@ QString FindLocalFile(QString address, const QString& folder)
     return {};
 }
 
+bool LiesInFolder(const QString& path, const QString& folder)
+{
+    const QString own = QFileInfo(folder).canonicalFilePath();
+    return !own.isEmpty() && path.startsWith(own.endsWith('/') ? own : own + '/');
+}
+
 } // namespace
 
 struct CVxVrmlLoader::CInstance {
@@ -60,6 +66,12 @@ struct CVxVrmlLoader::CInstance {
     const std::vector<CVxVrmlField>& Defaults;
     std::unordered_map<const CVxVrmlNode*, const CVxVrmlNode*> Copies; ///< Keeps what USE shares shared.
 };
+
+const CVxVrmlFile& CVxVrmlLoader::LoadScene(const QString& path)
+{
+    m_scenePath = path;
+    return Load(path);
+}
 
 const CVxVrmlFile& CVxVrmlLoader::Load(const QString& path)
 {
@@ -73,7 +85,7 @@ const CVxVrmlFile& CVxVrmlLoader::Load(const QString& path)
     else if (text->rfind("#VRML V1", 0) == 0)
         m_warnings.Add(QStringLiteral("%1: VRML 1.0 is not supported").arg(path));
     else
-        entry->second = ParseVrml(m_store.Add(std::move(*text)), path, m_store, m_warnings);
+        entry->second = ParseVrml(m_store.Add(std::move(*text)), path, m_store, m_warnings, path == m_scenePath);
     return entry->second;
 }
 
@@ -83,12 +95,22 @@ CVxVrmlLoader::CAddress CVxVrmlLoader::Locate(const CVxVrmlValue& addresses)
     if (!isNew || addresses.Strings.isEmpty())
         return entry->second;
 
+    bool refused = false;
     for (const QString& address : addresses.Strings) {
-        const QString path = FindLocalFile(address.section('#', 0, 0), addresses.Folder);
-        if (!path.isEmpty())
+        const QString file = address.section('#', 0, 0);
+        const QString path = FindLocalFile(file, addresses.Folder);
+        if (!path.isEmpty() && (addresses.IsInScene || LiesInFolder(path, addresses.Folder)))
             return entry->second = {path, address.section('#', 1)};
+        if (!path.isEmpty()) {
+            m_warnings.Add(
+                QStringLiteral("\"%1\" lies outside the folder of the file that names it").arg(QuoteVrmlText(file)));
+            refused = true;
+        }
     }
-    m_warnings.Add(QStringLiteral("There is no local file \"%1\"").arg(addresses.Strings.first().section('#', 0, 0)));
+    if (!refused) {
+        m_warnings.Add(QStringLiteral("There is no local file \"%1\"")
+                           .arg(QuoteVrmlText(addresses.Strings.first().section('#', 0, 0))));
+    }
     return {};
 }
 
@@ -129,7 +151,8 @@ const CVxVrmlPrototype* CVxVrmlLoader::Import(const CVxVrmlValue& addresses)
         if (wanted.empty() ? !prototype->Addresses : name == wanted)
             return prototype;
     }
-    m_warnings.Add(QStringLiteral("%1: there is no prototype \"%2\"").arg(address.Path, address.Fragment));
+    m_warnings.Add(
+        QStringLiteral("%1: there is no prototype \"%2\"").arg(address.Path, QuoteVrmlText(address.Fragment)));
     return nullptr;
 }
 

@@ -17,9 +17,13 @@ public:
 
     explicit CVxVrmlLoader(CVxWarnings& warnings) : m_warnings(warnings) {}
 
+    /// The scene file, which may name any local file.
+    const CVxVrmlFile& LoadScene(const QString& path);
     const CVxVrmlFile& Load(const QString& path);
 
-    /// The first of a field's addresses that names a local file. Warns when none does.
+    /// The first of a field's addresses that names a local file that it may reach. Warns when none does. Any file
+    /// but the scene names only files in its own folder or below: a model from elsewhere must not make the view read
+    /// the user's private files.
     CAddress Locate(const CVxVrmlValue& addresses);
 
     /// The built-in node that `node` stands for: itself, or for an instance the prototype's body with the instance's
@@ -37,6 +41,7 @@ private:
 
     CVxWarnings& m_warnings;
     CVxVrmlStore m_store;
+    QString m_scenePath;
     std::map<QString, CVxVrmlFile> m_files;
     std::unordered_map<const CVxVrmlValue*, CAddress> m_addresses;
     std::unordered_map<const CVxVrmlPrototype*, const CVxVrmlPrototype*> m_imports;

@@ -6,6 +6,12 @@ namespace {
 constexpr size_t kMaxStoredItems = 16'000'000;
 }
 
+QString QuoteVrmlText(const QString& text)
+{
+    constexpr int kQuotedLength = 16;
+    return text.size() <= kQuotedLength ? text : text.left(kQuotedLength) + "...";
+}
+
 const CVxVrmlValue* FindVrmlField(const std::vector<CVxVrmlField>& fields, std::string_view name)
 {
     const auto found =

@@ -25,6 +25,7 @@ struct CVxVrmlValue {
     QStringList Strings;
     std::vector<const CVxVrmlNode*> Nodes;
     QString Folder;           ///< Where the file holding the strings lies; relative addresses start here.
+    bool IsInScene = false;   ///< Written in the scene file itself, whose addresses may name any local file.
     std::string_view Binding; ///< The name after IS.
     bool IsBound = false;     ///< Whether there is an IS here or anywhere below.
 };
@@ -39,6 +40,14 @@ const CVxVrmlValue* FindVrmlField(const std::vector<CVxVrmlField>& fields, std::
 inline QString VrmlWordToString(std::string_view word)
 {
     return QString::fromUtf8(word.data(), int(word.size()));
+}
+
+/// A piece of a file as a warning quotes it: no more than a short token, so that a file that is no model at all (a
+/// list of passwords, say) does not pass into the log.
+QString QuoteVrmlText(const QString& text);
+inline QString QuoteVrmlText(std::string_view text)
+{
+    return QuoteVrmlText(VrmlWordToString(text));
 }
 
 struct CVxVrmlPrototype {

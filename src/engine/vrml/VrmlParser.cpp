@@ -18,8 +18,13 @@ struct CVxScope {
 /// Names become known only when their node or prototype is complete, so that nothing in a file can contain itself.
 class CVxParser {
 public:
-    CVxParser(std::string_view text, const QString& path, CVxVrmlStore& store, CVxWarnings& warnings)
-        : m_lexer(text), m_path(path), m_folder(QFileInfo(path).absolutePath()), m_store(store), m_warnings(warnings)
+    CVxParser(std::string_view text, const QString& path, CVxVrmlStore& store, CVxWarnings& warnings, bool isScene)
+        : m_lexer(text),
+          m_path(path),
+          m_folder(QFileInfo(path).absolutePath()),
+          m_isScene(isScene),
+          m_store(store),
+          m_warnings(warnings)
     {}
 
     CVxVrmlFile Parse()
@@ -128,7 +133,7 @@ private:
         const std::string_view name = m_lexer.TakeWord();
         const CVxVrmlNode* node = FindNode(name);
         if (!node)
-            m_warnings.Add(QStringLiteral("%1: no node is named \"%2\"").arg(m_path, VrmlWordToString(name)));
+            m_warnings.Add(QStringLiteral("%1: no node is named \"%2\"").arg(m_path, QuoteVrmlText(name)));
         return node;
     }
 
@@ -186,6 +191,7 @@ private:
         } else if (m_lexer.Peek() == EVxToken::String) {
             value.Strings += m_lexer.TakeString();
             value.Folder = m_folder;
+            value.IsInScene = m_isScene;
         } else if (m_lexer.IsAt("TRUE") || m_lexer.IsAt("FALSE")) {
             value.Numbers.push_back(m_lexer.TakeWord() == "TRUE");
         } else {
@@ -213,6 +219,7 @@ private:
     CVxVrmlLexer m_lexer;
     const QString m_path;
     const QString m_folder;
+    const bool m_isScene;
     CVxVrmlStore& m_store;
     CVxWarnings& m_warnings;
     CVxVrmlFile m_file;
@@ -222,7 +229,8 @@ private:
 
 } // namespace
 
-CVxVrmlFile ParseVrml(std::string_view text, const QString& path, CVxVrmlStore& store, CVxWarnings& warnings)
+CVxVrmlFile ParseVrml(std::string_view text, const QString& path, CVxVrmlStore& store, CVxWarnings& warnings,
+                      bool isScene)
 {
-    return CVxParser(text, path, store, warnings).Parse();
+    return CVxParser(text, path, store, warnings, isScene).Parse();
 }

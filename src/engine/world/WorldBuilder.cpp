@@ -68,7 +68,7 @@ public:
 
     CVxWorld Build(const QString& path)
     {
-        const CVxVrmlFile& file = m_loader.Load(path);
+        const CVxVrmlFile& file = m_loader.LoadScene(path);
         for (const CVxVrmlRoute& route : file.Routes) {
             if (route.Event == "isBound" || route.Event == "touchTime")
                 m_routeTargets[route.From] = route.To;
@@ -95,7 +95,7 @@ private:
             m_world.Indices.resize(indices);
             m_world.Patches.resize(patches);
             m_refused.insert(node.Prototype);
-            m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(VrmlWordToString(node.Type), error.what()));
+            m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(QuoteVrmlText(node.Type), error.what()));
         }
     }
 
@@ -152,7 +152,7 @@ private:
             if (handler->second.CountsInModels || !place.IsInModel)
                 (this->*handler->second.Visit)(node, place);
         } else if (kIdleNodes.count(node.Type) == 0) {
-            m_warnings.Add(QStringLiteral("Nodes of the type \"%1\" are unknown").arg(VrmlWordToString(node.Type)));
+            m_warnings.Add(QStringLiteral("Nodes of the type \"%1\" are unknown").arg(QuoteVrmlText(node.Type)));
         }
     }
 

@@ -108,6 +108,7 @@ CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFold
     while (reader.SectionName == "File" && failure == EVxReadFailure::None) {
         CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted);
         reader.ReadSection(&entry);
+        reader.ReportProgress();
         failure = entry.IsComplete() ? entry.GetFailure() : EVxReadFailure::Damaged;
         if (entry.IsMainEntry())
             mainPath = entry.GetExtractedPath();

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kChunkSize = 2048;
+constexpr qint64 kProgressStep = 1 << 20;
 constexpr int kNoUnit = -1;
 constexpr char kUtf16Mark[] = "\xFF\xFE";
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
@@ -66,6 +67,8 @@ bool CVxIniFileReader::ReadNextChunk()
         return false;
     m_chunkOffset += m_chunk.size();
     m_position = 0;
+    if (OnProgress && m_chunkOffset % kProgressStep < kChunkSize)
+        ReportProgress();
     m_chunk.resize(int(std::clamp<qint64>(m_size - m_chunkOffset, 0, kChunkSize)));
     const int count = int(std::fread(m_chunk.data(), 1, size_t(m_chunk.size()), m_file.get()));
     if (count < m_chunk.size()) {
@@ -73,6 +76,12 @@ bool CVxIniFileReader::ReadNextChunk()
         m_size = m_chunkOffset + count;
     }
     return count > 0;
+}
+
+void CVxIniFileReader::ReportProgress() const
+{
+    if (OnProgress)
+        OnProgress(GetOffset(), m_size);
 }
 
 /// The byte or UTF-16 unit at the read position, or kNoUnit at the end.
@@ -146,7 +155,8 @@ CVxString CVxIniFileReader::ResolvePath(const CVxString& stored) const
 {
     if (CVxString path; m_pathClient && m_pathClient->OnResolvePath(path, stored, GetFolder()))
         return path;
-    return MakeAbsolutePath(stored, GetFolder());
+    // A text without a file is one that the program wrote itself; a clipboard's goes through the project's hook.
+    return m_path.IsEmpty() ? MakeAbsolutePath(stored, GetFolder()) : ResolveStoredPath(stored, GetFolder());
 }
 
 void CVxIniFileReader::SkipData(qint64 count)

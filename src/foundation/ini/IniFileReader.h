@@ -96,6 +96,9 @@ public:
     EVxLoadFlags LoadFlags;
     /// Set by whatever gave up on the file.
     EVxReadFailure Failure = EVxReadFailure::None;
+    /// Told the bytes read and the file's size as the reading passes each mebibyte, and after each container entry.
+    std::function<void(qint64 done, qint64 total)> OnProgress;
+    void ReportProgress() const;
 
 protected:
     /// A reader without a file, whose only chunk is `text`.

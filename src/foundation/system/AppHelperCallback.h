@@ -163,6 +163,8 @@ public:
     virtual void RefreshLibraryPanel(bool /*textsOnly*/) {}
     /// Called just before a message or a modal dialog at start-up and while files are opened.
     virtual void PrepareForMessage() {}
+    /// How far the opening of a project has come, in percent; 100 ends it. The window keeps painting meanwhile.
+    virtual void ShowLoadProgress(int /*percent*/) {}
 
     // Editing modes and their panels
 

@@ -1,5 +1,7 @@
 #include "foundation/system/Instance.h"
 
+#include "foundation/ini/IniFileReader.h"
+#include "foundation/ini/IniWriter.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
@@ -61,6 +63,30 @@ bool ReserveAutoSaveFile(const CVxString& path)
     return true;
 }
 
+constexpr char kLockSuffix[] = ".lock";
+constexpr char kOpeningSuffix[] = ".opening";
+constexpr char kOpeningSection[] = "Opening";
+
+/// Beside the instance's lock, which tells whether its writer still runs.
+CVxString GetOpeningNotePath(const CVxString& lockPath)
+{
+    return lockPath.Left(lockPath.GetLength() - CVxString(kLockSuffix).GetLength()) + kOpeningSuffix;
+}
+
+CVxString ReadOpeningNote(const CVxString& notePath)
+{
+    CVxString path;
+    CVxIniFileReader reader(notePath);
+    reader.SkipToFirstSection();
+    if (reader.SectionName == kOpeningSection) {
+        reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {
+            if (key == "File")
+                path = value;
+        });
+    }
+    return path;
+}
+
 } // namespace
 
 bool IsAnotherInstanceRunning()
@@ -78,15 +104,22 @@ void SetNewInstanceFlag(bool isNewInstance)
     wasStartedAsNewInstance = isNewInstance;
 }
 
-CVxString FindAutoSaveFile()
+CVxString FindAutoSaveFile(const CVxCopyCheck& isWhole)
 {
     const CVxString folder = GetLocalAppDataPath();
     if (!IsAnotherInstanceRunning()) {
-        // A copy written whole, whose writer was ended before it could take the place of the old one.
-        for (const CVxString& name :
-             FindFolderEntries(folder + "VNSave*.vnp" + kAutoSaveNewSuffix, EVxFolderEntries::Files))
-            GetAppHelper().MoveFile(folder + name,
-                                    folder + name.Left(name.GetLength() - CVxString(kAutoSaveNewSuffix).GetLength()));
+        // A copy whose writer was ended before it could take the place of the old one. Whatever damaged it, it must
+        // not replace a good one.
+        const CVxStringArray unmoved =
+            isWhole ? FindFolderEntries(folder + "VNSave*.vnp" + kAutoSaveNewSuffix, EVxFolderEntries::Files)
+                    : CVxStringArray();
+        for (const CVxString& name : unmoved) {
+            const CVxString path = folder + name;
+            if (isWhole(path))
+                GetAppHelper().MoveFile(path, path.Left(path.GetLength() - CVxString(kAutoSaveNewSuffix).GetLength()));
+            else
+                GetAppHelper().DeleteFile(path);
+        }
         for (const CVxString& name : FindFolderEntries(folder + "VNSave*.vnp", EVxFolderEntries::Files)) {
             if (ReserveAutoSaveFile(folder + name))
                 return autoSavePath;
@@ -104,4 +137,37 @@ CVxString GetAutoSaveFileName()
     if (autoSavePath.IsEmpty())
         std::ignore = FindAutoSaveFile(); // Only for the name that it reserves; what to recover is asked at start.
     return autoSavePath;
+}
+
+bool NoteOpening(const CVxString& path)
+{
+    RegisterInstance(GetLockFolder());
+    CVxIniWriter writer(GetOpeningNotePath(instanceLock.GetPath()));
+    writer.BeginSection(kOpeningSection);
+    writer.WriteString("File", path);
+    return writer.Close();
+}
+
+void ClearOpeningNote()
+{
+    if (!instanceLock.GetPath().IsEmpty())
+        GetAppHelper().DeleteFile(GetOpeningNotePath(instanceLock.GetPath()));
+}
+
+CVxString TakeInterruptedOpening()
+{
+    const CVxString folder = GetLockFolder();
+    RegisterInstance(folder);
+    for (const CVxString& name : FindFolderEntries(folder + "instance*" + kOpeningSuffix, EVxFolderEntries::Files)) {
+        const CVxString note = folder + name;
+        const CVxString lock = note.Left(note.GetLength() - CVxString(kOpeningSuffix).GetLength()) + kLockSuffix;
+        // This instance has noted nothing yet, so a note under its number is one of an earlier run.
+        if (lock != instanceLock.GetPath() && !NamedLock().TryLock(lock, LOCK_SH))
+            continue;
+        const CVxString path = ReadOpeningNote(note);
+        GetAppHelper().DeleteFile(note);
+        if (!path.IsEmpty())
+            return path;
+    }
+    return {};
 }

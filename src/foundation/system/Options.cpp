@@ -5,6 +5,8 @@
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/Folders.h"
 
+#include <QFileInfo>
+
 #include <variant>
 
 namespace {
@@ -294,6 +296,9 @@ bool CVxOptions::Save() const
 
 bool CVxOptions::SaveRecentFiles() const
 {
+    // Then the next start has nothing else to begin with.
+    if (!QFileInfo::exists(GetOptionsFilePath().ToQString()))
+        return Save();
     CVxOptions stored;
     stored.Load();
     stored.Recent = Recent;

@@ -1,5 +1,6 @@
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/ini/IniFileReader.h"
+#include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
 #include "model/ModelContext.h"
@@ -87,8 +88,14 @@ void SplitPrototypeFromPath(CVxPart& part)
 
 void ResolvePaths(CVxPart& part, const CVxIniFileReader& reader)
 {
-    if (!part.OverlayTexture.IsEmpty())
-        part.OverlayTexture = MakeAbsolutePath(part.OverlayTexture, reader.GetFolder());
+    // An overlay is used where it lies and travels in a save only from a work folder, so only there does the file
+    // need to be one that the document may reach.
+    if (!part.OverlayTexture.IsEmpty()) {
+        const CVxString overlay = MakeAbsolutePath(part.OverlayTexture, reader.GetFolder());
+        part.OverlayTexture = IsPathInFolder(overlay, GetProjUnpackPath())
+                                  ? ResolveStoredPath(part.OverlayTexture, reader.GetFolder())
+                                  : overlay;
+    }
     for (CVxString* path : {&part.Lib3DImgPng, &part.WrlProto, &part.SoundClip}) {
         if (!path->IsEmpty())
             *path = reader.ResolvePath(*path);

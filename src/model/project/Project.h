@@ -128,9 +128,11 @@ public:
     [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
     /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
     /// With keepFolder a plain file's own folder is the work folder. Any thread may load into a project of its own.
-    [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {});
+    /// `progress` is told how far it has come, in percent.
+    [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {},
+                                    const std::function<void(int percent)>& progress = {});
     /// Why the last LoadFromFile failed.
-    EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
@@ -205,7 +207,7 @@ private:
     bool ReadPlainKey(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader);
     bool ReadSections(CVxIniFileReader& reader);
     void FinishRoomSection(const CVxIniFileReader& reader);
-    bool LoadCompressed(CVxIniFileReader& reader);
+    bool LoadCompressed(CVxIniFileReader& reader, const std::function<void(int percent)>& progress);
 
     FloorDefaults m_floorDefaults;
     bool m_compressed = false;        ///< The [Room] section just read is the header of a container.

@@ -7,12 +7,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <new>
 
 namespace {
 
 constexpr char kMainEntryName[] = "project.vnp";
 constexpr char kNewProjectFolderName[] = "NewProj";
+constexpr int kUnpackShare = 60; ///< Of the progress of opening a container.
+
+int PercentOf(qint64 done, qint64 total, int scale)
+{
+    return total > 0 ? int(std::clamp<qint64>(done, 0, total) * scale / total) : 0;
+}
 
 /// Gathers every file that a save embeds in the project's work folder.
 class ProjectContainer : public IVxContainerOwner {
@@ -23,7 +30,7 @@ public:
 
     CVxString PrepareEmbeddedFile(const CVxString& path) override
     {
-        if (m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
+        if (IsUrl(path) || m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
             return {};
         const CVxString copy = m_project.CopyIntoWorkFolder(path);
         m_project.PictureResizeCache.MarkUsed(copy);
@@ -69,7 +76,8 @@ bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
     return true;
 }
 
-bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFlags flags)
+bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFlags flags,
+                              const std::function<void(int percent)>& progress)
 {
     CVxIniFileReader reader(QFileInfo(path.ToQString()).absoluteFilePath(), kCodePageUnknown);
     reader.LoadFlags = flags;
@@ -83,9 +91,15 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
         WorkFolder.Create(reader.GetPath().GetFileName());
 
     m_leaveFilesInPlace = flags.testFlag(EVxLoadFlag::LeaveFilesInPlace);
+    if (progress) {
+        // Unpacking a container takes the larger share.
+        reader.OnProgress = [&](qint64 done, qint64 total) {
+            progress(PercentOf(done, total, m_compressed ? kUnpackShare : 100));
+        };
+    }
     bool loaded = false;
     try {
-        loaded = ReadSections(reader) && (!m_compressed || LoadCompressed(reader));
+        loaded = ReadSections(reader) && (!m_compressed || LoadCompressed(reader, progress));
         m_loadFailure = loaded ? EVxReadFailure::None : reader.Failure;
     } catch (const std::bad_alloc&) {
         m_loadFailure = EVxReadFailure::NoMemory;
@@ -100,7 +114,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     return false;
 }
 
-bool CVxProject::LoadCompressed(CVxIniFileReader& reader)
+bool CVxProject::LoadCompressed(CVxIniFileReader& reader, const std::function<void(int percent)>& progress)
 {
     // Unpacking must never overwrite anything in a folder that is not ours.
     if (!WorkFolder.IsOwn() && !WorkFolder.Create(reader.GetPath().GetFileName()))
@@ -108,12 +122,19 @@ bool CVxProject::LoadCompressed(CVxIniFileReader& reader)
     const CVxWorkFolder folder = WorkFolder;
     Reset();
     WorkFolder = folder;
+    if (progress)
+        reader.OnProgress = [&](qint64 done, qint64 total) { progress(PercentOf(done, total, kUnpackShare)); };
 
     const CVxString textPath = ExtractContainer(reader, folder.GetPath());
     if (textPath.IsEmpty())
         return false;
     CVxIniFileReader text(textPath, kCodePageUnknown);
     text.LoadFlags = reader.LoadFlags | EVxLoadFlag::NoVersionWarning;
+    if (progress) {
+        text.OnProgress = [&](qint64 done, qint64 total) {
+            progress(kUnpackShare + PercentOf(done, total, 100 - kUnpackShare));
+        };
+    }
     return ReadSections(text) && !m_compressed;
 }
 
@@ -136,12 +157,8 @@ CVxString CVxProject::CopyIntoWorkFolder(const CVxString& path)
 
 bool CVxProject::OnResolvePath(CVxString& path, const CVxString& stored, const CVxString& folder)
 {
-    path = MakeAbsolutePath(stored, folder);
-    if (path.IsEmpty() || IsUrl(path))
-        return true;
-    if (path.Contains("/../"))
-        path = QDir::cleanPath(path.ToQString());
-    if (m_leaveFilesInPlace)
+    path = ResolveStoredPath(stored, folder);
+    if (path.IsEmpty() || IsUrl(path) || m_leaveFilesInPlace)
         return true;
     if (!MayBeGathered(path, folder))
         WorkFolder.Bar(path);

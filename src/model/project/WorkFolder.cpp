@@ -78,7 +78,7 @@ void CVxWorkFolder::Delete()
 
 CVxString CVxWorkFolder::CopyIn(const CVxString& path)
 {
-    if (IsEmpty() || Contains(path) || IsBarred(path))
+    if (IsEmpty() || IsUrl(path) || Contains(path) || IsBarred(path))
         return path;
     const Stamp stamp = Stamp::Of(path);
     if (!stamp.IsOfFile())

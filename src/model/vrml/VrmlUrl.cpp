@@ -94,6 +94,9 @@ CVxStringA MakeVrmlUrl(const CVxString& path, CVxVrmlContext* context)
         return PercentEncode(WStrToUtf8("http://" + path));
     if (path.StartsWith("http://") || path.StartsWith("https://"))
         return PercentEncode(WStrToUtf8(path));
+    // Among them the paths that a document was not allowed to reach.
+    if (IsUrl(path))
+        return {};
 
     CVxProject& project = GetModelContext().GetProject();
     CVxString file = IsAbsolutePath(path) ? path : project.WorkFolder.GetPath() + path;

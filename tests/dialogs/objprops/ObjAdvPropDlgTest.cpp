@@ -53,6 +53,30 @@ TEST_F(ObjAdvPropDlgTest, TheTiltIsGivenAsAnAngleOrAsRunAndRise)
     EXPECT_TRUE(dialog.BillboardMixed);
 }
 
+TEST_F(ObjAdvPropDlgTest, OkStoresTheTiltWithinOneTurn)
+{
+    const struct {
+        double Loaded;
+        const char* Typed; ///< Null to press OK alone.
+        int LibraryObject;
+        double Stored;
+    } cases[] = {
+        {-30, nullptr, 0, 330}, {-30, "-30", 0, 330},   {0, "720", 0, 0},
+        {45, nullptr, 0, 45},   {-30, nullptr, 1, -30}, // Library objects do not tilt.
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Loaded);
+        CVxPart shape = part;
+        shape.LibObjID = row.LibraryObject;
+        shape.Rotation3D = row.Loaded;
+        CVxObjAdvPropDlg dialog(false, &shape, false, false, false);
+        if (row.Typed)
+            TypeInto(dialog, "EdRotation3D", row.Typed);
+        dialog.accept();
+        EXPECT_DOUBLE_EQ(shape.Rotation3D, row.Stored);
+    }
+}
+
 TEST_F(ObjAdvPropDlgTest, APlainSceneIsWrappedAndCopiedToWhereItsObjectLives)
 {
     const CVxString scene = folder.Write("chair.old.wrl", "#VRML V2.0 utf8\r\nViewpoint {}");

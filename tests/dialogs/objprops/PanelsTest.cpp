@@ -30,7 +30,6 @@ using CommentsPanelTest = PanelsTest;
 
 TEST_F(CommentsPanelTest, TheSavedPlaceIsReadAndWrittenBack)
 {
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* State;
         Place Expected;
@@ -41,8 +40,6 @@ TEST_F(CommentsPanelTest, TheSavedPlaceIsReadAndWrittenBack)
         {"10~20~250~300~3~", Place::Right, {250, 300}, "10~20~250~300~2~"},
         {"1~2~250~", Place::Left, {250, 149}, "0~0~250~149~1~"},
         {"5~5~0~300~1~", Place::Left, {250, 149}, "0~0~250~149~1~"},
-        {"-50~-20~250~300~0~", Place::Floating, {250, 300}, nullptr},
-        {"99999~99999~250~300~0~", Place::Floating, {250, 300}, nullptr},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.State);
@@ -53,12 +50,41 @@ TEST_F(CommentsPanelTest, TheSavedPlaceIsReadAndWrittenBack)
         EXPECT_EQ(form->size(), row.Size);
         EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
         EXPECT_EQ(dock->windowTitle(), "Comments");
-        if (row.Expected == Place::Floating) {
-            EXPECT_TRUE(screen.contains(dock->geometry().topLeft())) << dock->pos().x() << "," << dock->pos().y();
-            continue;
-        }
         form->SaveDockState();
         EXPECT_EQ(options.CommentsFormOptions, row.Saved);
+    }
+}
+
+TEST_F(CommentsPanelTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QPoint end = screen.bottomRight() + QPoint(1, 1);
+    const struct {
+        QPoint Saved;
+        QSize Size;
+        QPoint Shown;
+    } cases[] = {
+        {{100, 50}, {250, 300}, {100, 50}},
+        {{-50, -20}, {250, 300}, {0, 0}},
+        {end - QPoint(120, 100), {250, 300}, end - QPoint(250, 300)},
+        {{end.x() - 20, 50}, {300, 200}, {end.x() - 300, 50}},
+        {{99999, 99999}, {250, 300}, end - QPoint(250, 300)},
+    };
+    for (const auto& row : cases) {
+        const CVxStringA state =
+            FormatStateText({row.Saved.x(), row.Saved.y(), row.Size.width(), row.Size.height(), 0});
+        SCOPED_TRACE(state.c_str());
+        options.CommentsFormOptions = state;
+        CVxCommentsForm* form = CreateCommentsDock();
+        const std::unique_ptr<QDockWidget> dock(GetDockOf(form));
+        dock->show();
+        QApplication::processEvents();
+        EXPECT_EQ(GetDockPlace(form), Place::Floating);
+        EXPECT_EQ(dock->pos(), row.Shown);
+        EXPECT_EQ(form->size(), row.Size);
+        form->SaveDockState();
+        EXPECT_EQ(options.CommentsFormOptions,
+                  FormatStateText({row.Shown.x(), row.Shown.y(), row.Size.width(), row.Size.height(), 0}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/output/ImportObjectsDlg.h"
 #include "dialogs/output/ListingImport.h"
+#include "foundation/system/StoredPath.h"
 
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
@@ -74,6 +75,20 @@ TEST(ListingFields, ReadsThreeNumbersPieceByPiece)
     EXPECT_EQ(part.Width, 0);
     ApplyListingField(part, EVxImportAttribute::Texture, "tex\\oak.png", 1, "/data/");
     EXPECT_EQ(part.AppearFill.Main.TexturePath, "/data/tex/oak.png");
+}
+
+TEST(ListingFields, NameFilesOnlyBesideTheListing)
+{
+    for (const auto attribute :
+         {EVxImportAttribute::Texture, EVxImportAttribute::ThumbnailFile, EVxImportAttribute::VrmlPrototype}) {
+        for (const char* outside : {"../photo.jpg", "/home/someone/photo.jpg"}) {
+            CVxPart part;
+            ApplyListingField(part, attribute, outside, 1, "/data/");
+            const CVxString path = part.WrlProto + part.Lib3DImgPng + part.AppearFill.Main.TexturePath;
+            EXPECT_TRUE(IsUnresolvedPath(path)) << outside << ": " << path;
+            EXPECT_EQ(MakeRelativePath(path, "/data/"), outside);
+        }
+    }
 }
 
 class ImportObjectsTest : public CVxDocumentTest {

@@ -166,8 +166,10 @@ TEST_F(PartListingTest, QuotesOnlyFieldsThatWouldSplit)
 
 class PartListFormTest : public PartListingTest {
 protected:
-    PartListFormTest()
+    /// `state` is the panel's saved state.
+    explicit PartListFormTest(const char* state = "")
     {
+        options.PartListingOptions = state;
         doc.Ready = true;
         form = CreatePartListDock();
         dock.reset(qobject_cast<QDockWidget*>(form->parentWidget()));
@@ -287,6 +289,70 @@ TEST_F(PartListFormTest, CopiesTheRowsAsTheExportDialogSays)
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Caption\nChair\nChair\nTable\n");
     EXPECT_EQ(options.ListExportOptions, "000000~x~, ~1~;~");
+}
+
+/// Grouped, with the columns Caption, ID, Size and Price.
+class PartListExportTest : public PartListFormTest {
+protected:
+    PartListExportTest() : PartListFormTest("32807~0~0~300~400~90~120~120~40~55~50~") {}
+};
+
+TEST_F(PartListExportTest, EverySeparatorReachesTheTextAndTheSettings)
+{
+    const struct {
+        const char* Name;
+        const char* Stored;
+        std::vector<const char*> Clicks;
+        const char* Typed; ///< Into the column separator's field.
+        const char* Settings;
+        const char* FirstLine;
+    } cases[] = {
+        {"fresh options, OK alone", "", {}, nullptr, "000000~x~, ~0~\t~", "Chair\t2\t\t19.99\t39.98"},
+        {"each checked choice clicked again",
+         "",
+         {"ChkColHeadings", "ChkSizeAll", "RbColSepTab", "RbSizeSepX", "RbPosSepComma"},
+         nullptr,
+         "111000~x~, ~1~\t~",
+         "Caption\tCount\tID\tSize (WxLxH) [cm]\tPrice\tTotal price"},
+        {"Tab after Other",
+         "000000~x~, ~1~;~",
+         {"ChkSizeAll", "RbColSepTab"},
+         nullptr,
+         "111000~x~, ~1~\t~",
+         "Caption\tCount\tID\tSize (WxLxH) [cm]\tPrice\tTotal price"},
+        {"Other",
+         "",
+         {"ChkColHeadings", "RbColSepCustom"},
+         ";",
+         "000000~x~, ~1~;~",
+         "Caption;Count;ID;Price;Total price"},
+        {"sizes by Tab are columns",
+         "",
+         {"ChkColHeadings", "ChkSizeW", "ChkSizeH", "RbSizeSepTab"},
+         nullptr,
+         "101000~\t~, ~1~\t~",
+         "Caption\tCount\tID\tWidth\tHeight\tPrice\tTotal price"},
+        {"positions by Tab after Other",
+         "000111~x~;~1~\t~",
+         {"RbPosSepTab"},
+         nullptr,
+         "000111~x~\t~1~\t~",
+         "Caption\tCount\tID\tPosition.X\tPosition.Y\tPosition.Z\tPrice\tTotal price"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        options.ListExportOptions = row.Stored;
+        const CVxDialogAnswers answers({[&](QDialog& dialog) {
+            for (const char* button : row.Clicks)
+                ClickButton(dialog, button);
+            if (row.Typed)
+                TypeInto(dialog, "EdColSepCustom", row.Typed);
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        }});
+        form->ExportToClipboard();
+        EXPECT_EQ(std::string(options.ListExportOptions.c_str()), row.Settings);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().section('\n', 0, 0).toStdString(), row.FirstLine);
+    }
 }
 
 TEST_F(PartListFormTest, ExportDialogKeepsItsChoicesAndRefusesTheFieldEnd)

@@ -64,6 +64,9 @@ CVxProject MakeFlatIn(EVxUnit unit, double wallThickness)
 
 class ProjPropertiesTest : public CVxDocumentTest {
 protected:
+    /// A new project's sky box lies beside the program, in a folder that these tests do not have.
+    ProjPropertiesTest() { doc.AppFolder = folder.Path(); }
+
     CVxFakeShell shell;
     const CVxTestFolder folder;
 
@@ -104,7 +107,15 @@ TEST_F(ProjPropertiesTest, OkWithoutTouchingAnythingChangesNothingInAnyUnit)
         else
             UseProject(MakeFlatIn(row.Unit, ConvertUnits(12.5, EVxUnit::Centimetre, row.Unit)));
         doc.Project.GridSize = 1.0 / 3; // Rounded when shown.
-        doc.Project.GetCurrentFloor().FloorThickness = 0.123;
+        CVxFloor& floor = doc.Project.GetCurrentFloor();
+        floor.FloorThickness = 0.123;
+        // What OK takes from the fields and the rooms is stored already: the walls' thickness, rounded when shown,
+        // and their height are the floor's for new walls, and the rooms are traced.
+        floor.WallThickness = floor.Walls.GetCommonThickness();
+        floor.WallZHeight = floor.Walls.GetCommonHeight();
+        CVxRoomModel rooms;
+        rooms.Rebuild(floor, row.Unit);
+        floor.FloorPlanDef = CVxFloorPlanDef(rooms);
         const QByteArray projectBefore = GetProjectText(doc.Project);
         const QByteArray optionsBefore = GetOptionsText();
 
@@ -247,6 +258,40 @@ TEST_F(ProjPropertiesTest, WallFieldsTouchTheWallsOnlyWhenTyped)
             EXPECT_DOUBLE_EQ(doc.GetFloor().Walls.Walls.front().Thickness, row.Thickness ? row.WallThickness : 10);
         }
     }
+}
+
+TEST_F(ProjPropertiesTest, OkTakesTheShownWallsAndTheLookOfAllRoomsIntoTheFloor)
+{
+    CVxProject project = MakeTwoRoomFlat();
+    CVxFloor& floor = project.GetCurrentFloor();
+    floor.Walls.SetAllThickness(20.00004); // Shown as 20.
+    floor.Walls.SetAllHeights(250);
+    floor.WallThickness = 10;
+    floor.WallZHeight = 265;
+    floor.FloorAppear.Main.Color = kGreen;
+    const size_t traced = [&floor] {
+        CVxRoomModel rooms = TraceFloor(floor);
+        for (CVxRoom& room : rooms.Rooms)
+            room.FloorAppear.Main.Color = 0x0000FF;
+        floor.FloorPlanDef = CVxFloorPlanDef(rooms);
+        return floor.FloorPlanDef.Rooms.size();
+    }();
+    CVxRoomDef gone; // Of a room whose walls are no more.
+    gone.EdgeStart = {900, 900};
+    gone.EdgeEnd = {950, 900};
+    floor.FloorPlanDef.Rooms.push_back(gone);
+    UseProject(project);
+
+    CVxProjPropertiesDlg dialog;
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdThick").text(), "20");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdWallZHeight").text(), "250");
+    PressOk(dialog);
+    const CVxFloor& applied = doc.GetFloor();
+    EXPECT_DOUBLE_EQ(applied.WallThickness, 20.00004);
+    EXPECT_DOUBLE_EQ(applied.WallZHeight, 250);
+    EXPECT_EQ(applied.FloorAppear.Main.Color, 0x0000FFu);
+    EXPECT_EQ(applied.FloorPlanDef.Rooms.size(), traced);
+    EXPECT_DOUBLE_EQ(applied.Walls.Walls.front().Thickness, 20.00004);
 }
 
 TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -152,6 +153,17 @@ TEST_F(SideDialog, DisablesTheSideInUseAndSwitchesToAnother)
     EXPECT_TRUE(doc.IsModeActive(EVxEditingMode::Side));
     EXPECT_EQ(doc.GetViewSide(), EVxViewSide::Right);
     EXPECT_EQ(shell.CountCalls("SaveViewState"), 0);
+}
+
+TEST_F(SideDialog, IsWideEnoughForItsTitleBesideTheTitleBarButtons)
+{
+    CVxSideSelectDlg dialog;
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance("Edit Selection from Side");
+    const int buttons = 3 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    EXPECT_GE(dialog.width(), title + buttons);
 }
 
 TEST_F(SideDialog, KeepsLeftAndRightInARightToLeftLanguage)

@@ -103,8 +103,13 @@ def fan_head(x, y, z, r):
             + join(wire.rolled(a, x, y) for a in range(0, 360, 36)))
 
 
-@model(135, 136)
-def fan(w, d, h):
-    yield lathe(w / 2, d / 2, [(d / 2, 0), (d / 2, 1.5), (3, 5)])
+@model(135, crossed_feet=True)
+@model(136, crossed_feet=False)
+def fan(w, d, h, crossed_feet):
+    if crossed_feet:
+        foot = stack(rect(-0.1 * w, 1.1 * w, d / 2 - 2, d / 2 + 2), [(0, 0), (0, 2), (0.6, 3)], smooth=False)
+        yield foot.turned(45, w / 2, d / 2) + foot.turned(-45, w / 2, d / 2) + cylinder(w / 2, d / 2, 3.5, 0, 5)
+    else:
+        yield lathe(w / 2, d / 2, [(d / 2, 0), (d / 2, 1.5), (3, 5)])
     yield cylinder(w / 2, d / 2 - 2, 1.8, 3, h - w / 2, corners=8)
     yield fan_head(w / 2, h - w / 2, d / 2 + 3, w / 2)

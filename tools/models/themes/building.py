@@ -1,5 +1,6 @@
 """Stairs, railings, and what is built into a room."""
 from kit import *
+from math import degrees
 
 
 @model(65, count=10)
@@ -63,9 +64,20 @@ def closed_door(w, d, h):
     yield frame(0, w, 0, h, 0, d, 12) + box(12, w - 12, 12, h - 12, d / 4, 3 * d / 4)
 
 
-@model(278, 279, 290, 291)
+@model(290, 291)
 def closed_window(w, d, h):
     yield frame(0, w, 0, h, 0, d, 6) + box(6, w - 6, 6, h - 6, d / 2 - 1, d / 2 + 1, GLASS)
+
+
+@model(278, overhangs=True)
+@model(279, overhangs=True, mirrored=True)
+def open_window(w, d, h):
+    """Its sash hinged at the left and swung to the front, as far as the plan draws it."""
+    yield frame(0, w, 0, h, 0, d, 6)
+    hinge = (6, 2 * d / 3)
+    sash = frame(6, w - 6, 6, h - 6, hinge[1] - 2, hinge[1], 4) + box(10, w - 10, 10, h - 10, hinge[1] - 1.4,
+                                                                      hinge[1] - 0.6, GLASS)
+    yield sash.turned(degrees(atan2(2 * d - hinge[1], 0.98 * w - hinge[0])), *hinge)
 
 
 @model(287)

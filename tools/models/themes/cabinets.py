@@ -62,11 +62,20 @@ def cabinet(w, d, h, count):
     yield doors(0, w, 6, h - 2, d, count, h / 2, length=h / 8)
 
 
-@model(144, 1101)
+@model(144)
 def sliding_wardrobe(w, d, h):
     yield frame(0, w, 0, h, 0, d, 3) + box(3, w - 3, 3, h - 3, 0, d - 7)
     for x0, x1, z, material in ((3, w / 2 + 2, d - 3, BODY), (w / 2 - 2, w - 3, d - 6, Material("#cfe0e8", 0.6))):
         yield frame(x0, x1, 3, h - 3, z, z + 2.5, 2.5, STEEL) + box(x0 + 2, x1 - 2, 5, h - 5, z, z + 1.5, material)
+
+
+@model(1101)
+def configurable_wardrobe(w, d, h):
+    """As the program builds it when the user has chosen nothing: two sections, each behind one plain panel."""
+    board = 1.8
+    yield frame(0, w, 0, h, 0, d, board) + box(board, w - board, board, h - board, 0, d - 6)
+    for x0, x1 in spans(board, w - board, 2):
+        yield box(x0 + GAP, x1 - GAP, board, h - board, d - 4, d - 2.5, Material("#dedeee"))
 
 
 @model(67, count=3, feet=12)

@@ -21,11 +21,22 @@ def parasol(w, d, h):
 
 @model(169)
 def bench(w, d, h):
-    for z0, z1 in spans(0.3 * d, 0.88 * d, 3):
-        yield box(0, w, h - 5, h, z0, z1 - 1)
-    foot = flank([(0.2 * d, 0), (d, 0), (0.8 * d, 8), (0.8 * d, h - 5), (0.35 * d, h - 5), (0.35 * d, 8)], w / 8, w / 5)
-    yield foot.left_and_right(w) + box(w / 5, 4 * w / 5, h - 16, h - 5, 0.52 * d, 0.62 * d)
-    yield flank([(0, 0), (0.15 * d, 0), (0.6 * d, h - 8), (0.45 * d, h - 8)], 0.46 * w, 0.54 * w)
+    """Slats on two end frames, with a back that a post in the middle carries, as the plan draws it."""
+    seat = 0.55 * h
+
+    def back_front(y):
+        return 0.34 * d + (y - seat + 4) * (0.12 * d - 0.34 * d) / (h - seat + 4)
+
+    for z0, z1 in spans(0.34 * d, 0.96 * d, 3):
+        yield box(0, w, seat - 4, seat, z0, z1 - 1)
+    end = flank([(0.25 * d, 0), (0.34 * d, 0), (0.34 * d, seat - 10), (0.86 * d, seat - 10), (0.86 * d, 0),
+                 (0.95 * d, 0), (0.95 * d, seat - 4), (0.34 * d, seat - 4), (0.12 * d, h), (0.04 * d, h),
+                 (0.25 * d, seat - 4)], w / 8, w / 4)
+    yield end.left_and_right(w)
+    for y0, y1 in ((seat + 6, seat + 15), (h - 12, h - 3)):
+        yield flank([(back_front(y0), y0), (back_front(y0) + 2.5, y0), (back_front(y1) + 2.5, y1),
+                     (back_front(y1), y1)], 0, w)
+    yield flank([(0.42 * d, 0), (0.5 * d, 0), (0.12 * d, h - 4), (0.04 * d, h - 4)], 4 * w / 9, 5 * w / 9)
 
 
 @model(166)

@@ -28,10 +28,9 @@ def oval_table(w, d, h):
     yield legs_and_apron(w, d, h - 3, 28, 16, 6.5)
 
 
-@model(36, is_round=False)
-@model(76, is_round=True)
-def pedestal_table(w, d, h, is_round):
-    yield slab(oval(0, w, 0, d, 24) if is_round else rounded(0, w, 0, d, 4), h - 3, h, smooth=True)
+@model(36, 76)
+def pedestal_table(w, d, h):
+    yield slab(rounded(0, w, 0, d, 4), h - 3, h, smooth=True)
     yield lathe(w / 2, d / 2, [(22, 0), (22, 1.5), (3, 4), (3, h - 5), (10, h - 3)], DARK)
 
 
