@@ -15,7 +15,7 @@ constexpr int kMinimumWidth = 174;
 /// Of the free part of the screen that a window without a stored place may take, leaving room for its frame.
 constexpr double kFirstShare = 0.9;
 
-const QScreen& ScreenOfActiveWindow()
+[[nodiscard]] const QScreen& ScreenOfActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : nullptr;
