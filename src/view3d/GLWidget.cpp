@@ -24,7 +24,7 @@ constexpr int kSecond = 1000;
 
 GLWidget* g_current = nullptr;
 
-Qt::CursorShape ToCursorShape(int cursor)
+[[nodiscard]] Qt::CursorShape ToCursorShape(int cursor)
 {
     switch (cursor) {
     case kEngineCursorWait:
@@ -40,7 +40,7 @@ Qt::CursorShape ToCursorShape(int cursor)
     }
 }
 
-int ToEngineButton(Qt::MouseButton button)
+[[nodiscard]] int ToEngineButton(Qt::MouseButton button)
 {
     static_assert(int(Qt::LeftButton) == kEngineButtonLeft && int(Qt::RightButton) == kEngineButtonRight &&
                   int(Qt::MiddleButton) == kEngineButtonMiddle);

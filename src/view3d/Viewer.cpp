@@ -21,12 +21,12 @@ namespace {
 
 constexpr int kSceneStretch = 10;
 
-QPixmap LoadReloadSign()
+[[nodiscard]] QPixmap LoadReloadSign()
 {
     return LoadIconPixmap(":/vn_3dview/img/over_reload.png");
 }
 
-bool HasSunShadows()
+[[nodiscard]] bool HasSunShadows()
 {
     return CVxAppDoc::GetInstance().Project.GlobalShadow.Enabled;
 }

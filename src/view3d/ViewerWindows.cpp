@@ -28,7 +28,7 @@ constexpr uint8_t kDestroyNotify = 17;
 /// Of the free part of the screen that a window without a stored place may take, leaving room for its frame.
 constexpr double kFirstShare = 0.9;
 
-const QScreen& ScreenOfActiveWindow()
+[[nodiscard]] const QScreen& ScreenOfActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : nullptr;

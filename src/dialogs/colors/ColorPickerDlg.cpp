@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kLineThicknesses[] = {1, 2, 4, 7};
 
-int SegmentOfThickness(double thickness)
+[[nodiscard]] int SegmentOfThickness(double thickness)
 {
     int segment = 0;
     while (segment + 1 < int(std::size(kLineThicknesses)) &&

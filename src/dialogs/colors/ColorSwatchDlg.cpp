@@ -62,13 +62,14 @@ struct Cell {
     int Column;
 };
 
-bool Matches(const CVxSwatchEntry& entry, const QString& filter)
+[[nodiscard]] bool Matches(const CVxSwatchEntry& entry, const QString& filter)
 {
     return entry.name.ToQString().contains(filter, Qt::CaseInsensitive) ||
            entry.caption.ToQString().contains(filter, Qt::CaseInsensitive);
 }
 
-std::vector<Cell> LayOutCells(const CVxColorSwatch& book, const CVxString& group, const QString& filter, int columns)
+[[nodiscard]] std::vector<Cell> LayOutCells(const CVxColorSwatch& book, const CVxString& group, const QString& filter,
+                                            int columns)
 {
     std::vector<Cell> cells;
     int row = 0;

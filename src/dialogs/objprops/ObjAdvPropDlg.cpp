@@ -21,7 +21,7 @@ namespace {
 constexpr int kResetIconSize = 12;
 constexpr int kNoCell = -1;
 
-CVxString FindBaseFolder(bool libraryMode)
+[[nodiscard]] CVxString FindBaseFolder(bool libraryMode)
 {
     return libraryMode ? CVxUserLibrary::GetUserLibPath().GetFolder()
                        : CVxAppDoc::GetInstance().Project.WorkFolder.GetPath();

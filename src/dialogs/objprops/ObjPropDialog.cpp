@@ -43,7 +43,7 @@ bool ShowsChosenPicture(const CVxPart& part)
     return part.Type == EVxPartType::Logo || std::count(std::begin(kIds), std::end(kIds), part.LibObjID) > 0;
 }
 
-QString FormatCounter(const QString& name, int index, int count)
+[[nodiscard]] QString FormatCounter(const QString& name, int index, int count)
 {
     return name + (index == kMixedNumber ? ": ?/?" : QString(": %1/%2").arg(index + 1).arg(count));
 }

@@ -154,22 +154,22 @@ constexpr char kExtLibKey[] = "ExtLibOpt";
 constexpr char kRecentKey[] = "Recent";
 constexpr char kExtLibCountKey[] = "ExtLibOptCount";
 
-CVxString GetOptionsFilePath()
+[[nodiscard]] CVxString GetOptionsFilePath()
 {
     return GetRoamingAppDataPath() + "config.ini";
 }
 
-CVxStringA NumberedKey(const char* prefix, size_t number)
+[[nodiscard]] CVxStringA NumberedKey(const char* prefix, size_t number)
 {
     return prefix + CVxStringA(static_cast<int>(number));
 }
 
-CVxString ToBackslashes(const CVxString& path)
+[[nodiscard]] CVxString ToBackslashes(const CVxString& path)
 {
     return path.ReplaceAll("/", "\\");
 }
 
-const Option* FindOption(const CVxStringA& key)
+[[nodiscard]] const Option* FindOption(const CVxStringA& key)
 {
     for (const auto* table : {&kLeadingOptions, &kTrailingOptions}) {
         for (const Option& option : *table) {
