@@ -7,7 +7,7 @@
 /// What the program was started with.
 struct CVxCommandLine {
     /// `arguments` begin with the program itself. Options are case-sensitive; the first other argument is the file.
-    static CVxCommandLine Parse(const QStringList& arguments, const QString& programFolder);
+    [[nodiscard]] static CVxCommandLine Parse(const QStringList& arguments, const QString& programFolder);
 
     CVxString AppFolder; ///< Where the program's data lies; ends in "/".
     CVxString File;      ///< Absolute, or empty.

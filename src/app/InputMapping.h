@@ -4,8 +4,8 @@
 
 // Qt's input codes as the document and the editing modes know them.
 
-EVxKey ToKey(int qtKey);
+[[nodiscard]] EVxKey ToKey(int qtKey);
 /// Only Shift, Ctrl and Alt are passed on.
-EVxModifiers ToModifiers(Qt::KeyboardModifiers modifiers);
+[[nodiscard]] EVxModifiers ToModifiers(Qt::KeyboardModifiers modifiers);
 /// Any further button counts as the left one.
-EVxMouseButton ToMouseButton(Qt::MouseButton button);
+[[nodiscard]] EVxMouseButton ToMouseButton(Qt::MouseButton button);

@@ -24,16 +24,16 @@ public:
     /// Takes the gestures that suit the touch mode or the desktop.
     void GrabGestures();
     /// A touch pan holds the document's left button.
-    bool IsTouchActive() const { return m_touchActive; }
+    [[nodiscard]] bool IsTouchActive() const { return m_touchActive; }
     /// As of the last mouse event or pan that this widget received.
-    bool IsLeftButtonDown() const { return m_leftButtonDown || m_touchActive; }
+    [[nodiscard]] bool IsLeftButtonDown() const { return m_leftButtonDown || m_touchActive; }
     /// Where the mouse is now, in canvas pixels.
-    QPoint GetCursorCanvasPos() const;
+    [[nodiscard]] QPoint GetCursorCanvasPos() const;
     /// What is visible of the plan, without handles and without the empty space around a centred one.
-    QImage RenderViewToImage() const;
+    [[nodiscard]] QImage RenderViewToImage() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
     QPoint ScrollOffset;       ///< Where the canvas begins in the widget.
     bool PaintEnabled = false; ///< Cleared while a project is being replaced.
@@ -51,7 +51,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QPoint ToCanvas(const QPointF& position) const { return position.toPoint() - ScrollOffset; }
+    [[nodiscard]] QPoint ToCanvas(const QPointF& position) const { return position.toPoint() - ScrollOffset; }
     /// Notes the state of the buttons. False in touch mode, where the gestures speak to the document.
     bool TrackMouse(const QMouseEvent& event);
     void EndMouseGrab();

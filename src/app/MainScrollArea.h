@@ -20,7 +20,7 @@ public:
     void UpdateScrollBars();
     /// Moves the plan by that many pixels, as far as it can be scrolled.
     void MovePlanBy(QPoint step);
-    bool HasScrollBar(Qt::Orientation orientation) const;
+    [[nodiscard]] bool HasScrollBar(Qt::Orientation orientation) const;
 
 signals:
     /// The keys that belong to the library panel.
@@ -36,7 +36,7 @@ protected:
 
 private:
     /// Null until the main window has made it.
-    CVxMainRenderArea* GetRenderArea() const;
+    [[nodiscard]] CVxMainRenderArea* GetRenderArea() const;
     void CoverViewport();
     bool HandleViewKey(int qtKey, EVxModifiers modifiers);
     /// Lets a running drag follow a change of the modifiers.

@@ -7,9 +7,9 @@
 class CVxAppDoc;
 
 /// The size or rotation of the object whose handle is being dragged, or else a summary of the project and the zoom.
-CVxString GetAutomaticStatusText(const CVxAppDoc& doc);
+[[nodiscard]] CVxString GetAutomaticStatusText(const CVxAppDoc& doc);
 /// A point in canvas pixels as the user counts it; empty left of and above the canvas.
-CVxString GetCoordinatesText(const CVxAppDoc& doc, QPoint point);
+[[nodiscard]] CVxString GetCoordinatesText(const CVxAppDoc& doc, QPoint point);
 
 /// Shows a hint or a summary of the project on the left, and the cursor's coordinates on the right. Both are worked
 /// out anew at each repaint.

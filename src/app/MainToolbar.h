@@ -33,7 +33,7 @@ public:
     /// Made on first use.
     CVxAction* GetAction(EVxCommand command, int subIndex = -1);
     CVxAction* GetCheckableAction(EVxCommand command, int subIndex = -1);
-    CVxAction* FindAction(EVxCommand command, int subIndex = -1) const;
+    [[nodiscard]] CVxAction* FindAction(EVxCommand command, int subIndex = -1) const;
     /// Forgets the action without deleting it.
     void RemoveAction(CVxAction* action);
     /// The command's plain action, with the properties of the entry.
@@ -46,14 +46,14 @@ public:
     void SetCommandChecked(EVxCommand command, bool checked);
     void SetCommandEnabled(EVxCommand command, bool enabled);
     void SetCommandVisible(EVxCommand command, bool visible);
-    bool IsCommandVisible(EVxCommand command) const;
+    [[nodiscard]] bool IsCommandVisible(EVxCommand command) const;
     /// The button on this bar, or null. It lasts until the next ShowActionsForMode.
-    QToolButton* GetToolButton(EVxCommand command) const;
+    [[nodiscard]] QToolButton* GetToolButton(EVxCommand command) const;
 
     // The bar itself
 
     /// The commands that the bar has a button for in any mode.
-    std::vector<CVxAction*> GetEntries() const;
+    [[nodiscard]] std::vector<CVxAction*> GetEntries() const;
     void ShowActionsForMode(EVxToolbarMode mode);
     /// Hides the separators that have no visible command to separate.
     void TidySeparators();

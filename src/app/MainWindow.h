@@ -34,7 +34,7 @@ public:
     // Life cycle (MainWindow.cpp, MainWindowStartUp.cpp)
 
     /// Null while there is none.
-    static CVxMainWindow* GetInstance();
+    [[nodiscard]] static CVxMainWindow* GetInstance();
 
     /// Performs the whole start-up and opens the first project.
     explicit CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent = nullptr);
@@ -45,15 +45,15 @@ public:
     [[noreturn]] void EndSession();
 
     QMainWindow* GetMainWindow() override { return this; }
-    CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
-    CVxMainRenderArea* GetRenderArea() const { return m_renderArea; }
-    CVxMainStatusBar* GetStatusBar() const { return m_statusBar; }
-    CVxMainToolbar* GetToolbar() const { return m_toolbar; }
-    QToolBar* GetSelectionBar() const { return m_selectionBar; }
-    QToolBar* GetAlignBar() const { return m_alignBar; }
-    QToolBar* GetFloorBar() const { return m_floorBar; }
-    CVxMainMenus& GetMenus() const { return *m_menus; }
-    CVxAutoSaver& GetAutoSaver() const { return *m_autoSaver; }
+    [[nodiscard]] CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
+    [[nodiscard]] CVxMainRenderArea* GetRenderArea() const { return m_renderArea; }
+    [[nodiscard]] CVxMainStatusBar* GetStatusBar() const { return m_statusBar; }
+    [[nodiscard]] CVxMainToolbar* GetToolbar() const { return m_toolbar; }
+    [[nodiscard]] QToolBar* GetSelectionBar() const { return m_selectionBar; }
+    [[nodiscard]] QToolBar* GetAlignBar() const { return m_alignBar; }
+    [[nodiscard]] QToolBar* GetFloorBar() const { return m_floorBar; }
+    [[nodiscard]] CVxMainMenus& GetMenus() const { return *m_menus; }
+    [[nodiscard]] CVxAutoSaver& GetAutoSaver() const { return *m_autoSaver; }
     CVxPanels& GetPanels() { return m_panels; }
 
     // Commands (MainWindowCommands.cpp)
@@ -93,7 +93,7 @@ public:
     /// After the plan's size has changed at the same zoom, every point of the plan stays where it is on the screen.
     void KeepPlanInPlace();
     void FitWindowToPlan();
-    bool IsSnappedToHalfScreen() const;
+    [[nodiscard]] bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.
     void SaveViewState() override;
     void RestoreViewState();

@@ -18,6 +18,6 @@ struct CVxToolBarHint {
 };
 
 /// For the bar's visible buttons that have a name. The labels slant away from the nearer end of a horizontal bar.
-std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window);
+[[nodiscard]] std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window);
 /// The painter works in the coordinates of `window`.
 void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window);

@@ -30,7 +30,7 @@ public:
     // Life of the document and of its project (AppDoc.cpp)
 
     /// The newest living document. Without one it makes one that lasts as long as the process.
-    static CVxAppDoc& GetInstance();
+    [[nodiscard]] static CVxAppDoc& GetInstance();
 
     /// The app helper must be registered first.
     CVxAppDoc();
@@ -53,33 +53,33 @@ public:
     bool OpenProject(const CVxString& path, bool atStartUp = false);
 
     CVxFloor& GetFloor() { return Project.GetCurrentFloor(); }
-    const CVxFloor& GetFloor() const { return Project.GetCurrentFloor(); }
+    [[nodiscard]] const CVxFloor& GetFloor() const { return Project.GetCurrentFloor(); }
     /// The current object of the selection, or null.
     CVxPart* GetCurrentPart() { return GetFloor().GetUsedPart(SelectedIndex); }
-    const CVxPart* GetCurrentPart() const { return GetFloor().GetUsedPart(SelectedIndex); }
+    [[nodiscard]] const CVxPart* GetCurrentPart() const { return GetFloor().GetUsedPart(SelectedIndex); }
     CVxPart* GetDraggedPart() { return GetFloor().GetUsedPart(Gesture.DraggedIndex); }
 
     CVxProject& GetProject() override { return Project; }
-    double GetZoom() const override { return View.Zoom; }
+    [[nodiscard]] double GetZoom() const override { return View.Zoom; }
     void OnWallsRearranged(const CVxFloor& floor) override;
     /// Other threads work on projects of their own, and get the defaults from these two.
-    EVxUnit GetProjectUnit() const override;
-    int GetInchesPrecision() const override;
-    CVxBitmapRef GetResizedPicture(const CVxString& path, int size) const override;
+    [[nodiscard]] EVxUnit GetProjectUnit() const override;
+    [[nodiscard]] int GetInchesPrecision() const override;
+    [[nodiscard]] CVxBitmapRef GetResizedPicture(const CVxString& path, int size) const override;
 
     // Saving and recent files (AppDocFiles.cpp)
 
     /// Writes the project to FilePath. False, after a message, with the old file whole; also while a mode is active.
     [[nodiscard]] bool SaveProject();
     /// Without a closing "/".
-    CVxString GetSamplesFolder() const { return AppFolder + "samples"; }
-    bool IsSample(const CVxString& path) const { return path.StartsWith(GetSamplesFolder() + "/"); }
+    [[nodiscard]] CVxString GetSamplesFolder() const { return AppFolder + "samples"; }
+    [[nodiscard]] bool IsSample(const CVxString& path) const { return path.StartsWith(GetSamplesFolder() + "/"); }
     void AddRecentFile(const CVxString& path);
     /// A usable path; empty where there is no entry.
-    CVxString GetRecentFile(int number) const;
+    [[nodiscard]] CVxString GetRecentFile(int number) const;
     void RemoveRecentFile(int number);
     /// Replaces a leading "$SAMPLE$" or "$DOCS$/" by its folder.
-    CVxString ExpandPathMarkers(const CVxString& stored) const;
+    [[nodiscard]] CVxString ExpandPathMarkers(const CVxString& stored) const;
 
     // Editing modes (AppDocModes.cpp)
 
@@ -92,10 +92,13 @@ public:
             editor = std::make_unique<Editor>();
         return static_cast<Editor&>(*editor);
     }
-    std::optional<EVxEditingMode> GetActiveMode() const;
-    bool IsModeActive(EVxEditingMode mode) const { return GetActiveMode() == mode; }
+    [[nodiscard]] std::optional<EVxEditingMode> GetActiveMode() const;
+    [[nodiscard]] bool IsModeActive(EVxEditingMode mode) const { return GetActiveMode() == mode; }
     /// `None` unless the side editor is active.
-    EVxViewSide GetViewSide() const override { return ActiveEditor ? ActiveEditor->GetViewSide() : EVxViewSide::None; }
+    [[nodiscard]] EVxViewSide GetViewSide() const override
+    {
+        return ActiveEditor ? ActiveEditor->GetViewSide() : EVxViewSide::None;
+    }
 
     /// What all switches share. Starting calls `startEditor`, and fails when that refuses or another mode is active.
     /// Ending keeps or discards the mode's work; what is kept becomes at most one undo step.
@@ -128,16 +131,16 @@ public:
     /// Offers the command to the active mode first. False for one that is the shell's to run.
     bool ExecuteCommand(EVxCommand command);
     /// The long form is for tool tips.
-    CVxString GetCommandName(EVxCommand command, bool longForm = false) const;
-    CVxShortcut GetCommandShortcut(EVxCommand command) const;
+    [[nodiscard]] CVxString GetCommandName(EVxCommand command, bool longForm = false) const;
+    [[nodiscard]] CVxShortcut GetCommandShortcut(EVxCommand command) const;
     /// Whether a context menu or the touch object bar offers the command now.
-    bool GetCommandState(EVxCommand command, bool* checked = nullptr) const;
+    [[nodiscard]] bool GetCommandState(EVxCommand command, bool* checked = nullptr) const;
     void ShowHelp(EVxHelpTopic topic = EVxHelpTopic::ActiveMode) const;
     /// Without a part, for the current object or else the one under the last mouse press. False when there is none.
     bool ShowPartProperties(CVxPart* part = nullptr);
     /// What lies under the last mouse press, or -1.
-    int FindPressedWall() const;
-    int FindPressedRoom() const;
+    [[nodiscard]] int FindPressedWall() const;
+    [[nodiscard]] int FindPressedRoom() const;
 
     // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
 
@@ -145,8 +148,8 @@ public:
     void SetModified(bool newStepAfter = true);
     /// The next change opens an undo step of its own. Unlike SetModified(true) it never records one.
     void CloseUndoStep();
-    bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }
-    bool CanRedo() const { return ActiveEditor ? ActiveEditor->CanRedo() : UndoHistory.CanRedo(); }
+    [[nodiscard]] bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }
+    [[nodiscard]] bool CanRedo() const { return ActiveEditor ? ActiveEditor->CanRedo() : UndoHistory.CanRedo(); }
     /// These two answer whether the size of the plan changed.
     bool Undo();
     bool Redo();
@@ -191,7 +194,7 @@ public:
     /// In touch mode, which is the answer, rounds to the pixels of the displayed scale.
     bool RoundToDisplayScale(double& x, double& y) const;
     /// On the plan or the space around it.
-    bool IsInsidePlanArea(double x, double y) const;
+    [[nodiscard]] bool IsInsidePlanArea(double x, double y) const;
 
     // Clipboard (AppDocClipboard.cpp)
 
@@ -202,13 +205,13 @@ public:
 
     // Selection (AppDocSelection.cpp)
 
-    int GetSelectedCount() const;
-    int GetFirstSelectedIndex() const;
+    [[nodiscard]] int GetSelectedCount() const;
+    [[nodiscard]] int GetFirstSelectedIndex() const;
     /// The object that stands for a multiple selection in the properties dialog, or null.
     CVxPart* GetMultiSelectionReference();
     /// At a point in plan-origin pixels; -1 when there is none.
-    int FindPartAt(int x, int y, bool preferSelected = false) const;
-    CVxRect GetSelectionBounds() const;
+    [[nodiscard]] int FindPartAt(int x, int y, bool preferSelected = false) const;
+    [[nodiscard]] CVxRect GetSelectionBounds() const;
     void PlanToUserCoords(double& x, double& y) const;
     void UserToPlanCoords(double& x, double& y) const;
 
@@ -283,7 +286,7 @@ public:
 
     // Dimensions and rooms (AppDocRooms.cpp)
 
-    bool HasRoom(int room) const { return room >= 0 && room < static_cast<int>(RoomModel.Rooms.size()); }
+    [[nodiscard]] bool HasRoom(int room) const { return room >= 0 && room < static_cast<int>(RoomModel.Rooms.size()); }
     void DimensionWall(int wallIndex);
     /// The same, but nothing for a negative index.
     void DimensionThisWall(int wallIndex);
@@ -295,7 +298,7 @@ public:
     /// Joins the current floor's walls, traces its rooms and updates their labels.
     void RebuildRooms();
     EVxAnswer ShowRooms(int room = -1);
-    double GetSurfaceZAt(double x, double y, int floorIndex) const;
+    [[nodiscard]] double GetSurfaceZAt(double x, double y, int floorIndex) const;
     /// Null stands for the project's viewpoints.
     void EnsureStartViewpoint(CVxViewpointSet* viewpoints = nullptr);
 
@@ -320,7 +323,7 @@ public:
 
     /// Follows a change of the zoom, the plan's size or the floor.
     void UpdateZoomScale();
-    EVxDrawFlags GetViewDrawFlags() const;
+    [[nodiscard]] EVxDrawFlags GetViewDrawFlags() const;
     CVxString GetWindowTitle(CVxString* shortTitle = nullptr) const;
     /// Replaces `rect` by the part's redraw rectangle in canvas pixels, or unites it with that.
     void GetPartScreenRect(CVxIntRect* rect, const CVxPart* part, bool replace) const;
@@ -350,16 +353,19 @@ public:
 
     void LoadLibraries();
     void LocalizeLibraryObjectNames();
-    CVxString GetLibraryObjectName(int libObjId) const override { return m_libraryObjects.GetName(libObjId); }
-    double GetLibraryObjectZHeight(int libObjId) const override;
-    CVxString GetLibraryObjectModelFile(int libObjId) const override;
-    std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int libObjId) const override;
+    [[nodiscard]] CVxString GetLibraryObjectName(int libObjId) const override
+    {
+        return m_libraryObjects.GetName(libObjId);
+    }
+    [[nodiscard]] double GetLibraryObjectZHeight(int libObjId) const override;
+    [[nodiscard]] CVxString GetLibraryObjectModelFile(int libObjId) const override;
+    [[nodiscard]] std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int libObjId) const override;
     /// An empty name stands for the built-in strip.
-    const CVxIconStrip* FindIconStrip(const CVxString& fileName) const;
-    const CVxLibraryPage* FindLibraryPage(uint32_t typeBit, const CVxString& displayName) const;
+    [[nodiscard]] const CVxIconStrip* FindIconStrip(const CVxString& fileName) const;
+    [[nodiscard]] const CVxLibraryPage* FindLibraryPage(uint32_t typeBit, const CVxString& displayName) const;
     int FindOrAddLibraryPage(const CVxString& name) override;
     /// For a library object, whose sizes are centimetres.
-    CVxString GetPartDisplayName(const CVxPart& object, bool withSize, bool precise = false) const;
+    [[nodiscard]] CVxString GetPartDisplayName(const CVxPart& object, bool withSize, bool precise = false) const;
     /// These two act on the user's own objects only, ask first where something is lost, and save at once.
     void RemoveLibraryObject(int libraryIndex);
     void RenameLibraryObject(int libraryIndex, const CVxString& newName);
@@ -416,7 +422,7 @@ private:
 
     void InitObjectLibrary();
     void LoadIconStrips();
-    CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
+    [[nodiscard]] CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;

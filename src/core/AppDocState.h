@@ -34,9 +34,9 @@ struct CVxOverlay {
 
 /// How the plan is shown. Whoever changes the zoom calls CVxAppDoc::UpdateZoomScale.
 struct CVxViewState {
-    CVxPoint GetOrigin() const { return CVxPoint(Margins.Left, Margins.Top); }
-    CVxPoint CanvasToPlan(const CVxPoint& point) const { return (point - GetOrigin()) / Zoom; }
-    CVxPoint PlanToCanvas(const CVxPoint& point) const { return point * Zoom + GetOrigin(); }
+    [[nodiscard]] CVxPoint GetOrigin() const { return CVxPoint(Margins.Left, Margins.Top); }
+    [[nodiscard]] CVxPoint CanvasToPlan(const CVxPoint& point) const { return (point - GetOrigin()) / Zoom; }
+    [[nodiscard]] CVxPoint PlanToCanvas(const CVxPoint& point) const { return point * Zoom + GetOrigin(); }
 
     double Zoom = 1;           ///< Pixels per plan unit.
     double DisplayedScale = 1; ///< The zoom, or in touch mode the nearest round one; sets the finest step of a move.
@@ -63,9 +63,15 @@ enum class EVxMouseMode {
 
 /// What the mouse is in the middle of.
 struct CVxGestureState {
-    bool IsMeasuring() const { return Mode == EVxMouseMode::MeasurementArmed || Mode == EVxMouseMode::Measuring; }
-    bool IsRubberBand() const { return Mode == EVxMouseMode::RubberBand || Mode == EVxMouseMode::RubberBandAdding; }
-    bool IsCopyingProperties() const
+    [[nodiscard]] bool IsMeasuring() const
+    {
+        return Mode == EVxMouseMode::MeasurementArmed || Mode == EVxMouseMode::Measuring;
+    }
+    [[nodiscard]] bool IsRubberBand() const
+    {
+        return Mode == EVxMouseMode::RubberBand || Mode == EVxMouseMode::RubberBandAdding;
+    }
+    [[nodiscard]] bool IsCopyingProperties() const
     {
         return Mode == EVxMouseMode::CopyPropertiesOnce || Mode == EVxMouseMode::CopyPropertiesToSeveral;
     }
@@ -88,7 +94,10 @@ enum class EVxAppearanceTarget { None = 0, Fill = 1, Front = 2, RoomFloor = 3 };
 
 /// What the colour panel shows and edits.
 struct CVxAppearanceTarget {
-    bool IsObject() const { return Kind == EVxAppearanceTarget::Fill || Kind == EVxAppearanceTarget::Front; }
+    [[nodiscard]] bool IsObject() const
+    {
+        return Kind == EVxAppearanceTarget::Fill || Kind == EVxAppearanceTarget::Front;
+    }
 
     EVxAppearanceTarget Kind = EVxAppearanceTarget::None;
     int Index = -1; ///< A slot of the current floor, or a room.

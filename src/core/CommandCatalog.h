@@ -8,12 +8,12 @@
 
 /// The name in the current language; empty for a command without one. The long form is for tool tips, and is completed
 /// by `WithShortcutText`.
-CVxString GetDefaultCommandName(EVxCommand command, bool longForm = false);
+[[nodiscard]] CVxString GetDefaultCommandName(EVxCommand command, bool longForm = false);
 
-CVxShortcut GetDefaultCommandShortcut(EVxCommand command);
+[[nodiscard]] CVxShortcut GetDefaultCommandShortcut(EVxCommand command);
 
 /// Such as "Ctrl+Shift+N" or "Alt+left".
-CVxString GetShortcutText(const CVxShortcut& shortcut);
+[[nodiscard]] CVxString GetShortcutText(const CVxShortcut& shortcut);
 
 /// "Name (Ctrl+N)", or the name alone for an empty shortcut.
-CVxString WithShortcutText(const CVxString& name, const CVxShortcut& shortcut);
+[[nodiscard]] CVxString WithShortcutText(const CVxString& name, const CVxShortcut& shortcut);

@@ -13,9 +13,9 @@ public:
     bool Watch(const CVxString& path);
     void Unwatch();
 
-    bool IsWatching() const { return m_watching; }
+    [[nodiscard]] bool IsWatching() const { return m_watching; }
     /// The app helper's tick count when watching began.
-    uint32_t GetStartTick() const { return m_startTick; }
+    [[nodiscard]] uint32_t GetStartTick() const { return m_startTick; }
     QFileSystemWatcher* GetWatcher() { return &m_watcher; }
 
 private:

@@ -42,7 +42,7 @@ enum class EVxHelpTopic {
 };
 
 /// "#name", or nothing for a topic that opens the file at its start.
-CVxString GetHelpAnchor(EVxHelpTopic topic, std::optional<EVxEditingMode> activeMode = {});
+[[nodiscard]] CVxString GetHelpAnchor(EVxHelpTopic topic, std::optional<EVxEditingMode> activeMode = {});
 
 /// Opens the selected language's help file, which lies in `programFolder` (ending in "/"), at the topic.
 void OpenHelp(const CVxString& programFolder, EVxHelpTopic topic, std::optional<EVxEditingMode> activeMode);

@@ -34,10 +34,10 @@ public:
     /// Takes the names from the selected language.
     void Localize();
 
-    bool IsEmpty() const { return m_models.isEmpty(); }
+    [[nodiscard]] bool IsEmpty() const { return m_models.isEmpty(); }
     /// Empty for an unknown id.
-    CVxString GetName(int id) const;
-    Model GetModel(int id) const { return m_models.value(id); }
+    [[nodiscard]] CVxString GetName(int id) const;
+    [[nodiscard]] Model GetModel(int id) const { return m_models.value(id); }
 
 private:
     void AddName(const CVxPart& object);

@@ -4,7 +4,7 @@
 #include "foundation/text/String.h"
 
 /// A question with Yes and No under the caption "Warning". Only No refuses; a closed box counts as consent.
-bool AskToProceed(const CVxString& question);
+[[nodiscard]] bool AskToProceed(const CVxString& question);
 
 void ReportSaveFailure();
 /// Says why, since a file that exists but is damaged must not be reported as missing.

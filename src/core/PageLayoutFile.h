@@ -17,7 +17,7 @@ public:
     Q_DISABLE_COPY_MOVE(CVxPageLayoutFile)
 
     /// Whether this is that file as it is on the disk now.
-    bool IsCurrent(const CVxString& path) const;
+    [[nodiscard]] bool IsCurrent(const CVxString& path) const;
     /// `unit` is the one in which the texts give lengths.
     void Draw(CVxDC& dc, const CVxPrintSetup& setup, EVxUnit unit, EVxDrawFlags flags) const;
 

@@ -6,11 +6,11 @@
 class CVxAppDoc;
 
 /// "A" for 0, "Z" for 25, "AA" for 26 and so on.
-CVxString GetGridColumnName(int column);
+[[nodiscard]] CVxString GetGridColumnName(int column);
 
 /// The name of the grid cell at a plan point, such as "B3". Cells count from the first grid line on the canvas, as
 /// their labels do. Empty without a grid, and for a point more than a cell before that line.
-CVxString FormatGridReference(const CVxAppDoc& doc, const CVxPoint3D& point);
+[[nodiscard]] CVxString FormatGridReference(const CVxAppDoc& doc, const CVxPoint3D& point);
 
 /// The plan position of the first grid line at or inside an edge of the canvas that lies `space` before the plan.
-double GetFirstGridLine(double space, double gridSize);
+[[nodiscard]] double GetFirstGridLine(double space, double gridSize);

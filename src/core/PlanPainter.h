@@ -43,9 +43,9 @@ private:
 
     /// Not with cells under one pixel, which would be no grid but an endless fill.
     bool ShowsGrid() const;
-    bool IsVisible(CVxIntRect rect) const;
-    bool IsVisible(const CVxRect& planRect) const;
-    CVxPoint ToDevice(const CVxPoint& point) const { return CVxPoint(m_origin) + point * m_zoom; }
+    [[nodiscard]] bool IsVisible(CVxIntRect rect) const;
+    [[nodiscard]] bool IsVisible(const CVxRect& planRect) const;
+    [[nodiscard]] CVxPoint ToDevice(const CVxPoint& point) const { return CVxPoint(m_origin) + point * m_zoom; }
 
     CVxAppDoc& m_doc;
     const CVxProject& m_project;

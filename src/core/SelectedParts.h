@@ -3,7 +3,7 @@
 #include "model/parts/PartSlots.h"
 
 /// A free slot may keep the flag of the part that it last held.
-inline bool IsSelected(const CVxPart& part)
+[[nodiscard]] inline bool IsSelected(const CVxPart& part)
 {
     return part.Used && part.Selected;
 }
@@ -21,7 +21,7 @@ inline std::vector<CVxPart*> GetSelectedParts(CVxPartSlots& parts)
 
 /// Around the parts that pass the filter, in plan units; all 0 when there are none.
 template <typename Filter>
-CVxRect GetBoundsOfParts(const std::vector<CVxPart>& parts, Filter filter)
+[[nodiscard]] CVxRect GetBoundsOfParts(const std::vector<CVxPart>& parts, Filter filter)
 {
     std::optional<CVxRect> bounds;
     for (const CVxPart& part : parts) {

@@ -4,7 +4,7 @@
 #include "model/floor/Floor.h"
 
 /// What `DrawOpeningQuad` needs to know about the floor that is being drawn.
-inline CVxOpeningColors GetOpeningColors(const CVxFloor& floor)
+[[nodiscard]] inline CVxOpeningColors GetOpeningColors(const CVxFloor& floor)
 {
     return {floor.FloorAppear.Main.Color, floor.WallsColor, floor.WallsContour};
 }

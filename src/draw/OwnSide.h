@@ -7,7 +7,7 @@
 inline constexpr double kQuarterTurnSlack = 0.05;
 
 /// Which of its own sides a part with that rotation on the plan turns to the viewer.
-inline EVxViewSide GetOwnSide(double planRotation, EVxViewSide side, double slack = kQuarterTurnSlack)
+[[nodiscard]] inline EVxViewSide GetOwnSide(double planRotation, EVxViewSide side, double slack = kQuarterTurnSlack)
 {
     constexpr int kSides = 4;
     const int quarterTurns = ClampToInt(NormalizeAngle(-planRotation) + slack) / 90;

@@ -18,13 +18,13 @@ struct CVxPaneBar {
 };
 
 /// Every other bar counts as horizontal.
-constexpr bool IsVerticalBar(const CVxPaneBar& bar)
+[[nodiscard]] constexpr bool IsVerticalBar(const CVxPaneBar& bar)
 {
     return bar.Start.x == bar.End.x;
 }
 
 /// Where a bar at `position` is centred once the frame sides, each twice `halfThickness` wide, lie inside the opening.
-constexpr double GetBarCentre(double position, double halfThickness)
+[[nodiscard]] constexpr double GetBarCentre(double position, double halfThickness)
 {
     return halfThickness + position * (1 - 2 * halfThickness);
 }
@@ -40,8 +40,8 @@ public:
     CVxPaneLayoutTable();
 
     /// The four frame sides come last: left, right, top, bottom.
-    const std::vector<CVxPaneBar>& GetWindowBars(int subType) const;
-    const CVxDoorLayout& GetDoorLayout(int subType) const;
+    [[nodiscard]] const std::vector<CVxPaneBar>& GetWindowBars(int subType) const;
+    [[nodiscard]] const CVxDoorLayout& GetDoorLayout(int subType) const;
 
 private:
     std::vector<std::vector<CVxPaneBar>> m_windows;
@@ -49,4 +49,4 @@ private:
 };
 
 /// Constant, so any thread may read it.
-const CVxPaneLayoutTable& GetPaneLayoutTable();
+[[nodiscard]] const CVxPaneLayoutTable& GetPaneLayoutTable();

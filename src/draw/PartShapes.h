@@ -18,7 +18,7 @@ struct CVxBoxPoint {
 
 /// One part on its way to the context: the arguments of CVxPart::DrawPlanShape, and the part's device corners.
 struct CVxPartDrawing {
-    CVxIntPoint At(const CVxBoxPoint& point) const
+    [[nodiscard]] CVxIntPoint At(const CVxBoxPoint& point) const
     {
         return MapFractionToCorners(Corners, point.a, point.b, point.c, point.d);
     }
@@ -45,19 +45,19 @@ struct CVxPartDrawing {
 
 /// Drawing changes nothing that the user has set, so it is const. But it places cells and members for a moment, and
 /// leaves in a part what it had to make up: the picture of a QR code, the points of a triangle.
-inline CVxPart& ForDrawing(const CVxPart& part)
+[[nodiscard]] inline CVxPart& ForDrawing(const CVxPart& part)
 {
     return const_cast<CVxPart&>(part);
 }
 
 /// False for a part whose place or size, as read from a damaged file, is no number.
-bool HasFiniteGeometry(const CVxPart& part);
+[[nodiscard]] bool HasFiniteGeometry(const CVxPart& part);
 /// The outline that the part's line colour and style ask for.
-EVxPenStyle GetOutlineStyle(const CVxPart& part);
-bool IsBlackAndWhite(const CVxDC& dc, EVxDrawFlags flags);
+[[nodiscard]] EVxPenStyle GetOutlineStyle(const CVxPart& part);
+[[nodiscard]] bool IsBlackAndWhite(const CVxDC& dc, EVxDrawFlags flags);
 /// The brush of a door or window frame for as long as the result lives, or none to keep the selected one.
 std::optional<CVxBrushScope> SelectFrameBrush(CVxDC& dc, const CVxPart& part);
-bool HasFrame(const CVxPart& part);
+[[nodiscard]] bool HasFrame(const CVxPart& part);
 
 /// `text` in place of the part's caption; see CVxPart::DrawCaption.
 void DrawTextInRect(const CVxPart& part, CVxDC& dc, const CVxString& text, CVxIntRect rect);
@@ -76,7 +76,7 @@ void DrawMeasLineShape(const CVxPartDrawing& drawing);
 void DrawCompassShape(const CVxPartDrawing& drawing);
 void DrawAngleShape(const CVxPartDrawing& drawing);
 /// The opening of an angle part; negative when its variant shows the shorter arc, and that runs the other way.
-double GetShownAngle(const CVxPart& part);
+[[nodiscard]] double GetShownAngle(const CVxPart& part);
 
 // Doors and windows from above (OpeningShapes.cpp)
 

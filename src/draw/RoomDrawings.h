@@ -12,7 +12,7 @@ class CVxRoomModel;
 // rooms and then its outer outlines; a side is one of a record's `RunNumbers`, or -1 for none.
 
 /// Null for an index that names nothing.
-const CVxRoom* FindRoomRecord(const CVxRoomModel& rooms, int index);
+[[nodiscard]] const CVxRoom* FindRoomRecord(const CVxRoomModel& rooms, int index);
 
 /// The floor with the name and area of its rooms. The chosen record is outlined, with an arrow at its chosen side;
 /// the marked side gets a dot.

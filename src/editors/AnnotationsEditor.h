@@ -16,9 +16,9 @@ public:
     /// Thins the points out and replaces them by a chain of curves, as finely as that zoom shows.
     static void FitStroke(CVxPolygon& stroke, double zoom);
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
     bool OnMouseMove(EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y) override;
@@ -29,7 +29,7 @@ public:
     bool End(bool discard) override;
 
 private:
-    CVxAnnotation& GetAnnotations() const { return m_project->GetCurrentFloor().Annotations; }
+    [[nodiscard]] CVxAnnotation& GetAnnotations() const { return m_project->GetCurrentFloor().Annotations; }
     void OnSnapshotRestored() override { DropGesture(); }
     void DropGesture();
     void ExtendStroke(const CVxPoint& point);

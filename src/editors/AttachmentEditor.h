@@ -12,11 +12,11 @@ public:
     CVxAttachmentEditor() : IVxSpecialEditor(false) {}
 
     /// What the panel shows for an attachment without a caption.
-    static CVxString GetDefaultCaption();
+    [[nodiscard]] static CVxString GetDefaultCaption();
 
     bool Start();
     /// The one chosen in the panel, or -1.
-    int GetCurrentAttachment() const { return m_current; }
+    [[nodiscard]] int GetCurrentAttachment() const { return m_current; }
     void SetCurrentAttachment(int index);
     /// Adds a copy of the file, without a pin, if the panel can show it.
     void AddAttachment(const CVxString& path);
@@ -26,9 +26,9 @@ public:
     /// Puts its pin on the current floor at a canvas point, unless that lies outside the plan area.
     void PlaceCurrentAttachmentAt(double x, double y);
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
     bool OnMouseMove(EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y) override;
@@ -44,13 +44,13 @@ private:
         bool OnTurnHandle = false;
     };
 
-    std::vector<CVxAttachment>& GetAttachments() const { return m_project->Attachments.Items; }
-    int GetCount() const { return static_cast<int>(GetAttachments().size()); }
+    [[nodiscard]] std::vector<CVxAttachment>& GetAttachments() const { return m_project->Attachments.Items; }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(GetAttachments().size()); }
     /// The panel may still call after the mode has ended, and then finds none.
-    bool HasAttachment(int index) const { return m_active && index >= 0 && index < GetCount(); }
-    bool IsShown(const CVxAttachment& attachment) const;
+    [[nodiscard]] bool HasAttachment(int index) const { return m_active && index >= 0 && index < GetCount(); }
+    [[nodiscard]] bool IsShown(const CVxAttachment& attachment) const;
     /// At a pixel from the plan's origin.
-    Hit HitTestMarker(const CVxPoint& pixel) const;
+    [[nodiscard]] Hit HitTestMarker(const CVxPoint& pixel) const;
 
     std::vector<CVxAttachment> m_backup;
     int m_current = -1;

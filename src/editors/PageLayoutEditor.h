@@ -14,8 +14,8 @@ public:
     /// size, the horizontal resolution and the unprintable margins count.
     bool Start(const CVxString& layoutPath, const CVxPrintSetup& page);
 
-    CVxString GetName() const override;
-    bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] CVxString GetName() const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
     bool OnKeyDown(EVxKey key, EVxModifiers modifiers) override;
     bool SaveChanges() override;
     bool End(bool discard) override;

@@ -19,12 +19,12 @@ public:
 
     /// Edits a copy of `newPart`, or else the object in that slot. False when there is neither.
     bool Start(int index, const CVxPart* newPart);
-    EVxPolygonEditState GetState() const { return m_state; }
-    int GetMinimumPointCount() const;
+    [[nodiscard]] EVxPolygonEditState GetState() const { return m_state; }
+    [[nodiscard]] int GetMinimumPointCount() const;
     /// In plan units.
-    const CVxPolygon& GetPoints() const { return m_points; }
+    [[nodiscard]] const CVxPolygon& GetPoints() const { return m_points; }
     /// Whether the last Start was given a page area. Accepted, that becomes the print area and not an object.
-    bool IsForPrintArea() const
+    [[nodiscard]] bool IsForPrintArea() const
     {
         return m_mode == EVxPolygonEditMode::NewPart && m_original.Type == EVxPartType::PageArea;
     }
@@ -40,13 +40,13 @@ public:
     void MirrorPolygon(bool horizontal);
     void RotatePolygon(double degrees);
     /// -1 when there is none at that plan point.
-    int FindEdgeAtPoint(const CVxPoint& point) const;
+    [[nodiscard]] int FindEdgeAtPoint(const CVxPoint& point) const;
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
-    std::optional<bool> GetCommandState(EVxCommand command) const override;
-    std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] std::optional<bool> GetCommandState(EVxCommand command) const override;
+    [[nodiscard]] std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
     bool OnMouseMove(EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y) override;
@@ -67,10 +67,13 @@ public:
 private:
     using State = EVxPolygonEditState;
 
-    bool EditsPoints() const { return m_mode == EVxPolygonEditMode::Polygon || IsOpen(); }
-    bool IsOpen() const { return m_mode == EVxPolygonEditMode::Polyline; }
-    bool IsComplete() const { return m_points.GetVertexCount() >= GetMinimumPointCount(); }
-    bool IsDrawing() const { return m_state == State::AwaitingFirstPoint || m_state == State::AddingPoints; }
+    [[nodiscard]] bool EditsPoints() const { return m_mode == EVxPolygonEditMode::Polygon || IsOpen(); }
+    [[nodiscard]] bool IsOpen() const { return m_mode == EVxPolygonEditMode::Polyline; }
+    [[nodiscard]] bool IsComplete() const { return m_points.GetVertexCount() >= GetMinimumPointCount(); }
+    [[nodiscard]] bool IsDrawing() const
+    {
+        return m_state == State::AwaitingFirstPoint || m_state == State::AddingPoints;
+    }
 
     void OnSnapshotRestored() override;
     void StorePoints();

@@ -24,10 +24,10 @@ public:
     /// Gives a complex object of the view the members that it has on the plan, in its present colours.
     void RestoreGroupParts(CVxPart& part) const;
 
-    CVxString GetName() const override;
-    bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] CVxString GetName() const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
     bool OnKeyDown(EVxKey key, EVxModifiers modifiers) override;
-    EVxViewSide GetViewSide() const override { return m_frame.Side; }
+    [[nodiscard]] EVxViewSide GetViewSide() const override { return m_frame.Side; }
     bool PrepareFloorChange() override { return false; }
     bool End(bool discard) override;
 
@@ -42,4 +42,4 @@ private:
 };
 
 /// Whether the selection of the current floor holds an object that is worth an elevation.
-bool CanEditSelectionFromSide();
+[[nodiscard]] bool CanEditSelectionFromSide();

@@ -9,7 +9,10 @@
 /// The space that an elevation shows, and where it is seen from.
 struct CVxSideViewFrame {
     /// The space in which the members of a complex object are placed.
-    static CVxSideViewFrame OfGroup(EVxViewSide side) { return {kPartFrameSize, kPartFrameSize, kPartFrameSize, side}; }
+    [[nodiscard]] static CVxSideViewFrame OfGroup(EVxViewSide side)
+    {
+        return {kPartFrameSize, kPartFrameSize, kPartFrameSize, side};
+    }
 
     double PlanWidth = 0;
     double PlanDepth = 0;
@@ -18,9 +21,9 @@ struct CVxSideViewFrame {
 };
 
 /// Only such objects have a side view.
-bool IsRightAngled(double rotation);
+[[nodiscard]] bool IsRightAngled(double rotation);
 /// Lines have no box, and keep their rotation in an elevation.
-bool IsLine(const CVxPart& part);
+[[nodiscard]] bool IsLine(const CVxPart& part);
 
 /// `heightPerDepth` converts a depth into a height where the two have different units, as in a complex object.
 void PartToSideView(CVxPart& part, const CVxSideViewFrame& frame, double heightPerDepth = 1);

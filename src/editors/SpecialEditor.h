@@ -26,17 +26,20 @@ public:
     Q_DISABLE_COPY_MOVE(IVxSpecialEditor)
 
     /// For the window title and the captions of messages.
-    virtual CVxString GetName() const { return {}; }
+    [[nodiscard]] virtual CVxString GetName() const { return {}; }
 
     // Commands. An empty answer leaves the question to the document.
 
     virtual bool OnCommand(EVxCommand /*command*/) { return false; }
     /// Whether the window shows the command while this mode is active.
-    virtual bool IsCommandEnabled(EVxCommand /*command*/) const { return false; }
+    [[nodiscard]] virtual bool IsCommandEnabled(EVxCommand /*command*/) const { return false; }
     /// Whether a command of the context menu applies now.
-    virtual std::optional<bool> GetCommandState(EVxCommand /*command*/) const { return {}; }
-    virtual std::optional<CVxString> GetCommandText(EVxCommand /*command*/, bool /*longForm*/) const { return {}; }
-    virtual std::optional<CVxShortcut> GetCommandShortcut(EVxCommand /*command*/) const { return {}; }
+    [[nodiscard]] virtual std::optional<bool> GetCommandState(EVxCommand /*command*/) const { return {}; }
+    [[nodiscard]] virtual std::optional<CVxString> GetCommandText(EVxCommand /*command*/, bool /*longForm*/) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::optional<CVxShortcut> GetCommandShortcut(EVxCommand /*command*/) const { return {}; }
 
     // Input
 
@@ -82,7 +85,7 @@ public:
     /// Called before another floor becomes current, to end a running gesture. False keeps the floor.
     virtual bool PrepareFloorChange() { return true; }
     /// Where the objects of the working project are seen from; `None` is from above.
-    virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
+    [[nodiscard]] virtual EVxViewSide GetViewSide() const { return EVxViewSide::None; }
     /// Gives a copy of an object of the working project the placement that it has on the plan.
     virtual void PartToPlan(CVxPart& /*part*/) const {}
 
@@ -94,8 +97,8 @@ public:
 
     // The mode's own undo history
 
-    virtual bool CanUndo() const { return m_undoHistory && m_undoHistory->CanUndo(); }
-    virtual bool CanRedo() const { return m_undoHistory && m_undoHistory->CanRedo(); }
+    [[nodiscard]] virtual bool CanUndo() const { return m_undoHistory && m_undoHistory->CanUndo(); }
+    [[nodiscard]] virtual bool CanRedo() const { return m_undoHistory && m_undoHistory->CanRedo(); }
     /// These two answer whether the size of the plan changed.
     virtual bool Undo();
     virtual bool Redo();
@@ -111,9 +114,9 @@ public:
     [[nodiscard]] virtual bool SaveChanges() { return true; }
     /// An override first writes its work back or discards it, then calls this. True when the mode was not active.
     virtual bool End(bool discard);
-    virtual bool IsActive() const { return m_active; }
+    [[nodiscard]] virtual bool IsActive() const { return m_active; }
     /// Whether the mode's work needs an undo step of the document. `projectChanged` says whether it needs saving.
-    virtual bool IsModified(bool* projectChanged = nullptr) const;
+    [[nodiscard]] virtual bool IsModified(bool* projectChanged = nullptr) const;
     /// Asks the user when there are changes.
     virtual bool ConfirmDiscard();
     /// The project as it was when the mode started.

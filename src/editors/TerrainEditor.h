@@ -13,20 +13,20 @@ public:
 
     bool Start();
     /// In the order of selection.
-    const std::vector<int>& GetSelection() const { return m_selection; }
+    [[nodiscard]] const std::vector<int>& GetSelection() const { return m_selection; }
     /// Without `add` it becomes the only selected point, unless it is selected already; -1 then selects none.
     void SelectPoint(int index, bool add);
     void DeselectPoint(int index);
     /// A coordinate given as kDiffers is left alone.
     void SetSelectedPointsPosition(const CVxPoint& position, double height);
     /// The first point at that pixel from the plan's origin, or -1.
-    int HitTestPoint(const CVxPoint& pixel) const;
+    [[nodiscard]] int HitTestPoint(const CVxPoint& pixel) const;
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
-    std::optional<bool> GetCommandState(EVxCommand command) const override;
-    std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] std::optional<bool> GetCommandState(EVxCommand command) const override;
+    [[nodiscard]] std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
     bool OnMouseMove(EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y) override;
@@ -43,13 +43,13 @@ public:
 private:
     enum class State { Idle, AddArmed, Placing, RubberBand, Moving };
 
-    std::vector<CVxPoint3D>& GetPoints() const { return m_project->Terrain.Points; }
-    int GetPointCount() const { return static_cast<int>(GetPoints().size()); }
-    bool IsSelected(int index) const;
+    [[nodiscard]] std::vector<CVxPoint3D>& GetPoints() const { return m_project->Terrain.Points; }
+    [[nodiscard]] int GetPointCount() const { return static_cast<int>(GetPoints().size()); }
+    [[nodiscard]] bool IsSelected(int index) const;
 
     void OnSnapshotRestored() override;
     void SetSelection(std::vector<int> selection);
-    std::vector<int> GetAllIndexes() const;
+    [[nodiscard]] std::vector<int> GetAllIndexes() const;
     void RemovePoints(std::vector<int> indexes);
     void ShowProperties();
 

@@ -21,13 +21,13 @@ public:
     bool RemoveViewpoint(int index);
     void MoveViewpoint(int index, bool towardsStart);
     /// Its row in the set-up panel's list.
-    CVxString GetViewpointLabel(int index) const;
+    [[nodiscard]] CVxString GetViewpointLabel(int index) const;
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
-    std::optional<bool> GetCommandState(EVxCommand command) const override;
-    std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] std::optional<bool> GetCommandState(EVxCommand command) const override;
+    [[nodiscard]] std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
     bool OnMouseMove(EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, double x, double y, bool& useDefault) override;
     bool OnMouseUp(EVxMouseButton button, EVxModifiers modifiers, double x, double y) override;
@@ -40,7 +40,7 @@ public:
     bool Undo() override { return StepHistory(true); }
     bool Redo() override { return StepHistory(false); }
     /// The other settings of the set-up panel need saving, but no undo step.
-    bool IsModified(bool* projectChanged = nullptr) const override;
+    [[nodiscard]] bool IsModified(bool* projectChanged = nullptr) const override;
     bool End(bool discard) override;
 
 private:
@@ -51,13 +51,16 @@ private:
         Tool Grip = Tool::Select;
     };
 
-    std::vector<CVxViewpoint>& GetViewpoints() const { return m_project->Viewpoints.Items; }
+    [[nodiscard]] std::vector<CVxViewpoint>& GetViewpoints() const { return m_project->Viewpoints.Items; }
     /// The panel may still call after the mode has ended, and then finds none.
-    bool HasViewpoint(int index) const
+    [[nodiscard]] bool HasViewpoint(int index) const
     {
         return m_active && index >= 0 && index < static_cast<int>(GetViewpoints().size());
     }
-    bool IsOnCurrentFloor(int index) const { return GetViewpoints()[index].Floor == m_project->GetCurrentFloorIndex(); }
+    [[nodiscard]] bool IsOnCurrentFloor(int index) const
+    {
+        return GetViewpoints()[index].Floor == m_project->GetCurrentFloorIndex();
+    }
 
     /// Refreshes the plan and the list even when the index is the selected one.
     void ShowSelection(int index);
@@ -66,7 +69,7 @@ private:
 
     // The mouse and painting (ViewpointsEditorView.cpp). Pixels count from the plan's origin.
 
-    Hit HitTest(const CVxPoint& pixel) const;
+    [[nodiscard]] Hit HitTest(const CVxPoint& pixel) const;
     void AddAt(const CVxPoint& pixel);
     void DragTo(const CVxPoint& pixel, EVxModifiers modifiers);
     void EndDrag();

@@ -16,7 +16,10 @@ struct CVxSwatchEntry {
     bool lineBreak = false; ///< In the unfiltered table the next colour starts a new row.
 
     /// An empty `wanted` stands for all groups.
-    bool IsInGroup(const CVxString& wanted) const { return wanted.IsEmpty() || group.IsEmpty() || group == wanted; }
+    [[nodiscard]] bool IsInGroup(const CVxString& wanted) const
+    {
+        return wanted.IsEmpty() || group.IsEmpty() || group == wanted;
+    }
 };
 
 /// A named catalogue of colours: a standard, or the colour card of a brand. Its file is INI text whose last key,
@@ -30,11 +33,11 @@ public:
     void ReadTable(const QByteArray& table);
 
     /// Without the empty one, in the order of their first appearance.
-    CVxStringArray GetGroups() const;
+    [[nodiscard]] CVxStringArray GetGroups() const;
     /// The entry of that group which looks most like the colour; -1 when the group has none.
-    int FindNearestColor(uint32_t color, const CVxString& group) const;
+    [[nodiscard]] int FindNearestColor(uint32_t color, const CVxString& group) const;
     /// An empty `country` is offered every book.
-    bool IsOfferedIn(const CVxString& country) const;
+    [[nodiscard]] bool IsOfferedIn(const CVxString& country) const;
 
     CVxString name;
     int version = 0;
@@ -47,8 +50,8 @@ public:
 using CVxColorSwatchList = std::vector<CVxColorSwatch>;
 
 /// The books of this process. Filled once at start-up, so a position names a book for good.
-CVxColorSwatchList& GetColorSwatches();
+[[nodiscard]] CVxColorSwatchList& GetColorSwatches();
 /// `appFolder` and the answer end in "/".
-CVxString GetSwatchFolder(const CVxString& appFolder);
+[[nodiscard]] CVxString GetSwatchFolder(const CVxString& appFolder);
 /// Fills an empty list with the books in the sub-folders of `swatchFolder`, and leaves any other alone.
 void LoadColorSwatches(CVxColorSwatchList& books, const CVxString& swatchFolder);

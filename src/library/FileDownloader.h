@@ -15,7 +15,7 @@ public:
 
     /// Returns at once. Ignored while a download runs.
     virtual void Download(const CVxString& url, const CVxString& localPath) = 0;
-    const CVxString& GetLocalPath() const { return m_localPath; }
+    [[nodiscard]] const CVxString& GetLocalPath() const { return m_localPath; }
 
 protected:
     CVxString m_localPath;
@@ -31,8 +31,8 @@ public:
     ~CVxQtFileDownloader() override;
 
     void Download(const CVxString& url, const CVxString& localPath) override;
-    bool IsBusy() const { return m_thread != nullptr; }
-    bool HasSucceeded() const { return !IsBusy() && m_succeeded; }
+    [[nodiscard]] bool IsBusy() const { return m_thread != nullptr; }
+    [[nodiscard]] bool HasSucceeded() const { return !IsBusy() && m_succeeded; }
 
     std::chrono::milliseconds TimeOut = std::chrono::seconds(20);
     qint64 SizeLimit = 1 << 20;

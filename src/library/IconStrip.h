@@ -9,11 +9,14 @@ struct CVxIconStrip {
     CVxString FileName;
     CVxBitmapRef Picture;
 
-    int GetCellsPerRow() const { return Picture ? Picture->GetWidth() / kCellSize : 0; }
-    int GetCellCount() const { return Picture ? GetCellsPerRow() * (Picture->GetHeight() / kCellSize) : 0; }
-    bool HasCell(int number) const { return number >= 1 && number <= GetCellCount(); }
+    [[nodiscard]] int GetCellsPerRow() const { return Picture ? Picture->GetWidth() / kCellSize : 0; }
+    [[nodiscard]] int GetCellCount() const
+    {
+        return Picture ? GetCellsPerRow() * (Picture->GetHeight() / kCellSize) : 0;
+    }
+    [[nodiscard]] bool HasCell(int number) const { return number >= 1 && number <= GetCellCount(); }
     /// Empty for a cell that the strip does not have.
-    QRect GetCellRect(int number) const
+    [[nodiscard]] QRect GetCellRect(int number) const
     {
         if (!HasCell(number))
             return {};
@@ -23,7 +26,7 @@ struct CVxIconStrip {
 };
 
 /// Null when the picture cannot be read.
-inline CVxBitmapRef LoadIconStripBitmap(const CVxString& path)
+[[nodiscard]] inline CVxBitmapRef LoadIconStripBitmap(const CVxString& path)
 {
     return LoadCachedBitmap(path, EVxBitmapKind::Unlimited);
 }

@@ -33,7 +33,7 @@ private:
     void ReadPageKey(const CVxStringA& key, const CVxString& value);
     bool LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer);
 
-    std::vector<std::pair<CVxStringA, CVxString>> GetSetupKeys(bool compressed) const;
+    [[nodiscard]] std::vector<std::pair<CVxStringA, CVxString>> GetSetupKeys(bool compressed) const;
     bool WriteText(CVxIniWriter& writer) const;
     bool WriteLibSetupHeader(FILE* file) const;
     bool WriteContainerHeader(FILE* file) override { return WriteLibSetupHeader(file); }
@@ -42,7 +42,7 @@ private:
 
 /// Whether a library may copy and embed the file. One from a stranger must not be able to name a private file and so
 /// have the next export carry it away.
-bool IsLibraryMedia(const CVxString& path);
+[[nodiscard]] bool IsLibraryMedia(const CVxString& path);
 
 /// The objects in the part sections from where the reader stands to the end.
 CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader);
@@ -56,4 +56,4 @@ void CollectAdditionalLibraries(const CVxString& applicationFolder, const CVxStr
                                 const CVxStringArray& ownNames);
 
 /// The enabled additional libraries with that extension, in the order of the options' list.
-CVxStringArray GetEnabledLibraries(const CVxString& extension);
+[[nodiscard]] CVxStringArray GetEnabledLibraries(const CVxString& extension);

@@ -33,12 +33,12 @@ public:
     /// A page that objects refer to by its name.
     CVxLibraryPage(CVxString name, bool onDemand);
 
-    EVxLibraryPageType GetType() const { return m_type; }
-    uint32_t GetTypeBit() const { return 1u << static_cast<int>(m_type); }
+    [[nodiscard]] EVxLibraryPageType GetType() const { return m_type; }
+    [[nodiscard]] uint32_t GetTypeBit() const { return 1u << static_cast<int>(m_type); }
     /// The name, or else the title of the built-in category in the current language.
-    CVxString GetDisplayName() const;
+    [[nodiscard]] CVxString GetDisplayName() const;
     /// The key by which files and sub-pages refer to the page, in every language.
-    CVxString GetUniqueName() const;
+    [[nodiscard]] CVxString GetUniqueName() const;
 
     CVxString Name;
     CVxString UniquePageName;

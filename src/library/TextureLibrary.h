@@ -18,10 +18,10 @@ struct CVxTextureLibItem {
     double TileHeight = 0;
     CVxString Link; ///< The product's web page.
 
-    CVxString GetDisplayName() const;
+    [[nodiscard]] CVxString GetDisplayName() const;
     /// The width of one repeat in a project of that unit.
-    double GetRepeatWidth(EVxUnit unit) const;
-    bool HasWebLink() const;
+    [[nodiscard]] double GetRepeatWidth(EVxUnit unit) const;
+    [[nodiscard]] bool HasWebLink() const;
     /// Opens an http or https link in the browser, and nothing else.
     void OpenLink() const;
 };
@@ -35,27 +35,27 @@ struct CVxTextureLibPage {
     std::vector<CVxTextureLibItem> Items;
     std::vector<CVxTextureLibPage> SubPages; ///< Only top-level pages have any.
 
-    CVxString GetDisplayName() const;
+    [[nodiscard]] CVxString GetDisplayName() const;
 };
 
 /// The textures of the built-in and the additional `.vntl` files, the user's own, and the pictures of the open project.
 /// Pointers into it last until the next call that changes it.
 class CVxTextureLibrary {
 public:
-    static CVxTextureLibrary& GetInstance();
+    [[nodiscard]] static CVxTextureLibrary& GetInstance();
 
     /// Reads all files again. One that is damaged is reported and skipped.
     void Reload();
     /// Refills the last page with the pictures that the project's surfaces use.
     void UpdateProjectPage(const CVxProject& project);
 
-    const std::vector<CVxTextureLibPage>& GetPages() const { return m_pages; }
+    [[nodiscard]] const std::vector<CVxTextureLibPage>& GetPages() const { return m_pages; }
     /// Null for an empty id.
-    const CVxTextureLibItem* FindItemById(const CVxString& id, bool manufacturersOnly = false,
-                                          const CVxTextureLibPage** page = nullptr) const;
+    [[nodiscard]] const CVxTextureLibItem* FindItemById(const CVxString& id, bool manufacturersOnly = false,
+                                                        const CVxTextureLibPage** page = nullptr) const;
     /// Null for a top-level page.
-    const CVxTextureLibPage* FindParentPage(const CVxTextureLibPage* page) const;
-    bool HasManufacturerItems() const;
+    [[nodiscard]] const CVxTextureLibPage* FindParentPage(const CVxTextureLibPage* page) const;
+    [[nodiscard]] bool HasManufacturerItems() const;
 
     /// Copies the item's picture into the user's texture folder and lists it on the user's page, in place of an item
     /// with the same picture. Null when that cannot be saved.

@@ -26,10 +26,10 @@ public:
     CVxPart& NewPart(int* index = nullptr, bool forceAppend = false);
     /// Appends a copy of `object` to the user's page, and answers its index.
     int AddUserObject(CVxPart object, int page);
-    bool IsUserObject(int index) const { return index >= m_firstUserIndex && Parts.IsUsed(index); }
-    int GetFirstUserIndex() const { return m_firstUserIndex; }
+    [[nodiscard]] bool IsUserObject(int index) const { return index >= m_firstUserIndex && Parts.IsUsed(index); }
+    [[nodiscard]] int GetFirstUserIndex() const { return m_firstUserIndex; }
     /// -1 when no object in use has exactly that caption.
-    int FindObjectByCaption(const CVxString& caption, int start = 0) const;
+    [[nodiscard]] int FindObjectByCaption(const CVxString& caption, int start = 0) const;
     /// Sorts the user's objects by page, and then those of one page, or all, by the key.
     void SortParts(EVxLibrarySort mode, int page);
     /// Adds the other's pages and user objects. An object replaces one of the same name on the same page.
@@ -38,14 +38,14 @@ public:
     /// be read.
     bool ImportObjectsFromFile(const CVxString& path, int page, EVxReadFailure* failure = nullptr);
     /// As the built-in library file gave it.
-    std::optional<CVxLibraryObjectMaterial> GetObjectMaterial(int libObjId) const;
+    [[nodiscard]] std::optional<CVxLibraryObjectMaterial> GetObjectMaterial(int libObjId) const;
 
     // Pages
 
     /// The category with that unique name; a missing one is added as a named page.
     CVxLibraryPage& FindOrAddCategory(const CVxString& uniqueName, int* index = nullptr);
-    std::vector<int> GetObjectsOfUserPage(int page) const;
-    std::vector<int> GetObjectsOfCategory(const CVxLibraryPage& category) const;
+    [[nodiscard]] std::vector<int> GetObjectsOfUserPage(int page) const;
+    [[nodiscard]] std::vector<int> GetObjectsOfCategory(const CVxLibraryPage& category) const;
     /// Removes the page with its objects; its sub-pages move up. The last page stays.
     void RemoveUserPage(int page);
 
@@ -61,12 +61,12 @@ public:
     /// False before ReloadUserLib, and for good when that found a file that it could not read.
     [[nodiscard]] bool SaveUserLib();
     /// Whether SaveUserLib may write the file; see there.
-    bool MaySave() const { return m_maySave; }
+    [[nodiscard]] bool MaySave() const { return m_maySave; }
     /// Writes the user's objects and pages as one container with all their files.
     [[nodiscard]] bool ExportUserLib(const CVxString& path) const;
     /// Deletes the files that were unpacked from containers.
     void DeleteUnpackFolders();
-    static CVxString GetUserLibPath();
+    [[nodiscard]] static CVxString GetUserLibPath();
 
     CVxString LibName;
     int LibVersion = CVxLibraryFile::kDefaultVersion;
@@ -78,8 +78,8 @@ private:
     void AppendLibrary(const CVxString& path, EVxLoadKind kind);
     void AssignCategories(CVxPart& part, const CVxLibraryFile& file);
     void AddCategoryOf(const CVxLibraryPage& page);
-    CVxLibraryFile MakeUserFile() const;
-    int GetPageCount() const { return static_cast<int>(Pages.size()); }
+    [[nodiscard]] CVxLibraryFile MakeUserFile() const;
+    [[nodiscard]] int GetPageCount() const { return static_cast<int>(Pages.size()); }
 
     int m_firstUserIndex = 0;
     bool m_maySave = false;

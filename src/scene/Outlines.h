@@ -3,7 +3,7 @@
 #include "foundation/geometry/Polygon.h"
 
 /// The polygon with each curved edge cut into `steps` straight ones, which keep the edge's tag.
-CVxPolygon FlattenCurves(const CVxPolygon& polygon, int steps);
+[[nodiscard]] CVxPolygon FlattenCurves(const CVxPolygon& polygon, int steps);
 
 /// As seen on the plan, and so from above in the scene.
-bool IsAnticlockwise(const CVxPolygon& polygon);
+[[nodiscard]] bool IsAnticlockwise(const CVxPolygon& polygon);

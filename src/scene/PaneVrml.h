@@ -18,11 +18,11 @@ using CVxVrmlBoxList = std::vector<CVxVrmlBox>;
 
 void AddVrmlBox(CVxVrmlBoxList& boxes, double x, double y, double z, double sizeX, double sizeY, double sizeZ);
 /// One Shape for all the boxes; empty when there are none.
-CVxStringA MakeVrmlBoxesShape(const CVxVrmlBoxList& boxes, const CVxStringA& appearanceField);
+[[nodiscard]] CVxStringA MakeVrmlBoxesShape(const CVxVrmlBoxList& boxes, const CVxStringA& appearanceField);
 
 /// The glass, frame and bars of a window, in the unit cube.
-CVxStringA MakeWindowPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlContext& context, const CVxPart& part,
-                               const CVxStringA& appearanceField);
+[[nodiscard]] CVxStringA MakeWindowPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlContext& context,
+                                             const CVxPart& part, const CVxStringA& appearanceField);
 /// The glass, leaf and bars of a door, in the unit cube.
-CVxStringA MakeDoorPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlContext& context, const CVxPart& part,
-                             const CVxStringA& appearanceField);
+[[nodiscard]] CVxStringA MakeDoorPanesVrml(const CVxPaneLayoutTable& table, const CVxVrmlContext& context,
+                                           const CVxPart& part, const CVxStringA& appearanceField);

@@ -4,4 +4,4 @@
 
 /// What the openings leave of a wall's elevation. Each of its polygons has the corners lower start, upper start, upper
 /// end and lower end, and passes its reference on to its pieces.
-CVxPolygonList CutOpenings(const CVxPolygonList& elevation, std::vector<CVxRect> openings);
+[[nodiscard]] CVxPolygonList CutOpenings(const CVxPolygonList& elevation, std::vector<CVxRect> openings);

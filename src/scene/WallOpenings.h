@@ -18,7 +18,8 @@ struct CVxWallOpening {
 void IndexWallParts(CVxVrmlContext& context, const CVxFloor& floor);
 
 /// The openings of a wall of the floor that was indexed last, in the order of its parts.
-std::vector<CVxWallOpening> FindWallOpenings(const CVxVrmlContext& context, const CVxFloor& floor, int wallIndex);
+[[nodiscard]] std::vector<CVxWallOpening> FindWallOpenings(const CVxVrmlContext& context, const CVxFloor& floor,
+                                                           int wallIndex);
 
 /// How far along a curved wall one of its pieces starts; openings are measured the same way.
-double GetPieceStart(const CVxWall& wall, int piece);
+[[nodiscard]] double GetPieceStart(const CVxWall& wall, int piece);

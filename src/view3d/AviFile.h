@@ -17,16 +17,16 @@ public:
 
     CVxAviFile(const CVxString& path, EVxVideoCodec codec, int framesPerSecond, qint64 sizeLimit = kSizeLimit);
 
-    bool IsOpen() const { return m_file.IsOpen(); }
-    bool IsEmpty() const { return m_frameCount == 0; }
+    [[nodiscard]] bool IsOpen() const { return m_file.IsOpen(); }
+    [[nodiscard]] bool IsEmpty() const { return m_frameCount == 0; }
     /// The first frame decides the size, and later ones are scaled to it. A full file can still be committed.
     [[nodiscard]] Result AddFrame(const QImage& frame);
     [[nodiscard]] bool Commit();
 
 private:
-    QByteArray Encode(const QImage& frame) const;
+    [[nodiscard]] QByteArray Encode(const QImage& frame) const;
     /// All that comes before the first frame; its length never changes.
-    QByteArray MakeHeader() const;
+    [[nodiscard]] QByteArray MakeHeader() const;
     void Write(const QByteArray& bytes);
 
     CVxAtomicFile m_file;

@@ -13,4 +13,4 @@ struct CVxCity {
 };
 
 /// Reads a file with one section for each country code, and in it lines of "name=latitude|longitude|time zone".
-std::vector<CVxCity> ReadCities(const CVxString& path);
+[[nodiscard]] std::vector<CVxCity> ReadCities(const CVxString& path);

@@ -1,4 +1,4 @@
 #pragma once
 
 /// 0 for a key that the engine has no code for.
-int QtKeyToEngineKey(int key);
+[[nodiscard]] int QtKeyToEngineKey(int key);

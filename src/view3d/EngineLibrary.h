@@ -81,7 +81,7 @@ public:
 };
 
 /// The engine in the program's folder, loaded on first use and never unloaded.
-const CVxEngineLibrary& Engine();
+[[nodiscard]] const CVxEngineLibrary& Engine();
 
 /// The description of a viewpoint of the loaded scene.
-QString GetSceneViewpointName(int index);
+[[nodiscard]] QString GetSceneViewpointName(int index);

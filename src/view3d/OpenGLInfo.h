@@ -5,9 +5,9 @@
 class QWidget;
 
 /// Whether this display can give an OpenGL context at all.
-bool IsOpenGLAvailable();
+[[nodiscard]] bool IsOpenGLAvailable();
 /// False only when the current context is the software renderer that Windows uses without a graphics driver.
-bool IsAcceleratedOpenGL();
+[[nodiscard]] bool IsAcceleratedOpenGL();
 
 /// Modal.
 void ShowOpenGLInfoDialog(const QString& text, QWidget* parent);

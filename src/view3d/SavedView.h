@@ -23,7 +23,7 @@ struct CVx3dSavedView {
 };
 
 /// The scene's metres per unit of the project.
-double GetSceneScale(const CVxProject& project);
+[[nodiscard]] double GetSceneScale(const CVxProject& project);
 
 /// The viewpoint of the project that the next scene shows as this view.
-CVxViewpoint MakeViewpoint(const CVx3dSavedView& view, const CVxProject& project, const CVxString& name);
+[[nodiscard]] CVxViewpoint MakeViewpoint(const CVx3dSavedView& view, const CVxProject& project, const CVxString& name);

@@ -17,7 +17,7 @@ struct CVxVrmlViewers {
     bool ActiveXControl = false;
     bool Plugin = false; ///< Or any program that the desktop has for VRML files.
 
-    bool Any() const { return ActiveXControl || Plugin; }
+    [[nodiscard]] bool Any() const { return ActiveXControl || Plugin; }
 };
 
 /// The panel of the viewpoints mode: the list of viewpoints and the options of the 3D view. It reads the options when
@@ -38,7 +38,7 @@ public:
     const CVxVrmlViewers& DetectVrmlViewers();
     void ApplyLanguage();
     void UpdateToolBarButtonSize();
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,4 +59,4 @@ private:
 };
 
 /// The panel in a hidden dock at the right of the main window.
-CVx3dSetupForm* Create3dSetupDock();
+[[nodiscard]] CVx3dSetupForm* Create3dSetupDock();

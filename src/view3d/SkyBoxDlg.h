@@ -25,7 +25,7 @@ public:
     ~CVxSkyBoxDlg() override;
 
     void SetPaths(const Paths& paths);
-    Paths GetPaths() const;
+    [[nodiscard]] Paths GetPaths() const;
 
 private:
     void Browse(QLineEdit* edit, const QString& caption);

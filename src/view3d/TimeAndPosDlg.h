@@ -21,7 +21,7 @@ public:
 
     /// A day and time that were never chosen show as now.
     void SetShadow(const CVxGlobalShadow& shadow);
-    const CVxGlobalShadow& GetShadow() const { return m_shadow; }
+    [[nodiscard]] const CVxGlobalShadow& GetShadow() const { return m_shadow; }
     void ApplyLanguage();
     /// The place becomes that of new projects too.
     void accept() override;

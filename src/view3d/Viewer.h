@@ -9,6 +9,7 @@
 #include <memory>
 
 class CVxGlobalShadow;
+class CVxLostWindowWatch;
 class CVxTextWindow;
 class CVxTimeAndPosDlg;
 class GLWidget;
@@ -46,15 +47,15 @@ public:
 
     // Viewpoints, tours and pictures (ViewerViewpoints.cpp)
 
-    int GetViewpointCount() const { return m_viewpointCount; }
+    [[nodiscard]] int GetViewpointCount() const { return m_viewpointCount; }
     /// The one last moved to.
-    int GetCurrentViewpoint() const { return m_currentViewpoint; }
+    [[nodiscard]] int GetCurrentViewpoint() const { return m_currentViewpoint; }
     /// An index beyond either end wraps around to the other.
     void MoveToViewpoint(int index, bool animated);
     /// In the format of the file's extension. A failure leaves the file as it was.
     [[nodiscard]] bool SaveScreenshot(const CVxString& path) const;
     /// A tour or a recording is under way.
-    bool IsBusy() const { return m_run != nullptr; }
+    [[nodiscard]] bool IsBusy() const { return m_run != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +67,7 @@ private:
     void RestoreSettings();
     void CreateRenderWidget();
     void ReleaseRenderWidget(bool keepFrame);
+    void OnWindowLost();
     void LoadScene();
     void ShowWaitPicture(bool show);
     void CaptureFrozenFrame();
@@ -77,7 +79,7 @@ private:
 
     void SetUpGearMenu();
     /// The switches in the order in which the options keep them.
-    std::vector<QAction*> GetStoredSwitches() const;
+    [[nodiscard]] std::vector<QAction*> GetStoredSwitches() const;
     CVxTextWindow& CreateLogWindow();
     void MenuAntiAliasingClick();
     void MenuWalkingEffectClick();
@@ -117,4 +119,5 @@ private:
 
     std::unique_ptr<IVxViewpointRun> m_run;
     QTimer m_runTimer;
+    std::unique_ptr<CVxLostWindowWatch> m_lostWindowWatch;
 };

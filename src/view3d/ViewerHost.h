@@ -37,10 +37,10 @@ public:
 };
 
 /// The registered host, or one with the default bodies while there is none.
-IVxViewerHost& GetViewerHost();
+[[nodiscard]] IVxViewerHost& GetViewerHost();
 /// `host` is not owned; null brings back the default.
 void SetViewerHost(IVxViewerHost* host);
 
 /// Whether a VRML plug-in is installed, or the desktop has a program for files like `sampleScene`. Switches off a
 /// renderer hint of the first plug-in on the way.
-bool DetectVrmlPlugin(const CVxString& sampleScene);
+[[nodiscard]] bool DetectVrmlPlugin(const CVxString& sampleScene);

@@ -13,7 +13,7 @@ public:
     virtual ~IVxViewpointRun() = default;
 
     /// In milliseconds.
-    virtual int GetStepInterval() const = 0;
+    [[nodiscard]] virtual int GetStepInterval() const = 0;
     /// False when the run is over.
     virtual bool Step() = 0;
 };
@@ -24,4 +24,4 @@ std::unique_ptr<IVxViewpointRun> StartTour(CVx3dViewer& viewer, bool pause);
 std::unique_ptr<IVxViewpointRun> StartRecording(CVx3dViewer& viewer, bool pause, const QString& title);
 
 /// Where the engine hands a frame over. Empty when the process has no temporary folder.
-CVxString GetFramePicturePath();
+[[nodiscard]] CVxString GetFramePicturePath();

@@ -11,7 +11,7 @@ enum class EVxToolbarMode { Desktop = 2, Touch = 4, Tablet = 8, All = 0xFF };
 Q_DECLARE_FLAGS(EVxToolbarModes, EVxToolbarMode)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxToolbarModes)
 
-QKeySequence ToKeySequence(const CVxShortcut& shortcut);
+[[nodiscard]] QKeySequence ToKeySequence(const CVxShortcut& shortcut);
 
 /// An action that stands for a command, and takes its text, shortcut and tool tip from the command catalogue.
 class CVxAction : public QAction {
@@ -21,15 +21,15 @@ public:
     /// `subIndex` tells several entries of one command apart; -1 is the plain command.
     CVxAction(EVxCommand command, int subIndex, const CVxString& ownText, QObject* parent);
 
-    EVxCommand GetCommand() const { return m_command; }
-    int GetSubIndex() const { return m_subIndex; }
+    [[nodiscard]] EVxCommand GetCommand() const { return m_command; }
+    [[nodiscard]] int GetSubIndex() const { return m_subIndex; }
 
     /// Shown in place of the catalogue's name unless empty.
     void SetOwnText(const CVxString& text);
     /// After a change of the language or of the editing mode.
     void SetActionTexts();
     /// The text as it reads, without accelerator marks.
-    QString GetPlainText() const;
+    [[nodiscard]] QString GetPlainText() const;
     /// An action without a shortcut that triggers this one; this one itself when it has no shortcut.
     CVxAction* GetShortcutlessTwin();
 
@@ -45,7 +45,7 @@ private:
 };
 
 /// A name from a file as the text of a menu entry, where "&" would mark an accelerator.
-QString EscapeMenuText(const CVxString& name);
+[[nodiscard]] QString EscapeMenuText(const CVxString& name);
 
 /// The command actions among these.
-std::vector<CVxAction*> GetCommandActions(const QList<QAction*>& actions);
+[[nodiscard]] std::vector<CVxAction*> GetCommandActions(const QList<QAction*>& actions);

@@ -8,7 +8,7 @@
 
 class CVxDC;
 
-QCursor MakeDropperCursor();
+[[nodiscard]] QCursor MakeDropperCursor();
 
 /// A colour swatch that opens the colour picker when clicked. Its dialog draws it with the functions below.
 class CVxColorPickerLabel : public CVxClickableLabel {
@@ -24,7 +24,7 @@ public:
 };
 
 /// A transparent picture of `size` logical pixels, as dense as the widget's screen, on which `draw` has drawn.
-QPixmap DrawPixmapFor(const QWidget* widget, const QSize& size, const std::function<void(CVxDC&)>& draw);
+[[nodiscard]] QPixmap DrawPixmapFor(const QWidget* widget, const QSize& size, const std::function<void(CVxDC&)>& draw);
 
 // These replace the label's picture by one of the label's present size, so fix that size in the form.
 

@@ -20,20 +20,20 @@ QDockWidget* CreateDockFor(QWidget* form, Qt::DockWidgetAreas allowedAreas, Qt::
 /// Makes the form's dock a window of its own at that position, or as near as the screens allow.
 void FloatDockOf(QWidget* form, const QPoint& position);
 
-QDockWidget* GetDockOf(const QWidget* form);
+[[nodiscard]] QDockWidget* GetDockOf(const QWidget* form);
 /// `Left` without a dock.
-EVxDockPlace GetDockPlace(const QWidget* form);
+[[nodiscard]] EVxDockPlace GetDockPlace(const QWidget* form);
 /// The same, and sets `floatingPosition` when the dock floats.
 EVxDockPlace GetDockPlace(const QWidget* form, QPoint& floatingPosition);
 /// Also true behind another tab, and before the main window is shown.
-bool IsDockOfVisible(const QWidget* form);
+[[nodiscard]] bool IsDockOfVisible(const QWidget* form);
 /// Shows and raises the dock, or hides it.
 void ShowDockOf(QWidget* form, bool show);
 
 /// The window cut to and moved into the free area of the screen that holds its corner, or else of the primary one.
-QRect FitRectToScreen(const QRect& window);
+[[nodiscard]] QRect FitRectToScreen(const QRect& window);
 
 /// The form in which the options keep the state of a window: "12~0~260~".
-CVxStringA FormatStateText(const std::vector<int>& numbers);
+[[nodiscard]] CVxStringA FormatStateText(const std::vector<int>& numbers);
 /// The numbers up to the first field that is none.
-std::vector<int> ParseStateText(const CVxStringA& text);
+[[nodiscard]] std::vector<int> ParseStateText(const CVxStringA& text);

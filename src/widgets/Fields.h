@@ -16,12 +16,12 @@ void ShowLength(QLineEdit* edit, double value, EVxLengthStyle style = EVxLengthS
 void ShowNumber(QLineEdit* edit, double value);
 
 /// Whether the text is another than the one that ShowLength or ShowNumber put there last.
-bool IsFieldEdited(const QLineEdit* edit);
+[[nodiscard]] bool IsFieldEdited(const QLineEdit* edit);
 
 /// Exactly the value that was shown while the field is not edited, `current` when it is empty or unreadable, and else
 /// what the user typed. Where merged values only look alike, an unedited field gives `current` too.
-double ReadLength(const QLineEdit* edit, double current, EVxUnit unit = EVxUnit::Project);
-double ReadNumber(const QLineEdit* edit, double current);
+[[nodiscard]] double ReadLength(const QLineEdit* edit, double current, EVxUnit unit = EVxUnit::Project);
+[[nodiscard]] double ReadNumber(const QLineEdit* edit, double current);
 
 // For several selected objects: the first is shown and each further one merged in. A field that differs is emptied.
 

@@ -2,9 +2,9 @@
 
 #include "widgets/ClickableLabel.h"
 
-QString MakeLinkStyleSheet(bool selected);
+[[nodiscard]] QString MakeLinkStyleSheet(bool selected);
 /// The widget's font, enlarged for a link.
-QFont MakeLinkFont(const QWidget* widget);
+[[nodiscard]] QFont MakeLinkFont(const QWidget* widget);
 
 /// A large link in a list of choices. Its text is plain, since it may be a name from a file.
 class CVxHomeFormClickableLabel : public CVxClickableLabel {
@@ -14,18 +14,18 @@ public:
     explicit CVxHomeFormClickableLabel(QWidget* parent = nullptr);
     explicit CVxHomeFormClickableLabel(const QString& text, QWidget* parent = nullptr);
 
-    bool IsSelected() const { return m_selected; }
+    [[nodiscard]] bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected);
     /// Marks the link with a ">" at its end, as one that leads to further choices.
     void SetArrow(bool shown);
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int GetArrowWidth() const;
+    [[nodiscard]] int GetArrowWidth() const;
 
     bool m_arrow = false;
     bool m_selected = false;

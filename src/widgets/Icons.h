@@ -10,7 +10,7 @@ class QWidget;
 
 /// A picture that is sharp on this screen. An SVG is fitted to a square of `size` logical pixels (0: 25); any other
 /// file keeps its size and gives way to its "@2x." companion on dense screens. Results are cached.
-QPixmap LoadIconPixmap(const QString& path, int size = 0);
+[[nodiscard]] QPixmap LoadIconPixmap(const QString& path, int size = 0);
 
 // For arrows in right-to-left languages.
 

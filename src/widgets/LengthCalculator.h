@@ -11,12 +11,12 @@ public:
     enum class Mark { Yard, Foot, Inch };
 
     /// The entry being typed, or the last result.
-    const QString& GetText() const { return m_text; }
-    bool IsShowingResult() const { return m_fresh && m_pending == Operator::None; }
+    [[nodiscard]] const QString& GetText() const { return m_text; }
+    [[nodiscard]] bool IsShowingResult() const { return m_fresh && m_pending == Operator::None; }
     /// False after a division by zero.
-    bool IsResultFinite() const;
-    bool CanEnterMark(Mark mark) const;
-    bool CanEnterPoint() const;
+    [[nodiscard]] bool IsResultFinite() const;
+    [[nodiscard]] bool CanEnterMark(Mark mark) const;
+    [[nodiscard]] bool CanEnterPoint() const;
 
     void EnterDigit(QChar digit);
     void EnterPoint();
@@ -29,7 +29,7 @@ public:
 
 private:
     void Append(QChar character);
-    double ReadEntry() const;
+    [[nodiscard]] double ReadEntry() const;
     void Evaluate();
 
     QString m_text = "0";

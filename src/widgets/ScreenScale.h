@@ -4,9 +4,9 @@ class QToolBar;
 class QWidget;
 
 /// 1 when Qt scales the interface itself, as it does in the program; else the screen's logical DPI over 96.
-double GetDpiScaleFactor();
+[[nodiscard]] double GetDpiScaleFactor();
 /// The size times the scale factor, rounded.
-int ScaleToDpi(int pixels);
+[[nodiscard]] int ScaleToDpi(int pixels);
 
 /// Scales every label below `root` whose size is fixed.
 void ScaleFixedSizeLabels(QWidget* root, double factor = GetDpiScaleFactor());

@@ -23,12 +23,12 @@ class CVxSegmentedControl : public QWidget {
 public:
     explicit CVxSegmentedControl(QWidget* parent = nullptr);
 
-    int segmentCount() const { return static_cast<int>(m_segments.size()); }
+    [[nodiscard]] int segmentCount() const { return static_cast<int>(m_segments.size()); }
     void setSegmentCount(int count);
     void setPredefinedSegments(EVxSegmentSet set);
 
     /// -1 for none.
-    int selectedSegment() const;
+    [[nodiscard]] int selectedSegment() const;
     /// -1 keeps the selection, like every index without a segment; see clearSelection.
     void setSelectedSegment(int index);
     /// For a value that differs among several objects.
@@ -38,7 +38,7 @@ public:
     void setSegmentToolTip(int index, const QString& text);
     /// Without a positive width and height the icon size stays.
     void setSegmentIcon(int index, const QIcon& icon, int width = 0, int height = 0);
-    QToolButton* GetSegmentButton(int index) const;
+    [[nodiscard]] QToolButton* GetSegmentButton(int index) const;
 
 signals:
     /// On every click, even on the selected segment, and never for a change made by the program.

@@ -62,6 +62,6 @@ public:
 };
 
 /// The registered shell, or one with the default bodies while there is none.
-IVxShell& GetShell();
+[[nodiscard]] IVxShell& GetShell();
 /// `shell` is not owned; null brings back the default.
 void SetShell(IVxShell* shell);

@@ -26,9 +26,9 @@ QString SelectFolder(QWidget* parent, const QString& caption, const QString& sta
 
 /// The filter for file systems that tell cases apart: patterns are separated by blanks, each is followed by its
 /// upper-case form, and "*.*" becomes "*".
-QString MakePortableFilter(const QString& filter);
+[[nodiscard]] QString MakePortableFilter(const QString& filter);
 /// The path with the first extension of the filter entry appended, unless it has one of the entry's already.
-QString AppendFilterExtension(const QString& path, const QString& filterEntry);
+[[nodiscard]] QString AppendFilterExtension(const QString& path, const QString& filterEntry);
 
 /// Asks for one line. `text` is set only when the user confirms.
 [[nodiscard]] bool AskForText(QWidget* parent, const CVxString& title, const CVxString& label,

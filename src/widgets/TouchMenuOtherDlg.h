@@ -14,7 +14,7 @@ class CVxTouchMenuOtherDlg;
 }
 
 /// The corner of a pop-up of `size` that lies at that `side` of the anchor, pushed into an area of `bounds`.
-QPoint PlacePopup(const QSize& size, const QRect& anchor, Qt::Edge side, const QSize& bounds);
+[[nodiscard]] QPoint PlacePopup(const QSize& size, const QRect& anchor, Qt::Edge side, const QSize& bounds);
 
 /// The panel of large links that stands in for a menu in touch mode. Run it with IVxShell::ExecPopupDialog.
 class CVxTouchMenuOtherDlg : public QDialog {

@@ -5,6 +5,8 @@
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
 #include "app/PlanImage.h"
+#include "app/panels/Panels.h"
+#include "dialogs/library/LibraryForm.h"
 #include "foundation/system/Folders.h"
 #include "support/MainWindowTest.h"
 #include "support/WebServer.h"
@@ -195,6 +197,27 @@ TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
     window->ApplyLanguage();
     EXPECT_EQ(qtText(), "Look in:");
     EXPECT_FALSE(window->GetMenus().PlanPopup.isRightToLeft());
+}
+
+TEST_F(MainWindow, ALanguageChangeRenamesTheLibraryPanelsAppearancePart)
+{
+    StartWith(MakeFurnishedHouse());
+    doc->SetAppearanceTarget(EVxAppearanceTarget::Fill, HousePart::kBox);
+    ASSERT_EQ(int(doc->AppearanceTarget.Kind), int(EVxAppearanceTarget::Fill));
+    const auto& form = *window->GetPanels().FindForm<CVxLibraryForm>(EVxPanel::Library);
+    const auto& properties = Child<QAbstractButton>(form, "BtnProperties");
+    ASSERT_EQ(properties.text(), "Object Properties");
+    folder.Write("a.lng", "[Main]\nLanguage=A\nLanguageID=7;de\n[ObjectPropertiesDlg]\nItem1=Objekteigenschaften\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.Clear();
+    localize.ScanLanguageFiles(folder.Path());
+    ASSERT_TRUE(localize.SelectLanguageByID(7));
+    ASSERT_EQ(Localize("ObjectPropertiesDlg", 1, "Object Properties"), "Objekteigenschaften");
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Objekteigenschaften");
+    localize.Clear();
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Object Properties");
 }
 
 TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
@@ -464,6 +487,27 @@ TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)
     QUrl guide = QUrl::fromLocalFile(doc->AppFolder.ToQString() + "Vintor.html");
     guide.setFragment("OptionsDlg");
     EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + guide.toEncoded().toStdString()));
+}
+
+TEST_F(MainWindow, TheGuideWithoutAProgramToOpenItSaysSo)
+{
+    Start();
+    // Nothing on the path can open a file.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.Path().ToQString().toUtf8());
+    bool shown = false;
+    {
+        const QString file = doc->AppFolder.ToQString() + "Vintor.html";
+        const CVxDialogAnswers answers(
+            {[&, answer = AnswerMessage("No program could be started to open the file:\n" + file, QMessageBox::Ok)](
+                 QDialog& box) {
+                answer(box);
+                shown = true;
+            }});
+        window->ProcessCommand(Cmd::Help);
+    }
+    qputenv("PATH", path);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

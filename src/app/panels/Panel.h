@@ -23,8 +23,8 @@ public:
     virtual ~CVxPanel() = default;
     Q_DISABLE_COPY_MOVE(CVxPanel)
 
-    QWidget* GetForm() const { return m_form; }
-    QDockWidget* GetDock() const { return m_dock; }
+    [[nodiscard]] QWidget* GetForm() const { return m_form; }
+    [[nodiscard]] QDockWidget* GetDock() const { return m_dock; }
 
     /// Shows and raises the dock, or hides it.
     virtual void ShowDock(bool show);
@@ -53,5 +53,5 @@ public:
     explicit CVxFormPanel(Form* form) : CVxPanel(form) {}
 
     void ApplyLanguage() override { GetForm()->ApplyLanguage(); }
-    Form* GetForm() const { return static_cast<Form*>(CVxPanel::GetForm()); }
+    [[nodiscard]] Form* GetForm() const { return static_cast<Form*>(CVxPanel::GetForm()); }
 };

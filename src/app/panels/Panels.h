@@ -18,17 +18,17 @@ public:
     /// Makes the docks and shows those that the options ask for. Before that every operation does nothing.
     void Create();
 
-    CVxPanel* Find(EVxPanel id) const;
+    [[nodiscard]] CVxPanel* Find(EVxPanel id) const;
     /// Such as `FindForm<CVxLibraryForm>(EVxPanel::Library)`.
     template <typename Form>
-    Form* FindForm(EVxPanel id) const
+    [[nodiscard]] Form* FindForm(EVxPanel id) const
     {
         const CVxPanel* panel = Find(id);
         return panel ? static_cast<Form*>(panel->GetForm()) : nullptr;
     }
 
     /// Also true behind another tab, and before the window is shown.
-    bool IsDockVisible(EVxPanel id) const;
+    [[nodiscard]] bool IsDockVisible(EVxPanel id) const;
     void ShowDock(EVxPanel id, bool show);
     void Toggle(EVxPanel id) { ShowDock(id, !IsDockVisible(id)); }
     /// A floor with several layers brings the layers panel up.

@@ -8,7 +8,7 @@ class CVxPartListPanel final : public CVxPanel {
 public:
     CVxPartListPanel() : CVxPanel(CreatePartListDock()) {}
 
-    CVxPartListForm* GetForm() const { return static_cast<CVxPartListForm*>(CVxPanel::GetForm()); }
+    [[nodiscard]] CVxPartListForm* GetForm() const { return static_cast<CVxPartListForm*>(CVxPanel::GetForm()); }
 
     void ShowDock(bool show) override { GetForm()->ShowDock(show); }
     void ApplyLanguage() override { GetForm()->Localize(); }

@@ -9,7 +9,7 @@ class CVxLayersPanel final : public CVxPanel {
 public:
     CVxLayersPanel() : CVxPanel(CreateLayersDock()) {}
 
-    CVxLayersForm* GetLayersForm() const { return static_cast<CVxLayersForm*>(GetForm()); }
+    [[nodiscard]] CVxLayersForm* GetLayersForm() const { return static_cast<CVxLayersForm*>(GetForm()); }
 
     void ShowDock(bool show) override { GetLayersForm()->ShowDock(show); }
     void ApplyLanguage() override { GetLayersForm()->SetTexts(); }
@@ -33,7 +33,7 @@ class CVxAlignPanel final : public CVxPanel {
 public:
     CVxAlignPanel() : CVxPanel(CreateAlignToolDock()) {}
 
-    CVxAlignToolForm* GetAlignForm() const { return static_cast<CVxAlignToolForm*>(GetForm()); }
+    [[nodiscard]] CVxAlignToolForm* GetAlignForm() const { return static_cast<CVxAlignToolForm*>(GetForm()); }
 
     void ShowDock(bool show) override { GetAlignForm()->ShowDock(show); }
     void ApplyLanguage() override { GetAlignForm()->SetTexts(); }

@@ -8,7 +8,7 @@
 
 class CVxPanGesture : public QPanGesture {
 public:
-    int GetTouchPointCount() const { return m_touchPointCount; }
+    [[nodiscard]] int GetTouchPointCount() const { return m_touchPointCount; }
     void SetTouchPointCount(int count) { m_touchPointCount = count; }
 
 private:

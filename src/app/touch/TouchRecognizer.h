@@ -15,12 +15,12 @@ protected:
     /// Called only for a gesture that has started.
     virtual Result OnTouchEnd(QGesture& /*gesture*/) { return FinishGesture; }
 
-    static bool HasStarted(const QGesture& gesture);
+    [[nodiscard]] static bool HasStarted(const QGesture& gesture);
 
     // These take two fingers.
 
     /// How much their distance has changed since they touched.
-    static double GetSpread(const CVxTouchPoints& fingers);
+    [[nodiscard]] static double GetSpread(const CVxTouchPoints& fingers);
     /// Their distance over that at the previous event; 1 when there was none.
-    static double GetStepFactor(const CVxTouchPoints& fingers);
+    [[nodiscard]] static double GetStepFactor(const CVxTouchPoints& fingers);
 };

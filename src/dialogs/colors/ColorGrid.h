@@ -14,17 +14,17 @@ public:
     /// Call DrawColorGrid after changing its items.
     CVxMaterialList Materials;
 
-    QLabel* GetLabel() const { return m_label; }
+    [[nodiscard]] QLabel* GetLabel() const { return m_label; }
     /// -1 where there is no entry.
-    int IndexAt(QPoint point) const;
+    [[nodiscard]] int IndexAt(QPoint point) const;
     /// -1 for none.
-    int GetSelected() const { return m_selected; }
+    [[nodiscard]] int GetSelected() const { return m_selected; }
     void Select(int index);
     void DrawColorGrid();
 
 private:
-    int CellSize() const;
-    QPoint CornerOf(int index) const;
+    [[nodiscard]] int CellSize() const;
+    [[nodiscard]] QPoint CornerOf(int index) const;
     void ShowCells();
 
     QLabel* const m_label;
@@ -32,4 +32,4 @@ private:
     int m_selected = -1;
 };
 
-std::vector<CVxMaterialItem> GetStandardColors();
+[[nodiscard]] std::vector<CVxMaterialItem> GetStandardColors();

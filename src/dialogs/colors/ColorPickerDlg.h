@@ -50,8 +50,8 @@ private:
     void InitLineAndFillRows();
     /// Follows every change of the colour. The field that is being typed in keeps its text.
     void UpdateAll(const QLineEdit* typedIn = nullptr);
-    CVxAppearance BuildAppearance() const;
-    CVxColorPickData BuildResult() const;
+    [[nodiscard]] CVxAppearance BuildAppearance() const;
+    [[nodiscard]] CVxColorPickData BuildResult() const;
 
     // The colour and its controls (ColorPickerDlgModels.cpp)
 
@@ -59,11 +59,11 @@ private:
     void SetColor(uint32_t color, const QLineEdit* typedIn = nullptr);
     void SetHsl(const CVxHsl& hsl, const QLineEdit* typedIn = nullptr);
     /// The components are red, green and blue, or hue, saturation and lightness.
-    int GetComponent(int index) const;
-    int GetComponentRange(int index) const;
+    [[nodiscard]] int GetComponent(int index) const;
+    [[nodiscard]] int GetComponentRange(int index) const;
     void SetComponent(int index, int value, const QLineEdit* typedIn = nullptr);
     /// `kMixedNumber` while it differs.
-    int GetTransparency() const;
+    [[nodiscard]] int GetTransparency() const;
     void ShowTransparency(int percent);
     void UpdateColorFields(const QLineEdit* typedIn = nullptr);
     void RedrawSliders();
@@ -88,8 +88,11 @@ private:
     // The texture (ColorPickerDlgTexture.cpp)
 
     void SetUpTextureControls();
-    bool HasTwoColorTexture() const { return m_textureFlags.testFlag(EVxTextureFlag::TwoColors); }
-    bool HasTintedTexture() const { return HasTwoColorTexture() || m_textureFlags.testFlag(EVxTextureFlag::Tinted); }
+    [[nodiscard]] bool HasTwoColorTexture() const { return m_textureFlags.testFlag(EVxTextureFlag::TwoColors); }
+    [[nodiscard]] bool HasTintedTexture() const
+    {
+        return HasTwoColorTexture() || m_textureFlags.testFlag(EVxTextureFlag::Tinted);
+    }
     void UpdateTexturePreview();
     void ImgTextureClick();
     void BtnTextureRemoveClick();
@@ -98,8 +101,8 @@ private:
     // The tiles (ColorPickerDlgTiling.cpp)
 
     void SetUpTilingControls();
-    bool IsTilingOffered() const;
-    bool IsTilingOn() const;
+    [[nodiscard]] bool IsTilingOffered() const;
+    [[nodiscard]] bool IsTilingOn() const;
     void SwitchTilingOn();
     /// Where the request wants every texture tiled, ties the check box to the texture.
     void EnforceTiling();
@@ -109,14 +112,14 @@ private:
     void UpdatePatternControls();
 
     /// The library item of the texture, when it gives the size of the real tiles that its picture shows.
-    const CVxTextureLibItem* FindProduct() const;
+    [[nodiscard]] const CVxTextureLibItem* FindProduct() const;
     /// Takes the size of one repeat of the texture; the fields show that of the product's tile, if there is one.
     void SetTileSize(double width, double height, const QLineEdit* typedIn = nullptr);
     void EdTileWidthChange();
     void EdTileHeightChange();
     void UpdateAspectLock();
 
-    bool IsSecondTileActive() const;
+    [[nodiscard]] bool IsSecondTileActive() const;
     CVxColorTexture& ActiveTile() { return m_tiles[IsSecondTileActive()]; }
     void LoadActiveTile();
     void UpdateTileColorControls();

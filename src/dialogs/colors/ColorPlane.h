@@ -14,16 +14,16 @@ class CVxColorPlane {
 public:
     explicit CVxColorPlane(int side);
 
-    EVxPlaneArea HitTest(QPoint point) const;
+    [[nodiscard]] EVxPlaneArea HitTest(QPoint point) const;
     /// `hsl` after a drag that began in `area` has reached `point`, which may lie anywhere.
-    CVxHsl DragTo(EVxPlaneArea area, QPoint point, CVxHsl hsl) const;
+    [[nodiscard]] CVxHsl DragTo(EVxPlaneArea area, QPoint point, CVxHsl hsl) const;
     void Draw(CVxDC& dc, const CVxHsl& hsl, bool withMarkers);
 
 private:
-    double InnerRadius() const { return 0.75 * m_center; }
-    int HalfWidthOf(int row) const { return row <= m_half ? row : 2 * m_half - row; }
-    bool IsOnRing(QPoint point) const;
-    int HueAt(QPoint point) const;
+    [[nodiscard]] double InnerRadius() const { return 0.75 * m_center; }
+    [[nodiscard]] int HalfWidthOf(int row) const { return row <= m_half ? row : 2 * m_half - row; }
+    [[nodiscard]] bool IsOnRing(QPoint point) const;
+    [[nodiscard]] int HueAt(QPoint point) const;
 
     void PaintRing();
     void PaintDiamond(int hue);

@@ -19,9 +19,9 @@ public:
     CVxColorSwatchDlg(uint32_t initialColor, QWidget* parent);
     ~CVxColorSwatchDlg() override;
 
-    uint32_t GetChosenColor() const { return m_chosenColor; }
+    [[nodiscard]] uint32_t GetChosenColor() const { return m_chosenColor; }
     /// Null when no book of the chosen kind is offered.
-    const CVxColorSwatch* GetCurrentSwatch() const;
+    [[nodiscard]] const CVxColorSwatch* GetCurrentSwatch() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

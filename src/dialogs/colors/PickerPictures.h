@@ -19,7 +19,7 @@ void DrawPictureFrame(CVxDC& dc, QSize size, EVxPenStyle style = EVxPenStyle::So
 void DrawRingMarker(CVxDC& dc, int x, int y);
 
 /// The value from 0 to `range` under the mouse.
-int SliderValueAt(int x, int sliderWidth, int range);
+[[nodiscard]] int SliderValueAt(int x, int sliderWidth, int range);
 /// `colorAt` is asked for the `column` of `columns`.
 void DrawSliderScale(CVxDC& dc, QSize size, const std::function<uint32_t(int column, int columns)>& colorAt);
 void DrawSliderBar(CVxDC& dc, QSize size, int percent);

@@ -21,13 +21,13 @@ public:
     /// Lists the file as enabled, or says why not.
     void AddFile(const CVxString& path);
     /// Whether the libraries have to be read again.
-    bool AreLibrariesChanged() const { return m_changed; }
+    [[nodiscard]] bool AreLibrariesChanged() const { return m_changed; }
 
     void accept() override;
 
 private:
     void FillList();
-    int GetCurrentRow() const;
+    [[nodiscard]] int GetCurrentRow() const;
     void ChooseFiles();
     void RemoveCurrent();
 

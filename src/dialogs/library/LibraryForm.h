@@ -40,7 +40,7 @@ public:
     explicit CVxLibraryForm(QWidget* parent = nullptr);
     ~CVxLibraryForm() override;
 
-    bool IsDockVisible() const;
+    [[nodiscard]] bool IsDockVisible() const;
     void ShowDock(bool show);
     void ApplyLanguage();
     void ApplyTouchLayout();
@@ -64,13 +64,13 @@ public:
 
     /// Ends a search and shows the page of that number; the home page for a number that is no page's.
     void ShowEntriesFrom(int page);
-    int GetEntryCount() const { return m_outline.GetCount(); }
+    [[nodiscard]] int GetEntryCount() const { return m_outline.GetCount(); }
     void BtnLibHomeClick();
     void StartSearch();
     /// The touch layout's way to the library. `anchor` may be null.
     void ShowAddObjectsPopup(QWidget* anchor);
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +82,7 @@ private:
         const char* Icon;
     };
 
-    std::vector<CommandLink> GetCommandLinks() const;
+    [[nodiscard]] std::vector<CommandLink> GetCommandLinks() const;
     void SetUpLinks();
     void SetUpBrowser();
     void SetUpTargetAndFloors();
@@ -91,10 +91,10 @@ private:
     void ShowSections();
     void ShowEnabledParts();
 
-    QString GetSearchText() const;
-    bool IsAtHome() const;
-    const CVxLibraryOutline::Entry* GetShownEntry() const;
-    QPixmap DrawTilePicture(int key) const;
+    [[nodiscard]] QString GetSearchText() const;
+    [[nodiscard]] bool IsAtHome() const;
+    [[nodiscard]] const CVxLibraryOutline::Entry* GetShownEntry() const;
+    [[nodiscard]] QPixmap DrawTilePicture(int key) const;
     void GoBack();
     void OnTileClicked(const QListWidgetItem* item);
     void ActivateTile(const QListWidgetItem* item);
@@ -112,4 +112,4 @@ private:
 };
 
 /// Makes the form in an untitled, fixed dock on the left of the main window.
-CVxLibraryForm* CreateLibraryDock();
+[[nodiscard]] CVxLibraryForm* CreateLibraryDock();

@@ -3,9 +3,9 @@
 #include "dialogs/library/TileList.h"
 
 /// The thumbnail of the object at that index of the document's library, as dense as the widget's screen.
-QPixmap DrawObjectThumbnail(const QWidget* widget, int libraryIndex, bool allowPictures);
+[[nodiscard]] QPixmap DrawObjectThumbnail(const QWidget* widget, int libraryIndex, bool allowPictures);
 /// Its width and depth in the project's unit, such as "160 × 90 cm".
-QString GetObjectSizeText(int libraryIndex);
+[[nodiscard]] QString GetObjectSizeText(int libraryIndex);
 
 /// Tiles for objects of the document's library, with their indexes as keys.
 class CVxLibraryObjectList : public CVxTileList {
@@ -16,5 +16,5 @@ public:
 
     explicit CVxLibraryObjectList(QWidget* parent = nullptr);
 
-    static std::vector<Tile> MakeTiles(const std::vector<int>& libraryIndexes, bool draggable);
+    [[nodiscard]] static std::vector<Tile> MakeTiles(const std::vector<int>& libraryIndexes, bool draggable);
 };

@@ -19,18 +19,21 @@ public:
     /// A page whose parent is missing, or would be its own descendant, lies at the top.
     explicit CVxLibraryOutline(const CVxUserLibrary& library);
 
-    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_entries.size()); }
     /// Null for `kHome` and for any other number that is no page's.
-    const Entry* Get(int page) const { return page >= 0 && page < GetCount() ? &m_entries[page] : nullptr; }
+    [[nodiscard]] const Entry* Get(int page) const
+    {
+        return page >= 0 && page < GetCount() ? &m_entries[page] : nullptr;
+    }
     /// `kHome` when there is none.
-    int Find(const CVxString& uniqueName, bool userPage) const;
+    [[nodiscard]] int Find(const CVxString& uniqueName, bool userPage) const;
     /// Leaves out the categories that have nothing to show.
-    std::vector<int> GetSubPages(int page) const;
+    [[nodiscard]] std::vector<int> GetSubPages(int page) const;
     /// The object whose picture stands for the page, or -1.
-    int GetCoverObject(int page) const;
+    [[nodiscard]] int GetCoverObject(int page) const;
 
 private:
-    bool IsWithin(int page, int ancestor) const;
+    [[nodiscard]] bool IsWithin(int page, int ancestor) const;
 
     std::vector<Entry> m_entries;
 };

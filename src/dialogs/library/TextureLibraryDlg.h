@@ -38,17 +38,17 @@ private:
     void FillPages();
     void RestoreState();
 
-    const CVxTextureLibPage* GetShownPage() const;
+    [[nodiscard]] const CVxTextureLibPage* GetShownPage() const;
     void FillItems();
     void ChooseItem(int row);
     void ShowCurrent();
     void UpdateButtons();
-    double ReadTileWidth() const;
+    [[nodiscard]] double ReadTileWidth() const;
 
     void ChooseFile();
     void PastePicture();
     void AddOwnPicture(const CVxString& path);
-    bool IsOwnPictureSelected() const;
+    [[nodiscard]] bool IsOwnPictureSelected() const;
     void RemoveOwnPicture();
     /// A size typed for one of the user's pictures is offered again the next time.
     void KeepOwnTileWidth();

@@ -35,8 +35,8 @@ public:
     /// For when the keys have come to mean something else.
     void ForgetPictures();
 
-    static int GetKey(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt(); }
-    std::optional<int> GetCurrentKey() const;
+    [[nodiscard]] static int GetKey(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt(); }
+    [[nodiscard]] std::optional<int> GetCurrentKey() const;
     void SelectKey(int key);
 
     std::function<QPixmap(int key)> DrawPicture;

@@ -34,7 +34,7 @@ private:
     void ConnectObjectButtons();
     void ConnectFileButtons();
 
-    int GetPage() const;
+    [[nodiscard]] int GetPage() const;
     void FillPages(int page);
     void FillObjects();
     void UpdateButtons();

@@ -21,4 +21,4 @@ void AddUserObjectActions(QMenu& menu, QWidget* parent, int libraryIndex);
 void AddSortActions(QMenu& menu, int userPage);
 
 /// The hint for a page of the user's without objects.
-QString GetEmptyUserPageText();
+[[nodiscard]] QString GetEmptyUserPageText();

@@ -47,8 +47,8 @@ private:
 };
 
 /// The panel in a hidden dock at the left of the main window, which the user can neither close nor move.
-CVxAttachForm* CreateAttachDock();
+[[nodiscard]] CVxAttachForm* CreateAttachDock();
 
 /// The picture centred in the icon, one white pixel inside a grey outline, with a fading shadow along the bottom and
 /// the right edge.
-QImage DrawAttachmentThumbnail(const CVxBitmapRef& picture, const QSize& iconSize);
+[[nodiscard]] QImage DrawAttachmentThumbnail(const CVxBitmapRef& picture, const QSize& iconSize);

@@ -21,14 +21,14 @@ public:
     ~CVxCommentsForm() override;
 
     void ApplyLanguage();
-    bool IsDockVisible() const;
+    [[nodiscard]] bool IsDockVisible() const;
     void ShowDock(bool show);
     /// Writes the place and size into the options, and the width of the side that a visible dock sits on.
     void SaveDockState();
     /// Shows the text without marking the project modified.
     void SetCommentsText(const CVxString& text);
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,7 +47,7 @@ private:
 };
 
 /// The panel in a dock of the main window, at the side or in the place where it was last.
-CVxCommentsForm* CreateCommentsDock();
+[[nodiscard]] CVxCommentsForm* CreateCommentsDock();
 
 /// The comments in a dialog of their own, for the touch layout. OK marks the project modified.
 void RunCommentsDialog(QWidget* parent);

@@ -42,9 +42,9 @@ private:
     void ConnectSignals();
     void LoadValues();
     void BtnOKClick();
-    QString FormatPath(const CVxString& path) const;
+    [[nodiscard]] QString FormatPath(const CVxString& path) const;
     void ShowPathInEdit(const CVxString& path, QLineEdit* edit) const;
-    CVxString ReadPath(const QLineEdit* edit) const;
+    [[nodiscard]] CVxString ReadPath(const QLineEdit* edit) const;
     void StorePath(const QLineEdit* edit, CVxString& path) const;
     void ChooseFile(QLineEdit* edit, const QString& filter);
     void BtnSoundClipClick();
@@ -55,7 +55,7 @@ private:
 
     // ObjAdvPropDlgPrototype.cpp
     /// The edits are laid out in the plan's axes, and the values kept in those of VRML.
-    std::array<std::pair<QLineEdit*, float*>, 6> GetBoxFields() const;
+    [[nodiscard]] std::array<std::pair<QLineEdit*, float*>, 6> GetBoxFields() const;
     void BtnWrlProtoOpenClick();
     void ChoosePrototype(const CVxString& path, const std::vector<CVxVrmlPrototype>& prototypes);
     void OfferWrapping(const CVxString& path, const QByteArray& scene);

@@ -90,9 +90,9 @@ private:
     void ApplyVariants(CVxPart& target, bool multiple) const;
     void ApplyCheck(const QCheckBox* box, bool& value) const;
     void ApplySize(CVxPart& target) const;
-    bool IsChanged(const QCheckBox* box) const;
+    [[nodiscard]] bool IsChanged(const QCheckBox* box) const;
     /// In the order of CVxPart::GetTableSize.
-    std::pair<int, int> ReadTableSize(const CVxPart& table) const;
+    [[nodiscard]] std::pair<int, int> ReadTableSize(const CVxPart& table) const;
     /// The first object as OK would leave it.
     CVxPart MakeEditedPart();
 
@@ -103,7 +103,7 @@ private:
     void UpdateColorSwatch(CVxColorPickerLabel* swatch);
     void on_ChkLockGroup_clicked();
     bool ConfirmUnlocking();
-    bool IsPasswordFor(const CVxString& digest) const;
+    [[nodiscard]] bool IsPasswordFor(const CVxString& digest) const;
 
     // Reactions and secondary dialogs (ObjPropDialogActions.cpp)
 

@@ -45,7 +45,7 @@ protected:
     /// Pairs the page's edit with the owner's edit of that object name, if there is one.
     void LinkEdit(QLineEdit* pageEdit, const char* ownerEditName);
     /// Whether a change on the page is the user's, and so one to pass on to the owner.
-    bool IsLive() const { return Owner && !m_syncing; }
+    [[nodiscard]] bool IsLive() const { return Owner && !m_syncing; }
     /// What the handler of a linked edit does: while live, copies forward and updates the owner's preview.
     void OnLinkedEditChanged();
 

@@ -17,7 +17,7 @@ struct CVxPreviewFit {
     double Scale;
     CVxIntPoint TopLeft;
 };
-CVxPreviewFit FitIntoPreview(double width, double height, const QSize& area, double maxScale = HUGE_VAL);
+[[nodiscard]] CVxPreviewFit FitIntoPreview(double width, double height, const QSize& area, double maxScale = HUGE_VAL);
 
 /// The object from above, or from the front where that says more. Nothing is drawn for one without extent.
 /// The part is moved while it is drawn, and put back.
@@ -27,4 +27,4 @@ void DrawObjectPreview(CVxDC& dc, CVxPart& part, const QSize& area);
 void DrawPositionCross(CVxDC& dc, CVxIntPoint position);
 
 /// Whether the user can choose among drawing variants of the part.
-bool OffersSubTypes(const CVxPart& part);
+[[nodiscard]] bool OffersSubTypes(const CVxPart& part);

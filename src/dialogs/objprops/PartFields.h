@@ -13,12 +13,12 @@ class QToolButton;
 // The fields that the object, label and advanced dialogs share.
 
 /// Unlike ReadLength and ReadNumber these never answer the shown value: an untouched field gives `current`.
-double ReadTypedLength(const QLineEdit* edit, double current);
-double ReadTypedNumber(const QLineEdit* edit, double current);
+[[nodiscard]] double ReadTypedLength(const QLineEdit* edit, double current);
+[[nodiscard]] double ReadTypedNumber(const QLineEdit* edit, double current);
 /// Normalized when it was typed.
-double ReadTypedAngle(const QLineEdit* edit, double current);
+[[nodiscard]] double ReadTypedAngle(const QLineEdit* edit, double current);
 /// Truncated. A number that no int holds counts as unreadable.
-int ReadTypedInt(const QLineEdit* edit, int current);
+[[nodiscard]] int ReadTypedInt(const QLineEdit* edit, int current);
 /// Shows a computed length as if the user had typed it, so that it gets stored.
 void EnterLength(QLineEdit* edit, double value);
 
@@ -36,6 +36,6 @@ void OfferCaptionVariables(QToolButton* button, const CVxStringArray& variables,
                            const std::function<void(const QString&)>& insert);
 
 /// For the values that a file holds in one line.
-CVxString WithoutLineBreaks(QString text);
+[[nodiscard]] CVxString WithoutLineBreaks(QString text);
 /// Whether the text is the mark of a value that differs among several objects.
-bool IsDifferingText(const CVxString& text, bool multiple);
+[[nodiscard]] bool IsDifferingText(const CVxString& text, bool multiple);

@@ -19,11 +19,11 @@ class QWidget;
 
 /// Where the side view of a part of that extent goes, centred in the area after the margins; none for a part or an
 /// area without extent.
-std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
-                                      const QSize& area, int leftShift = 0);
+[[nodiscard]] std::optional<CVxIntRect> FitSideView(double width, double height, int horizontalRoom, int verticalRoom,
+                                                    const QSize& area, int leftShift = 0);
 
 /// The corners of a side view that fills `picture`, in the order that a payload's DrawSide takes them.
-CVxIntCorners GetSideCorners(const CVxIntRect& picture);
+[[nodiscard]] CVxIntCorners GetSideCorners(const CVxIntRect& picture);
 
 /// The brush of the part's fill, hollow while the fill is switched off.
 CVxBrushScope FillBrush(CVxDC& dc, const CVxPart& part);
@@ -37,7 +37,7 @@ void DrawStepDiagram(CVxDC& dc, const CVxPart& part, int margin, const QSize& co
                      const CVxString& goingText, double rise, const CVxString& riseText);
 
 /// The measure of a step as the preview writes it: rounded to hundredths, with the inch mark.
-CVxString FormatStepLength(double length);
+[[nodiscard]] CVxString FormatStepLength(double length);
 
 /// What a page's preview paints with while it is open: its framed background is drawn, and it is left to right in
 /// every layout, since a side view keeps its sides.
@@ -48,8 +48,8 @@ public:
     CVxPreviewCanvas(const CVxPreviewCanvas&) = delete;
     CVxPreviewCanvas& operator=(const CVxPreviewCanvas&) = delete;
 
-    CVxDC& DC() const { return *m_dc; }
-    const QSize& Area() const { return m_area; }
+    [[nodiscard]] CVxDC& DC() const { return *m_dc; }
+    [[nodiscard]] const QSize& Area() const { return m_area; }
 
 private:
     QPainter m_painter;

@@ -39,7 +39,7 @@ private:
     void BtnOKClick();
     void BtnFontClick();
     void BtnColorClick(CVxColorPickerLabel* swatch);
-    QCheckBox* GetBoxOf(const CVxColorPickerLabel* swatch) const;
+    [[nodiscard]] QCheckBox* GetBoxOf(const CVxColorPickerLabel* swatch) const;
 
     const std::unique_ptr<Ui::CVxTextPropDlg> m_ui;
     CVxPart* const m_label;

@@ -32,15 +32,15 @@ public:
     [[nodiscard]] bool ShowIconStrip(const CVxString& fileName, int currentNumber);
 
     /// 0 for none.
-    int GetSelection() const { return m_selection; }
+    [[nodiscard]] int GetSelection() const { return m_selection; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSize GetRoomOnScreen() const;
-    QSize GetGridSize() const;
-    CVxIntRect GetCellRect(int number) const;
+    [[nodiscard]] QSize GetRoomOnScreen() const;
+    [[nodiscard]] QSize GetGridSize() const;
+    [[nodiscard]] CVxIntRect GetCellRect(int number) const;
     void ShowPicture(const QSize& size, const std::function<void(CVxDC&)>& drawCells);
     void DrawSelectedCell(CVxDC& dc) const;
     void DrawStripSelection(CVxDC& dc) const;

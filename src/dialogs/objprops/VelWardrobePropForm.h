@@ -54,8 +54,8 @@ private:
     void on_rbMatLamino_clicked();
     void on_selectedInteriorChanged();
     void on_selectedSegmentChanged();
-    const CVxMaterialList& GetCheckedMaterials() const;
-    CVxVelmarWardrobePayload* GetWorkingWardrobe() const;
+    [[nodiscard]] const CVxMaterialList& GetCheckedMaterials() const;
+    [[nodiscard]] CVxVelmarWardrobePayload* GetWorkingWardrobe() const;
 
     // The picture (VelWardrobePreview.cpp)
 

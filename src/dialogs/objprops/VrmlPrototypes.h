@@ -14,7 +14,7 @@ struct CVxVrmlPrototype {
 };
 
 /// The PROTO declarations in file order. A plain search in linear time, to which comments and strings are text too.
-std::vector<CVxVrmlPrototype> FindVrmlPrototypes(const QString& text);
+[[nodiscard]] std::vector<CVxVrmlPrototype> FindVrmlPrototypes(const QString& text);
 
 /// A VRML file whose one prototype holds the scene, without its viewpoints.
-QByteArray WrapIntoPrototype(QByteArray scene);
+[[nodiscard]] QByteArray WrapIntoPrototype(QByteArray scene);

@@ -7,4 +7,4 @@
 enum class EVxWardrobeMaterials { Lamino, Glass, Mirror, Corpus };
 
 /// The decors are textures 1 m wide, given in `unit`.
-CVxMaterialList MakeWardrobeMaterials(EVxWardrobeMaterials group, EVxUnit unit);
+[[nodiscard]] CVxMaterialList MakeWardrobeMaterials(EVxWardrobeMaterials group, EVxUnit unit);

@@ -35,14 +35,14 @@ private:
     void LocalizeTexts();
     void FillLists();
     void ConnectControls();
-    std::vector<std::pair<QLineEdit*, CVxColorPickerLabel*>> GetColorFields() const;
+    [[nodiscard]] std::vector<std::pair<QLineEdit*, CVxColorPickerLabel*>> GetColorFields() const;
     /// Writes the swatches' colours into their fields.
     void UpdateColorEdits();
-    QSize GetDefault2DSize() const;
+    [[nodiscard]] QSize GetDefault2DSize() const;
 
     /// The fields in their stored order.
-    QWidgetList GetStoredFields() const;
-    CVxString BuildSettingsString() const;
+    [[nodiscard]] QWidgetList GetStoredFields() const;
+    [[nodiscard]] CVxString BuildSettingsString() const;
     void ApplySettingsString(const CVxString& settings);
 
     void BtnResetDefaultsClick();
@@ -56,7 +56,7 @@ private:
     void EdBgColorChange();
 
     bool ConfirmFolder();
-    CVxWebPage ReadPage() const;
+    [[nodiscard]] CVxWebPage ReadPage() const;
     /// False, after a message, when a file could not be written.
     bool ExportWebPage(bool openAfter);
     void ReportError(const CVxString& text);

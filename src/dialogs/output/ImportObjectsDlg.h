@@ -24,11 +24,11 @@ public:
     /// Imports, and stays open.
     void accept() override;
 
-    const std::vector<int>& GetMapping() const { return m_mapping; }
+    [[nodiscard]] const std::vector<int>& GetMapping() const { return m_mapping; }
 
 private:
     void LocalizeTexts();
-    QChar GetSeparator() const;
+    [[nodiscard]] QChar GetSeparator() const;
     void RefreshPreview();
     void ShowMapping(int row);
 

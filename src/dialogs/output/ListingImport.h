@@ -45,18 +45,18 @@ enum class EVxImportAttribute {
 inline constexpr int kImportAttributeCount = 26;
 
 /// The localized name of the choice, without any ":".
-CVxString GetImportAttributeName(int code);
+[[nodiscard]] CVxString GetImportAttributeName(int code);
 
 /// The fields of one line. Besides the separator a tab always separates; a field that starts with a quote runs to the
 /// next quote, where two quotes stand for one.
-std::vector<CVxString> SplitListingLine(const CVxString& line, QChar separator);
+[[nodiscard]] std::vector<CVxString> SplitListingLine(const CVxString& line, QChar separator);
 
 /// The lines of a listing: UTF-8, or what a byte-order mark names, or Windows-1252 where UTF-8 is invalid. None when
 /// the file cannot be read.
-std::optional<QStringList> ReadListingLines(const CVxString& path);
+[[nodiscard]] std::optional<QStringList> ReadListingLines(const CVxString& path);
 
 /// A price as whole hundredths, rounded down; none for a text that is no number or a price beyond 32 bits.
-std::optional<int> ParseListingPrice(const CVxString& text);
+[[nodiscard]] std::optional<int> ParseListingPrice(const CVxString& text);
 
 struct CVxListingImport {
     CVxString Path;

@@ -13,9 +13,9 @@ class CVxPageList {
 public:
     explicit CVxPageList(const QString& text = {});
 
-    bool IsPageSelected(int page) const;
+    [[nodiscard]] bool IsPageSelected(int page) const;
     /// The first listed page after `page` in a printout of that many.
-    std::optional<int> FindNext(int page, int pageCount) const;
+    [[nodiscard]] std::optional<int> FindNext(int page, int pageCount) const;
 
 private:
     struct Range {

@@ -21,7 +21,7 @@ public:
 
     /// A text of five characters or fewer leaves the form as it is.
     void LoadSettings(const CVxStringA& text);
-    CVxStringA BuildSettings() const;
+    [[nodiscard]] CVxStringA BuildSettings() const;
 
 private:
     void LocalizeTexts();

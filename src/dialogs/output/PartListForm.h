@@ -41,19 +41,19 @@ public:
     void UpdateTotalPrice();
     void Localize();
     void SaveState();
-    bool IsDockVisible() const;
+    [[nodiscard]] bool IsDockVisible() const;
     void ShowDock(bool show);
     void UpdateButtonSizes();
     /// Runs the export dialog and copies the rows to the clipboard.
     void ExportToClipboard();
 
     /// The entries of the rows from the top down, as the user has sorted them.
-    std::vector<int> GetRowEntries() const;
-    CVxListingSource GetSource() const;
-    int GetColumnMask() const { return m_columns; }
-    QPoint GetFloatingPosition() const { return m_floatingPosition; }
+    [[nodiscard]] std::vector<int> GetRowEntries() const;
+    [[nodiscard]] CVxListingSource GetSource() const;
+    [[nodiscard]] int GetColumnMask() const { return m_columns; }
+    [[nodiscard]] QPoint GetFloatingPosition() const { return m_floatingPosition; }
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,4 +89,4 @@ private:
 };
 
 /// The panel in a dock at the right of the main window, floating where it was left when it was not docked.
-CVxPartListForm* CreatePartListDock();
+[[nodiscard]] CVxPartListForm* CreatePartListDock();

@@ -15,32 +15,32 @@ class CVxFloor;
 
 /// Lines, measure lines, compasses, angles, polylines and labels are no objects to list, nor is what lies on a hidden
 /// layer.
-bool IsListedPart(const CVxPart& part, const CVxFloor& floor);
+[[nodiscard]] bool IsListedPart(const CVxPart& part, const CVxFloor& floor);
 
 /// Equal objects of the floor. The group keeps a copy of its first member, whose values stand for all.
 struct CVxListingGroup {
     CVxPart First;
     std::vector<int> Members; ///< Slots of the floor, in floor order; never empty.
 
-    int GetCount() const { return static_cast<int>(Members.size()); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(Members.size()); }
 };
 
 /// Objects are equal when their sizes, type, variant, library object, caption, price and fill colour are. Groups come
 /// in the order of their first members.
-std::vector<CVxListingGroup> BuildListingGroups(const CVxFloor& floor);
+[[nodiscard]] std::vector<CVxListingGroup> BuildListingGroups(const CVxFloor& floor);
 
 /// The floor's slots or its groups.
 struct CVxListingSource {
     const CVxFloor& Floor;
     const std::vector<CVxListingGroup>* Groups = nullptr; ///< Null while grouping is off.
 
-    int GetEntryCount() const;
+    [[nodiscard]] int GetEntryCount() const;
     /// The object that stands for the entry, or null for an index that names nothing listed.
-    const CVxPart* GetObject(int entry) const;
+    [[nodiscard]] const CVxPart* GetObject(int entry) const;
     /// 1 without grouping; 0 for an entry that names nothing.
-    int GetMemberCount(int entry) const;
+    [[nodiscard]] int GetMemberCount(int entry) const;
     /// The slots that the entry stands for.
-    std::vector<int> GetMembers(int entry) const;
+    [[nodiscard]] std::vector<int> GetMembers(int entry) const;
 };
 
 /// The listing's columns, which are also the bits of its column mask.
@@ -48,7 +48,7 @@ enum class EVxListingColumn { Caption = 0, Id = 1, Size = 2, Position = 3, Grid 
 inline constexpr int kListingColumnCount = 6;
 inline constexpr int kDefaultListingColumns = 0x05; ///< Caption and Size.
 
-inline bool HasListingColumn(int mask, EVxListingColumn column)
+[[nodiscard]] inline bool HasListingColumn(int mask, EVxListingColumn column)
 {
     return (mask >> static_cast<int>(column)) & 1;
 }
@@ -62,14 +62,14 @@ struct CVxListingRow {
 };
 
 /// The caption of an entry: its own, its type's name or a number, with the count of a group of several.
-CVxString GetListingCaption(const CVxPart& object, int entry, int entryCount, int memberCount);
+[[nodiscard]] CVxString GetListingCaption(const CVxPart& object, int entry, int entryCount, int memberCount);
 /// While the side editor runs, the Size and Position columns show the object as it stands on the plan.
-CVxListingRow MakeListingRow(const CVxAppDoc& doc, const CVxListingSource& source, int entry);
+[[nodiscard]] CVxListingRow MakeListingRow(const CVxAppDoc& doc, const CVxListingSource& source, int entry);
 
 /// The sum over the rows' entries in hundredths, each price times its member count; it does not wrap.
-int64_t SumListingPrices(const CVxListingSource& source, const std::vector<int>& rowEntries);
+[[nodiscard]] int64_t SumListingPrices(const CVxListingSource& source, const std::vector<int>& rowEntries);
 /// "Total price: 12.50", or "... N/A" below one hundredth.
-CVxString FormatTotalPriceText(int64_t hundredths);
+[[nodiscard]] CVxString FormatTotalPriceText(int64_t hundredths);
 
 /// The choices of the export dialog, as the option ListExportOptions keeps them.
 struct CVxListExportSettings {
@@ -82,11 +82,11 @@ struct CVxListExportSettings {
 
     /// Five values, each closed by "~"; what is missing keeps its value here.
     void FromText(const CVxString& text);
-    CVxString ToText() const;
+    [[nodiscard]] CVxString ToText() const;
 };
 
 /// A separator field cannot hold the "~" that ends it.
-bool IsValidListSeparator(const CVxString& separator);
+[[nodiscard]] bool IsValidListSeparator(const CVxString& separator);
 
 /// What the export needs of the panel besides the rows.
 struct CVxListExportColumns {
@@ -96,8 +96,9 @@ struct CVxListExportColumns {
 
 /// One line per row entry, in the given order, each closed by "\n", after a heading line when asked for. A caption or
 /// ID that holds the column separator, a quote or a line break is quoted as a listing import reads it.
-CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source, const std::vector<int>& rowEntries,
-                           const CVxListExportColumns& columns, const CVxListExportSettings& settings);
+[[nodiscard]] CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
+                                         const std::vector<int>& rowEntries, const CVxListExportColumns& columns,
+                                         const CVxListExportSettings& settings);
 
 /// Hundredths as the exact decimal number, without trailing zeros: 12.5, 12345.67, 1234567.
-CVxString FormatHundredths(int64_t hundredths);
+[[nodiscard]] CVxString FormatHundredths(int64_t hundredths);

@@ -40,7 +40,7 @@ private:
 
     void LocalizeTexts();
     void ConnectControls();
-    std::vector<std::pair<QAbstractButton*, bool CVxPrintSetup::*>> GetFlagBoxes() const;
+    [[nodiscard]] std::vector<std::pair<QAbstractButton*, bool CVxPrintSetup::*>> GetFlagBoxes() const;
     void LoadSettings(const CVxProject& project);
     void FillAutomaticTexts();
     /// Into the setup and the options, and into the project if there is one.
@@ -82,16 +82,16 @@ private:
     /// False when the typed scale had to give way to the one that fits.
     bool LayOutPages();
     void UpdatePreview();
-    CVxPageList GetSelectedPages() const;
+    [[nodiscard]] CVxPageList GetSelectedPages() const;
     void PaintPreview();
     void ShowPageTooltip(const QPoint& point);
 
     // The printers (PrintDlgPrinters.cpp)
 
     void CreatePrinters();
-    QPrinter& GetActivePrinter() const;
+    [[nodiscard]] QPrinter& GetActivePrinter() const;
     void RememberPrinter() const;
-    QPageSize::PageSizeId GetSelectedPageSize() const;
+    [[nodiscard]] QPageSize::PageSizeId GetSelectedPageSize() const;
     void SelectPaperSizeFromPrinter();
     void SelectOrientationFromPrinter();
     bool Print();

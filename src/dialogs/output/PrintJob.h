@@ -6,7 +6,7 @@ class CVxPageList;
 class CVxPrintSetup;
 class QPrinter;
 
-EVxColorMode GetPrintColorMode(const CVxPrintSetup& setup);
+[[nodiscard]] EVxColorMode GetPrintColorMode(const CVxPrintSetup& setup);
 
 /// Gives the setup the printer's resolution, printable area and the margins round that.
 void ReadPageGeometry(const QPrinter& printer, CVxPrintSetup& setup);

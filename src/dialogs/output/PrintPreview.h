@@ -13,12 +13,12 @@ public:
     CVxPreviewGrid(const CVxPrintSetup& setup, const QSize& size);
 
     /// False when there are more sheets than pixels to show them.
-    bool HasCells() const { return !m_cell.isEmpty(); }
+    [[nodiscard]] bool HasCells() const { return !m_cell.isEmpty(); }
     /// Round all sheets.
-    QRect GetFrame() const { return m_frame; }
+    [[nodiscard]] QRect GetFrame() const { return m_frame; }
     /// Pages count from 1, row by row.
-    QRect GetCell(int page) const;
-    std::optional<int> FindPageAt(const QPoint& point) const;
+    [[nodiscard]] QRect GetCell(int page) const;
+    [[nodiscard]] std::optional<int> FindPageAt(const QPoint& point) const;
 
 private:
     int m_across;
@@ -27,4 +27,5 @@ private:
 };
 
 /// The sheets of a computed setup side by side, grey where `pages` leaves them out. `size` is in logical pixels.
-QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, const QSize& size, double pixelRatio);
+[[nodiscard]] QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, const QSize& size,
+                                        double pixelRatio);

@@ -34,7 +34,7 @@ public:
     /// Room floors, wall sides and objects of every floor, in square area units, sorted by page and name.
     void Collect(const CVxProject& project);
 
-    const std::vector<CVxCartItem>& GetItems() const { return m_items; }
+    [[nodiscard]] const std::vector<CVxCartItem>& GetItems() const { return m_items; }
 
 private:
     const CVxTextureLibrary& m_library;
@@ -45,6 +45,6 @@ private:
 };
 
 /// "12 m²"-like: the area rounded to hundredths and the unit, or the count and "×".
-CVxString FormatCartQuantity(const CVxCartItem& item);
+[[nodiscard]] CVxString FormatCartQuantity(const CVxCartItem& item);
 /// The page's name, with its parent's in brackets; empty for an item without a page name.
-CVxString GetCartPageText(const CVxTextureLibrary& library, const CVxCartItem& item);
+[[nodiscard]] CVxString GetCartPageText(const CVxTextureLibrary& library, const CVxCartItem& item);

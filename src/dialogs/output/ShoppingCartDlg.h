@@ -20,10 +20,10 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const CVxBitmapRef& GetThumbnail(const CVxTextureLibItem& item) const;
+    [[nodiscard]] const CVxBitmapRef& GetThumbnail(const CVxTextureLibItem& item) const;
 
     mutable QHash<const CVxTextureLibItem*, CVxBitmapRef> m_thumbnails;
 };
@@ -38,8 +38,8 @@ public:
     ~CVxShoppingCartDlg() override;
 
     /// Null for a row out of range.
-    const CVxCartItem* GetCartItem(int row) const;
-    int GetRowCount() const;
+    [[nodiscard]] const CVxCartItem* GetCartItem(int row) const;
+    [[nodiscard]] int GetRowCount() const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -48,7 +48,7 @@ private:
     void FillCart();
     void ClearCartItems();
     /// The item with a link whose sign lies under the viewport position, or null.
-    const CVxCartItem* FindLinkAt(const QPoint& position) const;
+    [[nodiscard]] const CVxCartItem* FindLinkAt(const QPoint& position) const;
 
     const std::unique_ptr<Ui::CVxShoppingCartDlg> m_ui;
     std::vector<std::unique_ptr<CVxCartItem>> m_items;

@@ -33,10 +33,10 @@ struct CVxWebPage {
     CVxString VisitedLinkColor;
     CVxString ActiveLinkColor;
 
-    CVxStringA ToHtml() const;
+    [[nodiscard]] CVxStringA ToHtml() const;
     /// Writes the page and all it refers to, and stops at the first file or folder that cannot be written. Answers the
     /// path of that one, or nothing when all went well.
     [[nodiscard]] std::optional<CVxString> Write(const CVxString& folder, const QImage& planPicture) const;
 
-    static CVxString GetIndexPath(const CVxString& folder) { return folder + "/index.html"; }
+    [[nodiscard]] static CVxString GetIndexPath(const CVxString& folder) { return folder + "/index.html"; }
 };

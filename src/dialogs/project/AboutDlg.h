@@ -27,4 +27,4 @@ private:
 };
 
 /// Such as "Linux, 64 bit": the system that the program runs on and its word size.
-CVxString GetPlatformLine();
+[[nodiscard]] CVxString GetPlatformLine();

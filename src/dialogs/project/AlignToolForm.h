@@ -19,16 +19,16 @@ public:
     explicit CVxAlignToolForm(QWidget* parent = nullptr);
     ~CVxAlignToolForm() override;
 
-    bool IsDockVisible() const;
+    [[nodiscard]] bool IsDockVisible() const;
     void ShowDock(bool show);
     void SetTexts();
     void ApplyTouchMode();
     /// Writes whether the palette floats and, outside the touch layout, whether it is shown.
     void SaveState();
     /// What the two rows need, for the dock's minimum size.
-    virtual QSize GetPaletteSize() const;
+    [[nodiscard]] virtual QSize GetPaletteSize() const;
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,4 +41,4 @@ private:
 };
 
 /// Puts the palette into a dock on the left of the main window, floating when the options say so.
-CVxAlignToolForm* CreateAlignToolDock();
+[[nodiscard]] CVxAlignToolForm* CreateAlignToolDock();

@@ -48,7 +48,7 @@ public:
     /// A reader's last step, after which the cache may go.
     void SignOff();
 
-    int GetQueueLength() const;
+    [[nodiscard]] int GetQueueLength() const;
 
 signals:
     /// The thumbnail of that file has just been stored.
@@ -58,7 +58,7 @@ signals:
 
 private:
     /// One per file type, made once.
-    const QIcon& GetPlaceholder(const QString& path) const;
+    [[nodiscard]] const QIcon& GetPlaceholder(const QString& path) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_stopping;
@@ -73,6 +73,6 @@ private:
 };
 
 /// The cache of the open project browser; null while there is none. Any thread may ask.
-CVxIconCache* GetIconCache();
+[[nodiscard]] CVxIconCache* GetIconCache();
 /// `cache` is not owned.
 void SetIconCache(CVxIconCache* cache);

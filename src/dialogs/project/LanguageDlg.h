@@ -24,7 +24,7 @@ public:
     /// Set before the dialog is shown, it points the user at the country as soon as the dialog is up.
     bool AskForCountry = false;
     /// Whether the country file gave any country to choose.
-    bool HasCountries() const { return !m_countryCodes.empty(); }
+    [[nodiscard]] bool HasCountries() const { return !m_countryCodes.empty(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

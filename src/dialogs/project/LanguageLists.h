@@ -12,6 +12,6 @@ class QListWidget;
 void FillLanguageLists(QListWidget* languages, QComboBox* countries, CVxStringArray& codes);
 
 /// The id of the current row, or 0 when there is none.
-int GetChosenLanguageId(const QListWidget* languages);
+[[nodiscard]] int GetChosenLanguageId(const QListWidget* languages);
 /// Empty when no country is selected.
-CVxString GetChosenCountry(const QComboBox* countries, const CVxStringArray& codes);
+[[nodiscard]] CVxString GetChosenCountry(const QComboBox* countries, const CVxStringArray& codes);

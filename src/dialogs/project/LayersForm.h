@@ -20,7 +20,7 @@ class CVxLayersForm;
 }
 
 /// The text of a layer's row: its name, or "General Layer", with its opacity when it is not opaque.
-CVxString GetLayerRowText(const CVxViewLayers& layers, int layer);
+[[nodiscard]] CVxString GetLayerRowText(const CVxViewLayers& layers, int layer);
 
 /// Where the panel floated when the program last ended, and how large it was.
 struct CVxLayerFormState {
@@ -30,7 +30,7 @@ struct CVxLayerFormState {
 
 /// Reads the options text "0~x~y~width~height~", with the position moved into the screen's free area. Nothing for a
 /// text too short to hold it.
-std::optional<CVxLayerFormState> ParseLayerFormState(const CVxStringA& text, const QRect& screenArea);
+[[nodiscard]] std::optional<CVxLayerFormState> ParseLayerFormState(const CVxStringA& text, const QRect& screenArea);
 
 /// The docked panel of the current floor's layers, top layer first. Selecting a row makes that layer the active one;
 /// the tool bar adds, removes, renames, merges, reorders and fades layers, and the check boxes show and hide them.
@@ -41,19 +41,19 @@ public:
     explicit CVxLayersForm(QWidget* parent = nullptr);
     ~CVxLayersForm() override;
 
-    bool IsDockVisible() const;
+    [[nodiscard]] bool IsDockVisible() const;
     void ShowDock(bool show);
     void RefreshLayerList();
     void SetTexts();
     void ApplyTouchMode();
     void SetToolBarEnabled(bool enabled);
-    QToolBar* GetToolBar() const { return m_toolBar; }
+    [[nodiscard]] QToolBar* GetToolBar() const { return m_toolBar; }
     /// Writes the dock's place and the panel's size to the options.
     void SaveState();
     /// Read from the options, and updated by SaveState while the dock floats.
-    const QPoint& GetFloatingPosition() const { return m_floatingPosition; }
+    [[nodiscard]] const QPoint& GetFloatingPosition() const { return m_floatingPosition; }
 
-    QSize sizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,7 +76,7 @@ private:
     void CreateToolBar();
     void RestoreState();
     /// The layer of the current row, or -1.
-    int GetCurrentLayer() const;
+    [[nodiscard]] int GetCurrentLayer() const;
     void UpdateButtons();
     void MoveActiveLayer(int step);
     void AfterLayersRearranged();
@@ -99,4 +99,4 @@ private:
 };
 
 /// Puts the panel into a dock of the main window, where the options place it.
-CVxLayersForm* CreateLayersDock();
+[[nodiscard]] CVxLayersForm* CreateLayersDock();

@@ -45,7 +45,7 @@ private:
     void AlignByButton(EVxMergeAlignment alignment);
     void ForgetOtherProject();
     /// In the order of EVxMergeAlignment.
-    std::array<QToolButton*, 10> GetAlignButtons() const;
+    [[nodiscard]] std::array<QToolButton*, 10> GetAlignButtons() const;
 
     const std::unique_ptr<Ui::CVxMergeProjectDlg> m_ui;
     CVxProject m_working;

@@ -21,9 +21,9 @@ public:
 
     void accept() override;
     /// Of the unit combo box; centimetres when its text names no unit.
-    EVxUnit GetSelectedUnit() const;
+    [[nodiscard]] EVxUnit GetSelectedUnit() const;
     /// Set by OK when the user chose one room.
-    bool IsOneRoomChosen() const { return m_oneRoom; }
+    [[nodiscard]] bool IsOneRoomChosen() const { return m_oneRoom; }
 
 private:
     void FillUnitCombo();

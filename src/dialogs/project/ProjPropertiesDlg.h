@@ -35,7 +35,7 @@ private:
     void LocalizeTexts();
     void FillCombos();
     void LoadValues();
-    CVxProjectPropertiesInput ReadInput() const;
+    [[nodiscard]] CVxProjectPropertiesInput ReadInput() const;
 
     void BtnColorClick(CVxColorPickerLabel* swatch);
     void BtnSameBorderClick();

@@ -37,7 +37,7 @@ private slots:
 
 private:
     /// The first selected file; empty when nothing is selected.
-    QString GetSelectedFile() const;
+    [[nodiscard]] QString GetSelectedFile() const;
     void ReportFailure(const QString& text, const QString& path);
 
     const std::unique_ptr<Ui::CVxProjectBrowserDlg> m_ui;
@@ -52,4 +52,4 @@ private:
 
 /// The name that renaming my.house.vnp to `title` gives: flat.house.vnp for "flat". Empty for a title that is empty
 /// or holds a "/", which would move the file.
-QString MakeRenamedFileName(const QString& fileName, const QString& title);
+[[nodiscard]] QString MakeRenamedFileName(const QString& fileName, const QString& title);

@@ -59,10 +59,10 @@ struct CVxMergePreviewMap {
     double Scale = 1;     ///< Plan units per pixel.
     CVxIntPoint Centring; ///< Added to every pixel so that the drawing sits in the middle.
 
-    CVxIntPoint ToPixel(const CVxPoint& point, const CVxPoint& shift) const;
+    [[nodiscard]] CVxIntPoint ToPixel(const CVxPoint& point, const CVxPoint& shift) const;
 };
 
 /// Without the other project's bounds, only the open plan is fitted. Nothing when the plans have no extent or the
 /// picture has no room inside its margins, so that only the panel is drawn.
-std::optional<CVxMergePreviewMap> MapMergePreview(const CVxRect& openBounds, const CVxRect* otherBounds, int width,
-                                                  int height);
+[[nodiscard]] std::optional<CVxMergePreviewMap> MapMergePreview(const CVxRect& openBounds, const CVxRect* otherBounds,
+                                                                int width, int height);

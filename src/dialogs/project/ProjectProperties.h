@@ -13,7 +13,7 @@ class CVxAppDoc;
 /// The colour of a wall contour that is not drawn has all of these bits set.
 inline constexpr uint32_t kNoContourBits = 0xEF000000;
 
-inline bool HasWallContour(uint32_t contour)
+[[nodiscard]] inline bool HasWallContour(uint32_t contour)
 {
     return (contour & kNoContourBits) == 0;
 }
@@ -65,12 +65,12 @@ struct CVxProjectPropertiesInput {
 };
 
 /// The room swatches start from the floor's defaults, or from the appearance that all its rooms share.
-CVxRoomSurfaces GetShownRoomSurfaces(const CVxFloor& floor, EVxUnit unit);
+[[nodiscard]] CVxRoomSurfaces GetShownRoomSurfaces(const CVxFloor& floor, EVxUnit unit);
 
 /// A colour swatch shows only the low 24 bits; when those are as they were, the stored value stays whole.
-uint32_t KeepColorBits(uint32_t stored, uint32_t shown);
+[[nodiscard]] uint32_t KeepColorBits(uint32_t stored, uint32_t shown);
 /// The stored contour when neither the colour nor the check box changed.
-uint32_t MakeWallContour(uint32_t stored, uint32_t color, bool drawn);
+[[nodiscard]] uint32_t MakeWallContour(uint32_t stored, uint32_t color, bool drawn);
 
 enum class EVxPropertiesOutcome {
     Applied,

@@ -21,15 +21,15 @@ struct CVxThumbnailFrame {
 /// The frame that fits an area of width x height, whose plan origin lies at (x0, y0) in it, into the thumbnail: the
 /// longer side fills it and the shorter one is centred. None for an area that is empty or not finite, as in a
 /// damaged file.
-std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, double x0, double y0);
+[[nodiscard]] std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, double x0, double y0);
 
 /// The 32 x 32 picture of the file's type, by its suffix: object file, object library, or project.
-const QImage& GetFileTypeIcon(const QString& path);
+[[nodiscard]] const QImage& GetFileTypeIcon(const QString& path);
 /// A transparent thumbnail with the file-type picture in its centre, for a file that is still being drawn.
-QImage MakePlaceholderIcon(const QString& path);
+[[nodiscard]] QImage MakePlaceholderIcon(const QString& path);
 
 /// Loads a project, template or object file into a project of its own and draws its current floor: rooms, walls
 /// and objects, without labels and measure lines, with the file-type picture in the bottom-left corner. A file
 /// that cannot be read is drawn as a new project. Objects stop being drawn once `stop` is set. Any thread may call
 /// this; it never touches the open project.
-QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop);
+[[nodiscard]] QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop);

@@ -15,7 +15,7 @@ public:
     using QFileSystemModel::QFileSystemModel;
 
     /// The decoration of a file is its stored thumbnail once there is one; until then what the provider gave.
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 public slots:
     /// Repaints the file's item, which now shows its thumbnail.
@@ -27,8 +27,8 @@ public slots:
 class CVxProjectIconProvider : public QFileIconProvider {
 public:
     using QFileIconProvider::icon;
-    QIcon icon(const QFileInfo& info) const override;
+    [[nodiscard]] QIcon icon(const QFileInfo& info) const override;
 };
 
 /// Whether the browser shows the file and draws its thumbnail: a regular file ending in .vnp, .mst or .vno.
-bool IsBrowsedFile(const QFileInfo& info);
+[[nodiscard]] bool IsBrowsedFile(const QFileInfo& info);

@@ -32,4 +32,4 @@ void ShowChosenAppearance(const CVxColorPickData& result);
 CVxColorPickData MakeSwatchRequest(CVxColorDialogDelegate& delegate, CVxColorPickerLabel* swatch,
                                    std::initializer_list<CVxSwatchCaption> captions);
 /// The swatch that asked for the result, which takes the chosen colour; none for a result that no swatch asked for.
-CVxColorPickerLabel* TakeChosenColor(const CVxColorPickData& result);
+[[nodiscard]] CVxColorPickerLabel* TakeChosenColor(const CVxColorPickData& result);

@@ -46,7 +46,7 @@ private:
     void EditAChange(const Parameter& parameter);
     void UpdateParameterFields(const Parameter* skipped = nullptr);
     /// Null for a letter that the shape lacks.
-    const CVxPart* FindDimensionLine(const Parameter& parameter) const;
+    [[nodiscard]] const CVxPart* FindDimensionLine(const Parameter& parameter) const;
 
     /// Gives the floor and its room the name and the appearances of the dialog.
     void StoreRoomSettings();

@@ -74,7 +74,7 @@ private:
     void PlanPreviewMouseMove(const QPoint& position);
     /// The room around the position with its nearest run, or else a run of an outer outline.
     Pick PickInPlan(const QPoint& position);
-    int FindRunAt(const QPoint& position, const CVxRoom& record) const;
+    [[nodiscard]] int FindRunAt(const QPoint& position, const CVxRoom& record) const;
     void PaintSideView();
     void SideViewMousePress(const QPoint& position);
     void SideViewMouseMove(const QPoint& position);

@@ -8,7 +8,7 @@ class CVxPart;
 
 /// The number of the picture that shows a built-in library object from one of its own sides; 0 when there is none.
 /// Any id and side may be asked for. The table and its index are constants, so they need no setting up.
-int GetSideViewCode(int libObjId, EVxViewSide side);
+[[nodiscard]] int GetSideViewCode(int libObjId, EVxViewSide side);
 
 /// Draws that picture with the selected pen and brush; false when there is none.
 ///

@@ -36,17 +36,17 @@ public:
 
     CVxSketch(const CVxSymbolSubject& subject, const CVxCorners& corners) : m_subject(&subject), m_corners(corners) {}
 
-    const CVxSymbolSubject& Subject() const { return *m_subject; }
-    const CVxPart& Part() const { return m_subject->Part; }
+    [[nodiscard]] const CVxSymbolSubject& Subject() const { return *m_subject; }
+    [[nodiscard]] const CVxPart& Part() const { return m_subject->Part; }
     /// The `Width` and `Height` of the whole part in pixels, whatever the frame.
-    double PartWidth() const;
-    double PartHeight() const;
-    double ShorterSide() const;
+    [[nodiscard]] double PartWidth() const;
+    [[nodiscard]] double PartHeight() const;
+    [[nodiscard]] double ShorterSide() const;
     /// `Height` / `Width`, which turns a length in v into the same length in u; 0 for a part without width.
-    double DepthPerWidth() const;
+    [[nodiscard]] double DepthPerWidth() const;
     /// The other way round; 0 for a part without depth.
-    double WidthPerDepth() const;
-    CVxIntPoint At(double u, double v) const;
+    [[nodiscard]] double WidthPerDepth() const;
+    [[nodiscard]] CVxIntPoint At(double u, double v) const;
 
     // Other frames
 
@@ -107,7 +107,7 @@ public:
     void Grid(int columns, int rows) const;
 
     /// Starts an outline, which is painted at the end of the statement: `s.From(0, 0).To(1, 0).Arc(1, 1, 0, 1);`.
-    Path From(double u, double v) const;
+    [[nodiscard]] Path From(double u, double v) const;
 
 private:
     struct Pen {
@@ -130,16 +130,16 @@ private:
         ~Selection();
         Q_DISABLE_COPY_MOVE(Selection)
 
-        CVxDC& DC() const { return m_sketch.m_subject->DC; }
+        [[nodiscard]] CVxDC& DC() const { return m_sketch.m_subject->DC; }
 
     private:
         const CVxSketch& m_sketch;
     };
 
-    CVxSketch InCorners(const CVxCorners& corners) const;
-    CVxSketch Reordered(int a, int b, int c, int d) const;
-    CVxIntCorners DeviceCorners() const;
-    std::array<CVxIntPoint, kMaxPoints> MapPoints(const CVxPoint* points, int count) const;
+    [[nodiscard]] CVxSketch InCorners(const CVxCorners& corners) const;
+    [[nodiscard]] CVxSketch Reordered(int a, int b, int c, int d) const;
+    [[nodiscard]] CVxIntCorners DeviceCorners() const;
+    [[nodiscard]] std::array<CVxIntPoint, kMaxPoints> MapPoints(const CVxPoint* points, int count) const;
 
     const CVxSymbolSubject* m_subject;
     CVxCorners m_corners;

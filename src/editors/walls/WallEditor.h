@@ -34,8 +34,11 @@ enum class EVxWallElementKind { None, ControlPoint, Wall, Opening, OpeningPoint,
 /// Something that the wall editor can act on.
 struct CVxWallElement {
     explicit operator bool() const { return Kind != EVxWallElementKind::None; }
-    bool operator==(const CVxWallElement& other) const { return Kind == other.Kind && Index == other.Index; }
-    bool operator!=(const CVxWallElement& other) const { return !(*this == other); }
+    [[nodiscard]] bool operator==(const CVxWallElement& other) const
+    {
+        return Kind == other.Kind && Index == other.Index;
+    }
+    [[nodiscard]] bool operator!=(const CVxWallElement& other) const { return !(*this == other); }
 
     EVxWallElementKind Kind = EVxWallElementKind::None;
     int Index = -1; ///< Of the wall or the floor opening; for the three kinds of point, of its handle.
@@ -62,13 +65,13 @@ public:
     /// Shows a dialog's project in the main window by copying it over the live one.
     void ApplyToLiveProject();
 
-    CVxString GetName() const override;
+    [[nodiscard]] CVxString GetName() const override;
     bool End(bool discard) override;
-    bool IsModified(bool* projectChanged = nullptr) const override;
+    [[nodiscard]] bool IsModified(bool* projectChanged = nullptr) const override;
     bool ConfirmDiscard() override;
     void SetModified(bool newStepAfter) override;
-    bool CanUndo() const override { return !IsCalibrating() && IVxSpecialEditor::CanUndo(); }
-    bool CanRedo() const override { return !IsCalibrating() && IVxSpecialEditor::CanRedo(); }
+    [[nodiscard]] bool CanUndo() const override { return !IsCalibrating() && IVxSpecialEditor::CanUndo(); }
+    [[nodiscard]] bool CanRedo() const override { return !IsCalibrating() && IVxSpecialEditor::CanRedo(); }
     bool Undo() override;
     bool Redo() override;
     bool PrepareFloorChange() override;
@@ -77,21 +80,21 @@ public:
     // Commands and keys (WallEditorCommands.cpp)
 
     bool OnCommand(EVxCommand command) override;
-    bool IsCommandEnabled(EVxCommand command) const override;
-    std::optional<bool> GetCommandState(EVxCommand command) const override;
-    std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
+    [[nodiscard]] bool IsCommandEnabled(EVxCommand command) const override;
+    [[nodiscard]] std::optional<bool> GetCommandState(EVxCommand command) const override;
+    [[nodiscard]] std::optional<CVxString> GetCommandText(EVxCommand command, bool longForm) const override;
     bool OnKeyDown(EVxKey key, EVxModifiers modifiers) override;
     bool OnKeyUp(EVxKey key, EVxModifiers modifiers) override;
     bool CancelAction(bool forAnotherAction) override;
-    EVxWallTool GetTool() const { return m_tool; }
+    [[nodiscard]] EVxWallTool GetTool() const { return m_tool; }
     void SetTool(EVxWallTool tool);
     /// A wall, a wall polygon or a floor opening is under way.
-    bool IsDrawing() const;
+    [[nodiscard]] bool IsDrawing() const;
 
     // The selected element (WallEditorSelection.cpp)
 
     /// What a finger has chosen, or else what the context menu or a double click was last used on.
-    CVxWallElement GetSelected() const;
+    [[nodiscard]] CVxWallElement GetSelected() const;
     bool ShowSelectedProperties();
     bool RemoveSelected();
     void AddControlPoint();
@@ -115,7 +118,7 @@ public:
     void RemoveFloorPlanImage();
     /// Leaves nothing on the floor but a line for the user to stretch over a known distance.
     void StartImageCalibration();
-    bool IsCalibrating() const { return m_tool == EVxWallTool::CalibrateImage; }
+    [[nodiscard]] bool IsCalibrating() const { return m_tool == EVxWallTool::CalibrateImage; }
     /// Scales the picture and the line, so that the line has this length.
     void SetCalibrationLength(double length);
     bool FinishImageCalibration();
@@ -164,10 +167,10 @@ private:
     };
 
     // WallEditor.cpp
-    static double GetZoom();
+    [[nodiscard]] static double GetZoom();
     static void RefreshView();
-    CVxFloor& GetFloor() const { return m_project->GetCurrentFloor(); }
-    CVxRoomWalls& GetWalls() const { return GetFloor().Walls; }
+    [[nodiscard]] CVxFloor& GetFloor() const { return m_project->GetCurrentFloor(); }
+    [[nodiscard]] CVxRoomWalls& GetWalls() const { return GetFloor().Walls; }
     void OnSnapshotRestored() override;
     void RemoveTemporaryParts(bool refresh);
     /// Ends a drag where it stands and drops what is half drawn.
@@ -185,35 +188,35 @@ private:
     void ReturnToSelectionTool();
 
     // WallEditorSelection.cpp. The four getters answer null for another kind of element, or one that is gone.
-    CVxWallVertex* GetVertex(const CVxWallElement& element) const;
-    CVxWall* GetWall(const CVxWallElement& element) const;
-    CVxWallHole* GetHole(const CVxWallElement& element) const;
-    CVxPoint* GetHolePoint(const CVxWallElement& element) const;
+    [[nodiscard]] CVxWallVertex* GetVertex(const CVxWallElement& element) const;
+    [[nodiscard]] CVxWall* GetWall(const CVxWallElement& element) const;
+    [[nodiscard]] CVxWallHole* GetHole(const CVxWallElement& element) const;
+    [[nodiscard]] CVxPoint* GetHolePoint(const CVxWallElement& element) const;
     /// The wall or opening that the handle of a curve control point or an opening point belongs to.
-    CVxWallElement GetOwner(const CVxWallElement& point) const;
+    [[nodiscard]] CVxWallElement GetOwner(const CVxWallElement& point) const;
     /// Does nothing but deselect outside touch mode.
     void SelectByTouch(const CVxWallElement& element);
-    CVxWallElement FindControlPointAt(const CVxPoint& position) const;
+    [[nodiscard]] CVxWallElement FindControlPointAt(const CVxPoint& position) const;
     /// FinishWallChange, after which a finger has the vertex selected again.
     void FinishVertexMove(const CVxWallVertex& vertex, const CVxRect& boundsBefore);
 
     // WallEditorMouse.cpp
     const CVxHandle* FindHandleAt(const CVxPoint& point);
     CVxWallElement FindHandleElementAt(const CVxPoint& point);
-    CVxWallElement FindWallNear(const CVxPoint& point) const;
-    CVxWallElement FindOpeningAt(const CVxPoint& point) const;
+    [[nodiscard]] CVxWallElement FindWallNear(const CVxPoint& point) const;
+    [[nodiscard]] CVxWallElement FindOpeningAt(const CVxPoint& point) const;
     CVxWallElement FindElementToDrag(const CVxPoint& point);
     CVxWallElement FindElementForMenu(const CVxPoint& point);
     /// What a double click opens the dialog of: a control point or curve under a moving handle, a wall, a box opening.
     CVxWallElement FindElementToOpen(const CVxPoint& point);
     /// The edge of a polygonal opening on which the point lies, or -1.
-    int FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const;
+    [[nodiscard]] int FindOutlineEdgeAt(const CVxWallElement& opening, const CVxPoint& point) const;
     bool ShowContextMenu(const CVxPoint& point);
     bool PressToSelect(const CVxPoint& point);
     void MakeUpForLostRelease();
 
     // WallEditorDragging.cpp
-    bool IsDragging() const { return bool(m_drag.Element); }
+    [[nodiscard]] bool IsDragging() const { return bool(m_drag.Element); }
     bool BeginDrag(const CVxWallElement& element, const CVxPoint& point);
     void BeginNewOpeningPointDrag(int holeIndex, int edge, const CVxPoint& point);
     void ContinueDrag(CVxPoint pointer, EVxModifiers modifiers);
@@ -230,7 +233,7 @@ private:
     void AbandonDrag();
 
     // WallEditorDrawing.cpp
-    bool IsWaitingForFirstPoint() const;
+    [[nodiscard]] bool IsWaitingForFirstPoint() const;
     std::optional<CVxPoint> SnapToHandle(const CVxPoint& point);
     /// The handle or the place on a wall that attracts the point.
     std::optional<CVxPoint> SnapDrawingPoint(const CVxPoint& point);
@@ -255,7 +258,7 @@ private:
     void PaintTouchHighlight(const CVxWallCanvas& canvas) const;
 
     // WallEditorImage.cpp
-    bool IsOverImage(const CVxPoint& point) const;
+    [[nodiscard]] bool IsOverImage(const CVxPoint& point) const;
     void DragImage(const CVxPoint& pointer);
     void LeaveCalibration();
 

@@ -31,7 +31,7 @@ CVxWallMove MoveWallEdges(CVxRoomWalls& walls, const CVxWallEdge& edge, const CV
 CVxWallMove MoveWallPerpendicular(CVxRoomWalls& walls, const CVxWallEdge& edge, double distance, double displayedScale);
 
 /// The index of the wall's first edge, or -1.
-int FindEdgeOfWall(const CVxRoomModel& rooms, int wallIndex);
+[[nodiscard]] int FindEdgeOfWall(const CVxRoomModel& rooms, int wallIndex);
 
 /// Splits the wall at the parameter, with `point` as the joint. Nothing happens at its ends; false then.
 bool SplitWallAt(CVxRoomWalls& walls, int wallIndex, double t, const CVxPoint& point);

@@ -24,21 +24,21 @@ struct CVxSnappedAxes {
 };
 
 /// The first of equally near walls. Those that end at the `ignored` vertex do not count.
-std::optional<CVxWallSpot> FindNearestWallCentreLine(const CVxRoomWalls& walls, const CVxPoint& point,
-                                                     const CVxWallVertex* ignored = nullptr);
+[[nodiscard]] std::optional<CVxWallSpot> FindNearestWallCentreLine(const CVxRoomWalls& walls, const CVxPoint& point,
+                                                                   const CVxWallVertex* ignored = nullptr);
 /// The same within the wall snap distance.
-std::optional<CVxWallSpot> SnapPointToWall(const CVxRoomWalls& walls, const CVxPoint& point, double zoom,
-                                           const CVxWallVertex* ignored = nullptr);
+[[nodiscard]] std::optional<CVxWallSpot> SnapPointToWall(const CVxRoomWalls& walls, const CVxPoint& point, double zoom,
+                                                         const CVxWallVertex* ignored = nullptr);
 /// Lines the point up with the last vertex that is near in x, and the last that is near in y.
 CVxSnappedAxes SnapPointToVertices(const CVxRoomModel& rooms, CVxPoint& point, double zoom);
 
 /// The point snap distance in plan units.
-double GetPlanSnapDistance(double zoom);
+[[nodiscard]] double GetPlanSnapDistance(double zoom);
 /// Each coordinate within the distance of the reference's becomes that one.
-CVxPoint AlignWithPoint(const CVxPoint& point, const CVxPoint& reference, double distance);
+[[nodiscard]] CVxPoint AlignWithPoint(const CVxPoint& point, const CVxPoint& reference, double distance);
 /// Only the larger component of the way from `start` is kept.
-CVxPoint ConstrainToAxis(const CVxPoint& point, const CVxPoint& start);
+[[nodiscard]] CVxPoint ConstrainToAxis(const CVxPoint& point, const CVxPoint& start);
 /// The end of a new wall, turned to a multiple of 45 degrees.
-CVxPoint ConstrainWallEnd(const CVxPoint& end, const CVxPoint& anchor, CVxSnappedAxes kept);
+[[nodiscard]] CVxPoint ConstrainWallEnd(const CVxPoint& end, const CVxPoint& anchor, CVxSnappedAxes kept);
 /// The next point of a polygon, turned to a multiple of 22.5 degrees that is cut to whole degrees.
-CVxPoint ConstrainPolygonPoint(const CVxPoint& point, const CVxPoint& previous);
+[[nodiscard]] CVxPoint ConstrainPolygonPoint(const CVxPoint& point, const CVxPoint& previous);

@@ -145,7 +145,7 @@ const std::vector<Option> kTrailingOptions = {
     {"HomeHideEditSection", &CVxOptions::HomeHideEditSection},
     {"TouchInterface", &CVxOptions::TouchInterface},
     {"AppUseCustomOpenSaveDlg", &CVxOptions::AppUseCustomOpenSaveDlg},
-    {"MasterUnlockText", &CVxOptions::MasterUnlockText, EStorage::UnlessEmpty},
+    {"MasterUnlockDigest", &CVxOptions::MasterUnlockDigest, EStorage::UnlessEmpty},
 };
 
 constexpr char kLibAddKey[] = "LibAddLib";
