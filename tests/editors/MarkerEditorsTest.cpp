@@ -20,6 +20,9 @@ TEST_F(ViewpointsEditorTest, AddsTurnsAndReorders)
 {
     doc.SetViewpointEditing(true);
     doc.ExecuteCommand(Cmd::AddAttachment);
+    const CVxPoint aside = doc.View.PlanToCanvas({300, 300});
+    doc.OnMouseDown(EVxMouseButton::Right, {}, aside.x, aside.y);
+    doc.OnMouseUp(EVxMouseButton::Right, {}, aside.x, aside.y);
     Drag({50, 50}, {100, 100});
     ASSERT_EQ(viewpoints.size(), 2u);
     EXPECT_EQ(viewpoints[1].Position, CVxPoint(100, 100));
