@@ -487,6 +487,28 @@ TEST_F(ObjPropDialogTest, LabelsTakeTheirTextAndKeepTheirFonts)
     EXPECT_GT(PartAt(styled).Height, 2 * PartAt(bare).Height);
 }
 
+TEST_F(ObjPropDialogTest, TheFrameThicknessIsOpenOnlyWhileTheFrameIsTicked)
+{
+    const int framed = Add(Type::Door, 90, 10);
+    const int bare = Add(Type::Door, 90, 10);
+    PartAt(framed).Doorframe = true;
+    PartAt(bare).Doorframe = false;
+    const auto thicknessOpen = [&](std::initializer_list<int> selection, int clicks) {
+        bool open = false;
+        Edit(selection, [&](QDialog& dialog) {
+            for (int click = 0; click < clicks; ++click)
+                ClickButton(dialog, "ChkDoorframe");
+            open = Child<QWidget>(dialog, "EdThickness").isEnabled();
+            EXPECT_EQ(Child<QWidget>(dialog, "ImgFrontColor").isEnabled(), open);
+        });
+        return open;
+    };
+    EXPECT_TRUE(thicknessOpen({framed}, 0));
+    EXPECT_FALSE(thicknessOpen({bare}, 0));
+    EXPECT_FALSE(thicknessOpen({framed, bare}, 0)); // The frames differ.
+    EXPECT_TRUE(thicknessOpen({framed, bare}, 1));
+}
+
 TEST_F(ObjPropDialogTest, ALockSetInThisRunOpensWithItsPasswordAndTheFrontFollowsTheFill)
 {
     const int group = Add(Type::ComplexObject);
