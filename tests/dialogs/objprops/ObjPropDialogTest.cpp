@@ -377,6 +377,20 @@ TEST_F(ObjPropDialogTest, ALockedGroupOpensOnlyWithItsPasswordOrTheMasterText)
     EXPECT_EQ(helper.Messages.at(1).Text, "Invalid password");
     EXPECT_FALSE(click("secret"));
 
+    const int other = Add(Type::ComplexObject);
+    for (const auto& [index, password] : {std::pair(group, "a"), std::pair(other, "b")}) {
+        PartAt(index).Locked.setFlag(EVxPartLock::Ungroup);
+        PartAt(index).UnlockPassword = HashPassword(password);
+    }
+    Edit({group, other}, [&](QDialog& dialog) {
+        const CVxDialogAnswers answers({Password("a")});
+        ClickButton(dialog, "ChkLockGroup");
+    });
+    EXPECT_EQ(helper.Messages.size(), 2u); // Each object's own password is checked on OK.
+    EXPECT_FALSE(PartAt(group).Locked.testFlag(EVxPartLock::Ungroup));
+    EXPECT_TRUE(PartAt(other).Locked.testFlag(EVxPartLock::Ungroup));
+    PartAt(group) = PartAt(other);
+
     options.MasterUnlockDigest = HashPassword("master");
     EXPECT_TRUE(click("other"));
     EXPECT_TRUE(click(HashPassword("master").ToQString()));
