@@ -523,6 +523,21 @@ TEST_F(ObjPropDialogTest, TheFrameThicknessIsOpenOnlyWhileTheFrameIsTicked)
     EXPECT_TRUE(thicknessOpen({framed, bare}, 1));
 }
 
+TEST_F(ObjPropDialogTest, TheFillColourShownAgainLeavesTheFillsOnOrOff)
+{
+    const int on = Add(Type::Rectangle);
+    const int off = Add(Type::Rectangle);
+    PartAt(on).AppearFill.Main.Color = 0x405060;
+    PartAt(off).AppearFill.Main.Color = SwitchColorOff(0x102030);
+    Edit({on, off}, [&](QDialog& dialog) {
+        ASSERT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::PartiallyChecked);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x405060; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::PartiallyChecked);
+    });
+    EXPECT_EQ(PartAt(on).AppearFill.Main.Color, 0x405060u);
+    EXPECT_TRUE(IsColorOff(PartAt(off).AppearFill.Main.Color));
+}
+
 TEST_F(ObjPropDialogTest, ALockSetInThisRunOpensWithItsPasswordAndTheFrontFollowsTheFill)
 {
     const int group = Add(Type::ComplexObject);
