@@ -187,7 +187,10 @@ TEST_F(ColorPicker, EditsTheTilesOfACheckeredDesignSeparately)
     for (const char* button : {"ChkTiling", "RbTileCheckered", "ChkJoints"})
         ClickButton(*picker, button);
     EXPECT_EQ(Text("EdTileWidth"), "33.3");
+    const auto preview = [this] { return Child<QLabel>(*picker, "ImgTile1").pixmap(Qt::ReturnByValue).toImage(); };
+    const QImage squareTiles = preview();
     TypeInto(*picker, "EdTileHeight", "20");
+    EXPECT_NE(preview(), squareTiles) << "the rotation preview shows the new height at once";
     Click("ImgTileColor2", {5, 5});
     EXPECT_EQ(Text("EdHTML"), "000000");
     TypeInto(*picker, "EdHTML", "0000ff");
