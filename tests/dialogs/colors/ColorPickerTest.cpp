@@ -289,6 +289,17 @@ TEST_F(ColorPicker, AProjectColorBringsItsTextureId)
     EXPECT_EQ(result.TextureId, used.TextureId);
 }
 
+TEST_F(ColorPicker, ScreenPickingTakesThePixelWhereTheButtonIsReleased)
+{
+    OpenFill(CVxAppearance(kBlue));
+    QApplication::processEvents();
+    ClickButton(*picker, "BtnPickScreenColor");
+    const QPoint redCell = Child<QLabel>(*picker, "ImgStd").mapTo(picker.get(), QPoint(30, 10));
+    QTest::mouseRelease(picker.get(), Qt::LeftButton, {}, redCell);
+    EXPECT_EQ(Text("EdHTML"), "ff0000");
+    EXPECT_TRUE(Child<QWidget>(*picker, "buttonBox").isEnabled());
+}
+
 TEST_F(ColorPicker, ScreenPickingEndsOnEscapeAndWhenTheDialogHides)
 {
     OpenFill(CVxAppearance(kRed));
