@@ -114,7 +114,6 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
 
     LoadValues();
     FillLanguageLists(m_ui->LsLang, m_ui->CbCountry, m_countryCodes);
-    m_shownCountry = m_ui->CbCountry->currentIndex();
     m_ui->LsLang->setMinimumWidth(m_ui->LsLang->sizeHintForColumn(0) + kLanguageListMargin);
     if (CVxLocalize::GetInstance().IsRightToLeft())
         m_ui->LsLang->setLayoutDirection(Qt::LeftToRight);
@@ -347,11 +346,8 @@ void CVxOptionsDlg::accept()
         localize.SelectLanguageByID(language);
         GetShell().ApplyLanguage();
     }
-    // The country that was only offered is not yet the user's choice; the language dialog asks for it.
-    if (ui.CbCountry->currentIndex() != m_shownCountry) {
-        if (const CVxString country = GetChosenCountry(ui.CbCountry, m_countryCodes); !country.IsEmpty())
-            options.Country = country;
-    }
+    if (const CVxString country = GetChosenCountry(ui.CbCountry, m_countryCodes); !country.IsEmpty())
+        options.Country = country;
     ApplyViewOptions();
 
     QDialog::accept();

@@ -51,6 +51,5 @@ private:
     CVxAppearance m_floorAppearance;
     bool m_floorChosen = false;
     int m_shownLineEnds = -1;
-    int m_shownCountry = -1;
     CVxStringArray m_countryCodes; ///< In the order of CbCountry.
 };

@@ -181,7 +181,7 @@ TEST_F(SettingsDialogsTest, TheLanguagePageNamesItselfAndPreselectsTheCountry)
         EXPECT_EQ(Child<QComboBox>(dialog, "CbCountry").currentText(), row.SelectedCountry);
     }
 
-    // OK reloads only another language; the country that was only offered is not stored.
+    // OK reloads only another language, and keeps the country shown, here the one the language offered.
     options.Country.Empty();
     ASSERT_TRUE(localize.SelectLanguageByID(1033));
     for (const char* chosen : {"English", "Deutsch"}) {
@@ -192,7 +192,7 @@ TEST_F(SettingsDialogsTest, TheLanguagePageNamesItselfAndPreselectsTheCountry)
     }
     EXPECT_EQ(shell.CountCalls("ApplyLanguage"), 1);
     EXPECT_EQ(localize.GetLanguageID(), 1031);
-    EXPECT_TRUE(options.Country.IsEmpty());
+    EXPECT_TRUE(options.Country == "US") << options.Country;
 }
 
 TEST_F(SettingsDialogsTest, TheLanguageDialogAsksForTheCountryOnlyWhereThereAreCountries)
