@@ -8,6 +8,7 @@
 #include "widgets/Docks.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,6 +306,14 @@ TEST_F(AlignPalette, StoresWhetherItFloatsAndKeepsTheTouchLayoutsVisibility)
     palette->ShowDock(false);
     palette->SaveState();
     EXPECT_TRUE(options.ShowAlignPalette);
+
+    qobject_cast<QDockWidget*>(dock.get())->setFloating(true);
+    palette->SaveState();
+    EXPECT_FALSE(options.AlignPaletteDock);
+    CVxAlignToolForm* next = CreateAlignToolDock();
+    const std::unique_ptr<QWidget> nextDock(next->parentWidget());
+    EXPECT_TRUE(qobject_cast<QDockWidget*>(nextDock.get())->isFloating());
+    EXPECT_EQ(qobject_cast<QDockWidget*>(nextDock.get())->allowedAreas(), Qt::LeftDockWidgetArea);
 }
 
 TEST_F(CalibrationWindow, ShowsTheProjectUnit)
