@@ -5,6 +5,7 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "widgets/Docks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,6 +199,12 @@ protected:
     std::unique_ptr<QDockWidget> dock;
 };
 
+/// The panel as the program creates it at start-up, before the main window is shown.
+class PartListDockTest : public PartListingTest {
+protected:
+    CVxFakeShell shell;
+};
+
 TEST_F(PartListFormTest, SelectionFollowsBothWays)
 {
     ASSERT_EQ(Table().rowCount(), 3);
@@ -267,6 +274,42 @@ TEST_F(PartListFormTest, KeepsItsStateAcrossARestart)
     options.PartListingOptions = "63~0~0~300~400~90~120~120~40~55~50~";
     CVxPartListForm whole;
     EXPECT_EQ(whole.GetColumnMask(), 0x3F);
+}
+
+TEST_F(PartListDockTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QPoint end = screen.bottomRight() + QPoint(1, 1);
+    const struct {
+        QPoint Saved;
+        QSize Size;
+        QPoint Shown;
+    } cases[] = {
+        {{100, 50}, {350, 300}, {100, 50}},
+        {{-50, -20}, {350, 300}, {0, 0}},
+        {end - QPoint(120, 100), {350, 300}, end - QPoint(350, 300)},
+        {{end.x() - 20, 50}, {400, 200}, {end.x() - 400, 50}},
+        {{99999, 99999}, {350, 300}, end - QPoint(350, 300)},
+    };
+    options.PartListingDocked = false;
+    for (const auto& row : cases) {
+        const auto state = [&row](QPoint position) {
+            return FormatStateText(
+                {5, position.x(), position.y(), row.Size.width(), row.Size.height(), 90, 120, 120, 40, 55, 50});
+        };
+        SCOPED_TRACE(state(row.Saved).c_str());
+        options.PartListingOptions = state(row.Saved);
+        CVxPartListForm* floating = CreatePartListDock();
+        const std::unique_ptr<QDockWidget> floatingDock(GetDockOf(floating));
+        floatingDock->show();
+        QApplication::processEvents();
+        EXPECT_EQ(GetDockPlace(floating), EVxDockPlace::Floating);
+        EXPECT_EQ(floatingDock->pos(), row.Shown);
+        EXPECT_EQ(floating->size(), row.Size);
+        floating->SaveState();
+        EXPECT_EQ(options.PartListingOptions, state(row.Shown));
+        EXPECT_FALSE(options.PartListingDocked);
+    }
 }
 
 TEST_F(PartListFormTest, CopiesTheRowsAsTheExportDialogSays)
