@@ -242,6 +242,46 @@ TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
     }
 }
 
+TEST_F(Viewer, ComesBackWithItsSwitchesAndOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString right = QString::number(free.right() - 100);
+    const QString bottom = QString::number(free.bottom() - 100);
+    struct CCase {
+        QString Place;
+        const char* Switches;
+        bool Maximized;
+        std::vector<bool> Checked; ///< Pause, soft shadows, anti-aliasing, walking, Save CPU, occlusion.
+    };
+    for (const CCase& test :
+         {CCase{"40~30~100~300~", "1|0|0|0|1|0|0|", true, {false, false, false, true, false, false}},
+          CCase{"-50~-60~500~300~", "0|1|1|x|0|1|", false, {true, true, false, false, true, true}},
+          CCase{right + "~" + bottom + "~100~300~", "", false, {true, true, true, false, true, true}},
+          CCase{"0~0~500~" + QString::number(free.height() * 2) + "~",
+                "0|",
+                false,
+                {true, true, true, false, true, true}}}) {
+        SCOPED_TRACE(test.Place.toStdString() + " " + test.Switches);
+        options.Viewer3DWndSize = CVxStringA(CVxString(test.Place));
+        options.Viewer3DOptions = test.Switches;
+        QPointer<CVx3dViewer> viewer = new CVx3dViewer;
+        viewer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        EXPECT_EQ(viewer->windowState().testFlag(Qt::WindowMaximized), test.Maximized);
+        std::vector<bool> checked;
+        for (const char* name : {"MenuPauseMovie", "MenuSoftShadows", "MenuAntiAliasing", "MenuWalkingEffect",
+                                 "MenuSaveCPU", "MenuOcclusionQuery"})
+            checked.push_back(Child<QAction>(*viewer, name).isChecked());
+        EXPECT_EQ(checked, test.Checked);
+        if (!test.Maximized) {
+            EXPECT_GE(viewer->width(), 174);
+            EXPECT_TRUE(free.contains(QRect(viewer->pos(), viewer->size()))) << viewer->x() << " " << viewer->y();
+        }
+        viewer->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST(ViewerWindows, AWindowWithoutAStoredPlaceFitsOnTheScreenAndIsCentred)
 {
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
