@@ -9,6 +9,7 @@
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -113,6 +114,34 @@ TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)
     const View front = GetView();
     window->ProcessCommand(EVxCommand::Explore3D);
     EXPECT_THAT(GetView(), IsNearView(front)) << "the same project keeps its camera";
+}
+
+TEST_F(Viewer, TakesItsOwnKeysAndLogsOnlyWarningsAboutTheProject)
+{
+    doc->Project.GlobalShadow.Enabled = false;
+    CVx3dViewer& viewer = Explore();
+    const CVxEngineLibrary& engine = Engine();
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_H)) << "without the sun, H is the engine's";
+    for (const int expected : {1, 0}) {
+        EXPECT_TRUE(viewer.HandleKey(Qt::Key_L));
+        EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableStoredToggle), expected);
+    }
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_O));
+    EXPECT_FALSE(Child<QAction>(viewer, "MenuSoftShadows").isChecked());
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableSoftShadows), 0);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_G));
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 1);
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableAimAtCentre), 1);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_Escape)) << "it ends the game-like navigation";
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 0);
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_Escape));
+
+    for (const char* warning : {"Triangulator: a face without area", "TRIANGULATOR: another", "Remopoint twice",
+                                "Triangulators: kept", "A Triangulator: kept"})
+        viewer.AddLogText(warning);
+    const auto* log = viewer.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->toPlainText(), "Triangulators: kept\nA Triangulator: kept");
 }
 
 TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
