@@ -9,6 +9,8 @@
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -269,6 +271,46 @@ TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
         EXPECT_EQ(options.View3DAvatarHeight, test.StoredEye) << test.Eye;
         EXPECT_EQ(options.View3DFieldOfView, test.StoredField) << test.Field;
     }
+}
+
+TEST_F(Viewer, TheSetupPanelListsTheViewpointsAndAddsAndRemovesThem)
+{
+    ASSERT_TRUE(doc->SetViewpointEditing(true));
+    auto* panel = window->GetPanels().FindForm<CVx3dSetupForm>(EVxPanel::Setup3D);
+    panel->ShowDock(true);
+    auto& list = Child<QListWidget>(*panel, "LsCoords");
+    const int count = list.count();
+    ASSERT_EQ(count, int(doc->Project.Viewpoints.Items.size()));
+    const auto trigger = [panel](const char* action) { Child<QAction>(*panel, action).trigger(); };
+    {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue("Garden");
+            dialog.accept();
+        }});
+        trigger("BtnItemAdd");
+    }
+    ASSERT_EQ(list.count(), count + 1);
+    EXPECT_THAT(list.item(count)->text().toStdString(), testing::HasSubstr("Garden"));
+    EXPECT_EQ(list.currentRow(), count);
+    const CVxViewpoint& added = doc->Project.Viewpoints.Items.back();
+    EXPECT_TRUE(added.AutoHeight);
+    EXPECT_EQ(added.Floor, doc->Project.GetCurrentFloorIndex());
+    EXPECT_EQ(added.Position, CVxPoint(doc->Project.Width, doc->Project.Height) / 2);
+
+    panel->RefreshViewpointList(CVx3dSetupForm::kKeepRow);
+    EXPECT_EQ(list.currentRow(), count);
+    trigger("BtnItemUp");
+    EXPECT_EQ(doc->Project.Viewpoints.Items[count - 1].Name, "Garden");
+    EXPECT_EQ(list.currentRow(), count - 1);
+    panel->RefreshViewpointList(-1);
+    EXPECT_EQ(list.currentRow(), -1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count + 1) << "nothing is selected";
+    list.setCurrentRow(count - 1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count);
+    EXPECT_EQ(int(doc->Project.Viewpoints.Items.size()), count);
+    panel->ShowDock(false);
 }
 
 TEST_F(Viewer, ComesBackWithItsSwitchesAndOnTheScreen)
