@@ -172,7 +172,13 @@ void CVxAppHelperQt::OpenUrl(const CVxString& url)
 
 void CVxAppHelperQt::OpenDocument(const CVxString& path)
 {
-    QDesktopServices::openUrl(GetDesktopUrl(MakeDocumentUrl(path)));
+    const QUrl address = MakeDocumentUrl(path);
+    if (QDesktopServices::openUrl(GetDesktopUrl(address)))
+        return;
+    // Otherwise F1 and the links of the 3D view would do nothing at all.
+    MessageBox(Localize("Messages", 330, "No program could be started to open the file:") + "\n" +
+                   CVxString(address.toLocalFile()),
+               Localize("Messages", 34, "Error"), EVxMsgBox::Warning, nullptr);
 }
 
 bool CVxAppHelperQt::IsKeyPressed(EVxKey key)

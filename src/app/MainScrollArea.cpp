@@ -32,7 +32,8 @@ constexpr double kLargestExtent = 1e9;
     return spare >= 0 ? spare / 2 : std::clamp(offset, spare, 0);
 }
 
-/// What the bars leave of `area`. Either bar may take just the room that makes the other one necessary.
+/// What the bars leave of `area`. Either bar may take just the room that makes the other one necessary, and each bar
+/// pages over what the other leaves, so that the plan's far edge can be scrolled into view.
 [[nodiscard]] QSize GetRoomForPlan(QSize extent, QSize area, int barThickness)
 {
     const QSize reduced = area - QSize(barThickness, barThickness);

@@ -88,6 +88,7 @@ void CVxMainScrollArea::keyReleaseEvent(QKeyEvent* event)
 
     const EVxKey key = ToKey(event->key());
     const EVxModifiers modifiers = ToModifiers(event->modifiers());
+    // Cleared even when the editing mode takes the release: left set, no later Shift would reach the document.
     if (key == EVxKey::Shift)
         m_shiftDown = false;
     IVxSpecialEditor* editor = CVxAppDoc::GetInstance().ActiveEditor;

@@ -110,6 +110,8 @@ void EditSelectionFromSide(Window& window)
                                   Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
 }
 
+/// Each instance keeps a copy of its own, which no other one recovers while it runs, so this window's copy stays to
+/// guard its unsaved work.
 void StartNewWindow(Window&)
 {
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {"-newinstance"});

@@ -265,6 +265,12 @@ void CVxLibraryForm::ApplyLanguage()
     on_DownloadCheckFinished(CVxOptions::GetInstance()->DownLibCheckedCount);
     m_ui->BtnBack->setIcon(LoadIcon(isRightToLeft() ? "libChevronRight" : "libChevronLeft"));
     RefreshList();
+    // The appearance part names what the document aims at, and the document gives its texts with the aim.
+    const CVxAppearanceTarget& target = Doc().AppearanceTarget;
+    if (target.Kind == EVxAppearanceTarget::RoomFloor)
+        Doc().SetAppearanceTarget(target.Kind, target.Index);
+    else if (target.IsObject())
+        Doc().SetAppearanceTarget(EVxAppearanceTarget::Fill, target.Index);
 }
 
 void CVxLibraryForm::on_DownloadCheckFinished(int count)

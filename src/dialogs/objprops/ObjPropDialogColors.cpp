@@ -145,6 +145,7 @@ bool CVxObjPropDialog::ConfirmUnlocking()
 
 bool CVxObjPropDialog::IsPasswordFor(const CVxString& digest) const
 {
+    const CVxString& master = CVxOptions::GetInstance()->MasterUnlockDigest;
     return !m_typedPassword.IsEmpty() &&
-           (CheckPassword(m_typedPassword, digest) || m_typedPassword == CVxOptions::GetInstance()->MasterUnlockText);
+           (CheckPassword(m_typedPassword, digest) || (!master.IsEmpty() && CheckPassword(m_typedPassword, master)));
 }

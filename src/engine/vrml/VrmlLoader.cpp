@@ -53,6 +53,14 @@ QString FindLocalFile(QString address, const QString& folder)
     return {};
 }
 
+/// An address as a warning quotes it: the name of its file, which tells the model that is missing.
+QString QuoteAddress(const QString& address)
+{
+    constexpr int kLongestName = 64;
+    const QString name = QFileInfo(address.section('#', 0, 0)).fileName();
+    return name.size() <= kLongestName ? name : name.left(kLongestName) + "...";
+}
+
 bool LiesInFolder(const QString& path, const QString& folder)
 {
     const QString own = QFileInfo(folder).canonicalFilePath();
@@ -97,19 +105,17 @@ CVxVrmlLoader::CAddress CVxVrmlLoader::Locate(const CVxVrmlValue& addresses)
 
     bool refused = false;
     for (const QString& address : addresses.Strings) {
-        const QString file = address.section('#', 0, 0);
-        const QString path = FindLocalFile(file, addresses.Folder);
+        const QString path = FindLocalFile(address.section('#', 0, 0), addresses.Folder);
         if (!path.isEmpty() && (addresses.IsInScene || LiesInFolder(path, addresses.Folder)))
             return entry->second = {path, address.section('#', 1)};
         if (!path.isEmpty()) {
             m_warnings.Add(
-                QStringLiteral("\"%1\" lies outside the folder of the file that names it").arg(QuoteVrmlText(file)));
+                QStringLiteral("\"%1\" lies outside the folder of the file that names it").arg(QuoteAddress(address)));
             refused = true;
         }
     }
     if (!refused) {
-        m_warnings.Add(QStringLiteral("There is no local file \"%1\"")
-                           .arg(QuoteVrmlText(addresses.Strings.first().section('#', 0, 0))));
+        m_warnings.Add(QStringLiteral("There is no local file \"%1\"").arg(QuoteAddress(addresses.Strings.first())));
     }
     return {};
 }

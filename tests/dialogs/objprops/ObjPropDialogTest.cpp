@@ -377,8 +377,9 @@ TEST_F(ObjPropDialogTest, ALockedGroupOpensOnlyWithItsPasswordOrTheMasterText)
     EXPECT_EQ(helper.Messages.at(1).Text, "Invalid password");
     EXPECT_FALSE(click("secret"));
 
-    options.MasterUnlockText = "master";
+    options.MasterUnlockDigest = HashPassword("master");
     EXPECT_TRUE(click("other"));
+    EXPECT_TRUE(click(HashPassword("master").ToQString()));
     EXPECT_FALSE(click("master"));
     EXPECT_TRUE(PartAt(group).UnlockPassword.IsEmpty());
 }
@@ -484,6 +485,33 @@ TEST_F(ObjPropDialogTest, LabelsTakeTheirTextAndKeepTheirFonts)
     EXPECT_EQ(PartAt(styled).AppearFill.Main.Color, 0x80FFFFu);
     EXPECT_TRUE(PartAt(bare).Font);
     EXPECT_GT(PartAt(styled).Height, 2 * PartAt(bare).Height);
+}
+
+TEST_F(ObjPropDialogTest, ALockSetInThisRunOpensWithItsPasswordAndTheFrontFollowsTheFill)
+{
+    const int group = Add(Type::ComplexObject);
+    Edit({group}, [&](QDialog& dialog) {
+        const CVxDialogAnswers answers({Password("abc"), Password("abc")});
+        ClickButton(dialog, "ChkLockGroup");
+        ClickButton(dialog, "ChkLockGroup");
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkLockGroup").checkState(), Qt::Unchecked);
+    });
+    EXPECT_FALSE(PartAt(group).Locked.testFlag(EVxPartLock::Ungroup));
+    EXPECT_TRUE(helper.Messages.empty());
+
+    const int box = AddBox({0, 0, 100, 100});
+    PartAt(box).AppearFill.Main.Color = SwitchColorOff(0x405060);
+    Edit({box}, [&](QDialog& dialog) {
+        auto& front = Child<QCheckBox>(dialog, "ChkFrontColor");
+        front.setChecked(false);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x405060; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::Unchecked);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x112233; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::Checked);
+        EXPECT_EQ(Child<CVxColorPickerLabel>(dialog, "ImgFrontColor").Color, 0x112233u);
+        Pick(dialog, "ImgTextColor", [](CVxColorPickData&) {});
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkTextColor").checkState(), Qt::Checked);
+    });
 }
 
 } // namespace
