@@ -212,16 +212,19 @@ TEST_F(Viewer, ASnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
 
 TEST_F(Viewer, MeasuresAPrototypeByItsEscapedAddressAndFailsWithoutOne)
 {
-    const CVxString model = folder.Write("my models #1/chair model.wrl",
-                                         "#VRML V2.0 utf8\nPROTO Chair [] { Transform { translation 0 0.5 0 "
-                                         "children Shape { geometry Box { size 1 1 2 } } } }\n");
+    const char* chair = "[] { Transform { translation 0 0.5 0 children Shape { geometry Box { size 1 1 2 } } } }\n";
+    const CVxString model = folder.Write("my models #1/chair model.wrl", QString("#VRML V2.0 utf8\nPROTO Chair %1"
+                                                                                 "PROTO Stühl(2) %1")
+                                                                             .arg(chair)
+                                                                             .toUtf8());
     folder.Write("broken.wrl", "#VRML V2.0 utf8\nPROTO Chair [] { Shape { geometry Box { size 1 1");
     struct CCase {
         CVxString Path;
         CVxString Prototype;
         bool Measured;
     };
-    for (const CCase& test : {CCase{model, "Chair", true}, CCase{model, "Chair\" ] \"x", false},
+    for (const CCase& test : {CCase{model, "Chair", true}, CCase{model, "Stühl(2)", true},
+                              CCase{model, "Chair\" ] \"x", false}, CCase{model, "Chair\\", false},
                               CCase{model, "Table", false}, CCase{folder.Path("broken.wrl"), "Chair", false},
                               CCase{folder.Path("missing.wrl"), "Chair", false}, CCase{{}, "Chair", false}}) {
         float box[6] = {7, 7, 7, 7, 7, 7};

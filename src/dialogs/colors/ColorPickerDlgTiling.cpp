@@ -99,9 +99,11 @@ void CVxColorPickerDlg::SetUpTilingControls()
     }
     connect(m_ui->PatternButtons, &QButtonGroup::idClicked, this, &CVxColorPickerDlg::UpdatePatternControls);
     connect(m_ui->ChkTileAspectLock, &QCheckBox::clicked, this, &CVxColorPickerDlg::UpdateAspectLock);
+    // The previews follow what is typed at once, so that they never show a joint or a size the fields no longer hold.
     connect(m_ui->EdTileWidth, &QLineEdit::textEdited, this, &CVxColorPickerDlg::EdTileWidthChange);
     connect(m_ui->EdTileHeight, &QLineEdit::textEdited, this, &CVxColorPickerDlg::EdTileHeightChange);
     connect(m_ui->EdJoint, &QLineEdit::textEdited, this, &CVxColorPickerDlg::UpdateJointPreviews);
+    // Also for the two colours of a blended texture: the controls must show the tile that they go on to change.
     connect(m_ui->TileButtons, &QButtonGroup::idClicked, this, &CVxColorPickerDlg::LoadActiveTile);
     connect(m_ui->ImgTileColor1, &CVxClickableLabel::clicked, m_ui->RbTileCheck1, &QRadioButton::click);
     connect(m_ui->ImgTileColor2, &CVxClickableLabel::clicked, m_ui->RbTileCheck2, &QRadioButton::click);

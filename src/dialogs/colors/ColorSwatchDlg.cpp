@@ -150,7 +150,8 @@ void CVxColorSwatchDlg::SetUpTable()
     table->setMinimumSize(std::min(m_cellWidth * kMinimumColumns + kScrollBarRoom, widest), 3 * rowHeight + 2);
     table->setItemDelegate(new CVxSwatchDrawDelegate(this));
 
-    connect(table, &QTableWidget::itemDoubleClicked, this, &QDialog::accept);
+    // Also on a cell without a colour, which keeps the selected one.
+    connect(table, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(table, &QTableWidget::currentItemChanged, this, [this](const QTableWidgetItem* item) {
         if (item)
             ChooseEntry(item->data(kEntryRole).toInt());

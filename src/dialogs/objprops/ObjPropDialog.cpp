@@ -249,7 +249,7 @@ void CVxObjPropDialog::on_ChkDoorframe_clicked()
 {
     if (m_working.IsOfKind(Kind::DoorOrWindow)) {
         SetEnabled({m_ui->EdThickness, m_ui->LbUnitThick, m_ui->ChkFrontColor, m_ui->ImgFrontColor},
-                   m_ui->ChkDoorframe->checkState() != Qt::Unchecked);
+                   m_ui->ChkDoorframe->checkState() == Qt::Checked);
     }
 }
 

@@ -162,4 +162,18 @@ TEST_F(ObjAdvPropDlgTest, SeveralObjectsKeepWhatDiffersUntilItIsChanged)
     EXPECT_EQ(part.Lib3DImgIdx, -1);
 }
 
+TEST_F(ObjAdvPropDlgTest, TypedPathsAreTakenFromTheProjectsFolderAndAnEmptyOneStaysEmpty)
+{
+    part.SoundClip = "/nowhere/bell.wav";
+    part.Lib3DImgPng = "/nowhere/strip.png";
+    CVxObjAdvPropDlg dialog(false, &part, false, false, false);
+    TypeInto(dialog, "EdSoundClip", "");
+    TypeInto(dialog, "EdLib3DImg", "/nowhere/other.png");
+    TypeInto(dialog, "EdWrlProto", "relative.wrl");
+    dialog.accept();
+    EXPECT_EQ(part.SoundClip, "");
+    EXPECT_EQ(part.Lib3DImgPng, "/nowhere/other.png");
+    EXPECT_EQ(part.WrlProto, doc.Project.WorkFolder.GetPath() + "relative.wrl");
+}
+
 } // namespace
