@@ -21,29 +21,29 @@ namespace {
 constexpr uint32_t kQuietTimeMs = 5000;
 constexpr std::chrono::milliseconds kReloadRetryDelay(250);
 
-CVxString GetLowerCaseExtension(const CVxString& path)
+[[nodiscard]] CVxString GetLowerCaseExtension(const CVxString& path)
 {
     return path.GetFileName().GetExtension().ToLower();
 }
 
-bool HasProjectExtension(const CVxString& path)
+[[nodiscard]] bool HasProjectExtension(const CVxString& path)
 {
     return CVxStringArray{"", ".vnp", ".vno", ".mst"}.Contains(GetLowerCaseExtension(path));
 }
 
-bool IsReadableFile(const CVxString& path)
+[[nodiscard]] bool IsReadableFile(const CVxString& path)
 {
     const QFileInfo file(path.ToQString());
     return file.isFile() && file.isReadable();
 }
 
-QString GetProjectFilter()
+[[nodiscard]] QString GetProjectFilter()
 {
     return LocalizeQ("Messages", 18, "Vintora projects") + " (*.vnp)";
 }
 
 /// A dialog, a menu or a drag points into the project, which therefore cannot be replaced.
-bool IsUserBusy(const CVxAppDoc& doc)
+[[nodiscard]] bool IsUserBusy(const CVxAppDoc& doc)
 {
     return QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
            QApplication::mouseButtons() != Qt::NoButton || doc.Gesture.Mode != EVxMouseMode::None;

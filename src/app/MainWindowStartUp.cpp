@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kNoLanguageChosen = 1;
 
-CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun,
-                             const CVxString& refused)
+[[nodiscard]] CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun,
+                                           const CVxString& refused)
 {
     std::vector<CVxString> candidates;
     if (CVxOptions::GetInstance()->AutoOpenLastProject)

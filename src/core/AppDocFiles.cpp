@@ -10,7 +10,7 @@ namespace {
 constexpr char kSamplesMarker[] = "$SAMPLE$";
 constexpr char kDocumentsMarker[] = "$DOCS$/";
 
-bool IsRecentFileNumber(int number)
+[[nodiscard]] bool IsRecentFileNumber(int number)
 {
     return number >= 0 && number < CVxOptions::kRecentFileCount;
 }
@@ -22,7 +22,7 @@ void StoreRecentFiles()
         DebugLog("The recent files could not be stored\n");
 }
 
-CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
+[[nodiscard]] CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
 {
     return replacement + text.Mid(prefix.GetLength());
 }

@@ -10,14 +10,14 @@ namespace {
 using Cmd = EVxCommand;
 using Mode = EVxPolygonEditMode;
 
-Mode GetModeFor(const CVxPart& part)
+[[nodiscard]] Mode GetModeFor(const CVxPart& part)
 {
     if (part.Type == EVxPartType::Polygon)
         return Mode::Polygon;
     return part.Type == EVxPartType::Polyline ? Mode::Polyline : Mode::OtherPart;
 }
 
-CVxPolygon GetPlanPoints(const CVxPart& part)
+[[nodiscard]] CVxPolygon GetPlanPoints(const CVxPart& part)
 {
     CVxPolygon points = part.Polygon;
     points.Scale(part.Width / kPartFrameSize, part.Height / kPartFrameSize);
@@ -28,7 +28,7 @@ CVxPolygon GetPlanPoints(const CVxPart& part)
 }
 
 /// A level or upright polyline has no extent along one axis, and all its points lie at 0 there.
-double GetFrameFactor(double size)
+[[nodiscard]] double GetFrameFactor(double size)
 {
     return IsNearZero(size) ? 0 : kPartFrameSize / size;
 }
@@ -53,6 +53,23 @@ void SetPlanPoints(CVxPart& part, CVxPolygon points, const CVxProject& project)
     part.Height = bounds.Height();
     project.RoundCoords(part.Width, part.Height, EVxRoundKind::Size);
     part.InvalidateCorners();
+}
+
+/// CVxPolygon::Mirror leaves alone what has no area, whereas a polyline may be a single stretch or lie level.
+void MirrorWithinBounds(CVxPolygon& points, bool horizontally)
+{
+    const CVxRect bounds = points.GetBounds();
+    if (horizontally) {
+        points.Scale(-1, 1);
+        points.Offset(bounds.left + bounds.right, 0);
+    } else {
+        points.Scale(1, -1);
+        points.Offset(0, bounds.top + bounds.bottom);
+    }
+    if (points.orientation == EVxOrientation::Hole)
+        points.orientation = EVxOrientation::Outline;
+    else if (points.orientation == EVxOrientation::Outline)
+        points.orientation = EVxOrientation::Hole;
 }
 
 void SetPrintArea(CVxProject& project, const CVxPart& area)
@@ -329,7 +346,7 @@ void CVxPolygonEditor::MirrorPolygon(bool horizontal)
     if (IsDrawing() || !IsComplete())
         return;
     SetModified(true);
-    m_points.Mirror(horizontal);
+    MirrorWithinBounds(m_points, horizontal);
     ShowChange();
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kProbeSize = 256;
 
 /// A scene of one instance of the prototype.
-CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
+[[nodiscard]] CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
 {
     CVxStringA address = MakeFileUrl(path);
     // The engine takes the name after "#" as it stands, so it is only kept from ending the string.

@@ -4,7 +4,7 @@
 
 namespace {
 
-int ToQtKey(EVxKey key)
+[[nodiscard]] int ToQtKey(EVxKey key)
 {
     static const std::map<EVxKey, Qt::Key> kNamedKeys = {
         {EVxKey::Left, Qt::Key_Left},     {EVxKey::Right, Qt::Key_Right},       {EVxKey::Up, Qt::Key_Up},

@@ -9,10 +9,12 @@
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -197,6 +199,27 @@ TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
                 viewer->close();
         }
     }
+}
+
+TEST_F(Viewer, AWindowDestroyedFromOutsideClosesAndTheNextExploreOpensANewOne)
+{
+    // As a window manager may do. Drawing on into the window that is gone takes the graphics driver down.
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs windows of an X server";
+    QPointer<CVx3dViewer> viewer = &Explore();
+    viewer->MoveToViewpoint(1, true); // The engine goes on drawing while the camera moves.
+    Wait(100);
+    ASSERT_EQ(QProcess::execute("xdotool", {"windowclose", QString::number(viewer->winId())}), 0);
+    for (QDeadlineTimer deadline(10000); viewer && !deadline.hasExpired();) {
+        Wait(20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(viewer.isNull());
+
+    viewer = &Explore();
+    Wait(300);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->SaveScreenshot(folder.Path("again.png")));
 }
 
 TEST_F(Viewer, ASnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)

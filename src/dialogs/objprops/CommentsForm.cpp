@@ -29,7 +29,7 @@ constexpr QSize kTouchEditorSize(750, 500);
 /// any length, which no person typed.
 constexpr int kLongestShownLine = 20000;
 
-QString Unified(const CVxString& text)
+[[nodiscard]] QString Unified(const CVxString& text)
 {
     // Not QString::replace, which takes time with the square of the lines.
     return text.ReplaceAll("\r\n", "\n").ToQString();
@@ -68,14 +68,14 @@ void SetProjectComments(const QString& text)
         GetAppHelper().UpdateUndoButtons();
 }
 
-CVxString GetTitle()
+[[nodiscard]] CVxString GetTitle()
 {
     return Localize("MainMenu", 97, "Comments");
 }
 
 /// Where a floating panel of that size shows whole on the screen that holds `position`, as far as it fits; a panel
 /// larger than the screen keeps its place off the top or the left.
-QPoint PullOntoScreen(QPoint position, QSize size)
+[[nodiscard]] QPoint PullOntoScreen(QPoint position, QSize size)
 {
     const QScreen* screen = QGuiApplication::screenAt(position);
     if (!screen)

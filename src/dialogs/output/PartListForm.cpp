@@ -47,12 +47,12 @@ const ColumnText kColumnTexts[kListingColumnCount] = {
     {"RoomPropertiesDlg", 12, "Grid", false}, {"PartsListDlg", 11, "Price", false},
 };
 
-bool IsNumericColumn(int column)
+[[nodiscard]] bool IsNumericColumn(int column)
 {
     return column == int(Column::Size) || column == int(Column::Position) || column == int(Column::Price);
 }
 
-QTableWidgetItem* MakeItem(int column)
+[[nodiscard]] QTableWidgetItem* MakeItem(int column)
 {
     QTableWidgetItem* item = IsNumericColumn(column) ? new CVxPartTableWidgetNumItem : new QTableWidgetItem;
     if (column == int(Column::Price))
@@ -62,7 +62,7 @@ QTableWidgetItem* MakeItem(int column)
     return item;
 }
 
-CVxString GetColumnText(int column, bool withUnit)
+[[nodiscard]] CVxString GetColumnText(int column, bool withUnit)
 {
     const ColumnText& text = kColumnTexts[column];
     CVxString heading = Localize(text.Section, text.Item, text.English);
@@ -71,7 +71,7 @@ CVxString GetColumnText(int column, bool withUnit)
     return heading;
 }
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }

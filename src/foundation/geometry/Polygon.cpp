@@ -11,7 +11,7 @@ void ChangePoints(CVxPolygon& polygon, Change change)
     std::for_each(polygon.controlPoints.begin(), polygon.controlPoints.end(), change);
 }
 
-bool HasStoredPairAt(const CVxPolygon& polygon, int pairIndex)
+[[nodiscard]] bool HasStoredPairAt(const CVxPolygon& polygon, int pairIndex)
 {
     return pairIndex >= 0 && size_t(pairIndex) + 1 < polygon.controlPoints.size();
 }

@@ -132,7 +132,7 @@ public:
     [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {},
                                     const std::function<void(int percent)>& progress = {});
     /// Why the last LoadFromFile failed.
-    EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
