@@ -148,6 +148,21 @@ TEST_F(ProjectFiles, ADamagedAutosaveNeitherReplacesAGoodOneNorComesBack)
     EXPECT_FALSE(QFile::exists(autoSave.ToQString()));
 }
 
+TEST_F(ProjectFiles, AnAutosaveThatAFullDiskKeepsFromOpeningIsNotLost)
+{
+    const CVxString autoSave = GetLocalAppDataPath() + "VNSave0.vnp";
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(autoSave));
+    const QByteArray copy = ReadFileBytes(autoSave);
+    {
+        const CVxDialogAnswers answers(
+            {AnswerMessage("Automatically saved project was found.", Box::Yes), AnswerMessage("", Box::Ok)});
+        const CVxDiskLimit fullDisk(2000);
+        Start();
+    }
+    EXPECT_FALSE(QFile::exists(autoSave.ToQString())) << "it is not offered again";
+    EXPECT_EQ(ReadFileBytes(autoSave + ".refused"), copy);
+}
+
 TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)
 {
     StartWith(MakeTwoRoomFlat());
