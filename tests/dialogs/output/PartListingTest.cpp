@@ -5,6 +5,7 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "support/FloatingPanels.h"
 #include "widgets/Docks.h"
 
 #include <QApplication>
@@ -278,19 +279,7 @@ TEST_F(PartListFormTest, KeepsItsStateAcrossARestart)
 
 TEST_F(PartListDockTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
 {
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QPoint end = screen.bottomRight() + QPoint(1, 1);
-    const struct {
-        QPoint Saved;
-        QSize Size;
-        QPoint Shown;
-    } cases[] = {
-        {{100, 50}, {350, 300}, {100, 50}},
-        {{-50, -20}, {350, 300}, {0, 0}},
-        {end - QPoint(120, 100), {350, 300}, end - QPoint(350, 300)},
-        {{end.x() - 20, 50}, {400, 200}, {end.x() - 400, 50}},
-        {{99999, 99999}, {350, 300}, end - QPoint(350, 300)},
-    };
+    const std::vector<CVxFloatingPanelCase> cases = MakeFloatingPanelCases(350, 400);
     options.PartListingDocked = false;
     for (const auto& row : cases) {
         const auto state = [&row](QPoint position) {
