@@ -88,6 +88,7 @@ TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
     options.Recent[0] = gone;
     StartWith(MakeTwoRoomFlat());
     AddBox();
+    window->AutoSaveProject();
     const CVxDialogAnswers answers({AnswerMessage(kSaveQuestion, Box::Cancel), AnswerMessage(kSaveQuestion, Box::No),
                                     AnswerMessage(kCannotOpen, Box::Ok)});
     ActionOf(EVxCommand::RecentFile2).trigger();
@@ -95,6 +96,7 @@ TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
     ActionOf(EVxCommand::RecentFile2).trigger();
     EXPECT_EQ(doc->GetRecentFile(0), projectPath);
     EXPECT_FALSE(ActionOf(EVxCommand::RecentFile2).isVisible());
+    EXPECT_TRUE(HasAutoSave()) << "the project that stays open is still modified";
 }
 
 TEST_F(ProjectFiles, TheAutosaveKeepsItsIntervalAndIsRecoveredUntitled)
