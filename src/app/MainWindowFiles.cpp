@@ -20,6 +20,7 @@ namespace {
 /// Our own save is announced as a change too.
 constexpr uint32_t kQuietTimeMs = 5000;
 constexpr std::chrono::milliseconds kReloadRetryDelay(250);
+constexpr char kRefusedAutoSaveSuffix[] = ".refused";
 
 [[nodiscard]] CVxString GetLowerCaseExtension(const CVxString& path)
 {
@@ -187,8 +188,10 @@ bool CVxMainWindow::OfferAutoSaveRecovery(const CVxString& copy)
 bool CVxMainWindow::OpenAutoSaveCopy(const CVxString& copy)
 {
     if (!OpenProjectFile(copy, true)) {
-        // Nothing can read it, and it would be offered again after every crash.
-        m_autoSaver->DeleteCopy();
+        // It would be offered again after every crash. It is only put aside, as a disk too full to unpack it makes a
+        // whole copy read as damaged too.
+        if (!GetAppHelper().MoveFile(copy, copy + kRefusedAutoSaveSuffix))
+            m_autoSaver->DeleteCopy();
         return false;
     }
     m_doc.FilePath.Empty();

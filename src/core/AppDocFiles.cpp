@@ -85,6 +85,8 @@ void CVxAppDoc::RemoveRecentFile(int number)
 {
     if (!IsRecentFileNumber(number))
         return;
+    // The autosave copy stays: it holds the open project, which an entry that failed to open leaves as it was, or at
+    // start work that the user only declined to open now.
     auto& recent = CVxOptions::GetInstance()->Recent;
     std::move(recent.begin() + number + 1, recent.end(), recent.begin() + number);
     recent.back().Empty();

@@ -55,23 +55,6 @@ void SetPlanPoints(CVxPart& part, CVxPolygon points, const CVxProject& project)
     part.InvalidateCorners();
 }
 
-/// CVxPolygon::Mirror leaves alone what has no area, whereas a polyline may be a single stretch or lie level.
-void MirrorWithinBounds(CVxPolygon& points, bool horizontally)
-{
-    const CVxRect bounds = points.GetBounds();
-    if (horizontally) {
-        points.Scale(-1, 1);
-        points.Offset(bounds.left + bounds.right, 0);
-    } else {
-        points.Scale(1, -1);
-        points.Offset(0, bounds.top + bounds.bottom);
-    }
-    if (points.orientation == EVxOrientation::Hole)
-        points.orientation = EVxOrientation::Outline;
-    else if (points.orientation == EVxOrientation::Outline)
-        points.orientation = EVxOrientation::Hole;
-}
-
 void SetPrintArea(CVxProject& project, const CVxPart& area)
 {
     CVxPrintSetup setup;
@@ -346,7 +329,7 @@ void CVxPolygonEditor::MirrorPolygon(bool horizontal)
     if (IsDrawing() || !IsComplete())
         return;
     SetModified(true);
-    MirrorWithinBounds(m_points, horizontal);
+    m_points.Mirror(horizontal);
     ShowChange();
 }
 

@@ -57,7 +57,7 @@ void OpenLink(const CVxString& address)
 }
 
 /// A connection of our own to the X server, to ask it about windows without Qt's handling of errors; null off X.
-xcb_connection_t* GetOwnXConnection()
+[[nodiscard]] xcb_connection_t* GetOwnXConnection()
 {
     static xcb_connection_t* const connection = [] {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -72,7 +72,7 @@ xcb_connection_t* GetOwnXConnection()
     return connection;
 }
 
-bool WindowExists(WId window)
+[[nodiscard]] bool WindowExists(WId window)
 {
     xcb_connection_t* connection = GetOwnXConnection();
     if (!connection || window == 0)

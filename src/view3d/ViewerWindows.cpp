@@ -84,7 +84,12 @@ void RestoreWindowPlace(QWidget& window, const CVxStringA& option)
     const QPoint corner(std::max(numbers[0], 0), std::max(numbers[1], 0));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     const QRect free = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    const QSize size = QSize(numbers[2], numbers[3]).boundedTo(free.size()).expandedTo({kMinimumWidth, 0});
+    // Taller or wider than the screen, its title bar would lie out of reach; narrower than its contents, Qt widens it
+    // after it was placed, past the edge.
+    const QSize size = QSize(numbers[2], numbers[3])
+                           .boundedTo(free.size())
+                           .expandedTo(window.minimumSizeHint())
+                           .expandedTo({kMinimumWidth, 0});
 
     window.move(std::max(free.left(), std::min(corner.x(), free.right() - size.width())),
                 std::max(free.top(), std::min(corner.y(), free.bottom() - size.height())));

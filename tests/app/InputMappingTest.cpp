@@ -8,10 +8,20 @@ namespace {
 TEST(InputMapping, QtKeysBecomeTheProgramsCodesAndOnlyTheKeypadEnterIsRenamed)
 {
     const std::pair<int, int> keys[] = {
-        {Qt::Key_Left, 4096},      {Qt::Key_Down, 4099},     {Qt::Key_Escape, 4100}, {Qt::Key_Enter, 4101},
-        {Qt::Key_Return, Qt::Key_Return}, {Qt::Key_Backspace, 4102}, {Qt::Key_Delete, 4102}, {Qt::Key_Shift, 4103},
-        {Qt::Key_Control, 4104},   {Qt::Key_PageUp, 4105},   {Qt::Key_PageDown, 4106}, {Qt::Key_Plus, '+'},
-        {Qt::Key_D, 'D'},          {Qt::Key_F7, Qt::Key_F7},
+        {Qt::Key_Left, 4096},
+        {Qt::Key_Down, 4099},
+        {Qt::Key_Escape, 4100},
+        {Qt::Key_Enter, 4101},
+        {Qt::Key_Return, Qt::Key_Return},
+        {Qt::Key_Backspace, 4102},
+        {Qt::Key_Delete, 4102},
+        {Qt::Key_Shift, 4103},
+        {Qt::Key_Control, 4104},
+        {Qt::Key_PageUp, 4105},
+        {Qt::Key_PageDown, 4106},
+        {Qt::Key_Plus, '+'},
+        {Qt::Key_D, 'D'},
+        {Qt::Key_F7, Qt::Key_F7},
     };
     for (const auto& [qtKey, code] : keys)
         EXPECT_EQ(static_cast<int>(ToKey(qtKey)), code) << qtKey;

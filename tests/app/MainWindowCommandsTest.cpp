@@ -80,6 +80,36 @@ TEST_F(MainWindow, TheWallEditorPastesItsWallsFromTheMenuTheKeysAndTheLongPressM
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
 }
 
+TEST_F(MainWindow, TheLongPressPasteIsGreyedWhereverPasteIs)
+{
+    Start();
+    QMenu longPress;
+    window->GetToolbar()->AddPasteAction(&longPress);
+    const QAction& entry = *longPress.actions().at(0);
+    ASSERT_TRUE(entry.isEnabled());
+
+    const struct {
+        Cmd Start;
+        EVxEditingMode Mode;
+        bool Pastes;
+    } cases[] = {{Cmd::EditWalls, EVxEditingMode::Wall, true},
+                 {Cmd::EditFromSide, EVxEditingMode::Side, false},
+                 {Cmd::TerrainEditor, EVxEditingMode::Terrain, false}};
+    for (const auto& row : cases) {
+        doc->SelectOnly(AddBox(), true);
+        std::deque<CVxDialogAnswers::Answer> sideChoice;
+        if (row.Mode == EVxEditingMode::Side)
+            sideChoice.emplace_back([](QDialog& dialog) { ClickButton(dialog, "BtnLeft"); });
+        const CVxDialogAnswers answers(sideChoice);
+        window->ProcessCommand(row.Start);
+        ASSERT_TRUE(doc->IsModeActive(row.Mode)) << int(row.Mode);
+        EXPECT_EQ(ActionOf(Cmd::Paste).isEnabled(), row.Pastes) << int(row.Mode);
+        EXPECT_EQ(entry.isEnabled(), row.Pastes) << int(row.Mode);
+        doc->EndEditingMode(false, true);
+        EXPECT_TRUE(entry.isEnabled()) << int(row.Mode);
+    }
+}
+
 TEST_F(MainWindow, ObjectsAndLayersAreChosenBySubIndex)
 {
     Start();

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -115,6 +118,34 @@ TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)
     const View front = GetView();
     window->ProcessCommand(EVxCommand::Explore3D);
     EXPECT_THAT(GetView(), IsNearView(front)) << "the same project keeps its camera";
+}
+
+TEST_F(Viewer, TakesItsOwnKeysAndLogsOnlyWarningsAboutTheProject)
+{
+    doc->Project.GlobalShadow.Enabled = false;
+    CVx3dViewer& viewer = Explore();
+    const CVxEngineLibrary& engine = Engine();
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_H)) << "without the sun, H is the engine's";
+    for (const int expected : {1, 0}) {
+        EXPECT_TRUE(viewer.HandleKey(Qt::Key_L));
+        EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableStoredToggle), expected);
+    }
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_O));
+    EXPECT_FALSE(Child<QAction>(viewer, "MenuSoftShadows").isChecked());
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableSoftShadows), 0);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_G));
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 1);
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableAimAtCentre), 1);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_Escape)) << "it ends the game-like navigation";
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 0);
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_Escape));
+
+    for (const char* warning : {"Triangulator: a face without area", "TRIANGULATOR: another", "Remopoint twice",
+                                "Triangulators: kept", "A Triangulator: kept"})
+        viewer.AddLogText(warning);
+    const auto* log = viewer.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->toPlainText(), "Triangulators: kept\nA Triangulator: kept");
 }
 
 TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
@@ -262,6 +293,86 @@ TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
         EXPECT_EQ(options.View3DZoom, test.StoredZoom) << test.Zoom;
         EXPECT_EQ(options.View3DAvatarHeight, test.StoredEye) << test.Eye;
         EXPECT_EQ(options.View3DFieldOfView, test.StoredField) << test.Field;
+    }
+}
+
+TEST_F(Viewer, TheSetupPanelListsTheViewpointsAndAddsAndRemovesThem)
+{
+    ASSERT_TRUE(doc->SetViewpointEditing(true));
+    auto* panel = window->GetPanels().FindForm<CVx3dSetupForm>(EVxPanel::Setup3D);
+    panel->ShowDock(true);
+    auto& list = Child<QListWidget>(*panel, "LsCoords");
+    const int count = list.count();
+    ASSERT_EQ(count, int(doc->Project.Viewpoints.Items.size()));
+    const auto trigger = [panel](const char* action) { Child<QAction>(*panel, action).trigger(); };
+    {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue("Garden");
+            dialog.accept();
+        }});
+        trigger("BtnItemAdd");
+    }
+    ASSERT_EQ(list.count(), count + 1);
+    EXPECT_THAT(list.item(count)->text().toStdString(), testing::HasSubstr("Garden"));
+    EXPECT_EQ(list.currentRow(), count);
+    const CVxViewpoint& added = doc->Project.Viewpoints.Items.back();
+    EXPECT_TRUE(added.AutoHeight);
+    EXPECT_EQ(added.Floor, doc->Project.GetCurrentFloorIndex());
+    EXPECT_EQ(added.Position, CVxPoint(doc->Project.Width, doc->Project.Height) / 2);
+
+    panel->RefreshViewpointList(CVx3dSetupForm::kKeepRow);
+    EXPECT_EQ(list.currentRow(), count);
+    trigger("BtnItemUp");
+    EXPECT_EQ(doc->Project.Viewpoints.Items[count - 1].Name, "Garden");
+    EXPECT_EQ(list.currentRow(), count - 1);
+    panel->RefreshViewpointList(-1);
+    EXPECT_EQ(list.currentRow(), -1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count + 1) << "nothing is selected";
+    list.setCurrentRow(count - 1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count);
+    EXPECT_EQ(int(doc->Project.Viewpoints.Items.size()), count);
+    panel->ShowDock(false);
+}
+
+TEST_F(Viewer, ComesBackWithItsSwitchesAndOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString right = QString::number(free.right() - 100);
+    const QString bottom = QString::number(free.bottom() - 100);
+    struct CCase {
+        QString Place;
+        const char* Switches;
+        bool Maximized;
+        std::vector<bool> Checked; ///< Pause, soft shadows, anti-aliasing, walking, Save CPU, occlusion.
+    };
+    for (const CCase& test :
+         {CCase{"40~30~100~300~", "1|0|0|0|1|0|0|", true, {false, false, false, true, false, false}},
+          CCase{"-50~-60~500~300~", "0|1|1|x|0|1|", false, {true, true, false, false, true, true}},
+          CCase{right + "~" + bottom + "~100~300~", "", false, {true, true, true, false, true, true}},
+          CCase{"0~0~500~" + QString::number(free.height() * 2) + "~",
+                "0|",
+                false,
+                {true, true, true, false, true, true}}}) {
+        SCOPED_TRACE(test.Place.toStdString() + " " + test.Switches);
+        options.Viewer3DWndSize = CVxStringA(CVxString(test.Place));
+        options.Viewer3DOptions = test.Switches;
+        QPointer<CVx3dViewer> viewer = new CVx3dViewer;
+        viewer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        EXPECT_EQ(viewer->windowState().testFlag(Qt::WindowMaximized), test.Maximized);
+        std::vector<bool> checked;
+        for (const char* name : {"MenuPauseMovie", "MenuSoftShadows", "MenuAntiAliasing", "MenuWalkingEffect",
+                                 "MenuSaveCPU", "MenuOcclusionQuery"})
+            checked.push_back(Child<QAction>(*viewer, name).isChecked());
+        EXPECT_EQ(checked, test.Checked);
+        if (!test.Maximized) {
+            EXPECT_GE(viewer->width(), 174);
+            EXPECT_TRUE(free.contains(QRect(viewer->pos(), viewer->size()))) << viewer->x() << " " << viewer->y();
+        }
+        viewer->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -140,10 +140,9 @@ void CVxPartListForm::ReadState()
         return;
     values.resize(kStateValueCount, -1);
     int flags = values[0];
-    const QRect fitted = FitRectToScreen({std::max(values[1], 0), std::max(values[2], 0), values[3], values[4]});
-    m_floatingPosition = fitted.topLeft();
     if (values[3] > 0 && values[4] > 0)
         resize(values[3], values[4]);
+    m_floatingPosition = PullOntoScreen({std::max(values[1], 0), std::max(values[2], 0)}, size());
     if (values.back() == -1)
         flags = kDefaultListingColumns;
     for (size_t i = 0; i < std::size(kStoredWidthOrder); ++i) {
@@ -491,6 +490,6 @@ CVxPartListForm* CreatePartListDock()
     auto* form = new CVxPartListForm;
     CreateDockFor(form, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea);
     if (!CVxOptions::GetInstance()->PartListingDocked)
-        FloatDockOf(form, form->GetFloatingPosition());
+        FloatAtSavedSize(*form, form->GetFloatingPosition());
     return form;
 }

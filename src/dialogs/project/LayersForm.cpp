@@ -440,6 +440,6 @@ CVxLayersForm* CreateLayersDock()
     CreateDockFor(form, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                   place == static_cast<int>(EVxDockPlace::Right) ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
     if (place == static_cast<int>(EVxDockPlace::Floating))
-        FloatDockOf(form, form->GetFloatingPosition());
+        FloatAtSavedSize(*form, form->GetFloatingPosition());
     return form;
 }
