@@ -1,6 +1,7 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/system/AtomicFile.h"
 #include "foundation/system/GuiThread.h"
 #include "foundation/system/Instance.h"
@@ -176,6 +177,8 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
         ReportOpenFailure(file, opened.GetLoadFailure());
         return false;
     }
+    // Reopening unpacks beside the open project's folder; the pictures already decoded from it are still good.
+    ShareCachedBitmaps(Project.WorkFolder.GetPath(), opened.WorkFolder.GetPath());
     CloseProject();
     RemoveStaleTemporaryFiles(file.GetFolder());
     Project = std::move(opened);
