@@ -1,7 +1,6 @@
 #include "core/AppDoc.h"
 
 #include "core/Messages.h"
-#include "foundation/graphics/Bitmap.h"
 #include "foundation/system/AtomicFile.h"
 #include "foundation/system/GuiThread.h"
 #include "foundation/system/Instance.h"
@@ -170,6 +169,8 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
     // Loaded aside, so that a file that is refused leaves the open project as it was.
     CVxProject opened;
+    // Reopening unpacks beside the open project's folder; the pictures already decoded from it are still good.
+    opened.ShareBitmapsOf(Project.WorkFolder.GetPath());
     IVxAppHelperCallback& helper = GetAppHelper();
     const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
     helper.ShowLoadProgress(100);
@@ -177,8 +178,6 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
         ReportOpenFailure(file, opened.GetLoadFailure());
         return false;
     }
-    // Reopening unpacks beside the open project's folder; the pictures already decoded from it are still good.
-    ShareCachedBitmaps(Project.WorkFolder.GetPath(), opened.WorkFolder.GetPath());
     CloseProject();
     RemoveStaleTemporaryFiles(file.GetFolder());
     Project = std::move(opened);
