@@ -23,7 +23,7 @@ constexpr qint64 kLoadProgressDelayMs = 700; ///< An opening that is done sooner
 constexpr int kCrossHotSpot = 6;
 constexpr int kRotateHotSpot = 11;
 
-QMessageBox::Icon GetIcon(EVxMsgBoxFlags flags)
+[[nodiscard]] QMessageBox::Icon GetIcon(EVxMsgBoxFlags flags)
 {
     if (flags.testFlag(EVxMsgBox::Critical))
         return QMessageBox::Critical;
@@ -34,7 +34,7 @@ QMessageBox::Icon GetIcon(EVxMsgBoxFlags flags)
     return flags.testFlag(EVxMsgBox::Information) ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons GetButtons(EVxMsgBoxFlags flags)
+[[nodiscard]] QMessageBox::StandardButtons GetButtons(EVxMsgBoxFlags flags)
 {
     if (flags.testFlag(EVxMsgBox::OkCancel))
         return QMessageBox::Ok | QMessageBox::Cancel;
@@ -46,7 +46,7 @@ QMessageBox::StandardButtons GetButtons(EVxMsgBoxFlags flags)
 }
 
 /// The first letter becomes the accelerator, where it can be typed and tells the button from the other one.
-QString WithAccelerator(const QString& text, const QString& other)
+[[nodiscard]] QString WithAccelerator(const QString& text, const QString& other)
 {
     const bool usable = !text.isEmpty() && !other.isEmpty() && text[0] != other[0] && text[0] <= QLatin1Char('z');
     return usable ? '&' + text : text;
@@ -77,7 +77,7 @@ void HideSplashScreen()
     }
 }
 
-EVxAnswer ToAnswer(int button)
+[[nodiscard]] EVxAnswer ToAnswer(int button)
 {
     switch (button) {
     case QMessageBox::Yes:
@@ -91,7 +91,7 @@ EVxAnswer ToAnswer(int button)
     }
 }
 
-QCursor MakeCursor(EVxCursor kind)
+[[nodiscard]] QCursor MakeCursor(EVxCursor kind)
 {
     switch (kind) {
     case EVxCursor::Hidden:
@@ -172,7 +172,13 @@ void CVxAppHelperQt::OpenUrl(const CVxString& url)
 
 void CVxAppHelperQt::OpenDocument(const CVxString& path)
 {
-    QDesktopServices::openUrl(GetDesktopUrl(MakeDocumentUrl(path)));
+    const QUrl address = MakeDocumentUrl(path);
+    if (QDesktopServices::openUrl(GetDesktopUrl(address)))
+        return;
+    // Otherwise F1 and the links of the 3D view would do nothing at all.
+    MessageBox(Localize("Messages", 330, "No program could be started to open the file:") + "\n" +
+                   CVxString(address.toLocalFile()),
+               Localize("Messages", 34, "Error"), EVxMsgBox::Warning, nullptr);
 }
 
 bool CVxAppHelperQt::IsKeyPressed(EVxKey key)

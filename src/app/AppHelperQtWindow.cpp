@@ -24,7 +24,7 @@ bool IsDrawingWalls(CVxAppDoc& doc)
     return doc.IsModeActive(EVxEditingMode::Wall) && doc.GetEditor<CVxWallEditor>().IsDrawing();
 }
 
-bool LacksItsPicture(const CVxPart& part)
+[[nodiscard]] bool LacksItsPicture(const CVxPart& part)
 {
     static const std::set<int> kPictureObjects = {LibObj::kFramedPicture, LibObj::kFlatPicture, LibObj::kUprightPicture,
                                                   LibObj::kPictureBoard, LibObj::kBillboard};
@@ -34,7 +34,7 @@ bool LacksItsPicture(const CVxPart& part)
 }
 
 /// The part of a canvas rectangle that the render area shows, in its own coordinates.
-QRect ToVisibleRect(const CVxMainRenderArea& area, const CVxIntRect& canvasRect, int margin)
+[[nodiscard]] QRect ToVisibleRect(const CVxMainRenderArea& area, const CVxIntRect& canvasRect, int margin)
 {
     const QRectF rect(QPointF(canvasRect.left, canvasRect.top), QPointF(canvasRect.right, canvasRect.bottom));
     const QRectF grown = rect.normalized().adjusted(-margin, -margin, margin, margin);

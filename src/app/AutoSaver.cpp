@@ -38,6 +38,7 @@ void CVxAutoSaver::Save()
     CVxProject& project = CVxAppDoc::GetInstance().Project;
     const bool modified = project.Modified;
     const CVxString newPath = path + kAutoSaveNewSuffix;
+    // A copy that could not take the old one's place is no save to announce.
     const bool saved = project.SaveToFile(newPath) && GetAppHelper().MoveFile(newPath, path);
     project.Modified = modified;
     if (saved) {

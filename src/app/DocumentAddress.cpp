@@ -9,14 +9,14 @@ namespace {
 
 constexpr char kForwardingPageName[] = "help.html";
 
-bool IsWebPage(const QUrl& address)
+[[nodiscard]] bool IsWebPage(const QUrl& address)
 {
     const QString suffix = QFileInfo(address.path()).suffix().toLower();
     return suffix == "html" || suffix == "htm";
 }
 
 /// Goes at once, by script or by refresh, and shows a link where a browser allows neither.
-QByteArray MakeForwardingPage(const QUrl& address)
+[[nodiscard]] QByteArray MakeForwardingPage(const QUrl& address)
 {
     // Fully encoded, the address holds no quote, bracket or backslash; an apostrophe would end the refresh's address.
     const QString target = address.toString(QUrl::FullyEncoded).replace('\'', "%27").toHtmlEscaped();

@@ -16,7 +16,7 @@ constexpr QColor kVeilColor(255, 255, 255, 80);
 constexpr int kHintWidth = 300;
 constexpr double kAboutFontFactor = 1.2;
 
-QPixmap PaintOverlay(const QWidget& window, std::initializer_list<const QToolBar*> bars)
+[[nodiscard]] QPixmap PaintOverlay(const QWidget& window, std::initializer_list<const QToolBar*> bars)
 {
     const qreal ratio = qApp->devicePixelRatio();
     QImage picture(int(window.width() * ratio), int(window.height() * ratio), QImage::Format_ARGB32);
@@ -37,7 +37,7 @@ QPixmap PaintOverlay(const QWidget& window, std::initializer_list<const QToolBar
     return QPixmap::fromImage(picture);
 }
 
-QFrame* CreatePanel(const QString& name)
+[[nodiscard]] QFrame* CreatePanel(const QString& name)
 {
     auto* panel = new QFrame;
     panel->setObjectName(name);
@@ -47,7 +47,7 @@ QFrame* CreatePanel(const QString& name)
     return panel;
 }
 
-QFrame* CreateLinkPanel(const CVxMainToolbar& toolbar)
+[[nodiscard]] QFrame* CreateLinkPanel(const CVxMainToolbar& toolbar)
 {
     QFrame* panel = CreatePanel("pLinkParent");
     auto* hint = new QLabel(LocalizeQ("Messages", 185, "Use more fingers to move objects with higher precision"));
@@ -68,7 +68,7 @@ QFrame* CreateLinkPanel(const CVxMainToolbar& toolbar)
     return panel;
 }
 
-QFrame* CreateAboutPanel()
+[[nodiscard]] QFrame* CreateAboutPanel()
 {
     QFrame* panel = CreatePanel("pAboutParent");
     QFont font = panel->font();

@@ -56,7 +56,7 @@ QRect PlacePaper(const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
 }
 
 /// The paper hides its shadow and the backdrop when it fills the widget, as it does when zoomed in.
-bool PaperFills(const QRect& paper, QSize widgetSize)
+[[nodiscard]] bool PaperFills(const QRect& paper, QSize widgetSize)
 {
     return paper.contains(QRect(QPoint(0, 0), widgetSize));
 }
@@ -79,24 +79,24 @@ void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
     dc.Rectangle(left, top, right, bottom);
 }
 
-CVxIntRect ToClip(const QRect& rect)
+[[nodiscard]] CVxIntRect ToClip(const QRect& rect)
 {
     return CVxIntRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
 }
 
-bool IsAutoScrolling()
+[[nodiscard]] bool IsAutoScrolling()
 {
     return CVxAppDoc::GetInstance().Gesture.Mode == EVxMouseMode::Panning;
 }
 
 /// On the screen.
-QPoint GetAutoScrollAnchor()
+[[nodiscard]] QPoint GetAutoScrollAnchor()
 {
     const CVxPoint& anchor = CVxAppDoc::GetInstance().Gesture.MouseDown;
     return {ClampToInt(anchor.x), ClampToInt(anchor.y)};
 }
 
-bool CanGrab(Qt::MouseButton button)
+[[nodiscard]] bool CanGrab(Qt::MouseButton button)
 {
     return button == Qt::LeftButton || button == Qt::MiddleButton;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr int kSlowdownPerFinger = 4;
 constexpr QPoint kMenuShift(-10, -10);
 
-QPoint Truncate(const QPointF& point)
+[[nodiscard]] QPoint Truncate(const QPointF& point)
 {
     return {ClampToInt(point.x()), ClampToInt(point.y())};
 }

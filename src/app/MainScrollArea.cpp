@@ -15,7 +15,7 @@ constexpr int kSingleStep = 10;
 constexpr double kLargestExtent = 1e9;
 
 /// The plan with the space around it, in pixels.
-QSize GetPlanExtent()
+[[nodiscard]] QSize GetPlanExtent()
 {
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
     const CVxViewMargins& margins = doc.View.Margins;
@@ -26,14 +26,15 @@ QSize GetPlanExtent()
             extent(doc.Project.Height, margins.Top, margins.Bottom)};
 }
 
-int AdjustOffset(int offset, int extent, int available)
+[[nodiscard]] int AdjustOffset(int offset, int extent, int available)
 {
     const int spare = available - extent;
     return spare >= 0 ? spare / 2 : std::clamp(offset, spare, 0);
 }
 
-/// What the bars leave of `area`. Either bar may take just the room that makes the other one necessary.
-QSize GetRoomForPlan(QSize extent, QSize area, int barThickness)
+/// What the bars leave of `area`. Either bar may take just the room that makes the other one necessary, and each bar
+/// pages over what the other leaves, so that the plan's far edge can be scrolled into view.
+[[nodiscard]] QSize GetRoomForPlan(QSize extent, QSize area, int barThickness)
 {
     const QSize reduced = area - QSize(barThickness, barThickness);
     const bool tooWide = extent.width() > area.width();

@@ -27,12 +27,12 @@ constexpr ObjectKey kObjectKeys[] = {
     {EVxModifier::Control, CharacterKey('G'), EVxCommand::ContextGroup},
 };
 
-bool IsArrow(EVxKey key)
+[[nodiscard]] bool IsArrow(EVxKey key)
 {
     return key >= EVxKey::Left && key <= EVxKey::Down;
 }
 
-bool OfferToEditingMode(const CVxAppDoc& doc, EVxKey key, EVxModifiers modifiers)
+[[nodiscard]] bool OfferToEditingMode(const CVxAppDoc& doc, EVxKey key, EVxModifiers modifiers)
 {
     IVxSpecialEditor* editor = doc.ActiveEditor;
     return editor && ((IsArrow(key) && editor->OnArrowKey(key, modifiers)) || editor->OnKeyDown(key, modifiers));
@@ -88,6 +88,7 @@ void CVxMainScrollArea::keyReleaseEvent(QKeyEvent* event)
 
     const EVxKey key = ToKey(event->key());
     const EVxModifiers modifiers = ToModifiers(event->modifiers());
+    // Cleared even when the editing mode takes the release: left set, no later Shift would reach the document.
     if (key == EVxKey::Shift)
         m_shiftDown = false;
     IVxSpecialEditor* editor = CVxAppDoc::GetInstance().ActiveEditor;

@@ -16,13 +16,13 @@ constexpr int kLeftMargin = 3;
 constexpr int kRightMargin = 20; ///< Clears the size grip.
 constexpr int kGapBetweenTexts = 12;
 
-CVxString FormatSize(double width, double height, EVxLengthStyle style, EVxUnit unit)
+[[nodiscard]] CVxString FormatSize(double width, double height, EVxLengthStyle style, EVxUnit unit)
 {
     return FormatLength(width, style, false, unit) + " × " + FormatLength(height, style, false, unit) + " " +
            GetUnitShortName(unit);
 }
 
-CVxString DescribeHandleDrag(const CVxPart& part, EVxHandleKind kind, EVxUnit unit)
+[[nodiscard]] CVxString DescribeHandleDrag(const CVxPart& part, EVxHandleKind kind, EVxUnit unit)
 {
     const bool stretchesLine = kind >= EVxHandleKind::LineEndTopRight;
     if (IsRotationHandle(kind) && !stretchesLine) {
@@ -33,7 +33,7 @@ CVxString DescribeHandleDrag(const CVxPart& part, EVxHandleKind kind, EVxUnit un
            FormatSize(part.Width, part.Height, EVxLengthStyle::InchesCompact, unit);
 }
 
-CVxString DescribeProject(const CVxProject& project, double zoom)
+[[nodiscard]] CVxString DescribeProject(const CVxProject& project, double zoom)
 {
     CVxString text = Localize("Messages", 17, "Project") + ": " +
                      FormatSize(project.Width, project.Height, EVxLengthStyle::FeetAndInchesCompact, project.Unit);
@@ -50,7 +50,7 @@ CVxString DescribeProject(const CVxProject& project, double zoom)
     return text;
 }
 
-CVxString DescribeCoordinate(int axis, double value)
+[[nodiscard]] CVxString DescribeCoordinate(int axis, double value)
 {
     const char letter = "xyz"[std::clamp(std::abs(axis), 1, 3) - 1];
     return CVxString(letter) + ": " + CVxString(value + 0.0); // The sum turns -0 into 0.

@@ -93,7 +93,7 @@ const std::initializer_list<CVxToolbarEntry> kTrailingEntries = {
 };
 // clang-format on
 
-QIcon LoadToolbarIcon(const char* name)
+[[nodiscard]] QIcon LoadToolbarIcon(const char* name)
 {
     return LoadIconPixmap(QStringLiteral(":/icons/svg/%1.svg").arg(name));
 }

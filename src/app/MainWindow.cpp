@@ -166,6 +166,8 @@ void CVxMainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (std::exchange(m_firstShow, false)) {
+        // The window comes onto the screen when this returns; the panels floating over it follow it.
+        QTimer::singleShot(0, this, [this] { m_panels.ShowFloatingDocksOverWindow(); });
         QTimer::singleShot(kStartDelay, this, &CVxMainWindow::OnStartTimer);
         m_autoSaver->Start();
     }

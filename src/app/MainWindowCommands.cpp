@@ -34,7 +34,7 @@ using Window = CVxMainWindow;
 /// The sub-index of AddObject for part type 0; the other types count downwards.
 constexpr int kFirstPartTypeIndex = -10;
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
@@ -110,6 +110,8 @@ void EditSelectionFromSide(Window& window)
                                   Localize("Messages", 99, "Side Editor"), EVxMsgBox::Critical, &window);
 }
 
+/// Each instance keeps a copy of its own, which no other one recovers while it runs, so this window's copy stays to
+/// guard its unsaved work.
 void StartNewWindow(Window&)
 {
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {"-newinstance"});
@@ -211,7 +213,7 @@ const std::map<EVxCommand, std::function<void(Window&)>> kCommands = {
 // clang-format on
 
 /// Qt keeps the shortcuts of a disabled menu alive. Those of the Edit menu are meant to reach the editing mode.
-bool IsOnlyInDisabledMenus(const QAction& action, const QMenu* editMenu)
+[[nodiscard]] bool IsOnlyInDisabledMenus(const QAction& action, const QMenu* editMenu)
 {
     const QList<QWidget*> widgets = action.associatedWidgets();
     return !widgets.isEmpty() && std::none_of(widgets.begin(), widgets.end(), [editMenu](const QWidget* widget) {

@@ -20,30 +20,31 @@ namespace {
 /// Our own save is announced as a change too.
 constexpr uint32_t kQuietTimeMs = 5000;
 constexpr std::chrono::milliseconds kReloadRetryDelay(250);
+constexpr char kRefusedAutoSaveSuffix[] = ".refused";
 
-CVxString GetLowerCaseExtension(const CVxString& path)
+[[nodiscard]] CVxString GetLowerCaseExtension(const CVxString& path)
 {
     return path.GetFileName().GetExtension().ToLower();
 }
 
-bool HasProjectExtension(const CVxString& path)
+[[nodiscard]] bool HasProjectExtension(const CVxString& path)
 {
     return CVxStringArray{"", ".vnp", ".vno", ".mst"}.Contains(GetLowerCaseExtension(path));
 }
 
-bool IsReadableFile(const CVxString& path)
+[[nodiscard]] bool IsReadableFile(const CVxString& path)
 {
     const QFileInfo file(path.ToQString());
     return file.isFile() && file.isReadable();
 }
 
-QString GetProjectFilter()
+[[nodiscard]] QString GetProjectFilter()
 {
     return LocalizeQ("Messages", 18, "Vintora projects") + " (*.vnp)";
 }
 
 /// A dialog, a menu or a drag points into the project, which therefore cannot be replaced.
-bool IsUserBusy(const CVxAppDoc& doc)
+[[nodiscard]] bool IsUserBusy(const CVxAppDoc& doc)
 {
     return QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
            QApplication::mouseButtons() != Qt::NoButton || doc.Gesture.Mode != EVxMouseMode::None;
@@ -187,8 +188,10 @@ bool CVxMainWindow::OfferAutoSaveRecovery(const CVxString& copy)
 bool CVxMainWindow::OpenAutoSaveCopy(const CVxString& copy)
 {
     if (!OpenProjectFile(copy, true)) {
-        // Nothing can read it, and it would be offered again after every crash.
-        m_autoSaver->DeleteCopy();
+        // It would be offered again after every crash. It is only put aside, as a disk too full to unpack it makes a
+        // whole copy read as damaged too.
+        if (!GetAppHelper().MoveFile(copy, copy + kRefusedAutoSaveSuffix))
+            m_autoSaver->DeleteCopy();
         return false;
     }
     m_doc.FilePath.Empty();

@@ -24,7 +24,7 @@ struct ModeLayout {
     std::optional<EVxPanel> OwnPanel = {};
 };
 
-ModeLayout GetLayout(Mode mode)
+[[nodiscard]] ModeLayout GetLayout(Mode mode)
 {
     const auto project = &Menus::Project, edit = &Menus::Edit, floor = &Menus::Floor, objects = &Menus::Objects;
     const std::vector<EVxPanel> planPanels = {EVxPanel::Library, EVxPanel::Layers, EVxPanel::ObjectListing,

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kNoLanguageChosen = 1;
 
-CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun,
-                             const CVxString& refused)
+[[nodiscard]] CVxString ChooseFirstProject(const CVxAppDoc& doc, const CVxCommandLine& commandLine, bool firstRun,
+                                           const CVxString& refused)
 {
     std::vector<CVxString> candidates;
     if (CVxOptions::GetInstance()->AutoOpenLastProject)
@@ -54,12 +54,14 @@ void CVxMainWindow::LoadOptionsAndLanguage()
 
 void CVxMainWindow::OpenFirstProject()
 {
-    // A project whose opening ended the last run is opened again only when the user says so.
+    // Unsaved work is offered first: once another project is open, its copy would only be overwritten by the next
+    // autosave. A project whose opening ended the last run is opened again only when the user says so.
     const CVxString interrupted = TakeInterruptedOpening();
     const CVxString autoSaveCopy = m_autoSaver->FindLeftCopy();
+    const bool recovered = autoSaveCopy != interrupted && OfferAutoSaveRecovery(autoSaveCopy);
     if (!interrupted.IsEmpty() && OfferInterruptedProject(interrupted, autoSaveCopy))
         return;
-    if (autoSaveCopy != interrupted && OfferAutoSaveRecovery(autoSaveCopy))
+    if (recovered)
         return;
     if (const CVxString path = ChooseFirstProject(m_doc, m_commandLine, m_firstRun, interrupted); !path.IsEmpty()) {
         DebugLog("Init - before opening recent file %s\n", path);

@@ -10,18 +10,18 @@ namespace {
 
 using Cmd = EVxCommand;
 
-bool HasFloorPlanImage(const CVxAppDoc& doc)
+[[nodiscard]] bool HasFloorPlanImage(const CVxAppDoc& doc)
 {
     return doc.FloorPlanImage.Picture != nullptr;
 }
 
-bool IsOneComplexObjectSelected(const CVxAppDoc& doc)
+[[nodiscard]] bool IsOneComplexObjectSelected(const CVxAppDoc& doc)
 {
     const CVxPart* current = doc.GetCurrentPart();
     return current && current->IsComplexObject() && doc.GetSelectedCount() == 1;
 }
 
-bool IsShownOnToolbar(const CVxAppDoc& doc, EVxCommand command)
+[[nodiscard]] bool IsShownOnToolbar(const CVxAppDoc& doc, EVxCommand command)
 {
     static const std::set<EVxCommand> kPlanCommands = {
         Cmd::NewProject,

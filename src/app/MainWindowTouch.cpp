@@ -52,7 +52,7 @@ private:
     const QPoint m_anchorCentre;
 };
 
-EVxToolbarMode GetToolbarMode()
+[[nodiscard]] EVxToolbarMode GetToolbarMode()
 {
     if (GetAppHelper().IsTabletDevice())
         return EVxToolbarMode::Tablet;

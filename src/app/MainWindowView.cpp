@@ -18,13 +18,13 @@ constexpr double kMaxSelectionZoom = 10000;
 constexpr int kFixedWindowBorder = 24;
 constexpr int kToolbarBorder = 16;
 
-int GetScrollBarExtent(const QWidget& widget)
+[[nodiscard]] int GetScrollBarExtent(const QWidget& widget)
 {
     return widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 /// The viewport as it would be without scroll bars.
-QSize GetFullViewSize(const QAbstractScrollArea& area)
+[[nodiscard]] QSize GetFullViewSize(const QAbstractScrollArea& area)
 {
     return area.contentsRect().size();
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-CVxString MakeCaption(const CVxAppDoc& doc)
+[[nodiscard]] CVxString MakeCaption(const CVxAppDoc& doc)
 {
     const CVxString title = doc.FilePath.GetFileTitle();
     return CVxString::Formatted("%s: %s (%sx%s %s), %s: %s", Localize("Messages", 17, "Project"),

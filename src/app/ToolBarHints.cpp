@@ -17,7 +17,7 @@ constexpr int kAnchorDrop = 8;
 constexpr int kGapAfterAnchor = 20;
 constexpr int kGapBeforeAnchor = 9;
 
-QString GetHintText(const QAction& action)
+[[nodiscard]] QString GetHintText(const QAction& action)
 {
     const auto* commandAction = qobject_cast<const CVxAction*>(&action);
     const CVxString name = commandAction ? CVxAppDoc::GetInstance().GetCommandName(commandAction->GetCommand()) : "";

@@ -26,7 +26,7 @@ constexpr double kWrappingWaste = 1.25;
 
 /// As much of the text as fills the screen's share, cut with an ellipsis: the file comes from the network, and may be
 /// of any length.
-QString CutToScreenful(const QString& text, const QScreen& screen)
+[[nodiscard]] QString CutToScreenful(const QString& text, const QScreen& screen)
 {
     const QFontMetricsF metrics(QApplication::font("QMessageBox"));
     const QRect area = screen.availableGeometry();
@@ -50,7 +50,7 @@ QString CutToScreenful(const QString& text, const QScreen& screen)
     return shown;
 }
 
-CVxString MakeOfferText(const CVxUpdateVersionInfo& info, const QScreen& screen)
+[[nodiscard]] CVxString MakeOfferText(const CVxUpdateVersionInfo& info, const QScreen& screen)
 {
     CVxString text = Localize("Messages", 111, "New version of Vintora available") + ": " + info.VersionTxt + "  \n\n";
     const bool passesMajorVersion = info.MajorVersionNum > kFileVersion && info.MajorVersionNum < info.VersionNum;

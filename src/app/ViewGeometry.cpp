@@ -14,7 +14,7 @@ constexpr std::array<double, 26> kZoomSteps = {0.025, 0.05, 0.07, 0.1, 0.15, 0.2
 constexpr int kMaxSlack = 70;
 
 /// Scales that agree to five decimals are the same step.
-double Quantize(double scale)
+[[nodiscard]] double Quantize(double scale)
 {
     return std::floor(scale * 100000 + 0.5);
 }
@@ -35,10 +35,10 @@ struct Span {
         return fits;
     }
 
-    int GetSpareRoom() const { return High - Low + 1 - Length; }
+    [[nodiscard]] int GetSpareRoom() const { return High - Low + 1 - Length; }
 
     /// Where a frame of `length` starts: at `preferred`, unless it would stick out when moved by `shift`.
-    int Place(int length, int shift, int preferred) const
+    [[nodiscard]] int Place(int length, int shift, int preferred) const
     {
         if (Start + shift < Low)
             return Low;

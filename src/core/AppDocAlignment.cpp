@@ -12,9 +12,12 @@ struct Axis {
     double CVxRect::*High;
     double CVxPoint::*Coordinate;
 
-    double GetSize(const CVxRect& rect) const { return rect.*High - rect.*Low; }
-    double GetAt(const CVxRect& rect, double fraction) const { return rect.*Low + GetSize(rect) * fraction; }
-    CVxPoint MakeOffset(double distance) const
+    [[nodiscard]] double GetSize(const CVxRect& rect) const { return rect.*High - rect.*Low; }
+    [[nodiscard]] double GetAt(const CVxRect& rect, double fraction) const
+    {
+        return rect.*Low + GetSize(rect) * fraction;
+    }
+    [[nodiscard]] CVxPoint MakeOffset(double distance) const
     {
         CVxPoint offset;
         offset.*Coordinate = distance;
@@ -37,7 +40,7 @@ constexpr AlignmentRule kAlignmentRules[] = {
 };
 
 /// The room or the drawing, when the options ask to align the selection within one of them.
-std::optional<CVxRect> GetAlignmentFrame(const CVxAppDoc& doc)
+[[nodiscard]] std::optional<CVxRect> GetAlignmentFrame(const CVxAppDoc& doc)
 {
     const CVxOptions& options = *CVxOptions::GetInstance();
     CVxRect plan(0, 0, doc.Project.Width, doc.Project.Height);
@@ -58,7 +61,7 @@ struct RowItem {
     double Size;
 };
 
-std::vector<RowItem> MakeRow(const std::vector<CVxPart*>& parts, const Axis& axis)
+[[nodiscard]] std::vector<RowItem> MakeRow(const std::vector<CVxPart*>& parts, const Axis& axis)
 {
     std::vector<RowItem> row;
     for (CVxPart* part : parts) {

@@ -25,12 +25,12 @@ CVxString AimAtPart(CVxAppearanceTarget& target, const CVxPart& part)
 }
 
 /// Height over width.
-double GetProportion(const CVxBitmap& picture)
+[[nodiscard]] double GetProportion(const CVxBitmap& picture)
 {
     return picture.GetWidth() > 0 ? double(picture.GetHeight()) / picture.GetWidth() : 1;
 }
 
-CVxBitmapRef LoadPictureOf(const CVxPart& part)
+[[nodiscard]] CVxBitmapRef LoadPictureOf(const CVxPart& part)
 {
     return LoadCachedBitmap(part.AppearFill.Main.TexturePath,
                             part.IsOfKind(EVxPartKind::Picture) ? EVxBitmapKind::Max1024 : EVxBitmapKind::Max512);
@@ -55,12 +55,12 @@ void SetFill(CVxPart& part, const CVxAppearance& appearance, EVxFillStyle style)
 }
 
 /// Those whose picture gives their height above the floor rather than their depth on the plan.
-bool IsStandingPicture(const CVxPart& part)
+[[nodiscard]] bool IsStandingPicture(const CVxPart& part)
 {
     return part.Wrl3dAsBillboard || part.LibObjID == LibObj::kFramedPicture || part.LibObjID == LibObj::kBillboard;
 }
 
-bool IsLyingPicture(const CVxPart& part)
+[[nodiscard]] bool IsLyingPicture(const CVxPart& part)
 {
     return part.LibObjID == LibObj::kFlatPicture || part.LibObjID == LibObj::kUprightPicture ||
            part.LibObjID == LibObj::kPictureBoard;

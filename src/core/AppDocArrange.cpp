@@ -6,7 +6,7 @@
 namespace {
 
 /// A quarter turn changes such a door or window into its left or right counterpart, on the spot.
-bool TurnsIntoCounterpart(const CVxPart& part, double degrees)
+[[nodiscard]] bool TurnsIntoCounterpart(const CVxPart& part, double degrees)
 {
     return part.SnapsToWall && degrees != 180 && part.WallIndex != -1 && part.GetMirroredLibObjID() != -1;
 }

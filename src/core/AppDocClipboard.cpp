@@ -14,7 +14,7 @@ struct ClipboardContent {
     std::vector<CVxPart> Parts;
 };
 
-CVxString WriteSelection(const CVxAppDoc& doc)
+[[nodiscard]] CVxString WriteSelection(const CVxAppDoc& doc)
 {
     CVxStringWriter writer;
     writer.BeginSection("Room");

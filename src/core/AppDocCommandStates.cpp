@@ -9,12 +9,12 @@ using Cmd = EVxCommand;
 using Type = EVxPartType;
 
 template <typename T>
-bool IsOneOf(T value, std::initializer_list<T> values)
+[[nodiscard]] bool IsOneOf(T value, std::initializer_list<T> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-bool CanBeDimensioned(const CVxPart& part)
+[[nodiscard]] bool CanBeDimensioned(const CVxPart& part)
 {
     return !IsOneOf(part.Type, {Type::Line, Type::MeasLine, Type::Compass, Type::Logo, Type::EntrTriangle, Type::QRCode,
                                 Type::Polyline, Type::Label});
@@ -29,13 +29,13 @@ bool ShowsChosenPicture(const CVxPart& part)
 }
 
 /// The object that the commands of the selection refer to. The line that calibrates a picture counts as none.
-const CVxPart* GetCommandSubject(const CVxAppDoc& doc)
+[[nodiscard]] const CVxPart* GetCommandSubject(const CVxAppDoc& doc)
 {
     const CVxPart* part = doc.GetSelectedCount() > 0 ? doc.GetCurrentPart() : nullptr;
     return part && !(part->AppTag & PartTag::kCalibrationLine) ? part : nullptr;
 }
 
-bool AppliesToPlan(const CVxAppDoc& doc, EVxCommand command)
+[[nodiscard]] bool AppliesToPlan(const CVxAppDoc& doc, EVxCommand command)
 {
     const bool inPageLayout = doc.IsModeActive(EVxEditingMode::PageLayout);
     switch (command) {
@@ -57,7 +57,7 @@ bool AppliesToPlan(const CVxAppDoc& doc, EVxCommand command)
     }
 }
 
-bool AppliesToSelection(const CVxAppDoc& doc, const CVxPart& part, EVxCommand command)
+[[nodiscard]] bool AppliesToSelection(const CVxAppDoc& doc, const CVxPart& part, EVxCommand command)
 {
     const bool single = doc.GetSelectedCount() == 1;
     const bool inWalls = doc.IsModeActive(EVxEditingMode::Wall);
@@ -115,7 +115,7 @@ bool AppliesToSelection(const CVxAppDoc& doc, const CVxPart& part, EVxCommand co
     }
 }
 
-bool IsChecked(const CVxAppDoc& doc, const CVxPart& part, EVxCommand command)
+[[nodiscard]] bool IsChecked(const CVxAppDoc& doc, const CVxPart& part, EVxCommand command)
 {
     switch (command) {
     case Cmd::CopyProperties:

@@ -187,7 +187,7 @@ constexpr EVxCommand kFloorPlanImageCommands[] = {
 // clang-format on
 
 template <size_t Count>
-const CommandRow* FindRow(const CommandRow (&rows)[Count], EVxCommand command)
+[[nodiscard]] const CommandRow* FindRow(const CommandRow (&rows)[Count], EVxCommand command)
 {
     const auto found =
         std::find_if(rows, rows + Count, [command](const CommandRow& row) { return row.Command == command; });

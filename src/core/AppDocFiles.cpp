@@ -10,7 +10,7 @@ namespace {
 constexpr char kSamplesMarker[] = "$SAMPLE$";
 constexpr char kDocumentsMarker[] = "$DOCS$/";
 
-bool IsRecentFileNumber(int number)
+[[nodiscard]] bool IsRecentFileNumber(int number)
 {
     return number >= 0 && number < CVxOptions::kRecentFileCount;
 }
@@ -22,7 +22,7 @@ void StoreRecentFiles()
         DebugLog("The recent files could not be stored\n");
 }
 
-CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
+[[nodiscard]] CVxString ReplacePrefix(const CVxString& text, const CVxString& prefix, const CVxString& replacement)
 {
     return replacement + text.Mid(prefix.GetLength());
 }
@@ -85,6 +85,8 @@ void CVxAppDoc::RemoveRecentFile(int number)
 {
     if (!IsRecentFileNumber(number))
         return;
+    // The autosave copy stays: it holds the open project, which an entry that failed to open leaves as it was, or at
+    // start work that the user only declined to open now.
     auto& recent = CVxOptions::GetInstance()->Recent;
     std::move(recent.begin() + number + 1, recent.end(), recent.begin() + number);
     recent.back().Empty();

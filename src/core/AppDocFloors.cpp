@@ -14,7 +14,7 @@ void BeginChange(CVxAppDoc& doc)
     doc.SetModified(true);
 }
 
-CVxFloor MakeFloorAbove(const CVxFloor& below)
+[[nodiscard]] CVxFloor MakeFloorAbove(const CVxFloor& below)
 {
     CVxFloor floor = below;
     floor.Parts.clear();
@@ -29,7 +29,7 @@ CVxFloor MakeFloorAbove(const CVxFloor& below)
 }
 
 /// Those on no outer outline, the highest index first.
-std::vector<int> FindInnerWalls(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
+[[nodiscard]] std::vector<int> FindInnerWalls(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
 {
     std::vector<int> inner;
     for (int index = walls.WallCount() - 1; index >= 0; --index) {

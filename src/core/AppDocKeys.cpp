@@ -20,7 +20,7 @@ constexpr ArrowKey kArrowKeys[] = {
 };
 
 /// In plan units. Ctrl counts in pixels; otherwise a unit too small to be seen gives way to one pixel at 100 %.
-double GetArrowStep(const CVxProject& project, const CVxViewState& view, EVxModifiers modifiers)
+[[nodiscard]] double GetArrowStep(const CVxProject& project, const CVxViewState& view, EVxModifiers modifiers)
 {
     const double step = modifiers.testFlag(EVxModifier::Shift) ? kLargeArrowStep : 1;
     if (modifiers.testFlag(EVxModifier::Control))

@@ -36,7 +36,7 @@ void SaveUserObjects(CVxUserLibrary& library)
 }
 
 /// Rounded up, to hundredths or to a whole number.
-CVxString FormatObjectSize(double centimetres, EVxUnit unit, bool precise)
+[[nodiscard]] CVxString FormatObjectSize(double centimetres, EVxUnit unit, bool precise)
 {
     const double steps = precise ? 100 : 1;
     const double size = ConvertUnits(centimetres, EVxUnit::Centimetre, unit);
@@ -44,7 +44,7 @@ CVxString FormatObjectSize(double centimetres, EVxUnit unit, bool precise)
     return precise ? FormatLength(rounded, EVxLengthStyle::InchesCompact, true, unit) : CVxString(ClampToInt(rounded));
 }
 
-CVxProject MakeShowroom(CVxPart object)
+[[nodiscard]] CVxProject MakeShowroom(CVxPart object)
 {
     constexpr double kRoomSize = 500;
     CVxProject project;

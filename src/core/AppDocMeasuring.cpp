@@ -9,7 +9,7 @@
 namespace {
 
 /// Along an axis the line ends level with the cursor; on a diagonal it keeps its length.
-CVxPoint SnapToEighthTurn(const CVxPoint& start, const CVxPoint& end)
+[[nodiscard]] CVxPoint SnapToEighthTurn(const CVxPoint& start, const CVxPoint& end)
 {
     constexpr int kEighthTurn = 45;
     constexpr int kRoundingDegrees = 22; ///< Up to 23 degrees past an eighth stay with it, as in every mode.
@@ -20,7 +20,7 @@ CVxPoint SnapToEighthTurn(const CVxPoint& start, const CVxPoint& end)
     return CVxPoint((start + direction * length).GetIntPoint());
 }
 
-CVxPoint SnapToNearAxis(const CVxPoint& start, const CVxPoint& end)
+[[nodiscard]] CVxPoint SnapToNearAxis(const CVxPoint& start, const CVxPoint& end)
 {
     const auto snap = [](double from, double to) {
         return std::abs(to - from) < CVxHandleMetrics::GetDragStartDistance() ? from : to;
@@ -28,7 +28,7 @@ CVxPoint SnapToNearAxis(const CVxPoint& start, const CVxPoint& end)
     return {snap(start.x, end.x), snap(start.y, end.y)};
 }
 
-CVxString GetMeasurementText(double length, EVxUnit unit)
+[[nodiscard]] CVxString GetMeasurementText(double length, EVxUnit unit)
 {
     return Localize("Messages", 42, "Measurement") + ": " +
            FormatLength(RoundToHundredths(length), EVxLengthStyle::FeetAndInchesCompact, false, unit) +
@@ -36,7 +36,7 @@ CVxString GetMeasurementText(double length, EVxUnit unit)
 }
 
 /// Where the rooms along the straight side that a wall belongs to begin and end, as distances from its start.
-std::array<double, 2> GetInnerSpan(const CVxRoomWalls& walls, const CVxRoomModel& rooms, int wallIndex)
+[[nodiscard]] std::array<double, 2> GetInnerSpan(const CVxRoomWalls& walls, const CVxRoomModel& rooms, int wallIndex)
 {
     const CVxWall& wall = walls.Walls[wallIndex];
     const auto getFraction = [&wall](const CVxPoint& point) {
@@ -61,7 +61,7 @@ std::array<double, 2> GetInnerSpan(const CVxRoomWalls& walls, const CVxRoomModel
 }
 
 /// The ends of a wall's inner span and of all its openings, in ascending order.
-std::vector<double> FindStops(const CVxFloor& floor, const CVxRoomModel& rooms, int wallIndex)
+[[nodiscard]] std::vector<double> FindStops(const CVxFloor& floor, const CVxRoomModel& rooms, int wallIndex)
 {
     const std::array<double, 2> span = GetInnerSpan(floor.Walls, rooms, wallIndex);
     std::vector<double> stops(span.begin(), span.end());

@@ -13,7 +13,7 @@ enum class Trait {
 };
 Q_DECLARE_FLAGS(Traits, Trait)
 
-Traits GetTraits(EVxEditingMode mode)
+[[nodiscard]] Traits GetTraits(EVxEditingMode mode)
 {
     constexpr Traits kUndoable = Traits(Trait::RecordsUndoStep) | Trait::MarksModified;
     constexpr Traits kWholePlan = Traits(Trait::DeselectsAtStart) | Trait::ClearsStatusText;
@@ -97,7 +97,7 @@ bool StartMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard, const std::fun
     return true;
 }
 
-CVxRect FitPrintArea(const CVxRect& wanted, const CVxProject& project)
+[[nodiscard]] CVxRect FitPrintArea(const CVxRect& wanted, const CVxProject& project)
 {
     constexpr double kDefaultMargin = 0.05;
     const CVxSpaceAround& space = project.SpaceAround;
@@ -108,7 +108,7 @@ CVxRect FitPrintArea(const CVxRect& wanted, const CVxProject& project)
     return canvas;
 }
 
-CVxPart MakePageArea(const CVxRect& area, int layer)
+[[nodiscard]] CVxPart MakePageArea(const CVxRect& area, int layer)
 {
     constexpr uint32_t kRed = MakeColor(255, 0, 0);
     constexpr int kFaintTransparency = 99;

@@ -11,7 +11,7 @@ constexpr double kRubberBandThreshold = 6;
 /// In pixels: released farther than this from its first point, a measurement was dragged and is complete.
 constexpr double kMeasurementDragDistance = 30;
 
-CVxIntRect BandBetween(const CVxPoint& from, const CVxPoint& to)
+[[nodiscard]] CVxIntRect BandBetween(const CVxPoint& from, const CVxPoint& to)
 {
     return {ClampToInt(from.x), ClampToInt(from.y), ClampToInt(to.x), ClampToInt(to.y)};
 }
@@ -34,7 +34,7 @@ void DragHandle(CVxAppDoc& doc, const CVxPoint& point, EVxModifiers modifiers)
     }
 }
 
-CVxPoint HoldToOneAxis(const CVxPoint& point, const CVxPoint& start)
+[[nodiscard]] CVxPoint HoldToOneAxis(const CVxPoint& point, const CVxPoint& start)
 {
     const bool upright = std::abs(point.y - start.y) > std::abs(point.x - start.x);
     return upright ? CVxPoint(start.x, point.y) : CVxPoint(point.x, start.y);
@@ -64,7 +64,7 @@ void DragPart(CVxAppDoc& doc, const CVxPart& part, CVxPoint point, EVxModifiers 
     GetAppHelper().RepaintPlan(&dirty);
 }
 
-CVxString DescribePart(const CVxAppDoc& doc, int index)
+[[nodiscard]] CVxString DescribePart(const CVxAppDoc& doc, int index)
 {
     const CVxFloor& floor = doc.GetFloor();
     const CVxPart* part = floor.GetUsedPart(index);
@@ -97,7 +97,7 @@ void FinishRubberBand(CVxAppDoc& doc, const CVxPoint& point)
     }
 }
 
-EVxCursor GetPanningCursor()
+[[nodiscard]] EVxCursor GetPanningCursor()
 {
     if (!GetAppHelper().IsScrollBarVisible(true))
         return EVxCursor::ResizeVertical;

@@ -49,7 +49,7 @@ public:
     bool GrabsMouse = true;
 
 private:
-    bool IsLeft() const { return m_button == EVxMouseButton::Left; }
+    [[nodiscard]] bool IsLeft() const { return m_button == EVxMouseButton::Left; }
     void FollowPointer() { m_doc.OnMouseMove(m_modifiers, m_canvasPoint.x, m_canvasPoint.y); }
 
     /// Any button ends panning; only the middle one is used up by that.

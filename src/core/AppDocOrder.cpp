@@ -7,23 +7,23 @@
 
 namespace {
 
-bool Overlaps(const CVxPart& part, const CVxRect& area)
+[[nodiscard]] bool Overlaps(const CVxPart& part, const CVxRect& area)
 {
     return part.Used && CVxRect().Intersect(part.GetBoundingRect(), area);
 }
 
-double GetTop(const CVxPart& part)
+[[nodiscard]] double GetTop(const CVxPart& part)
 {
     return part.PosZ + part.ZHeight;
 }
 
-bool IsGroupable(const CVxPart& part)
+[[nodiscard]] bool IsGroupable(const CVxPart& part)
 {
     return IsSelected(part) && part.IsOfKind(EVxPartKind::CanGroup);
 }
 
 /// An empty complex object just large enough for the members, of which there is at least one.
-CVxPart MakeGroupAround(const std::vector<CVxPart>& members, const CVxProject& project)
+[[nodiscard]] CVxPart MakeGroupAround(const std::vector<CVxPart>& members, const CVxProject& project)
 {
     const CVxRect bounds = GetBoundsOfParts(members, [](const CVxPart&) { return true; });
     double bottom = members.front().PosZ;

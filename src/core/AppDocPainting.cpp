@@ -7,7 +7,8 @@
 
 namespace {
 
-CVxPlanPlacement PlaceCanvas(const CVxProject& project, const CVxViewState& view, int x, int y, const CVxIntRect& clip)
+[[nodiscard]] CVxPlanPlacement PlaceCanvas(const CVxProject& project, const CVxViewState& view, int x, int y,
+                                           const CVxIntRect& clip)
 {
     const CVxViewMargins& margins = view.Margins;
     const double width = std::trunc(view.Zoom * project.Width) + margins.Left + margins.Right;

@@ -43,7 +43,7 @@ void ConvertToUnit(CVxPart& part, EVxUnit unit, bool userObject)
     }
 }
 
-CVxPart MakeFromLibraryObject(CVxPart part, EVxUnit unit)
+[[nodiscard]] CVxPart MakeFromLibraryObject(CVxPart part, EVxUnit unit)
 {
     const bool userObject = part.LibraryPageMask & LibraryPageBit::kUserDefined;
     ConvertToUnit(part, unit, userObject);
@@ -57,7 +57,7 @@ CVxPart MakeFromLibraryObject(CVxPart part, EVxUnit unit)
     return part;
 }
 
-CVxPart MakeBasicPart(EVxPartType type, double baseZoom)
+[[nodiscard]] CVxPart MakeBasicPart(EVxPartType type, double baseZoom)
 {
     CVxPart part;
     part.Type = type;
@@ -98,7 +98,7 @@ int AddToActiveLayer(CVxFloor& floor, CVxPart part, bool onTop)
     return floor.AddPart(std::move(part), onTop ? floor.Parts.GetSlotCount() : 0);
 }
 
-CVxPoint GetHalfScreenSize(const CVxPart& part, double zoom)
+[[nodiscard]] CVxPoint GetHalfScreenSize(const CVxPart& part, double zoom)
 {
     const CVxIntRect rect = part.GetScreenRect(0, 0, zoom);
     return CVxPoint(CVxIntPoint(rect.Width() / 2, rect.Height() / 2));

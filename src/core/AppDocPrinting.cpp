@@ -11,7 +11,7 @@ namespace {
 
 constexpr EVxTextFlags kOneLine = EVxTextFlag::SingleLine | EVxTextFlag::EndEllipsis;
 
-CVxIntRect Truncated(const CVxRect& rect)
+[[nodiscard]] CVxIntRect Truncated(const CVxRect& rect)
 {
     return {ClampToInt(rect.left), ClampToInt(rect.top), ClampToInt(rect.right), ClampToInt(rect.bottom)};
 }
@@ -111,7 +111,7 @@ public:
 
 private:
     /// Across the whole printout.
-    CVxIntRect GetTextBand(double top, int height) const
+    [[nodiscard]] CVxIntRect GetTextBand(double top, int height) const
     {
         return Truncated({m_inside.left - m_shift.x, top, m_setup.TotalExtentWidth - m_setup.Margins.right - m_shift.x,
                           top + height});
@@ -152,7 +152,7 @@ private:
     const double m_scale;
 };
 
-bool IsPrintable(const CVxPrintSetup& setup)
+[[nodiscard]] bool IsPrintable(const CVxPrintSetup& setup)
 {
     return setup.PagesAcross > 0 && !setup.GetPrintArea().IsEmpty() && setup.DrawingWidth > 0 && setup.DrawingScale > 0;
 }

@@ -23,7 +23,7 @@ bool CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
 }
 
 /// The walls as a file holds them, with the appearances of their sides.
-std::vector<CVxStringA> GetStoredWalls(const CVxRoomWalls& walls)
+[[nodiscard]] std::vector<CVxStringA> GetStoredWalls(const CVxRoomWalls& walls)
 {
     std::vector<CVxStringA> texts;
     texts.reserve(walls.Walls.size());
@@ -32,7 +32,7 @@ std::vector<CVxStringA> GetStoredWalls(const CVxRoomWalls& walls)
     return texts;
 }
 
-bool IsWallDimension(const CVxPart& part)
+[[nodiscard]] bool IsWallDimension(const CVxPart& part)
 {
     return part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kWallDimension);
 }
@@ -86,12 +86,12 @@ void AddDimensionsAround(int index, CVxFloor& floor, double baseZoom)
     }
 }
 
-bool IsAreaLabel(const CVxPart& part)
+[[nodiscard]] bool IsAreaLabel(const CVxPart& part)
 {
     return part.Used && part.Type == EVxPartType::Label && part.SnapRegion != -1;
 }
 
-CVxString GetAreaLabelText(const CVxRoom& room, EVxUnit projectUnit, EVxUnit areaUnit)
+[[nodiscard]] CVxString GetAreaLabelText(const CVxRoom& room, EVxUnit projectUnit, EVxUnit areaUnit)
 {
     const double factor = ConvertUnits(1, projectUnit, areaUnit);
     const CVxString area = FormatArea(room.Outline.GetArea() * factor * factor, areaUnit);
@@ -117,7 +117,7 @@ void FitLabelToText(CVxPart& label, double baseZoom)
     label.InvalidateCorners();
 }
 
-CVxPart MakeAreaLabel(const CVxRoom& room, const CVxProject& project, EVxUnit areaUnit)
+[[nodiscard]] CVxPart MakeAreaLabel(const CVxRoom& room, const CVxProject& project, EVxUnit areaUnit)
 {
     CVxPart label;
     label.Type = EVxPartType::Label;

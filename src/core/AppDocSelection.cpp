@@ -6,7 +6,7 @@
 namespace {
 
 /// Much cheaper than the test against the true shape, which few objects need.
-bool IsNearPoint(const CVxPart& part, int x, int y, double zoom)
+[[nodiscard]] bool IsNearPoint(const CVxPart& part, int x, int y, double zoom)
 {
     CVxIntRect reach = part.GetRedrawRect(0, 0, zoom);
     const int tolerance = 2 * CVxHandleMetrics::GetHandleSize();
@@ -14,13 +14,13 @@ bool IsNearPoint(const CVxPart& part, int x, int y, double zoom)
     return IntRectContains(reach, x, y);
 }
 
-bool IsShown(const CVxPart& part, const CVxFloor& floor)
+[[nodiscard]] bool IsShown(const CVxPart& part, const CVxFloor& floor)
 {
     return part.Used && floor.Layers.IsVisible(part.Layer);
 }
 
 /// The colour by which the user knows an object.
-uint32_t GetKeyColor(const CVxPart& part)
+[[nodiscard]] uint32_t GetKeyColor(const CVxPart& part)
 {
     const uint32_t fill = part.AppearFill.Main.Color;
     return part.IsOfKind(EVxPartKind::HasFill) && !IsColorOff(fill) ? fill : part.LineColor;

@@ -6,7 +6,7 @@
 namespace {
 
 /// Doors and windows are told apart better by their symbols.
-bool PrefersPlanSymbol(const CVxPart& object)
+[[nodiscard]] bool PrefersPlanSymbol(const CVxPart& object)
 {
     const EVxPartType shape = object.GetShapeType();
     return shape == EVxPartType::Door || shape == EVxPartType::Window || !object.IsOfKind(EVxPartKind::ShownIn3D);

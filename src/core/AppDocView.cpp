@@ -10,7 +10,7 @@ constexpr double kNiceZoomFactors[] = {0.025, 0.05, 0.075, 0.1, 0.15, 0.2, 0.25,
                                        2,     3,    4,     5,   6.5,  8,   10,   13,     16,  20,   30, 40,     50};
 
 /// The smaller of two that are equally near, and the zoom itself when none is anywhere near.
-double GetNearestNiceZoom(double zoom, double baseZoom)
+[[nodiscard]] double GetNearestNiceZoom(double zoom, double baseZoom)
 {
     double nearest = zoom;
     double distance = 10 * zoom;
@@ -24,7 +24,7 @@ double GetNearestNiceZoom(double zoom, double baseZoom)
 }
 
 /// As large as the canvas allows, and centred on it.
-CVxRect FitToCanvas(const CVxProject& project, QSize pictureSize)
+[[nodiscard]] CVxRect FitToCanvas(const CVxProject& project, QSize pictureSize)
 {
     const QSizeF canvas(project.GetTotalWidth(), project.GetTotalHeight());
     const QSizeF size = QSizeF(pictureSize).scaled(canvas, Qt::KeepAspectRatio);

@@ -15,7 +15,7 @@ struct LanguageItem {
     int number;
     const char* english;
 
-    CVxString Text() const { return section ? Localize(section, number, english) : english; }
+    [[nodiscard]] CVxString Text() const { return section ? Localize(section, number, english) : english; }
 };
 
 struct CommandInfo {
@@ -219,20 +219,20 @@ constexpr std::pair<EVxKey, const char*> kKeyNames[] = {
     {EVxKey::Shift, "Shift"}, {EVxKey::Control, "Ctrl"}, {EVxKey::PageUp, "PgUp"}, {EVxKey::PageDown, "PgDn"},
 };
 
-const CommandInfo* FindCommand(EVxCommand command)
+[[nodiscard]] const CommandInfo* FindCommand(EVxCommand command)
 {
     const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
                                     [command](const CommandInfo& info) { return info.command == command; });
     return found == std::end(kCommands) ? nullptr : found;
 }
 
-CVxString TextOf(EVxCommand command)
+[[nodiscard]] CVxString TextOf(EVxCommand command)
 {
     const CommandInfo* info = FindCommand(command);
     return info ? info->name.Text() : CVxString();
 }
 
-CVxString NameWithoutDots(EVxCommand command)
+[[nodiscard]] CVxString NameWithoutDots(EVxCommand command)
 {
     switch (command) {
     case EVxCommand::OpenOrNew:
@@ -255,7 +255,7 @@ bool ShowsDots(EVxCommand command)
            (info->dots == EDots::Always || (info->dots == EDots::OnDesktop && !GetAppHelper().IsTabletDevice()));
 }
 
-CVxString KeyName(EVxKey key)
+[[nodiscard]] CVxString KeyName(EVxKey key)
 {
     for (const auto& [namedKey, name] : kKeyNames) {
         if (namedKey == key)

@@ -47,7 +47,7 @@ constexpr std::pair<EVxEditingMode, const char*> kModeAnchors[] = {
 };
 
 template <typename Table, typename Key>
-CVxString FindAnchor(const Table& table, const Key& wanted)
+[[nodiscard]] CVxString FindAnchor(const Table& table, const Key& wanted)
 {
     for (const auto& [key, anchor] : table) {
         if (key == wanted)

@@ -6,7 +6,7 @@
 
 namespace {
 
-QDateTime GetModificationTime(const CVxString& path)
+[[nodiscard]] QDateTime GetModificationTime(const CVxString& path)
 {
     return QFileInfo(path.ToQString()).lastModified();
 }

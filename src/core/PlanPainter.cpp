@@ -11,7 +11,7 @@ namespace {
 constexpr uint8_t kWallAlphaOverImage = 172;
 constexpr uint32_t kFloorOpeningHatchColor = 0xFFD6D6;
 
-uint32_t Darkened(uint32_t color)
+[[nodiscard]] uint32_t Darkened(uint32_t color)
 {
     constexpr int kStep = 20;
     const auto darken = [](int channel) { return channel >= kStep ? channel - kStep : channel; };
@@ -19,7 +19,7 @@ uint32_t Darkened(uint32_t color)
 }
 
 /// With its joins, which may reach far beyond its ends.
-CVxRect GetBodyBounds(const CVxWall& wall)
+[[nodiscard]] CVxRect GetBodyBounds(const CVxWall& wall)
 {
     CVxRect bounds(wall.From, wall.From);
     for (const CVxPoint& point : wall.Outline)

@@ -23,7 +23,7 @@ struct Span {
     int to;
 };
 
-EVxPenStyle GetPenStyle(EVxGridLineStyle style)
+[[nodiscard]] EVxPenStyle GetPenStyle(EVxGridLineStyle style)
 {
     if (style == EVxGridLineStyle::Dotted)
         return IsPrinting() ? EVxPenStyle::Dash : EVxPenStyle::Dot;
@@ -31,7 +31,7 @@ EVxPenStyle GetPenStyle(EVxGridLineStyle style)
 }
 
 /// The visible part of a line across the canvas, with its dashes where the whole line has them.
-Span GetLineSpan(Span canvas, Span visible)
+[[nodiscard]] Span GetLineSpan(Span canvas, Span visible)
 {
     const double start = canvas.from + 1.0;
     const double skipped = std::max(std::floor((visible.from - start) / kDashPeriod), 0.0) * kDashPeriod;

@@ -10,7 +10,7 @@ namespace {
 constexpr double kCellInsetPixels = 5;
 
 /// The boundaries of columns or rows that want these sizes and share what is left of `total` equally.
-std::vector<double> LayOutTracks(std::vector<double> sizes, double total)
+[[nodiscard]] std::vector<double> LayOutTracks(std::vector<double> sizes, double total)
 {
     constexpr double kUnsized = 0.0001;
     double smallest = 100000;
@@ -47,12 +47,12 @@ public:
         m_y = LayOutTracks(std::move(heights), table.Height);
     }
 
-    CVxIntPoint At(int row, int column) const
+    [[nodiscard]] CVxIntPoint At(int row, int column) const
     {
         return MapUVToCorners(m_drawing.Corners, m_x[column] / m_drawing.Part.Width, m_y[row] / m_drawing.Part.Height);
     }
-    double Width(int column) const { return m_x[column + 1] - m_x[column]; }
-    double Height(int row) const { return m_y[row + 1] - m_y[row]; }
+    [[nodiscard]] double Width(int column) const { return m_x[column + 1] - m_x[column]; }
+    [[nodiscard]] double Height(int row) const { return m_y[row + 1] - m_y[row]; }
 
     int rows = 1;
     int columns = 1;

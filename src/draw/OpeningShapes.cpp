@@ -9,17 +9,17 @@ constexpr double kGlassFrom = 0.33;
 constexpr double kGlassTo = 0.67;
 
 /// A colour with any marker bit is either switched off or unset.
-constexpr bool IsRealColor(uint32_t color)
+[[nodiscard]] constexpr bool IsRealColor(uint32_t color)
 {
     return (color & kColorOff) == 0;
 }
 
-constexpr bool IsUnglazedOpening(int libObjId)
+[[nodiscard]] constexpr bool IsUnglazedOpening(int libObjId)
 {
     return libObjId >= 10 && libObjId < LibObj::kDoubleDoor;
 }
 
-uint32_t GetWindowFrameColor(const CVxPartDrawing& drawing)
+[[nodiscard]] uint32_t GetWindowFrameColor(const CVxPartDrawing& drawing)
 {
     if (!drawing.Floor)
         return drawing.Part.LineColor;
@@ -68,7 +68,7 @@ void DrawSwing(const CVxPartDrawing& drawing)
 }
 
 /// An upright or level wall is measured as it is drawn, so that the gap covers it to the pixel.
-double GetDeviceThickness(const CVxPartDrawing& drawing, const CVxWall& wall)
+[[nodiscard]] double GetDeviceThickness(const CVxPartDrawing& drawing, const CVxWall& wall)
 {
     if (wall.Curved || !IsNearZero(std::remainder(wall.Angle, 90)))
         return wall.Thickness * drawing.Scale;
@@ -77,7 +77,7 @@ double GetDeviceThickness(const CVxPartDrawing& drawing, const CVxWall& wall)
     return std::abs(IsNearZero(std::remainder(wall.Angle, 180)) ? across.y : across.x);
 }
 
-CVxCorners GetWallGap(const CVxPartDrawing& drawing, const CVxWall& wall)
+[[nodiscard]] CVxCorners GetWallGap(const CVxPartDrawing& drawing, const CVxWall& wall)
 {
     const int turn = drawing.Part.GetWallSideCode();
     const double thickness = GetDeviceThickness(drawing, wall) * (turn == 90 || turn == 180 ? -1 : 1);

@@ -2,33 +2,33 @@
 
 namespace {
 
-constexpr CVxPaneBar ThinV(double x, double top = 0, double bottom = 1)
+[[nodiscard]] constexpr CVxPaneBar ThinV(double x, double top = 0, double bottom = 1)
 {
     return {{x, top}, {x, bottom}, false};
 }
 
-constexpr CVxPaneBar ThinH(double y, double left = 0, double right = 1)
+[[nodiscard]] constexpr CVxPaneBar ThinH(double y, double left = 0, double right = 1)
 {
     return {{left, y}, {right, y}, false};
 }
 
-constexpr CVxPaneBar ThickV(double x, double top = 0)
+[[nodiscard]] constexpr CVxPaneBar ThickV(double x, double top = 0)
 {
     return {{x, top}, {x, 1}, true};
 }
 
-constexpr CVxPaneBar ThickH(double y)
+[[nodiscard]] constexpr CVxPaneBar ThickH(double y)
 {
     return {{0, y}, {1, y}, true};
 }
 
-std::vector<CVxPaneBar> Framed(std::vector<CVxPaneBar> bars)
+[[nodiscard]] std::vector<CVxPaneBar> Framed(std::vector<CVxPaneBar> bars)
 {
     bars.insert(bars.end(), {ThickV(0), ThickV(1), ThickH(0), ThickH(1)});
     return bars;
 }
 
-std::vector<std::vector<CVxPaneBar>> MakeWindows()
+[[nodiscard]] std::vector<std::vector<CVxPaneBar>> MakeWindows()
 {
     return {
         {},
@@ -61,13 +61,14 @@ std::vector<std::vector<CVxPaneBar>> MakeWindows()
     };
 }
 
-CVxDoorLayout Glazed(std::vector<CVxRect> panes)
+[[nodiscard]] CVxDoorLayout Glazed(std::vector<CVxRect> panes)
 {
     return {std::move(panes), {}};
 }
 
 /// One pane, parted by bars that run right across it.
-CVxDoorLayout Latticed(const CVxRect& pane, std::initializer_list<double> columns, std::initializer_list<double> rows)
+[[nodiscard]] CVxDoorLayout Latticed(const CVxRect& pane, std::initializer_list<double> columns,
+                                     std::initializer_list<double> rows)
 {
     CVxDoorLayout layout{{pane}, {}};
     for (double x : columns)
@@ -77,7 +78,7 @@ CVxDoorLayout Latticed(const CVxRect& pane, std::initializer_list<double> column
     return layout;
 }
 
-std::vector<CVxDoorLayout> MakeDoors()
+[[nodiscard]] std::vector<CVxDoorLayout> MakeDoors()
 {
     return {
         {},
@@ -105,7 +106,7 @@ std::vector<CVxDoorLayout> MakeDoors()
 }
 
 template <typename Layout>
-const Layout& VariantOf(const std::vector<Layout>& layouts, int subType)
+[[nodiscard]] const Layout& VariantOf(const std::vector<Layout>& layouts, int subType)
 {
     return layouts[subType >= 0 && subType < static_cast<int>(layouts.size()) ? subType : 0];
 }

@@ -39,7 +39,7 @@ CVxIntRect Measure(CVxDC& dc, const CVxString& text, CVxIntRect rect, EVxTextFla
     return rect;
 }
 
-EVxTextFlags GetAlignmentFlag(const CVxPart& label)
+[[nodiscard]] EVxTextFlags GetAlignmentFlag(const CVxPart& label)
 {
     const auto alignment = static_cast<EVxLabelAlignment>(label.LineColor);
     if (alignment == EVxLabelAlignment::Center)
@@ -66,17 +66,17 @@ void DrawTurnedLines(const CVxPart& label, CVxDC& dc, const CVxString& text, con
 }
 
 /// The angle between the second arm and the line of the first, from 0 to 90.
-double GetSteepness(const CVxPart& part)
+[[nodiscard]] double GetSteepness(const CVxPart& part)
 {
     return std::abs(std::remainder(NormalizeAngle(part.Angle), 180));
 }
 
-CVxString FormatSlope(double steepness)
+[[nodiscard]] CVxString FormatSlope(double steepness)
 {
     return steepness >= 90 ? "inf%" : CVxString(NearestInt(100 * std::tan(DegToRad(steepness)))) + "%";
 }
 
-CVxString FormatGradient(double steepness)
+[[nodiscard]] CVxString FormatGradient(double steepness)
 {
     const double rise = std::tan(DegToRad(steepness));
     return steepness >= 90 || 100 * rise < 0.01 ? "1 : 0" : "1 : " + CVxString(RoundToInt(10 / rise) / 10);
@@ -98,7 +98,7 @@ void DrawAngleCaption(const CVxPart& part, CVxDC& dc, const CVxIntCorners& corne
 }
 
 /// The corners of the part, as large as it takes for their bounds to be `rect`.
-CVxIntCorners FitCornersInto(const CVxPart& part, const CVxIntRect& rect)
+[[nodiscard]] CVxIntCorners FitCornersInto(const CVxPart& part, const CVxIntRect& rect)
 {
     const CVxRect bounds = part.GetBoundingRect();
     const double scale = std::max(rect.Width(), rect.Height()) / std::max(bounds.Width(), bounds.Height());

@@ -17,11 +17,17 @@ struct Front {
     {
         DrawPlanLine(dc, left, top, width, height, from.x, from.y, to.x, to.y);
     }
-    CVxPoint At(const CVxPoint& fractions) const { return {left + fractions.x * width, top + fractions.y * height}; }
-    Front Mirrored() const { return {dc, left + width, top, -width, height}; }
-    Front Leaf(int index, int count) const { return {dc, left + index * width / count, top, width / count, height}; }
+    [[nodiscard]] CVxPoint At(const CVxPoint& fractions) const
+    {
+        return {left + fractions.x * width, top + fractions.y * height};
+    }
+    [[nodiscard]] Front Mirrored() const { return {dc, left + width, top, -width, height}; }
+    [[nodiscard]] Front Leaf(int index, int count) const
+    {
+        return {dc, left + index * width / count, top, width / count, height};
+    }
     /// In the order of a part in its side-view placement.
-    CVxIntCorners GetSymbolCorners() const
+    [[nodiscard]] CVxIntCorners GetSymbolCorners() const
     {
         const CVxIntRect box(ClampToInt(left), ClampToInt(top), ClampToInt(left + width), ClampToInt(top + height));
         return {{{box.right, box.bottom}, {box.left, box.bottom}, {box.left, box.top}, {box.right, box.top}}};
@@ -79,12 +85,12 @@ void DrawHandle(const Front& leaf, int handleType)
         leaf.Line(handle.leverFrom, handle.leverTo);
 }
 
-bool IsDoubleDoor(int libObjId)
+[[nodiscard]] bool IsDoubleDoor(int libObjId)
 {
     return libObjId == LibObj::kDoubleDoor || libObjId == LibObj::kTwoWayDoubleDoor;
 }
 
-int GetLeafCount(int libObjId)
+[[nodiscard]] int GetLeafCount(int libObjId)
 {
     switch (libObjId) {
     case LibObj::kBifoldDoorBack:

@@ -13,12 +13,12 @@ namespace {
 
 using T = EVxPartType;
 
-bool HasCaptionToShow(const CVxPart& part)
+[[nodiscard]] bool HasCaptionToShow(const CVxPart& part)
 {
     return !part.Caption.IsEmpty() && (!IsColorOff(part.TextColor) || part.Type == T::Label);
 }
 
-uint32_t GetFillColor(const CVxPart& part, bool blackAndWhite)
+[[nodiscard]] uint32_t GetFillColor(const CVxPart& part, bool blackAndWhite)
 {
     switch (part.Type) {
     case T::Line:
@@ -35,7 +35,7 @@ uint32_t GetFillColor(const CVxPart& part, bool blackAndWhite)
 }
 
 /// Even the clearest glass stays visible on the plan.
-uint8_t GetAlpha(const CVxPart& part, int fadePercent)
+[[nodiscard]] uint8_t GetAlpha(const CVxPart& part, int fadePercent)
 {
     constexpr double kTransparencyShown = 0.7;
     const int transparency = part.AppearFill.Main.Transparency;

@@ -8,12 +8,12 @@ namespace {
 
 using T = EVxPartType;
 
-bool LooksAlikeFromEverySide(const CVxPart& part)
+[[nodiscard]] bool LooksAlikeFromEverySide(const CVxPart& part)
 {
     return part.Type == T::Line || part.Type == T::MeasLine || part.Type == T::Angle || part.Type == T::Polyline;
 }
 
-bool HasFrontVariants(const CVxPart& part)
+[[nodiscard]] bool HasFrontVariants(const CVxPart& part)
 {
     return part.Type != T::Compass && part.LibObjID != LibObj::kPlant && GetSubTypeCount(part.Type, part.LibObjID) > 1;
 }

@@ -20,11 +20,11 @@ struct Piece {
     CVxCorners corners; ///< Bottom left, bottom right, top right, top left.
     bool reachesCeiling;
 
-    CVxIntCorners Pixels() const { return ToIntCorners(corners); }
+    [[nodiscard]] CVxIntCorners Pixels() const { return ToIntCorners(corners); }
 };
 
 /// The point of a door or window that lies where its opening starts along the wall.
-CVxPoint GetOpeningStart(const CVxPart& part)
+[[nodiscard]] CVxPoint GetOpeningStart(const CVxPart& part)
 {
     const int turn = part.GetWallSideCode();
     if (part.Type == EVxPartType::Door)
@@ -48,7 +48,7 @@ public:
             LayOut(std::trunc((area.width() - perimeter * m_scale) / 2), height);
     }
 
-    const std::vector<Piece>& GetPieces() const { return m_pieces; }
+    [[nodiscard]] const std::vector<Piece>& GetPieces() const { return m_pieces; }
 
     void DrawWalls() const
     {
@@ -91,9 +91,9 @@ public:
     }
 
 private:
-    int SideOf(const Piece& piece) const { return m_room.RunNumbers[piece.edge]; }
-    CVxPoint FacePoint(int edge) const { return m_room.Outline.vertices[edge % m_room.EdgeCount()]; }
-    CVxPoint Corner(int edge) const { return m_room.Corners[edge % m_room.EdgeCount()]->Point; }
+    [[nodiscard]] int SideOf(const Piece& piece) const { return m_room.RunNumbers[piece.edge]; }
+    [[nodiscard]] CVxPoint FacePoint(int edge) const { return m_room.Outline.vertices[edge % m_room.EdgeCount()]; }
+    [[nodiscard]] CVxPoint Corner(int edge) const { return m_room.Corners[edge % m_room.EdgeCount()]->Point; }
 
     void LayOut(double x, double ceiling)
     {
@@ -160,7 +160,7 @@ private:
     }
 
     /// How far from the piece's left end the part begins; none when it is not on that piece.
-    std::optional<double> FindOnPiece(const CVxPart& part, const Piece& piece) const
+    [[nodiscard]] std::optional<double> FindOnPiece(const CVxPart& part, const Piece& piece) const
     {
         if (m_walls.Walls[part.GetWallPosition()].RoomNumber != piece.wall->RoomNumber)
             return std::nullopt;

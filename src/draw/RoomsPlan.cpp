@@ -21,7 +21,8 @@ struct SideMark {
     CVxPoint inward;
 };
 
-std::optional<SideMark> FindSideMark(const CVxRoom& room, int side, const std::vector<CVxIntPoint>& outline)
+[[nodiscard]] std::optional<SideMark> FindSideMark(const CVxRoom& room, int side,
+                                                   const std::vector<CVxIntPoint>& outline)
 {
     const std::vector<int>& sides = room.RunNumbers;
     const auto first = std::find(sides.begin(), sides.end(), side);
@@ -68,7 +69,7 @@ void DrawDot(CVxDC& dc, const SideMark& mark)
 }
 
 /// The largest box about the centroid that stays within the bounds of the floor.
-CVxRect GetLabelBox(const CVxRoom& room)
+[[nodiscard]] CVxRect GetLabelBox(const CVxRoom& room)
 {
     CVxRect bounds;
     const CVxPoint centre = room.GetCentroid(&bounds);

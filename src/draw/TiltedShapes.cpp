@@ -8,15 +8,15 @@ namespace {
 /// How the box of a tilted part is shared between its side and its top face. Depths are hundredths of a unit.
 struct Tilt {
     /// The stretch of the box between two depths.
-    CVxIntCorners Band(int from, int to) const
+    [[nodiscard]] CVxIntCorners Band(int from, int to) const
     {
         const auto at = [this](int u, int depth) { return MapFractionToCorners(corners, u, 1, depth, total); };
         return {at(0, from), at(1, from), at(1, to), at(0, to)};
     }
-    CVxIntCorners NearFace() const { return Band(0, top); }
-    CVxIntCorners FarFace() const { return Band(side, total); }
-    CVxIntCorners HiddenFace() const { return sideFirst ? NearFace() : FarFace(); }
-    CVxIntCorners VisibleFace() const { return sideFirst ? FarFace() : NearFace(); }
+    [[nodiscard]] CVxIntCorners NearFace() const { return Band(0, top); }
+    [[nodiscard]] CVxIntCorners FarFace() const { return Band(side, total); }
+    [[nodiscard]] CVxIntCorners HiddenFace() const { return sideFirst ? NearFace() : FarFace(); }
+    [[nodiscard]] CVxIntCorners VisibleFace() const { return sideFirst ? FarFace() : NearFace(); }
 
     CVxIntCorners corners;
     int side = 0;
@@ -27,7 +27,7 @@ struct Tilt {
 };
 
 /// None for an upright part, and for one too small to show a tilt.
-std::optional<Tilt> GetTilt(const CVxPartDrawing& drawing)
+[[nodiscard]] std::optional<Tilt> GetTilt(const CVxPartDrawing& drawing)
 {
     const CVxPart& part = drawing.Part;
     if (IsNearZero(part.Rotation3D) || IsAngleMarker(part.Rotation3D))
@@ -60,7 +60,7 @@ public:
     {}
 
 private:
-    static uint32_t FillColor(const CVxPartDrawing& drawing)
+    [[nodiscard]] static uint32_t FillColor(const CVxPartDrawing& drawing)
     {
         const uint32_t color = drawing.DC.GetBrushColor();
         return IsColorOff(drawing.Part.AppearFill.Main.Color) ? SwitchColorOff(color) : color;
@@ -70,7 +70,7 @@ private:
     CVxBrushScope m_brush;
 };
 
-std::vector<CVxIntPoint> MapFramePoints(const std::vector<CVxPoint>& points, const CVxIntCorners& face)
+[[nodiscard]] std::vector<CVxIntPoint> MapFramePoints(const std::vector<CVxPoint>& points, const CVxIntCorners& face)
 {
     constexpr int kFrame = static_cast<int>(kPartFrameSize);
     std::vector<CVxIntPoint> mapped;
@@ -88,7 +88,7 @@ void DrawPartPolygon(const CVxPartDrawing& drawing, const CVxIntCorners& face, b
 }
 
 /// Answers the face that the sides lead up to.
-CVxIntCorners DrawExtrusionSides(const CVxPartDrawing& drawing, const Tilt& tilt)
+[[nodiscard]] CVxIntCorners DrawExtrusionSides(const CVxPartDrawing& drawing, const Tilt& tilt)
 {
     CVxIntCorners hiddenFace = tilt.HiddenFace();
     CVxIntCorners visibleFace = tilt.VisibleFace();

@@ -26,29 +26,29 @@ constexpr Pen kPens[] = {
     {Cmd::Highlighter, MakeColor(250, 250, 3), 128, 15, true},
 };
 
-const Pen* FindPen(Cmd tool)
+[[nodiscard]] const Pen* FindPen(Cmd tool)
 {
     const auto pen = std::find_if(std::begin(kPens), std::end(kPens), [tool](const Pen& p) { return p.Tool == tool; });
     return pen == std::end(kPens) ? nullptr : pen;
 }
 
-bool IsTool(Cmd command)
+[[nodiscard]] bool IsTool(Cmd command)
 {
     return command == Cmd::SelectionTool || command == Cmd::Eraser || FindPen(command);
 }
 
-const CVxViewState& GetView()
+[[nodiscard]] const CVxViewState& GetView()
 {
     return CVxAppDoc::GetInstance().View;
 }
 
-double GetPixelWidth(const CVxAnnotationStroke& stroke)
+[[nodiscard]] double GetPixelWidth(const CVxAnnotationStroke& stroke)
 {
     return stroke.ScaleWithZoom ? stroke.Width * GetView().Zoom : stroke.Width;
 }
 
 /// Going by its vertices and control points, which enclose its curves.
-bool MayPass(const CVxPolygon& line, const CVxPoint& point, double tolerance)
+[[nodiscard]] bool MayPass(const CVxPolygon& line, const CVxPoint& point, double tolerance)
 {
     const bool computesCurves = line.controlPoints.empty() && !line.curvedFlags.empty();
     if (line.IsEmpty() || computesCurves)
@@ -62,7 +62,7 @@ bool MayPass(const CVxPolygon& line, const CVxPoint& point, double tolerance)
     return hull.Contains(point);
 }
 
-bool Passes(const CVxAnnotationStroke& stroke, const CVxPoint& point)
+[[nodiscard]] bool Passes(const CVxAnnotationStroke& stroke, const CVxPoint& point)
 {
     const double tolerance = (CVxHandleMetrics::GetHandleSize() + GetPixelWidth(stroke)) / GetView().Zoom;
     const CVxPolygon& line = stroke.Points;

@@ -14,12 +14,12 @@ namespace {
 /// At 100 % an inch of paper takes this many pixels. It also stands in for the resolution of a printer that names none.
 constexpr double kPixelsPerInch = 72;
 
-double GetUnitsPerDot(EVxUnit unit, const CVxPrintSetup& page)
+[[nodiscard]] double GetUnitsPerDot(EVxUnit unit, const CVxPrintSetup& page)
 {
     return ConvertUnits(1, EVxUnit::Inch, unit) / (page.ResolutionX < 1 ? kPixelsPerInch : page.ResolutionX);
 }
 
-EVxUnit GetPaperUnit()
+[[nodiscard]] EVxUnit GetPaperUnit()
 {
     const CVxStringA& unit = CVxOptions::GetInstance()->DefaultUnit;
     return unit == "\"" || unit == "ft" || unit == "yd" ? EVxUnit::Inch : EVxUnit::Millimetre;

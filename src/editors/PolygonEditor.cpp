@@ -10,14 +10,14 @@ namespace {
 using Cmd = EVxCommand;
 using Mode = EVxPolygonEditMode;
 
-Mode GetModeFor(const CVxPart& part)
+[[nodiscard]] Mode GetModeFor(const CVxPart& part)
 {
     if (part.Type == EVxPartType::Polygon)
         return Mode::Polygon;
     return part.Type == EVxPartType::Polyline ? Mode::Polyline : Mode::OtherPart;
 }
 
-CVxPolygon GetPlanPoints(const CVxPart& part)
+[[nodiscard]] CVxPolygon GetPlanPoints(const CVxPart& part)
 {
     CVxPolygon points = part.Polygon;
     points.Scale(part.Width / kPartFrameSize, part.Height / kPartFrameSize);
@@ -28,7 +28,7 @@ CVxPolygon GetPlanPoints(const CVxPart& part)
 }
 
 /// A level or upright polyline has no extent along one axis, and all its points lie at 0 there.
-double GetFrameFactor(double size)
+[[nodiscard]] double GetFrameFactor(double size)
 {
     return IsNearZero(size) ? 0 : kPartFrameSize / size;
 }

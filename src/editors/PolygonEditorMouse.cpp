@@ -8,12 +8,12 @@
 
 namespace {
 
-double GetZoom()
+[[nodiscard]] double GetZoom()
 {
     return CVxAppDoc::GetInstance().View.Zoom;
 }
 
-CVxString GetDrawingHint()
+[[nodiscard]] CVxString GetDrawingHint()
 {
     return Localize("Messages", 96, "Use Esc or double click to finish the polygon.") + " " +
            Localize("Messages", 128, "Right click to remove last point.") + " " +

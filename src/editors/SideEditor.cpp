@@ -17,18 +17,18 @@ constexpr int kLinkStep = 0x100;
 /// By EVxViewSide.
 constexpr CVxUserAxes kUserAxes[] = {{-1, -3, -2}, {2, -3, -1}, {1, -3, 2}, {-2, -3, 1}};
 
-int MakeLink(int sourceSlot)
+[[nodiscard]] int MakeLink(int sourceSlot)
 {
     return (sourceSlot + 1) * kLinkStep;
 }
 
 /// -1 for an object that was made in the view or must not be written back.
-int GetSourceSlot(const CVxPart& copy)
+[[nodiscard]] int GetSourceSlot(const CVxPart& copy)
 {
     return std::max(copy.AppTag / kLinkStep - 1, -1);
 }
 
-bool BelongsToPlanOnly(const CVxPart& part)
+[[nodiscard]] bool BelongsToPlanOnly(const CVxPart& part)
 {
     return IsLine(part) || part.Type == Type::Compass || part.Type == Type::Label;
 }

@@ -14,19 +14,19 @@ constexpr double kSideViewRotation = 180;
 constexpr Side kBack = Side::Top;
 constexpr Side kFront = Side::Bottom;
 
-int ToWholeDegrees(double rotation)
+[[nodiscard]] int ToWholeDegrees(double rotation)
 {
     return ClampToInt(NormalizeAngle(rotation) + kQuarterTurnSlack);
 }
 
-bool IsTurnedSideways(double rotation)
+[[nodiscard]] bool IsTurnedSideways(double rotation)
 {
     const int degrees = ToWholeDegrees(rotation);
     return degrees == 90 || degrees == 270;
 }
 
 /// The corner of the upright box, in fractions of its size, at which an object with that rotation is anchored.
-CVxPoint GetAnchorFractions(double rotation)
+[[nodiscard]] CVxPoint GetAnchorFractions(double rotation)
 {
     const int degrees = ToWholeDegrees(rotation);
     return CVxPoint(degrees == 90 || degrees == 180, degrees == 180 || degrees == 270);
@@ -40,7 +40,7 @@ struct PlanBox {
     double Depth = 0;
 };
 
-PlanBox GetPlanBox(const CVxPart& part)
+[[nodiscard]] PlanBox GetPlanBox(const CVxPart& part)
 {
     const bool sideways = IsTurnedSideways(part.Rotation);
     const double width = sideways ? part.Height : part.Width;
@@ -74,7 +74,7 @@ void PlaceInView(CVxPart& part, const PlanBox& box, const CVxSideViewFrame& fram
         part.PosX = (alongY ? box.x : box.y) + part.Width;
 }
 
-PlanBox GetPlanBoxFromView(const CVxPart& part, const CVxSideViewFrame& frame)
+[[nodiscard]] PlanBox GetPlanBoxFromView(const CVxPart& part, const CVxSideViewFrame& frame)
 {
     switch (frame.Side) {
     case Side::Top:
@@ -88,7 +88,7 @@ PlanBox GetPlanBoxFromView(const CVxPart& part, const CVxSideViewFrame& frame)
     }
 }
 
-double Ratio(double dividend, double divisor)
+[[nodiscard]] double Ratio(double dividend, double divisor)
 {
     return IsNearZero(divisor) ? 1 : dividend / divisor;
 }
@@ -100,7 +100,8 @@ struct GroupUnits {
 };
 
 /// `shown` is the group in its side-view placement.
-std::vector<CVxPart> GetMembersFromSide(const CVxPart& group, const CVxPart& shown, Side side, GroupUnits units)
+[[nodiscard]] std::vector<CVxPart> GetMembersFromSide(const CVxPart& group, const CVxPart& shown, Side side,
+                                                      GroupUnits units)
 {
     const Side ownSide = GetOwnSide(group.Rotation, side);
     const double heightPerDepth = Ratio(units.Plan * group.Height, units.Height * group.ZHeight);

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsWorthPainting(const CVxPart& part, double scale, int originX, int originY, const CVxIntRect& clip)
+[[nodiscard]] bool IsWorthPainting(const CVxPart& part, double scale, int originX, int originY, const CVxIntRect& clip)
 {
     constexpr int kOverhang = 10;
     CVxIntRect rect = part.GetRedrawRect(originX, originY, scale);

@@ -5,13 +5,13 @@
 
 namespace {
 
-CVxViewState& GetView()
+[[nodiscard]] CVxViewState& GetView()
 {
     return CVxAppDoc::GetInstance().View;
 }
 
 /// Shift or Ctrl, each on its own.
-bool TogglesSelection(EVxModifiers modifiers)
+[[nodiscard]] bool TogglesSelection(EVxModifiers modifiers)
 {
     return modifiers == EVxModifiers(EVxModifier::Shift) || modifiers == EVxModifiers(EVxModifier::Control);
 }

@@ -128,6 +128,7 @@ void CVxViewpointsEditor::DragTo(const CVxPoint& pixel, EVxModifiers modifiers)
 
 void CVxViewpointsEditor::EndDrag()
 {
+    // An armed Add tool stays armed, as the tool bar still shows it, until a press places the viewpoint.
     if (m_tool != Tool::Add)
         m_tool = Tool::Select;
 }

@@ -18,7 +18,7 @@ constexpr int kMaxTableSize = 16 << 20;
 /// The fields of a record. The RAL book has six captions, one for each language.
 enum Field : size_t { Group, Name, Red, Green, Blue, Caption, English, French, Spanish, Italian, Dutch, RalFieldCount };
 
-Field GetRalCaptionField()
+[[nodiscard]] Field GetRalCaptionField()
 {
     static const QHash<int, Field> kFieldOfLanguage = {
         {1031, Caption}, {1036, French},  {1027, Spanish}, {1034, Spanish},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWatchIntervalMs = 50;
 
-std::optional<QByteArray> Fetch(const CVxString& url, std::chrono::milliseconds timeOut, qint64 sizeLimit)
+[[nodiscard]] std::optional<QByteArray> Fetch(const CVxString& url, std::chrono::milliseconds timeOut, qint64 sizeLimit)
 {
     if (!IsWebAddress(url))
         return std::nullopt;

@@ -20,12 +20,12 @@ constexpr char kMainEntry[] = "library.vnl";
 constexpr int kMaxPages = 4096;
 
 /// The number that follows `prefix` in a key such as "Page12", or -1.
-int GetKeyNumber(const CVxStringA& key, const CVxStringA& prefix)
+[[nodiscard]] int GetKeyNumber(const CVxStringA& key, const CVxStringA& prefix)
 {
     return key.StartsWith(prefix) ? key.Mid(prefix.GetLength()).ToInt(-1) : -1;
 }
 
-bool HasExtension(const CVxExtLibraryOption& entry, const CVxString& extension)
+[[nodiscard]] bool HasExtension(const CVxExtLibraryOption& entry, const CVxString& extension)
 {
     return entry.Path.GetExtension().EqualsNoCase(extension);
 }

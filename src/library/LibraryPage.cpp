@@ -30,7 +30,7 @@ constexpr Category kCategories[CVxLibraryPage::kBuiltInCount] = {
     {"Garden", 14, "Garden and Outdoors"},
 };
 
-const Category* FindCategory(EVxLibraryPageType type)
+[[nodiscard]] const Category* FindCategory(EVxLibraryPageType type)
 {
     const auto index = static_cast<size_t>(type);
     return index < std::size(kCategories) ? &kCategories[index] : nullptr;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArray JoinLines(const QStringList& lines)
+[[nodiscard]] QByteArray JoinLines(const QStringList& lines)
 {
     return lines.isEmpty() ? QByteArray() : lines.join('\n').toUtf8() + '\n';
 }

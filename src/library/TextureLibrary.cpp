@@ -21,18 +21,18 @@ constexpr char kExtension[] = ".vntl";
 constexpr char kBuiltInName[] = "textures.vntl";
 constexpr char kUserLibName[] = "UserTextures.vntl";
 
-CVxString GetUserFilePath()
+[[nodiscard]] CVxString GetUserFilePath()
 {
     return GetUserTextureLibPath() + kUserLibName;
 }
 
-CVxString LocalizeName(int item, const CVxString& name)
+[[nodiscard]] CVxString LocalizeName(int item, const CVxString& name)
 {
     return item > 0 ? Localize(kSection, item, name) : name;
 }
 
 /// No pages for a missing file, nothing for a damaged one.
-std::optional<std::vector<CVxTextureLibPage>> ReadOrReport(const CVxString& path)
+[[nodiscard]] std::optional<std::vector<CVxTextureLibPage>> ReadOrReport(const CVxString& path)
 {
     if (!QFileInfo::exists(path.ToQString()))
         return std::vector<CVxTextureLibPage>();
@@ -44,7 +44,7 @@ std::optional<std::vector<CVxTextureLibPage>> ReadOrReport(const CVxString& path
 
 /// The first page or sub-page for which `matches` holds.
 template <typename Predicate>
-const CVxTextureLibPage* FindPageIf(const std::vector<CVxTextureLibPage>& pages, const Predicate& matches)
+[[nodiscard]] const CVxTextureLibPage* FindPageIf(const std::vector<CVxTextureLibPage>& pages, const Predicate& matches)
 {
     for (const CVxTextureLibPage& page : pages) {
         if (matches(page))

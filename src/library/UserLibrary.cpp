@@ -4,7 +4,7 @@
 
 namespace {
 
-bool SortsBefore(EVxLibrarySort mode, const CVxPart& a, const CVxPart& b)
+[[nodiscard]] bool SortsBefore(EVxLibrarySort mode, const CVxPart& a, const CVxPart& b)
 {
     switch (mode) {
     case EVxLibrarySort::ByName:
@@ -19,7 +19,7 @@ bool SortsBefore(EVxLibrarySort mode, const CVxPart& a, const CVxPart& b)
     return a.Type == EVxPartType::LibraryObject && a.LibObjID < b.LibObjID;
 }
 
-int FindPage(const std::vector<CVxLibraryPage>& pages, const CVxString& uniqueName)
+[[nodiscard]] int FindPage(const std::vector<CVxLibraryPage>& pages, const CVxString& uniqueName)
 {
     const auto found = std::find_if(pages.begin(), pages.end(),
                                     [&](const CVxLibraryPage& page) { return page.GetUniqueName() == uniqueName; });

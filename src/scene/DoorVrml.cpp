@@ -153,14 +153,14 @@ private:
     }
 
     /// "OpenRot" is how the leaf stands and "ClosedRot" its other position; one of them is `opened` and the other 0.
-    CVxStringA FormatMotion(const char* format, double opened, const CVxPoint3D& leafSize) const
+    [[nodiscard]] CVxStringA FormatMotion(const char* format, double opened, const CVxPoint3D& leafSize) const
     {
         return CVxStringA::Formatted("OpenRot %s ClosedRot %.2f scale %s",
                                      CVxStringA::Formatted(format, m_part.Opened ? opened : 0),
                                      m_part.Opened ? 0 : opened, FormatVrmlVector(leafSize));
     }
 
-    CVxStringA FormatSwing(double degrees, int leafCount) const
+    [[nodiscard]] CVxStringA FormatSwing(double degrees, int leafCount) const
     {
         const CVxPoint3D& size = m_placement.Size;
         return FormatMotion("0 1 0 %.2f", DegToRad(0 - degrees), {size.x / leafCount, size.y, size.z});

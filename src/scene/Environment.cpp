@@ -30,7 +30,7 @@ constexpr Lamp kLamps[] = {
 constexpr double kLampMargin = 2;
 
 /// The colour of the ground at the horizon.
-uint32_t GetHazeColor(uint32_t ground)
+[[nodiscard]] uint32_t GetHazeColor(uint32_t ground)
 {
     const CVxHsl hsl = ColorToHsl(ground);
     return HslToColor({hsl.Hue, hsl.Saturation / 2, std::min(hsl.Lightness * 4 / 3, 100)});

@@ -21,7 +21,8 @@ constexpr char kSideTextureFaces[] = "1 0 2 3 -1, 2 3 1 0 -1, 1 0 2 3 -1, ";
 constexpr char kSillTextureFaces[] = "2 3 1 0 -1, 2 3 1 0 -1, 2 3 1 0 -1, 2 3 1 0 -1";
 
 /// `opening` is the width, depth and height of what the frame surrounds.
-CVxStringA MakeCasing(const CVxPoint3D& opening, double width, bool withSill, const CVxStringA& appearanceField)
+[[nodiscard]] CVxStringA MakeCasing(const CVxPoint3D& opening, double width, bool withSill,
+                                    const CVxStringA& appearanceField)
 {
     // Each is the outer and the inner edge of one member.
     using Member = std::pair<double, double>;
@@ -45,7 +46,7 @@ CVxStringA MakeCasing(const CVxPoint3D& opening, double width, bool withSill, co
         points, kFaces, withSill ? kSillFaces : "", textureFaces, withSill ? kSillTextureFaces : "", appearanceField);
 }
 
-CVxStringA MakeLinings(const CVxPoint3D& opening, int number, const CVxStringA& appearanceField)
+[[nodiscard]] CVxStringA MakeLinings(const CVxPoint3D& opening, int number, const CVxStringA& appearanceField)
 {
     const auto [width, depth, height] = opening;
     return CVxStringA::Formatted(
@@ -57,7 +58,7 @@ CVxStringA MakeLinings(const CVxPoint3D& opening, int number, const CVxStringA& 
 }
 
 /// A door of its own type is turned with the quarter in which it opens, but its frame lies along the wall.
-CVxStringA OpenDoorwayTransform(const CVxPart& door, double scale, double height)
+[[nodiscard]] CVxStringA OpenDoorwayTransform(const CVxPart& door, double scale, double height)
 {
     const int side = door.GetWallSideCode();
     const CVxPoint origin = door.ComputeCorners(scale)[side == 90 || side == 270 ? 0 : 3];

@@ -22,7 +22,7 @@ struct Stretch {
     bool alongWall = true; ///< The edge runs the way the wall does.
 };
 
-Stretch MeasureEdge(const CVxWall& wall, int piece, const CVxPoint& from, const CVxPoint& to)
+[[nodiscard]] Stretch MeasureEdge(const CVxWall& wall, int piece, const CVxPoint& from, const CVxPoint& to)
 {
     const bool curved = piece >= 0 && piece < static_cast<int>(wall.Pieces.size());
     const CVxWall& body = curved ? wall.Pieces[piece] : wall;
@@ -34,7 +34,7 @@ Stretch MeasureEdge(const CVxWall& wall, int piece, const CVxPoint& from, const 
     return {std::min(measure(from), measure(to)), measure(from) < measure(to)};
 }
 
-std::vector<CVxRect> SubtractGap(const std::vector<CVxRect>& spans, const CVxRect& gap)
+[[nodiscard]] std::vector<CVxRect> SubtractGap(const std::vector<CVxRect>& spans, const CVxRect& gap)
 {
     std::vector<CVxRect> rest;
     for (const CVxRect& span : spans) {

@@ -18,7 +18,7 @@ constexpr double kThinBarDepth = 0.15;
 constexpr double kUprightBarRecess = 0.02;
 
 /// One centimetre as a fraction of the part's width and height; nothing for a part without a size.
-std::optional<CVxPoint> GetCentimetre(const CVxPart& part, EVxUnit unit)
+[[nodiscard]] std::optional<CVxPoint> GetCentimetre(const CVxPart& part, EVxUnit unit)
 {
     if (part.Width <= 0 || part.ZHeight <= 0)
         return std::nullopt;
@@ -38,7 +38,7 @@ void AddBar(CVxVrmlBoxList& boxes, const CVxPaneBar& bar, const CVxPoint& size, 
         AddVrmlBox(boxes, bar.Start.x, GetBarCentre(bottom, inset.y) - size.y / 2, back, extent.x, size.y, depth);
 }
 
-CVxStringA MakeLeaf(const std::vector<CVxRect>& panes, const CVxStringA& appearanceField)
+[[nodiscard]] CVxStringA MakeLeaf(const std::vector<CVxRect>& panes, const CVxStringA& appearanceField)
 {
     CVxPolygonList pieces{CVxPolygon({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, EVxOrientation::Outline)};
     for (const CVxRect& pane : panes) {
@@ -64,8 +64,8 @@ CVxStringA MakeLeaf(const std::vector<CVxRect>& panes, const CVxStringA& appeara
 
 /// The glass with the leaf around `panes`, if any, and `bars`. Walkers collide with the whole of it. The glass comes
 /// first and defines the look, which the leaf and the bars then use.
-CVxStringA MakeGlazedModel(const CVxStringA& appearanceField, const std::vector<CVxRect>* panes,
-                           const CVxVrmlBoxList& bars)
+[[nodiscard]] CVxStringA MakeGlazedModel(const CVxStringA& appearanceField, const std::vector<CVxRect>* panes,
+                                         const CVxVrmlBoxList& bars)
 {
     CVxStringA first;
     CVxStringA later;

@@ -17,24 +17,24 @@ struct TextureSizes {
     double zHeight = 0;
 
     /// Along t, of a face that rises to the full height over `run`.
-    double Slope(double run) const { return std::hypot(run, zHeight) * height / zHeight; }
+    [[nodiscard]] double Slope(double run) const { return std::hypot(run, zHeight) * height / zHeight; }
 };
 
-CVxStringA FormatBoxTexturePoints(const TextureSizes& sizes)
+[[nodiscard]] CVxStringA FormatBoxTexturePoints(const TextureSizes& sizes)
 {
     return CVxStringA::Formatted("1 1, 0 1, 0 0, 1 0, 0 %.3f, 1 %.3f, %.3f %.3f, %.3f 0", sizes.height, sizes.height,
                                  sizes.depth, sizes.height, sizes.depth);
 }
 
-CVxStringA MakeShape(const CVxStringA& appearanceField, const CVxStringA& coordinates, const char* faces,
-                     const CVxStringA& texturePoints, const char* textureFaces)
+[[nodiscard]] CVxStringA MakeShape(const CVxStringA& appearanceField, const CVxStringA& coordinates, const char* faces,
+                                   const CVxStringA& texturePoints, const char* textureFaces)
 {
     return CVxStringA::Formatted("Shape { %s geometry IndexedFaceSet { coord %s coordIndex [%s]"
                                  " texCoord TextureCoordinate { point [%s] } texCoordIndex [%s] solid TRUE }}\r\n",
                                  appearanceField, coordinates, faces, texturePoints, textureFaces);
 }
 
-CVxStringA MakeBox(const TextureSizes& sizes, const CVxStringA& appearanceField)
+[[nodiscard]] CVxStringA MakeBox(const TextureSizes& sizes, const CVxStringA& appearanceField)
 {
     return MakeShape(appearanceField, "Coordinate { point [0 0 0, 0 0 1, 1 0 1, 1 0 0, 0 1 0, 0 1 1, 1 1 1, 1 1 0 ]}",
                      "3 2 1 0 -1, 4 5 6 7 -1, 0 1 5 4 -1, 2 3 7 6 -1, 3 0 4 7 -1, 1 2 6 5 -1",
@@ -42,7 +42,7 @@ CVxStringA MakeBox(const TextureSizes& sizes, const CVxStringA& appearanceField)
                      "3 0 1 2 -1, 3 0 1 2 -1, 6 4 2 7 -1, 6 4 2 7 -1, 5 4 2 3 -1, 5 4 2 3 -1");
 }
 
-CVxStringA MakePyramid(const CVxPart& part, const TextureSizes& sizes, const CVxStringA& appearanceField)
+[[nodiscard]] CVxStringA MakePyramid(const CVxPart& part, const TextureSizes& sizes, const CVxStringA& appearanceField)
 {
     const double side = sizes.Slope(part.Width / 2);
     const double front = sizes.Slope(part.Height / 2);
@@ -54,7 +54,8 @@ CVxStringA MakePyramid(const CVxPart& part, const TextureSizes& sizes, const CVx
 }
 
 /// A prism with a ridge along its depth: a wedge, or with `gabled` a roof. The slopes take the front appearance.
-CVxStringA MakeRidgedPrism(const CVxPart& part, const TextureSizes& sizes, const CVxVrmlFaceFields& fields, bool gabled)
+[[nodiscard]] CVxStringA MakeRidgedPrism(const CVxPart& part, const TextureSizes& sizes,
+                                         const CVxVrmlFaceFields& fields, bool gabled)
 {
     const auto name = CVxStringA::Formatted("VX_COORD%d", NextVrmlDefNumber());
     const char* ridge = gabled ? ".5" : "0";

@@ -47,7 +47,7 @@ Wrapper MakeWrapper(const CVxPart& part, CVxVrmlContext& context, bool isMember)
 }
 
 /// Makes the box of an imported model the unit cube.
-CVxStringA FitImportedModel(const CVxPart& part, const CVxStringA& node)
+[[nodiscard]] CVxStringA FitImportedModel(const CVxPart& part, const CVxStringA& node)
 {
     const CVxPoint3D size(part.WrlProtoWidth, part.WrlProtoHeight, part.WrlProtoZHeight);
     const CVxPoint3D offset(part.WrlProtoOffX, part.WrlProtoOffY, part.WrlProtoOffZ);

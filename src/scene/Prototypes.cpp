@@ -43,12 +43,12 @@ constexpr std::pair<const char*, const char*> kStandardPrototypes[] = {
 
 constexpr EVxPartType kLastBasicShape = EVxPartType::Arrow;
 
-CVxStringA GetShapeName(EVxPartType type)
+[[nodiscard]] CVxStringA GetShapeName(EVxPartType type)
 {
     return WStrToUtf8(PartTypeToKeyword(type));
 }
 
-const char* GetAppearanceFields(const CVxPart& part)
+[[nodiscard]] const char* GetAppearanceFields(const CVxPart& part)
 {
     return part.IsOfKind(EVxPartKind::HasFrontAppearance) ? kFillAndFrontFields : kFillFields;
 }

@@ -21,7 +21,7 @@ struct Mesh {
 };
 
 /// Faces up for a polygon that runs like a room.
-Mesh MakeLevelMesh(const CVxPolygon& polygon, double scale, double level)
+[[nodiscard]] Mesh MakeLevelMesh(const CVxPolygon& polygon, double scale, double level)
 {
     Mesh mesh;
     const int count = polygon.GetVertexCount();
@@ -33,7 +33,7 @@ Mesh MakeLevelMesh(const CVxPolygon& polygon, double scale, double level)
 }
 
 /// The underside of a slab, and its sides where no wall reaches down to cover them.
-Mesh MakeSlabMesh(const CVxPolygon& polygon, double scale, double depth)
+[[nodiscard]] Mesh MakeSlabMesh(const CVxPolygon& polygon, double scale, double depth)
 {
     Mesh mesh;
     CVxStringA underside;
@@ -53,7 +53,7 @@ Mesh MakeSlabMesh(const CVxPolygon& polygon, double scale, double depth)
     return mesh;
 }
 
-CVxStringA FormatTextureField(const CVxPolygon& polygon, const CVxRect& bounds, int pointsPerVertex)
+[[nodiscard]] CVxStringA FormatTextureField(const CVxPolygon& polygon, const CVxRect& bounds, int pointsPerVertex)
 {
     CVxStringA field = "texCoord TextureCoordinate { point [";
     for (const CVxPoint& vertex : polygon.vertices) {
@@ -64,7 +64,7 @@ CVxStringA FormatTextureField(const CVxPolygon& polygon, const CVxRect& bounds, 
     return field + "]}\r\n ";
 }
 
-CVxPolygonList GetFloorOpenings(const CVxRoomWalls* walls)
+[[nodiscard]] CVxPolygonList GetFloorOpenings(const CVxRoomWalls* walls)
 {
     return walls ? walls->GetHoleOutlines() : CVxPolygonList();
 }

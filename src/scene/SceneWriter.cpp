@@ -20,7 +20,7 @@ namespace {
 /// In percent; at this zoom the scene is in metres.
 constexpr int kLifeSize = 100;
 
-CVxVrmlContext MakeContext(const CVxProject& project, const CVxSceneSettings& settings)
+[[nodiscard]] CVxVrmlContext MakeContext(const CVxProject& project, const CVxSceneSettings& settings)
 {
     const int zoom = CVxOptions::GetInstance()->View3DZoom;
     CVxVrmlContext context;
@@ -91,8 +91,8 @@ private:
         }
     }
 
-    bool IsShown(int floor) const { return floor >= m_firstFloor && floor <= m_lastFloor; }
-    double GetBase(int floor) const { return IsShown(floor) ? m_bases[floor - m_firstFloor] : 0; }
+    [[nodiscard]] bool IsShown(int floor) const { return floor >= m_firstFloor && floor <= m_lastFloor; }
+    [[nodiscard]] double GetBase(int floor) const { return IsShown(floor) ? m_bases[floor - m_firstFloor] : 0; }
 
     void WriteSavedViewpoints(const CVxSceneSettings& settings)
     {

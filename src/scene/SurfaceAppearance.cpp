@@ -7,7 +7,7 @@ namespace {
 constexpr double kSurfaceGlow = 0.6;
 
 /// The fields "scale" and "rotation" of the TextureTransform; empty for a surface without tiles.
-CVxStringA FormatTiling(const CVxAppearance& appearance, double width)
+[[nodiscard]] CVxStringA FormatTiling(const CVxAppearance& appearance, double width)
 {
     if (!appearance.IsTiled() || appearance.TileWidth < kGeometryTolerance || width <= 0)
         return {};

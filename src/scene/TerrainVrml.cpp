@@ -24,8 +24,8 @@ struct GroundLevel {
     const CVxFloor* floor = nullptr; ///< The one that the ground runs into, if any.
 };
 
-GroundLevel FindGroundLevel(const CVxProject& project, double scale, const std::vector<double>& floorBases,
-                            double topHeight)
+[[nodiscard]] GroundLevel FindGroundLevel(const CVxProject& project, double scale,
+                                          const std::vector<double>& floorBases, double topHeight)
 {
     const double height = project.GroundPosZ;
     if (floorBases.size() < 2) {
@@ -42,7 +42,7 @@ GroundLevel FindGroundLevel(const CVxProject& project, double scale, const std::
 }
 
 /// The plain outline would let the ground into the bay of a curved wall.
-CVxPolygon GetFootprint(const CVxRoom& building, const CVxRoomWalls& walls)
+[[nodiscard]] CVxPolygon GetFootprint(const CVxRoom& building, const CVxRoomWalls& walls)
 {
     const auto isCurved = [&](int wall) { return walls.HasWall(wall) && walls.Walls[wall].Curved; };
     if (std::none_of(building.WallIndices.begin(), building.WallIndices.end(), isCurved))
@@ -54,7 +54,7 @@ CVxPolygon GetFootprint(const CVxRoom& building, const CVxRoomWalls& walls)
 }
 
 /// They run clockwise, against the ground.
-CVxPolygonList GetFootprints(const CVxFloor* floor, EVxUnit unit)
+[[nodiscard]] CVxPolygonList GetFootprints(const CVxFloor* floor, EVxUnit unit)
 {
     if (!floor)
         return {};
@@ -80,7 +80,7 @@ public:
         m_bounds.Inflate(margin / context.Scale, margin / context.Scale);
     }
 
-    const CVxRect& GetBounds() const { return m_bounds; }
+    [[nodiscard]] const CVxRect& GetBounds() const { return m_bounds; }
     void AddFace(const CVxStringA& indexes) { m_faces += indexes; }
 
     void AddVertex(const char* format, const CVxPoint3D& vertex)

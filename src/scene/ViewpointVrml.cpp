@@ -15,7 +15,7 @@ constexpr double kWalkerTilt = 10;
 constexpr int kFirstStandardView = 2;
 
 /// In metres whatever the zoom.
-double GetEyeHeight()
+[[nodiscard]] double GetEyeHeight()
 {
     return CVxOptions::GetInstance()->View3DAvatarHeight / 100;
 }
@@ -37,7 +37,7 @@ void WriteNavigation(CVxVrmlContext& context, const CVxStringA& view, const CVxS
         name, context.PluginVariant ? "" : " blendingSort \"3D\"", GetEyeHeight(), type, view, name);
 }
 
-CVxStringA FormatOrientation(const CVxViewpoint& viewpoint)
+[[nodiscard]] CVxStringA FormatOrientation(const CVxViewpoint& viewpoint)
 {
     double tilt = viewpoint.Tilt;
     if (tilt == CVxViewpoint::kTiltUnset)

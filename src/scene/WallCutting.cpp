@@ -6,7 +6,7 @@
 
 namespace {
 
-CVxPolygonList Subtract(const CVxPolygonList& polygons, const std::vector<CVxRect>& openings)
+[[nodiscard]] CVxPolygonList Subtract(const CVxPolygonList& polygons, const std::vector<CVxRect>& openings)
 {
     CVxPolygonList holes;
     for (const CVxRect& opening : openings) {
@@ -17,7 +17,7 @@ CVxPolygonList Subtract(const CVxPolygonList& polygons, const std::vector<CVxRec
 }
 
 /// Bands right across the strip, none touching another. The openings are sorted from the bottom up.
-std::vector<CVxRect> MergeOpeningsOver(double start, double end, const std::vector<CVxRect>& openings)
+[[nodiscard]] std::vector<CVxRect> MergeOpeningsOver(double start, double end, const std::vector<CVxRect>& openings)
 {
     const double middle = (start + end) / 2;
     std::vector<CVxRect> bands;

@@ -47,7 +47,7 @@ struct FaceEnd {
     double shift = 0;
 };
 
-FaceEnd GetFaceEnd(const CVxWall& wall, const Side& side, bool atFrom)
+[[nodiscard]] FaceEnd GetFaceEnd(const CVxWall& wall, const Side& side, bool atFrom)
 {
     const CVxPoint& point = wall.Outline[atFrom ? side.outlineFrom : side.outlineTo];
     const CVxWall::JoinSlot join = atFrom ? side.joinFrom : side.joinTo;
@@ -63,7 +63,7 @@ FaceEnd GetFaceEnd(const CVxWall& wall, const Side& side, bool atFrom)
 }
 
 /// Moves a position along the wall out of the mitres, to where the wall has both its faces.
-double ClampToFullBody(const CVxWall& wall, double along)
+[[nodiscard]] double ClampToFullBody(const CVxWall& wall, double along)
 {
     double start = 0;
     double end = wall.Length;
@@ -82,7 +82,8 @@ struct HalfCorner {
     CVxPoint face;          ///< On the plan.
 };
 
-HalfCorner PlaceCorner(const CVxWall& wall, const Side& side, const Heights& heights, const CVxPoint& corner)
+[[nodiscard]] HalfCorner PlaceCorner(const CVxWall& wall, const Side& side, const Heights& heights,
+                                     const CVxPoint& corner)
 {
     const bool atFrom = IsNearZero(corner.x);
     if (atFrom || IsNearZero(corner.x - wall.Length)) {
@@ -99,7 +100,7 @@ HalfCorner PlaceCorner(const CVxWall& wall, const Side& side, const Heights& hei
 }
 
 /// The rectangle of the elevation that one copy of the texture coordinates spans.
-CVxRect GetTextureFrame(const std::vector<HalfCorner>& corners, bool tiled)
+[[nodiscard]] CVxRect GetTextureFrame(const std::vector<HalfCorner>& corners, bool tiled)
 {
     CVxRect frame(corners[0].faceElevation, corners[0].faceElevation);
     for (const HalfCorner& corner : corners)
@@ -108,7 +109,7 @@ CVxRect GetTextureFrame(const std::vector<HalfCorner>& corners, bool tiled)
 }
 
 /// One point for each corner of the face, then four for each edge face.
-CVxStringA FormatTexturePoints(const std::vector<HalfCorner>& corners, const CVxRect& frame)
+[[nodiscard]] CVxStringA FormatTexturePoints(const std::vector<HalfCorner>& corners, const CVxRect& frame)
 {
     const auto map = [&](const CVxPoint& point) {
         return CVxPoint((point.x - frame.left) / frame.Width(), (point.y - frame.top) / frame.Height());
@@ -135,7 +136,7 @@ CVxStringA FormatTexturePoints(const std::vector<HalfCorner>& corners, const CVx
     return face + edges;
 }
 
-CVxStringA FormatWallPoint(const CVxPoint& point, double height, double scale)
+[[nodiscard]] CVxStringA FormatWallPoint(const CVxPoint& point, double height, double scale)
 {
     return FormatVrmlPoint({point * scale, IsNearZero(height * scale) ? kFloorLevel : height * scale});
 }
@@ -199,7 +200,7 @@ void WritePiece(CVxVrmlContext& context, const CVxFloor& floor, const CVxWall& w
 }
 
 /// One polygon for a straight wall, and for a curved one a polygon for each piece, whose number is its reference.
-CVxPolygonList MakeElevation(const CVxWall& wall, const Heights& heights)
+[[nodiscard]] CVxPolygonList MakeElevation(const CVxWall& wall, const Heights& heights)
 {
     const int pieceCount = static_cast<int>(wall.Pieces.size());
     const double length = pieceCount > 0 ? GetPieceStart(wall, pieceCount) : wall.Length;

@@ -16,7 +16,7 @@ constexpr int kKeyFrame = 0x10;
 constexpr int kDefaultQuality = -1;
 
 template <typename Number>
-QByteArray Pack(std::initializer_list<qint64> numbers)
+[[nodiscard]] QByteArray Pack(std::initializer_list<qint64> numbers)
 {
     QByteArray bytes;
     for (const qint64 number : numbers) {
@@ -29,13 +29,13 @@ QByteArray Pack(std::initializer_list<qint64> numbers)
 constexpr auto Longs = Pack<quint32>;
 constexpr auto Shorts = Pack<quint16>;
 
-QByteArray Chunk(const char* tag, const QByteArray& data)
+[[nodiscard]] QByteArray Chunk(const char* tag, const QByteArray& data)
 {
     return tag + Longs({data.size()}) + data + QByteArray(data.size() % 2, '\0');
 }
 
 /// Blue first, from the bottom row up, with rows padded to four bytes.
-QByteArray EncodeBitmap(const QImage& frame)
+[[nodiscard]] QByteArray EncodeBitmap(const QImage& frame)
 {
     const QImage image = frame.convertToFormat(QImage::Format_BGR888);
     const int rowSize = image.width() * kBitsPerPixel / 8;

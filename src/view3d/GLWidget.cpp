@@ -8,7 +8,14 @@
 #include "view3d/Viewer.h"
 
 #include <QGestureEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -17,7 +24,7 @@ constexpr int kSecond = 1000;
 
 GLWidget* g_current = nullptr;
 
-Qt::CursorShape ToCursorShape(int cursor)
+[[nodiscard]] Qt::CursorShape ToCursorShape(int cursor)
 {
     switch (cursor) {
     case kEngineCursorWait:
@@ -33,7 +40,7 @@ Qt::CursorShape ToCursorShape(int cursor)
     }
 }
 
-int ToEngineButton(Qt::MouseButton button)
+[[nodiscard]] int ToEngineButton(Qt::MouseButton button)
 {
     static_assert(int(Qt::LeftButton) == kEngineButtonLeft && int(Qt::RightButton) == kEngineButtonRight &&
                   int(Qt::MiddleButton) == kEngineButtonMiddle);
@@ -47,6 +54,36 @@ void OpenLink(const CVxString& address)
         GetAppHelper().OpenDocument(address.Mid(fileScheme.GetLength()));
     else if (IsWebAddress(address))
         GetAppHelper().OpenUrl(address);
+}
+
+/// A connection of our own to the X server, to ask it about windows without Qt's handling of errors; null off X.
+[[nodiscard]] xcb_connection_t* GetOwnXConnection()
+{
+    static xcb_connection_t* const connection = [] {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return static_cast<xcb_connection_t*>(nullptr);
+        xcb_connection_t* opened = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(opened)) {
+            xcb_disconnect(opened);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        return opened;
+    }();
+    return connection;
+}
+
+[[nodiscard]] bool WindowExists(WId window)
+{
+    xcb_connection_t* connection = GetOwnXConnection();
+    if (!connection || window == 0)
+        return true;
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_geometry_reply_t* reply =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, static_cast<xcb_drawable_t>(window)), &error);
+    const bool exists = reply != nullptr || error == nullptr;
+    std::free(reply);
+    std::free(error);
+    return exists;
 }
 
 } // namespace
@@ -69,7 +106,15 @@ GLWidget::GLWidget(const QGLFormat& format, CVx3dViewer* viewer) : QGLWidget(for
 GLWidget::~GLWidget()
 {
     if (std::exchange(m_engineStarted, false)) {
-        makeCurrent();
+        QOffscreenSurface standIn;
+        if (m_windowLost) {
+            QOpenGLContext& own = *context()->contextHandle();
+            standIn.setFormat(own.format());
+            standIn.create();
+            own.makeCurrent(&standIn);
+        } else {
+            makeCurrent();
+        }
         Engine().CGE_Close();
     }
     if (g_current == this)
@@ -147,9 +192,16 @@ bool GLWidget::OnEngineEvent(int code, int first, int second, const QString& tex
     }
 }
 
+void GLWidget::OnWindowLost()
+{
+    m_windowLost = true;
+    m_clock.stop();
+    setUpdatesEnabled(false);
+}
+
 void GLWidget::Wake()
 {
-    if (!m_engineStarted || m_clock.isActive())
+    if (!m_engineStarted || m_windowLost || m_clock.isActive())
         return;
     // The time of rest must pass now, or it would count towards the coming movement.
     Engine().CGE_Update();
@@ -158,17 +210,24 @@ void GLWidget::Wake()
 
 void GLWidget::StartClock()
 {
-    if (m_clock.isActive())
+    if (m_clock.isActive() || m_windowLost)
         return;
     m_clock.start(kTickMilliseconds);
     m_countingSince.start();
     m_frameCount = 0;
 }
 
+bool GLWidget::MayDraw()
+{
+    if (!m_windowLost && !WindowExists(internalWinId()))
+        OnWindowLost();
+    return !m_windowLost;
+}
+
 void GLWidget::OnTick()
 {
     Engine().CGE_Update();
-    if (m_redrawNeeded || !m_saveCpu)
+    if ((m_redrawNeeded || !m_saveCpu) && MayDraw())
         updateGL();
     if (!m_countingSince.hasExpired(kSecond))
         return;
@@ -183,6 +242,12 @@ void GLWidget::resizeGL(int width, int height)
 {
     if (m_engineStarted)
         Engine().CGE_Resize(width, height);
+}
+
+void GLWidget::paintEvent(QPaintEvent* event)
+{
+    if (MayDraw())
+        QGLWidget::paintEvent(event);
 }
 
 void GLWidget::paintGL()

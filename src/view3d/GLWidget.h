@@ -29,6 +29,9 @@ public:
     /// Sets a resting clock going. Due before anything that may start a movement.
     void Wake();
     void UpdateTouchMode();
+    /// After the window system destroyed the window from outside: nothing more is drawn into it, and the engine
+    /// closes on a surface of its own, since the graphics driver cannot take the one that is gone.
+    void OnWindowLost();
 
 signals:
     /// About once a second, unless the clock rests.
@@ -37,6 +40,7 @@ signals:
 protected:
     void resizeGL(int width, int height) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -53,6 +57,9 @@ private:
     bool OnEngineEvent(int code, int first, int second, const QString& text);
     void StartClock();
     void OnTick();
+    /// Asks the window system, before a frame: the graphics driver does not survive one drawn into a window that
+    /// was destroyed from outside, and the news of that comes too late.
+    bool MayDraw();
     void OnPinch(const QPinchGesture& pinch);
 
     [[nodiscard]] QSize GetDeviceSize() const { return size() * devicePixelRatioF(); }
@@ -67,4 +74,5 @@ private:
     bool m_engineStarted = false;
     bool m_saveCpu = true;
     bool m_redrawNeeded = false;
+    bool m_windowLost = false;
 };

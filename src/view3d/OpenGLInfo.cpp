@@ -12,18 +12,18 @@ namespace {
 constexpr QSize kInfoSize(500, 500);
 
 /// Empty without a current context.
-QString GetOpenGLString(GLenum name)
+[[nodiscard]] QString GetOpenGLString(GLenum name)
 {
     const QOpenGLContext* context = QOpenGLContext::currentContext();
     return context ? QString::fromUtf8(reinterpret_cast<const char*>(context->functions()->glGetString(name))) : "";
 }
 
-QString YesOrNo(bool value)
+[[nodiscard]] QString YesOrNo(bool value)
 {
     return value ? "yes" : "no";
 }
 
-QString DescribeOpenGL()
+[[nodiscard]] QString DescribeOpenGL()
 {
     QGLWidget widget{QGLFormat(QGL::SampleBuffers)};
     widget.makeCurrent();

@@ -4,23 +4,24 @@
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
 #include "model/vrml/VrmlUrl.h"
+#include "scene/VrmlText.h"
 #include "view3d/EngineLibrary.h"
 #include "widgets/Shell.h"
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QUrl>
 
 namespace {
 
 constexpr int kProbeSize = 256;
 
 /// A scene of one instance of the prototype.
-CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
+[[nodiscard]] CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
 {
     CVxStringA address = MakeFileUrl(path);
+    // The engine takes the name after "#" as it stands, so it is only kept from ending the string.
     if (!prototype.IsEmpty())
-        address += '#' + QUrl::toPercentEncoding(prototype.ToQString()).toStdString();
+        address += "#" + EscapeVrmlString(prototype);
     return CVxStringA::Formatted("#VRML V2.0 utf8\nEXTERNPROTO Model [%s] \"%s\"\nModel{}\n",
                                  withAppearance ? "field SFNode appearance" : "", address);
 }

@@ -31,12 +31,12 @@ constexpr double kLowestEye = 1;
 constexpr double kNarrowestView = 10;
 constexpr double kWidestView = 180;
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
 
-CVxViewpointsEditor& Editor()
+[[nodiscard]] CVxViewpointsEditor& Editor()
 {
     return Doc().GetEditor<CVxViewpointsEditor>();
 }

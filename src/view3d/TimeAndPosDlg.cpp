@@ -21,12 +21,12 @@ constexpr double kLongitudeLimit = 180;
 constexpr double kTimeZoneLimit = 14;
 constexpr double kSamePlaceDegrees = 0.005;
 
-QDate ToDate(int day)
+[[nodiscard]] QDate ToDate(int day)
 {
     return QDate(kYear, 1, 1).addDays(day);
 }
 
-int ToMinutes(const QTime& time)
+[[nodiscard]] int ToMinutes(const QTime& time)
 {
     return time.msecsSinceStartOfDay() / kMillisecondsPerMinute;
 }

@@ -21,12 +21,12 @@ namespace {
 
 constexpr int kSceneStretch = 10;
 
-QPixmap LoadReloadSign()
+[[nodiscard]] QPixmap LoadReloadSign()
 {
     return LoadIconPixmap(":/vn_3dview/img/over_reload.png");
 }
 
-bool HasSunShadows()
+[[nodiscard]] bool HasSunShadows()
 {
     return CVxAppDoc::GetInstance().Project.GlobalShadow.Enabled;
 }
@@ -52,6 +52,7 @@ CVx3dViewer::CVx3dViewer(QWidget* parent)
         if (!m_run->Step())
             StopRun();
     });
+    m_lostWindowWatch = std::make_unique<CVxLostWindowWatch>(*this, [this] { OnWindowLost(); });
 }
 
 CVx3dViewer::~CVx3dViewer()
@@ -187,6 +188,14 @@ void CVx3dViewer::ReleaseRenderWidget(bool keepFrame)
         m_ui->LbWaiter->setPixmap(LoadReloadSign());
     ShowWaitPicture(true);
     delete std::exchange(m_renderWidget, nullptr);
+}
+
+void CVx3dViewer::OnWindowLost()
+{
+    // Not a frame more into the window that is gone. Closing deletes the viewer, so that the next one gets a window.
+    if (m_renderWidget)
+        m_renderWidget->OnWindowLost();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void CVx3dViewer::ShowWaitPicture(bool show)

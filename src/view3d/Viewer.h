@@ -9,6 +9,7 @@
 #include <memory>
 
 class CVxGlobalShadow;
+class CVxLostWindowWatch;
 class CVxTextWindow;
 class CVxTimeAndPosDlg;
 class GLWidget;
@@ -66,6 +67,7 @@ private:
     void RestoreSettings();
     void CreateRenderWidget();
     void ReleaseRenderWidget(bool keepFrame);
+    void OnWindowLost();
     void LoadScene();
     void ShowWaitPicture(bool show);
     void CaptureFrozenFrame();
@@ -117,4 +119,5 @@ private:
 
     std::unique_ptr<IVxViewpointRun> m_run;
     QTimer m_runTimer;
+    std::unique_ptr<CVxLostWindowWatch> m_lostWindowWatch;
 };

@@ -17,13 +17,13 @@ constexpr QSize kLogSize(600, 500);
 constexpr int kSunDialogTop = 20;
 constexpr char kSunNode[] = "VX_THE_SUN";
 
-bool IsOn(EVxEngineVariable variable)
+[[nodiscard]] bool IsOn(EVxEngineVariable variable)
 {
     return Engine().CGE_GetVariableInt(variable) == 1;
 }
 
 /// Warnings that say nothing about the user's project.
-bool IsNoise(const QString& warning)
+[[nodiscard]] bool IsNoise(const QString& warning)
 {
     return warning.startsWith("Triangulator:", Qt::CaseInsensitive) || warning.contains("Remopoint");
 }

@@ -4,6 +4,7 @@
 #include "widgets/Docks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,10 +13,22 @@ namespace {
 
 constexpr int kMinimumWidth = 174;
 
+/// The start of an X event as Qt hands it on for the event type "xcb_generic_event_t", with the fields of a
+/// DestroyNotify.
+struct CVxXEventHead {
+    uint8_t ResponseType;
+    uint8_t Detail;
+    uint16_t Sequence;
+    uint32_t Event;
+    uint32_t Window;
+};
+/// As the server reports it; a program that sends one sets the top bit, and is not believed.
+constexpr uint8_t kDestroyNotify = 17;
+
 /// Of the free part of the screen that a window without a stored place may take, leaving room for its frame.
 constexpr double kFirstShare = 0.9;
 
-const QScreen& ScreenOfActiveWindow()
+[[nodiscard]] const QScreen& ScreenOfActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : nullptr;
@@ -71,7 +84,12 @@ void RestoreWindowPlace(QWidget& window, const CVxStringA& option)
     const QPoint corner(std::max(numbers[0], 0), std::max(numbers[1], 0));
     const QScreen* screen = QGuiApplication::screenAt(corner);
     const QRect free = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    const QSize size = QSize(numbers[2], numbers[3]).boundedTo(free.size()).expandedTo({kMinimumWidth, 0});
+    // Taller or wider than the screen, its title bar would lie out of reach; narrower than its contents, Qt widens it
+    // after it was placed, past the edge.
+    const QSize size = QSize(numbers[2], numbers[3])
+                           .boundedTo(free.size())
+                           .expandedTo(window.minimumSizeHint())
+                           .expandedTo({kMinimumWidth, 0});
 
     window.move(std::max(free.left(), std::min(corner.x(), free.right() - size.width())),
                 std::max(free.top(), std::min(corner.y(), free.bottom() - size.height())));
@@ -91,4 +109,26 @@ void BringWindowUp(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+CVxLostWindowWatch::CVxLostWindowWatch(const QWidget& window, std::function<void()> onLost)
+    : m_window(window), m_onLost(std::move(onLost))
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+CVxLostWindowWatch::~CVxLostWindowWatch()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool CVxLostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, long* /*result*/)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto& event = *static_cast<const CVxXEventHead*>(message);
+    const WId window = m_window.internalWinId();
+    if (event.ResponseType == kDestroyNotify && window != 0 && event.Window == window)
+        m_onLost();
+    return false;
 }

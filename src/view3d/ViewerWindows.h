@@ -2,7 +2,10 @@
 
 #include "foundation/text/String.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDialog>
+
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -31,3 +34,19 @@ void StoreWindowPlace(const QWidget& window, CVxStringA& option);
 
 /// Shows and raises the window, also when it is minimised.
 void BringWindowUp(QWidget& window);
+
+/// Calls back as soon as the window system has destroyed the window of `window` from outside, as a window manager or
+/// another program may. Qt does not notice and goes on drawing into it, which a graphics driver may not survive.
+class CVxLostWindowWatch : public QAbstractNativeEventFilter {
+public:
+    CVxLostWindowWatch(const QWidget& window, std::function<void()> onLost);
+    ~CVxLostWindowWatch() override;
+    CVxLostWindowWatch(const CVxLostWindowWatch&) = delete;
+    CVxLostWindowWatch& operator=(const CVxLostWindowWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+private:
+    const QWidget& m_window;
+    const std::function<void()> m_onLost;
+};

@@ -25,12 +25,12 @@ constexpr int kProgressWidth = 230;
 /// Room for the frame's icon and buttons beside the title, which the window manager cuts short otherwise.
 constexpr int kTitleBarExtras = 120;
 
-bool IsCameraMoving()
+[[nodiscard]] bool IsCameraMoving()
 {
     return Engine().CGE_GetVariableInt(kEngineVariableCameraMoving) > 0;
 }
 
-bool IsAtLastViewpoint(const CVx3dViewer& viewer)
+[[nodiscard]] bool IsAtLastViewpoint(const CVx3dViewer& viewer)
 {
     return viewer.GetCurrentViewpoint() >= viewer.GetViewpointCount() - 1;
 }
@@ -41,7 +41,7 @@ void MoveOn(CVx3dViewer& viewer)
 }
 
 /// The scene time of one frame of a move: less at its ends, so that the camera starts and stops gently.
-float GetFrameSeconds(int frame)
+[[nodiscard]] float GetFrameSeconds(int frame)
 {
     return float(0.02 + 0.01 * std::sin(2 * kPi * frame / kFramesPerMove - kPi / 2));
 }
@@ -50,7 +50,7 @@ class CVxTour final : public IVxViewpointRun {
 public:
     CVxTour(CVx3dViewer& viewer, bool pause) : m_viewer(viewer), m_pause(pause) {}
 
-    int GetStepInterval() const override { return kTourPollMilliseconds; }
+    [[nodiscard]] int GetStepInterval() const override { return kTourPollMilliseconds; }
 
     bool Step() override
     {
@@ -104,7 +104,7 @@ public:
         m_writer->Release();
     }
 
-    int GetStepInterval() const override { return 0; }
+    [[nodiscard]] int GetStepInterval() const override { return 0; }
 
     bool Step() override
     {

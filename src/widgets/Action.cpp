@@ -4,7 +4,7 @@
 
 namespace {
 
-int ToQtKey(EVxKey key)
+[[nodiscard]] int ToQtKey(EVxKey key)
 {
     static const std::map<EVxKey, Qt::Key> kNamedKeys = {
         {EVxKey::Left, Qt::Key_Left},     {EVxKey::Right, Qt::Key_Right},       {EVxKey::Up, Qt::Key_Up},
@@ -69,6 +69,9 @@ CVxAction* CVxAction::GetShortcutlessTwin()
         m_twin = new CVxAction(m_command, m_subIndex, m_ownText, parent());
         m_twin->setIcon(icon());
         connect(m_twin, &QAction::triggered, this, &QAction::trigger);
+        // A menu entry that the command's state greys out elsewhere must not reach the command from here.
+        m_twin->setEnabled(isEnabled());
+        connect(this, &QAction::changed, m_twin, [this] { m_twin->setEnabled(isEnabled()); });
         UpdateTwin();
     }
     return m_twin ? m_twin : this;

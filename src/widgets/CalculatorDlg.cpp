@@ -25,13 +25,13 @@ constexpr char kKeyColors[] =
     "#BtnYard, #BtnFoot, #BtnInch {color: rgb(255,0,255);}\n"
     "#BtnYard:disabled, #BtnFoot:disabled, #BtnInch:disabled, #BtnDot:disabled {color: gray;}\n";
 
-QString GetCalculatorName()
+[[nodiscard]] QString GetCalculatorName()
 {
     return LocalizeQ("Messages", 60, "Calculator");
 }
 
 /// The object name of the button that a key stands for; empty for none.
-QString GetButtonName(int key)
+[[nodiscard]] QString GetButtonName(int key)
 {
     static const QHash<int, QString> kButtons = {
         {Qt::Key_QuoteDbl, "BtnInch"}, {Qt::Key_I, "BtnInch"},        {Qt::Key_Apostrophe, "BtnFoot"},

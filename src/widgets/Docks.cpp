@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -26,6 +28,18 @@ void FloatDockOf(QWidget* form, const QPoint& position)
         dock->setFloating(true);
         dock->move(FitRectToScreen({position, dock->size()}).topLeft());
     }
+}
+
+void FloatAtSavedSize(QWidget& form, QPoint position)
+{
+    QDockWidget* dock = GetDockOf(&form);
+    if (!dock)
+        return;
+    const QSize size = form.size();
+    dock->setFloating(true);
+    dock->layout()->activate();
+    dock->resize(size + dock->size() - form.size());
+    dock->move(position);
 }
 
 QDockWidget* GetDockOf(const QWidget* form)
@@ -63,6 +77,21 @@ void ShowDockOf(QWidget* form, bool show)
         if (show)
             dock->raise();
     }
+}
+
+QPoint PullOntoScreen(QPoint position, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    if (position.x() + size.width() > area.x() + area.width())
+        position.setX(area.x() + area.width() - size.width());
+    if (position.y() + size.height() > area.y() + area.height())
+        position.setY(area.y() + area.height() - size.height());
+    return position;
 }
 
 QRect FitRectToScreen(const QRect& window)

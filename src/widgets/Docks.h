@@ -19,6 +19,10 @@ enum class EVxDockPlace { Floating = 0, Left = 1, Right = 2 };
 QDockWidget* CreateDockFor(QWidget* form, Qt::DockWidgetAreas allowedAreas, Qt::DockWidgetArea area);
 /// Makes the form's dock a window of its own at that position, or as near as the screens allow.
 void FloatDockOf(QWidget* form, const QPoint& position);
+/// Makes the form's dock a window of its own at that position, which holds the form at the size that it has now.
+/// Read a saved size into the form first and pull the position onto the screen by it (`PullOntoScreen`): the dock's
+/// own size is still that of the dock area.
+void FloatAtSavedSize(QWidget& form, QPoint position);
 
 [[nodiscard]] QDockWidget* GetDockOf(const QWidget* form);
 /// `Left` without a dock.
@@ -30,6 +34,9 @@ EVxDockPlace GetDockPlace(const QWidget* form, QPoint& floatingPosition);
 /// Shows and raises the dock, or hides it.
 void ShowDockOf(QWidget* form, bool show);
 
+/// Where a floating panel of that size shows whole on the screen that holds `position`, as far as it fits; a panel
+/// larger than the screen keeps its place off the top or the left.
+[[nodiscard]] QPoint PullOntoScreen(QPoint position, QSize size);
 /// The window cut to and moved into the free area of the screen that holds its corner, or else of the primary one.
 [[nodiscard]] QRect FitRectToScreen(const QRect& window);
 

@@ -14,7 +14,7 @@ constexpr char kShownValue[] = "shownValue";
 
 constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
 
-CVxString FormatNumber(double value)
+[[nodiscard]] CVxString FormatNumber(double value)
 {
     return FormatLength(value, EVxLengthStyle::Decimal);
 }
@@ -27,7 +27,7 @@ void Show(QLineEdit* edit, const QVariant& value, const CVxString& text)
     edit->setText(text.ToQString());
 }
 
-double Read(const QLineEdit* edit, double typed, double current)
+[[nodiscard]] double Read(const QLineEdit* edit, double typed, double current)
 {
     if (IsFieldEdited(edit))
         return std::isfinite(typed) ? typed : current;

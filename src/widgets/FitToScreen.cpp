@@ -10,7 +10,7 @@ namespace {
 
 /// What the window manager puts around the window: as it is once the window is shown, and before that a title bar
 /// and a border, unless the window gets no frame.
-QMargins GetFrameMargins(const QWidget* window)
+[[nodiscard]] QMargins GetFrameMargins(const QWidget* window)
 {
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();

@@ -16,7 +16,7 @@ constexpr int kDefaultIconSize = 25;
 /// Smaller factors are not worth a blurred picture.
 constexpr double kNoticeableScale = 1.1;
 
-QPixmap RenderSvg(const QString& path, int size, double scale, double ratio)
+[[nodiscard]] QPixmap RenderSvg(const QString& path, int size, double scale, double ratio)
 {
     const int side = qRound((size > 0 ? size : kDefaultIconSize) * scale * ratio);
     QImage image(side, side, QImage::Format_ARGB32);
@@ -29,7 +29,7 @@ QPixmap RenderSvg(const QString& path, int size, double scale, double ratio)
     return QPixmap::fromImage(image);
 }
 
-QPixmap LoadRaster(const QString& path, double scale, double ratio)
+[[nodiscard]] QPixmap LoadRaster(const QString& path, double scale, double ratio)
 {
     const QFileInfo file(path);
     const QString companion = file.path() + '/' + file.completeBaseName() + "@2x." + file.suffix();
@@ -44,7 +44,7 @@ QPixmap LoadRaster(const QString& path, double scale, double ratio)
     return pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QIcon Mirrored(const QIcon& icon, const QSize& size)
+[[nodiscard]] QIcon Mirrored(const QIcon& icon, const QSize& size)
 {
     return QPixmap::fromImage(icon.pixmap(size).toImage().mirrored(true, false));
 }

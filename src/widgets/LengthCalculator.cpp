@@ -18,7 +18,7 @@ struct UnitMark {
 constexpr UnitMark kMarks[] = {{'y', EVxUnit::Yard}, {'\'', EVxUnit::Foot}, {'"', EVxUnit::Inch}};
 
 /// In the project's unit. What follows the last mark counts in the next smaller unit.
-double ReadMarkedLength(QString text)
+[[nodiscard]] double ReadMarkedLength(QString text)
 {
     double length = 0;
     const auto add = [&](const QString& number, EVxUnit unit) {
@@ -36,7 +36,7 @@ double ReadMarkedLength(QString text)
     return length;
 }
 
-double Apply(CVxLengthCalculator::Operator operation, double left, double right)
+[[nodiscard]] double Apply(CVxLengthCalculator::Operator operation, double left, double right)
 {
     using Operator = CVxLengthCalculator::Operator;
     switch (operation) {

@@ -10,7 +10,7 @@
 namespace {
 
 /// Room for the title bar and the frame that the window manager adds.
-int GetWindowFrameHeight(const QWidget* dialog)
+[[nodiscard]] int GetWindowFrameHeight(const QWidget* dialog)
 {
     return 2 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }

@@ -26,7 +26,7 @@ struct FilterEntry {
     QStringList Patterns;
 };
 
-FilterEntry ParseFilterEntry(const QString& entry)
+[[nodiscard]] FilterEntry ParseFilterEntry(const QString& entry)
 {
     const int open = entry.lastIndexOf('(');
     const int close = entry.lastIndexOf(')');
@@ -36,7 +36,7 @@ FilterEntry ParseFilterEntry(const QString& entry)
             entry.mid(open + 1, close - open - 1).split(QRegularExpression("[ ;]"), Qt::SkipEmptyParts)};
 }
 
-QFileDialog::Options GetDialogOptions()
+[[nodiscard]] QFileDialog::Options GetDialogOptions()
 {
     return CVxOptions::GetInstance()->AppUseCustomOpenSaveDlg ? QFileDialog::DontUseNativeDialog
                                                               : QFileDialog::Options();
@@ -44,7 +44,7 @@ QFileDialog::Options GetDialogOptions()
 
 /// The widths that the columns of the detail view need for what they usually show: a long name, a size, a kind and a
 /// date written as the file list writes it.
-std::array<int, 4> GetColumnWidths(const QTreeView& view)
+[[nodiscard]] std::array<int, 4> GetColumnWidths(const QTreeView& view)
 {
     constexpr int kNameCharacters = 28;
     const QFontMetrics metrics(view.font());
@@ -109,13 +109,13 @@ bool RunFileDialog(QFileDialog& dialog, QFileDialog::FileMode mode, QString* fil
     return true;
 }
 
-QString GetLastFolder()
+[[nodiscard]] QString GetLastFolder()
 {
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
 }
 
 /// The last folder may be one that cannot take the file, such as that of the samples that come with the program.
-QString GetSaveFolder()
+[[nodiscard]] QString GetSaveFolder()
 {
     const QString last = GetLastFolder();
     if (last.isEmpty())

@@ -15,14 +15,14 @@ namespace {
 /// Leaves room for the pointer towards the anchor.
 constexpr int kPointerMargin = 10;
 
-Qt::Edge GetPopupSide(EVxCommand command)
+[[nodiscard]] Qt::Edge GetPopupSide(EVxCommand command)
 {
     if (command == EVxCommand::PlaceToLayer)
         return Qt::LeftEdge;
     return command == EVxCommand::Floor ? Qt::TopEdge : Qt::BottomEdge;
 }
 
-QString GetPlainCommandName(EVxCommand command)
+[[nodiscard]] QString GetPlainCommandName(EVxCommand command)
 {
     return CVxAppDoc::GetInstance().GetCommandName(command).ToQString();
 }

@@ -1,15 +1,19 @@
 #include "app/LanguageMatch.h"
 #include "app/MainMenus.h"
 #include "app/MainRenderArea.h"
+#include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
 #include "app/PlanImage.h"
+#include "app/panels/Panels.h"
+#include "dialogs/library/LibraryForm.h"
 #include "foundation/system/Folders.h"
 #include "support/MainWindowTest.h"
 #include "support/WebServer.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ScreenScale.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -74,6 +78,36 @@ TEST_F(MainWindow, TheWallEditorPastesItsWallsFromTheMenuTheKeysAndTheLongPressM
     longPress.actions().at(0)->trigger();
     EXPECT_EQ(walls.size(), before + 3);
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), 0);
+}
+
+TEST_F(MainWindow, TheLongPressPasteIsGreyedWhereverPasteIs)
+{
+    Start();
+    QMenu longPress;
+    window->GetToolbar()->AddPasteAction(&longPress);
+    const QAction& entry = *longPress.actions().at(0);
+    ASSERT_TRUE(entry.isEnabled());
+
+    const struct {
+        Cmd Start;
+        EVxEditingMode Mode;
+        bool Pastes;
+    } cases[] = {{Cmd::EditWalls, EVxEditingMode::Wall, true},
+                 {Cmd::EditFromSide, EVxEditingMode::Side, false},
+                 {Cmd::TerrainEditor, EVxEditingMode::Terrain, false}};
+    for (const auto& row : cases) {
+        doc->SelectOnly(AddBox(), true);
+        std::deque<CVxDialogAnswers::Answer> sideChoice;
+        if (row.Mode == EVxEditingMode::Side)
+            sideChoice.emplace_back([](QDialog& dialog) { ClickButton(dialog, "BtnLeft"); });
+        const CVxDialogAnswers answers(sideChoice);
+        window->ProcessCommand(row.Start);
+        ASSERT_TRUE(doc->IsModeActive(row.Mode)) << int(row.Mode);
+        EXPECT_EQ(ActionOf(Cmd::Paste).isEnabled(), row.Pastes) << int(row.Mode);
+        EXPECT_EQ(entry.isEnabled(), row.Pastes) << int(row.Mode);
+        doc->EndEditingMode(false, true);
+        EXPECT_TRUE(entry.isEnabled()) << int(row.Mode);
+    }
 }
 
 TEST_F(MainWindow, ObjectsAndLayersAreChosenBySubIndex)
@@ -195,6 +229,27 @@ TEST_F(MainWindow, ALanguageIsMatchedAndAppliedWhileRunning)
     EXPECT_FALSE(window->GetMenus().PlanPopup.isRightToLeft());
 }
 
+TEST_F(MainWindow, ALanguageChangeRenamesTheLibraryPanelsAppearancePart)
+{
+    StartWith(MakeFurnishedHouse());
+    doc->SetAppearanceTarget(EVxAppearanceTarget::Fill, HousePart::kBox);
+    ASSERT_EQ(int(doc->AppearanceTarget.Kind), int(EVxAppearanceTarget::Fill));
+    const auto& form = *window->GetPanels().FindForm<CVxLibraryForm>(EVxPanel::Library);
+    const auto& properties = Child<QAbstractButton>(form, "BtnProperties");
+    ASSERT_EQ(properties.text(), "Object Properties");
+    folder.Write("a.lng", "[Main]\nLanguage=A\nLanguageID=7;de\n[ObjectPropertiesDlg]\nItem1=Objekteigenschaften\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    localize.Clear();
+    localize.ScanLanguageFiles(folder.Path());
+    ASSERT_TRUE(localize.SelectLanguageByID(7));
+    ASSERT_EQ(Localize("ObjectPropertiesDlg", 1, "Object Properties"), "Objekteigenschaften");
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Objekteigenschaften");
+    localize.Clear();
+    window->ApplyLanguage();
+    EXPECT_EQ(properties.text(), "Object Properties");
+}
+
 TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
 {
     CVxProject project = MakeTwoRoomFlat();
@@ -220,6 +275,90 @@ TEST_F(MainWindow, ThePlanIsExportedAtItsOwnScaleAndTheViewStays)
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2200, 1800));
     window->ZoomTo(50, false);
     EXPECT_DOUBLE_EQ(GetExportScale(true), 4000.0 / 1100);
+}
+
+TEST_F(MainWindow, ThePlusKeysZoomAndNoCommandDropsAChangedProjectUnasked)
+{
+    StartWith(MakeFurnishedHouse());
+    doc->SelectOnly(HousePart::kBox, true);
+    doc->SetModified();
+    window->GetScrollArea()->setFocus();
+    const auto expectProjectKept = [this](const char* after) {
+        EXPECT_EQ(doc->FilePath, projectPath) << after;
+        EXPECT_TRUE(doc->Project.IsModified()) << after;
+        EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), MakeFurnishedHouse().GetCurrentFloor().Parts.GetUsedCount())
+            << after;
+    };
+
+    window->ZoomTo(doc->Project.BaseZoom, false);
+    const double before = doc->View.Zoom;
+    QTest::keyClick(window.get(), Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, 1.3 * before) << "the next zoom step";
+    expectProjectKept("+");
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(doc->View.Zoom, 1.3 * before) << "the selected box fills the view";
+    expectProjectKept("Ctrl++");
+    QTest::keyClick(window.get(), Qt::Key_Minus);
+    QTest::keyClick(window.get(), Qt::Key_Asterisk);
+    QTest::keyClick(window.get(), Qt::Key_Slash);
+    EXPECT_DOUBLE_EQ(doc->View.Zoom, before) << "Zoom 100%";
+    expectProjectKept("-, * and /");
+
+    // Every command that puts another project in place of this one asks first; cancelled, it changes nothing.
+    doc->AddRecentFile(folder.Path("other.vnp"));
+    for (const Cmd command : {Cmd::NewProject, Cmd::Open, Cmd::RecentFile1}) {
+        SCOPED_TRACE(int(command));
+        const CVxDialogAnswers answers({AnswerMessage("Do you want to save it?", QMessageBox::Cancel)});
+        window->ProcessCommand(command);
+        expectProjectKept("a cancelled question");
+    }
+}
+
+TEST_F(MainWindow, EachLayoutShowsItsOwnButtonsWithoutStraySeparators)
+{
+    Start();
+    CVxMainToolbar& bar = *window->GetToolbar();
+    const auto onBar = [&bar, this](Cmd command) { return bar.actions().contains(window->FindAction(command)); };
+    struct Layout {
+        EVxToolbarMode Mode;
+        bool NewAndOpen;
+        bool OpenOrNew;
+        bool TouchMode;
+    };
+    for (const Layout& layout :
+         {Layout{EVxToolbarMode::Desktop, true, false, true}, Layout{EVxToolbarMode::Touch, false, true, true},
+          Layout{EVxToolbarMode::Tablet, false, true, false}}) {
+        SCOPED_TRACE(int(layout.Mode));
+        bar.ShowActionsForMode(layout.Mode);
+        EXPECT_EQ(onBar(Cmd::NewProject) && onBar(Cmd::Open), layout.NewAndOpen);
+        EXPECT_EQ(onBar(Cmd::OpenOrNew), layout.OpenOrNew);
+        EXPECT_EQ(onBar(Cmd::TouchMode), layout.TouchMode);
+        EXPECT_TRUE(onBar(Cmd::Save) && onBar(Cmd::HelpOverlay));
+    }
+
+    // No separator starts the bar, follows another without a visible button between them, or stands before the spacer.
+    const auto expectTidy = [&bar](const char* when) {
+        bool afterButton = false;
+        for (const QAction* action : bar.actions()) {
+            if (!action->isVisible())
+                continue;
+            const bool spacer = bar.widgetForAction(const_cast<QAction*>(action))->objectName() == "Spacer";
+            if (action->isSeparator() || spacer) {
+                EXPECT_TRUE(afterButton || !action->isSeparator()) << when;
+                afterButton = false;
+            } else {
+                afterButton = true;
+            }
+        }
+    };
+    bar.ShowActionsForMode(EVxToolbarMode::Desktop);
+    window->UpdateToolbarVisibility();
+    QApplication::processEvents(); // What the start-up left to do.
+    expectTidy("at the start");
+    for (const Cmd command : {Cmd::BestFit, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::Explore3D, Cmd::Explore3DSetup})
+        bar.SetCommandVisible(command, false);
+    bar.TidySeparators();
+    expectTidy("without the zoom and 3D buttons");
 }
 
 TEST_F(MainWindow, ZoomingToTheSelectionCentresItInEveryUnit)
@@ -378,6 +517,27 @@ TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)
     QUrl guide = QUrl::fromLocalFile(doc->AppFolder.ToQString() + "Vintor.html");
     guide.setFragment("OptionsDlg");
     EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + guide.toEncoded().toStdString()));
+}
+
+TEST_F(MainWindow, TheGuideWithoutAProgramToOpenItSaysSo)
+{
+    Start();
+    // Nothing on the path can open a file.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.Path().ToQString().toUtf8());
+    bool shown = false;
+    {
+        const QString file = doc->AppFolder.ToQString() + "Vintor.html";
+        const CVxDialogAnswers answers(
+            {[&, answer = AnswerMessage("No program could be started to open the file:\n" + file, QMessageBox::Ok)](
+                 QDialog& box) {
+                answer(box);
+                shown = true;
+            }});
+        window->ProcessCommand(Cmd::Help);
+    }
+    qputenv("PATH", path);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

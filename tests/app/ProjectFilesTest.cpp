@@ -88,6 +88,7 @@ TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
     options.Recent[0] = gone;
     StartWith(MakeTwoRoomFlat());
     AddBox();
+    window->AutoSaveProject();
     const CVxDialogAnswers answers({AnswerMessage(kSaveQuestion, Box::Cancel), AnswerMessage(kSaveQuestion, Box::No),
                                     AnswerMessage(kCannotOpen, Box::Ok)});
     ActionOf(EVxCommand::RecentFile2).trigger();
@@ -95,6 +96,7 @@ TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
     ActionOf(EVxCommand::RecentFile2).trigger();
     EXPECT_EQ(doc->GetRecentFile(0), projectPath);
     EXPECT_FALSE(ActionOf(EVxCommand::RecentFile2).isVisible());
+    EXPECT_TRUE(HasAutoSave()) << "the project that stays open is still modified";
 }
 
 TEST_F(ProjectFiles, TheAutosaveKeepsItsIntervalAndIsRecoveredUntitled)
@@ -146,6 +148,21 @@ TEST_F(ProjectFiles, ADamagedAutosaveNeitherReplacesAGoodOneNorComesBack)
         Start();
     }
     EXPECT_FALSE(QFile::exists(autoSave.ToQString()));
+}
+
+TEST_F(ProjectFiles, AnAutosaveThatAFullDiskKeepsFromOpeningIsNotLost)
+{
+    const CVxString autoSave = GetLocalAppDataPath() + "VNSave0.vnp";
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(autoSave));
+    const QByteArray copy = ReadFileBytes(autoSave);
+    {
+        const CVxDialogAnswers answers(
+            {AnswerMessage("Automatically saved project was found.", Box::Yes), AnswerMessage("", Box::Ok)});
+        const CVxDiskLimit fullDisk(2000);
+        Start();
+    }
+    EXPECT_FALSE(QFile::exists(autoSave.ToQString())) << "it is not offered again";
+    EXPECT_EQ(ReadFileBytes(autoSave + ".refused"), copy);
 }
 
 TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)

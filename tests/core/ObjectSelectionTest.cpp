@@ -165,6 +165,56 @@ TEST_F(ObjectSelection, DuplicatesFollowTheMouseOrCloseTheirUndoStep)
     EXPECT_EQ(UndoAll(), 3);
 }
 
+TEST_F(ObjectSelection, MirroringFlipsPolylinesWithoutAreaWithinTheirBox)
+{
+    using Points = std::vector<CVxPoint>;
+    struct Case {
+        EVxPartType Type;
+        Points FramePoints;
+        EVxCommand Command;
+        Points Expected;
+        EVxOrientation ExpectedOrientation;
+    };
+    const Case cases[] = {
+        {EVxPartType::Polyline,
+         {{0, 0}, {1000, 1000}},
+         EVxCommand::MirrorHorizontally,
+         {{1000, 0}, {0, 1000}},
+         EVxOrientation::Outline},
+        {EVxPartType::Polyline,
+         {{0, 0}, {1000, 1000}},
+         EVxCommand::MirrorVertically,
+         {{0, 1000}, {1000, 0}},
+         EVxOrientation::Outline},
+        {EVxPartType::Polyline,
+         {{0, 0}, {200, 0}, {1000, 0}},
+         EVxCommand::MirrorHorizontally,
+         {{1000, 0}, {800, 0}, {0, 0}},
+         EVxOrientation::Outline},
+        {EVxPartType::Polyline,
+         {{0, 0}, {0, 300}, {0, 1000}},
+         EVxCommand::MirrorVertically,
+         {{0, 1000}, {0, 700}, {0, 0}},
+         EVxOrientation::Outline},
+        {EVxPartType::Polygon,
+         {{0, 0}, {1000, 0}, {0, 1000}},
+         EVxCommand::MirrorHorizontally,
+         {{1000, 0}, {0, 0}, {1000, 1000}},
+         EVxOrientation::Hole},
+    };
+    for (const Case& test : cases) {
+        CVxPart part = MakePart(test.Type, {100, 100, 300, 200});
+        part.Polygon.vertices = test.FramePoints;
+        part.Polygon.orientation = EVxOrientation::Outline;
+        doc.GetFloor().Parts.clear();
+        Select({AddPart(part)});
+        doc.ExecuteCommand(test.Command);
+        EXPECT_EQ(PartAt(0).Polygon.vertices, test.Expected) << int(test.Command);
+        EXPECT_EQ(PartAt(0).Polygon.orientation, test.ExpectedOrientation) << int(test.Command);
+        EXPECT_EQ(PartAt(0).GetBoundingRect(), CVxRect(100, 100, 300, 200));
+    }
+}
+
 TEST_F(ObjectSelection, TurnsKeepDoorsInTheirWallAndTerrainGivesTheElevation)
 {
     UseProject(MakeFurnishedHouse());

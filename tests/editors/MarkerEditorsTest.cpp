@@ -20,12 +20,19 @@ TEST_F(ViewpointsEditorTest, AddsTurnsAndReorders)
 {
     doc.SetViewpointEditing(true);
     doc.ExecuteCommand(Cmd::AddAttachment);
+    const CVxPoint aside = doc.View.PlanToCanvas({300, 300});
+    doc.OnMouseDown(EVxMouseButton::Right, {}, aside.x, aside.y);
+    doc.OnMouseUp(EVxMouseButton::Right, {}, aside.x, aside.y);
     Drag({50, 50}, {100, 100});
     ASSERT_EQ(viewpoints.size(), 2u);
     EXPECT_EQ(viewpoints[1].Position, CVxPoint(100, 100));
     Drag({100, 76}, {50, 150});
     EXPECT_EQ(viewpoints[1].Heading, 225);
-    Drag(GetTurnHandle({100, 100}, 225), {150, 110}, EVxModifier::Shift);
+    // The handle lies 24 pixels from the viewpoint in its direction, down and to the left here.
+    const CVxPoint turnHandle = CVxPoint(100, 100) + CVxPoint(-17, 17) / doc.View.Zoom;
+    EXPECT_EQ(editor.GetCursor({}, doc.View.PlanToCanvas(turnHandle).x, doc.View.PlanToCanvas(turnHandle).y),
+              EVxCursor::Rotate);
+    Drag(turnHandle, {150, 110}, EVxModifier::Shift);
     EXPECT_EQ(viewpoints[1].Heading, 90);
 
     doc.ExecuteCommand(Cmd::ModeBringForward);

@@ -109,6 +109,33 @@ TEST_F(PolygonEditorTest, ATurnedShapeWithStoredCurvesDoesNotDrift)
     EXPECT_EQ(PartAt(0).Polygon.controlPoints, part.Polygon.controlPoints);
 }
 
+TEST_F(PolygonEditorTest, APolylineWithoutAreaIsMirroredToo)
+{
+    struct Case {
+        Points FramePoints;
+        Cmd Command;
+        Points Expected;
+        Points ExpectedFramePoints;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1000, 1000}}, Cmd::MirrorPolygonHorizontally, {{300, 100}, {100, 200}}, {{1000, 0}, {0, 1000}}},
+        {{{0, 0}, {1000, 1000}}, Cmd::MirrorPolygonVertically, {{100, 200}, {300, 100}}, {{0, 1000}, {1000, 0}}},
+        {{{0, 0}, {200, 0}, {1000, 0}},
+         Cmd::MirrorPolygonHorizontally,
+         {{300, 100}, {260, 100}, {100, 100}},
+         {{1000, 0}, {800, 0}, {0, 0}}},
+    };
+    for (const Case& test : cases) {
+        Edit(EVxPartType::Polyline, test.FramePoints);
+        doc.ExecuteCommand(test.Command);
+        EXPECT_EQ(Vertices(), test.Expected) << int(test.Command);
+        doc.EndEditingMode(false);
+        EXPECT_EQ(PartAt(0).Polygon.vertices, test.ExpectedFramePoints);
+        EXPECT_EQ(PositionOf(0), CVxPoint(100, 100));
+        doc.GetFloor().Parts.clear();
+    }
+}
+
 TEST_F(PolygonEditorTest, AFingerFirstChoosesAPointAndThenMovesItFromAnywhere)
 {
     helper.TouchMode = true;

@@ -1,5 +1,6 @@
 #include "foundation/system/Options.h"
 #include "foundation/system/Folders.h"
+#include "foundation/text/Password.h"
 #include "support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,15 @@ TEST_F(OptionsTest, KeepsTheQuirksOfTheFile)
     EXPECT_THAT(saved, HasSubstr("LastOpenFolder=\\home\r\n"));
     EXPECT_THAT(saved, Not(HasSubstr("FavColors")));
     EXPECT_THAT(saved, Not(HasSubstr("MainWndTop")));
+}
+
+TEST_F(OptionsTest, KeepsOnlyTheDigestOfAnEarlierMasterUnlockText)
+{
+    const CVxOptions options = Load("MasterUnlockText=open sesame\n");
+    EXPECT_EQ(options.MasterUnlockDigest, HashPassword("open sesame"));
+    const std::string saved = Save(options);
+    EXPECT_THAT(saved, HasSubstr("MasterUnlockDigest=" + HashPassword("open sesame").ToQString().toStdString()));
+    EXPECT_THAT(saved, Not(HasSubstr("open sesame")));
 }
 
 TEST_F(OptionsTest, CollectsTheAdditionalLibraries)

@@ -1,3 +1,4 @@
+#include "foundation/ini/IniWriter.h"
 #include "foundation/system/Folders.h"
 #include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
@@ -88,6 +89,31 @@ TEST_F(InterruptedOpening, AProjectWhoseOpeningEndedTheProgramIsOpenedOnlyWhenTh
     // Nothing asks, and nothing opens it.
     Start();
     EXPECT_TRUE(doc->FilePath.IsEmpty());
+}
+
+TEST_F(InterruptedOpening, UnsavedWorkIsOfferedBeforeAProjectWhoseOpeningEndedTheProgram)
+{
+    // Left by a run that crashed with that work, and a later one that ended while it opened the last project.
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(GetLocalAppDataPath() + "VNSave0.vnp"));
+    ASSERT_TRUE(MakeTwoRoomFlat().SaveToFile(projectPath));
+    options.Recent[0] = projectPath;
+    ASSERT_TRUE(options.Save());
+    GetAppHelper().CreateFolderPath(GetLocalAppDataPath() + "locks/");
+    CVxIniWriter note(GetLocalAppDataPath() + "locks/instance99.opening");
+    note.BeginSection("Opening");
+    note.WriteString("File", projectPath);
+    ASSERT_TRUE(note.Close());
+
+    {
+        const CVxDialogAnswers answers({AnswerMessage("Automatically saved project was found.", Box::Yes),
+                                        AnswerMessage("ended while it was opening this project", Box::No)});
+        Start();
+    }
+    EXPECT_EQ(doc->Project.GetFloorCount(), 2);
+    EXPECT_TRUE(doc->FilePath.IsEmpty());
+    EXPECT_TRUE(doc->Project.IsModified());
+    EXPECT_NE(options.Recent[0], projectPath);
+    EXPECT_TRUE(GetOpeningNotes().isEmpty());
 }
 
 } // namespace

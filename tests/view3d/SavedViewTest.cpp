@@ -41,7 +41,7 @@ TEST(SavedView, FindsItsFloorAndStandsOnItWhenClose)
 {
     CVxProject project = MakeFurnishedHouse();
     const double eye = CVxOptions::GetInstance()->View3DAvatarHeight / 100;
-    const double storey = (project.Floors[0].Walls.GetMaxHeight() + project.Floors[1].FloorThickness) / 100;
+    const double storey = 2.95; // Metres: the lower floor's walls of 265 cm, and the upper floor of 30 cm.
     struct CCase {
         bool AllFloors;
         double Above; ///< Metres between the feet and the second floor.
@@ -50,8 +50,7 @@ TEST(SavedView, FindsItsFloorAndStandsOnItWhenClose)
     };
     project.CurrentFloor = 0;
     for (const CCase& test : {CCase{true, 0.5, 1, 50}, CCase{true, 0.1, 1, 0}, CCase{true, -0.25, 1, 0},
-                              CCase{true, -0.5, 0, std::round((storey - 0.5) * 10000) / 100},
-                              CCase{false, 0.5, 0, std::round((storey + 0.5) * 10000) / 100}}) {
+                              CCase{true, -0.5, 0, 245}, CCase{false, 0.5, 0, 345}}) {
         project.Viewpoints.AllFloors = test.AllFloors;
         const float y = float(eye + storey + test.Above);
         const CVxViewpoint viewpoint = MakeViewpoint(MakeView({1, y, 1}, {0, 0, -1}), project, {});

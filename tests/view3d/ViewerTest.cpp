@@ -9,7 +9,12 @@
 #include "view3d/ViewpointRuns.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +120,34 @@ TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)
     EXPECT_THAT(GetView(), IsNearView(front)) << "the same project keeps its camera";
 }
 
+TEST_F(Viewer, TakesItsOwnKeysAndLogsOnlyWarningsAboutTheProject)
+{
+    doc->Project.GlobalShadow.Enabled = false;
+    CVx3dViewer& viewer = Explore();
+    const CVxEngineLibrary& engine = Engine();
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_H)) << "without the sun, H is the engine's";
+    for (const int expected : {1, 0}) {
+        EXPECT_TRUE(viewer.HandleKey(Qt::Key_L));
+        EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableStoredToggle), expected);
+    }
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_O));
+    EXPECT_FALSE(Child<QAction>(viewer, "MenuSoftShadows").isChecked());
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableSoftShadows), 0);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_G));
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 1);
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableAimAtCentre), 1);
+    EXPECT_TRUE(viewer.HandleKey(Qt::Key_Escape)) << "it ends the game-like navigation";
+    EXPECT_EQ(engine.CGE_GetVariableInt(kEngineVariableMouseLook), 0);
+    EXPECT_FALSE(viewer.HandleKey(Qt::Key_Escape));
+
+    for (const char* warning : {"Triangulator: a face without area", "TRIANGULATOR: another", "Remopoint twice",
+                                "Triangulators: kept", "A Triangulator: kept"})
+        viewer.AddLogText(warning);
+    const auto* log = viewer.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->toPlainText(), "Triangulators: kept\nA Triangulator: kept");
+}
+
 TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
 {
     enum class EStop { Close, Refresh, AntiAliasing, Escape };
@@ -168,6 +201,27 @@ TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)
     }
 }
 
+TEST_F(Viewer, AWindowDestroyedFromOutsideClosesAndTheNextExploreOpensANewOne)
+{
+    // As a window manager may do. Drawing on into the window that is gone takes the graphics driver down.
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs windows of an X server";
+    QPointer<CVx3dViewer> viewer = &Explore();
+    viewer->MoveToViewpoint(1, true); // The engine goes on drawing while the camera moves.
+    Wait(100);
+    ASSERT_EQ(QProcess::execute("xdotool", {"windowclose", QString::number(viewer->winId())}), 0);
+    for (QDeadlineTimer deadline(10000); viewer && !deadline.hasExpired();) {
+        Wait(20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(viewer.isNull());
+
+    viewer = &Explore();
+    Wait(300);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->SaveScreenshot(folder.Path("again.png")));
+}
+
 TEST_F(Viewer, ASnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
 {
     CVx3dViewer& viewer = Explore();
@@ -189,16 +243,19 @@ TEST_F(Viewer, ASnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
 
 TEST_F(Viewer, MeasuresAPrototypeByItsEscapedAddressAndFailsWithoutOne)
 {
-    const CVxString model = folder.Write("my models #1/chair model.wrl",
-                                         "#VRML V2.0 utf8\nPROTO Chair [] { Transform { translation 0 0.5 0 "
-                                         "children Shape { geometry Box { size 1 1 2 } } } }\n");
+    const char* chair = "[] { Transform { translation 0 0.5 0 children Shape { geometry Box { size 1 1 2 } } } }\n";
+    const CVxString model = folder.Write("my models #1/chair model.wrl", QString("#VRML V2.0 utf8\nPROTO Chair %1"
+                                                                                 "PROTO Stühl(2) %1")
+                                                                             .arg(chair)
+                                                                             .toUtf8());
     folder.Write("broken.wrl", "#VRML V2.0 utf8\nPROTO Chair [] { Shape { geometry Box { size 1 1");
     struct CCase {
         CVxString Path;
         CVxString Prototype;
         bool Measured;
     };
-    for (const CCase& test : {CCase{model, "Chair", true}, CCase{model, "Chair\" ] \"x", false},
+    for (const CCase& test : {CCase{model, "Chair", true}, CCase{model, "Stühl(2)", true},
+                              CCase{model, "Chair\" ] \"x", false}, CCase{model, "Chair\\", false},
                               CCase{model, "Table", false}, CCase{folder.Path("broken.wrl"), "Chair", false},
                               CCase{folder.Path("missing.wrl"), "Chair", false}, CCase{{}, "Chair", false}}) {
         float box[6] = {7, 7, 7, 7, 7, 7};
@@ -236,6 +293,86 @@ TEST_F(Viewer, TheSetupPanelKeepsNumbersThatMakeNoSense)
         EXPECT_EQ(options.View3DZoom, test.StoredZoom) << test.Zoom;
         EXPECT_EQ(options.View3DAvatarHeight, test.StoredEye) << test.Eye;
         EXPECT_EQ(options.View3DFieldOfView, test.StoredField) << test.Field;
+    }
+}
+
+TEST_F(Viewer, TheSetupPanelListsTheViewpointsAndAddsAndRemovesThem)
+{
+    ASSERT_TRUE(doc->SetViewpointEditing(true));
+    auto* panel = window->GetPanels().FindForm<CVx3dSetupForm>(EVxPanel::Setup3D);
+    panel->ShowDock(true);
+    auto& list = Child<QListWidget>(*panel, "LsCoords");
+    const int count = list.count();
+    ASSERT_EQ(count, int(doc->Project.Viewpoints.Items.size()));
+    const auto trigger = [panel](const char* action) { Child<QAction>(*panel, action).trigger(); };
+    {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue("Garden");
+            dialog.accept();
+        }});
+        trigger("BtnItemAdd");
+    }
+    ASSERT_EQ(list.count(), count + 1);
+    EXPECT_THAT(list.item(count)->text().toStdString(), testing::HasSubstr("Garden"));
+    EXPECT_EQ(list.currentRow(), count);
+    const CVxViewpoint& added = doc->Project.Viewpoints.Items.back();
+    EXPECT_TRUE(added.AutoHeight);
+    EXPECT_EQ(added.Floor, doc->Project.GetCurrentFloorIndex());
+    EXPECT_EQ(added.Position, CVxPoint(doc->Project.Width, doc->Project.Height) / 2);
+
+    panel->RefreshViewpointList(CVx3dSetupForm::kKeepRow);
+    EXPECT_EQ(list.currentRow(), count);
+    trigger("BtnItemUp");
+    EXPECT_EQ(doc->Project.Viewpoints.Items[count - 1].Name, "Garden");
+    EXPECT_EQ(list.currentRow(), count - 1);
+    panel->RefreshViewpointList(-1);
+    EXPECT_EQ(list.currentRow(), -1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count + 1) << "nothing is selected";
+    list.setCurrentRow(count - 1);
+    trigger("BtnItemRemove");
+    EXPECT_EQ(list.count(), count);
+    EXPECT_EQ(int(doc->Project.Viewpoints.Items.size()), count);
+    panel->ShowDock(false);
+}
+
+TEST_F(Viewer, ComesBackWithItsSwitchesAndOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString right = QString::number(free.right() - 100);
+    const QString bottom = QString::number(free.bottom() - 100);
+    struct CCase {
+        QString Place;
+        const char* Switches;
+        bool Maximized;
+        std::vector<bool> Checked; ///< Pause, soft shadows, anti-aliasing, walking, Save CPU, occlusion.
+    };
+    for (const CCase& test :
+         {CCase{"40~30~100~300~", "1|0|0|0|1|0|0|", true, {false, false, false, true, false, false}},
+          CCase{"-50~-60~500~300~", "0|1|1|x|0|1|", false, {true, true, false, false, true, true}},
+          CCase{right + "~" + bottom + "~100~300~", "", false, {true, true, true, false, true, true}},
+          CCase{"0~0~500~" + QString::number(free.height() * 2) + "~",
+                "0|",
+                false,
+                {true, true, true, false, true, true}}}) {
+        SCOPED_TRACE(test.Place.toStdString() + " " + test.Switches);
+        options.Viewer3DWndSize = CVxStringA(CVxString(test.Place));
+        options.Viewer3DOptions = test.Switches;
+        QPointer<CVx3dViewer> viewer = new CVx3dViewer;
+        viewer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        EXPECT_EQ(viewer->windowState().testFlag(Qt::WindowMaximized), test.Maximized);
+        std::vector<bool> checked;
+        for (const char* name : {"MenuPauseMovie", "MenuSoftShadows", "MenuAntiAliasing", "MenuWalkingEffect",
+                                 "MenuSaveCPU", "MenuOcclusionQuery"})
+            checked.push_back(Child<QAction>(*viewer, name).isChecked());
+        EXPECT_EQ(checked, test.Checked);
+        if (!test.Maximized) {
+            EXPECT_GE(viewer->width(), 174);
+            EXPECT_TRUE(free.contains(QRect(viewer->pos(), viewer->size()))) << viewer->x() << " " << viewer->y();
+        }
+        viewer->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

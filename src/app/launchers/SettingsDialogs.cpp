@@ -22,13 +22,13 @@ struct ObjectDefaults {
     int FillStyle;
     int LineEnds;
 
-    static ObjectDefaults OfOptions()
+    [[nodiscard]] static ObjectDefaults OfOptions()
     {
         const CVxOptions& options = *CVxOptions::GetInstance();
         return {options.DefLineColor, options.DefFillColor, options.DefTextColor, options.DefFillStyle,
                 options.DefMeasLineEnds};
     }
-    bool operator==(const ObjectDefaults& other) const
+    [[nodiscard]] bool operator==(const ObjectDefaults& other) const
     {
         return LineColor == other.LineColor && FillColor == other.FillColor && TextColor == other.TextColor &&
                FillStyle == other.FillStyle && LineEnds == other.LineEnds;

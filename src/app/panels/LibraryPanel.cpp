@@ -6,7 +6,7 @@
 
 namespace {
 
-EVxLibraryParts GetRestrictedParts(EVxEditingMode mode)
+[[nodiscard]] EVxLibraryParts GetRestrictedParts(EVxEditingMode mode)
 {
     const EVxLibraryParts all = EVxLibraryPart::All;
     switch (mode) {

@@ -138,6 +138,17 @@ void CVxPanels::RestoreVisibility()
     }
 }
 
+void CVxPanels::ShowFloatingDocksOverWindow()
+{
+    for (const auto& [id, panel] : m_panels) {
+        QDockWidget* dock = panel->GetDock();
+        if (dock->isFloating() && !dock->isHidden()) {
+            dock->hide();
+            dock->show();
+        }
+    }
+}
+
 void CVxPanels::ApplyTouchMode(bool touch)
 {
     const bool wasTouch = std::exchange(m_touch, touch);

@@ -37,6 +37,10 @@ public:
     void UpdateCommands() const;
     void Refresh(EVxPanel id);
 
+    /// Shows the floating docks that are shown once more, over the window. Called when the window has come onto the
+    /// screen: a window manager may keep a dock that came before its window below that window for good.
+    void ShowFloatingDocksOverWindow();
+
     /// The touch layout has no docks; they come back as they were when it ends.
     void ApplyTouchMode(bool touch);
     void SaveState();

@@ -14,7 +14,7 @@ constexpr double kPanLengthRatio = 1.5;
 constexpr double kPanAngle = 60;
 
 /// Whether all fingers have gone about the same way, and far enough.
-bool IsPan(const CVxTouchPoints& points)
+[[nodiscard]] bool IsPan(const CVxTouchPoints& points)
 {
     const double reference = QLineF(points.first().startPos(), points.first().pos()).angle();
     double shortest = std::numeric_limits<double>::max();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr QPoint kMoverInset(-40, 20);
 
-const QToolBar* GetBarOf(const CVxMainWindow& window, EVxCommand command)
+[[nodiscard]] const QToolBar* GetBarOf(const CVxMainWindow& window, EVxCommand command)
 {
     if (command == EVxCommand::Floor)
         return window.GetFloorBar();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kLineThicknesses[] = {1, 2, 4, 7};
 
-int SegmentOfThickness(double thickness)
+[[nodiscard]] int SegmentOfThickness(double thickness)
 {
     int segment = 0;
     while (segment + 1 < int(std::size(kLineThicknesses)) &&
@@ -256,6 +256,7 @@ bool CVxColorPickerDlg::eventFilter(QObject* watched, QEvent* event)
     for (CVxColorGrid* grid : {&m_standardColors, &m_favorites, &m_projectColors}) {
         if (watched != grid->GetLabel())
             continue;
+        // Every cell of the standard colours is a colour, and they have no names, so that grid keeps its dropper.
         if (pressed)
             OnColorGridClick(*grid, mouse.pos());
         else if (grid != &m_standardColors)

@@ -17,7 +17,7 @@ constexpr size_t kMostFavorites = 30;
 constexpr int kMostProjectColors = 20;
 
 /// Defaults take the place of the markers of differing values, which mean nothing outside their selection.
-CVxAppearance WithoutMarkers(const CVxAppearance& appearance)
+[[nodiscard]] CVxAppearance WithoutMarkers(const CVxAppearance& appearance)
 {
     CVxAppearance plain;
     appearance.ApplyMixedTo(plain);

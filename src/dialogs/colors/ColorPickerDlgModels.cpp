@@ -24,14 +24,14 @@ struct ComponentRow {
     const char* HslCaption;
 };
 
-std::array<ComponentRow, ComponentCount> RowsOf(const Ui::CVxColorPickerDlg& form)
+[[nodiscard]] std::array<ComponentRow, ComponentCount> RowsOf(const Ui::CVxColorPickerDlg& form)
 {
     return {{{form.LbH, form.ImgH, form.EdH, "R:", "H:"},
              {form.LbS, form.ImgS, form.EdS, "G:", "S:"},
              {form.LbB, form.ImgB, form.EdB, "B:", "B:"}}};
 }
 
-uint32_t ScaleColor(bool rgb, int component, int hue, int column, int columns)
+[[nodiscard]] uint32_t ScaleColor(bool rgb, int component, int hue, int column, int columns)
 {
     const int level = column * 255 / (columns - 1);
     if (rgb)
@@ -41,7 +41,7 @@ uint32_t ScaleColor(bool rgb, int component, int hue, int column, int columns)
     return component == Saturation ? HslToColor({hue, column * 100 / (columns - 1), 50}) : MakeGrey(level);
 }
 
-EVxFillStyle FillStyleOf(int segment)
+[[nodiscard]] EVxFillStyle FillStyleOf(int segment)
 {
     return static_cast<EVxFillStyle>(std::max(segment, 0));
 }

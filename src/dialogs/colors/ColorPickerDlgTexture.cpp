@@ -12,7 +12,7 @@
 
 namespace {
 
-CVxString GetMissingPictureText(const CVxString& path)
+[[nodiscard]] CVxString GetMissingPictureText(const CVxString& path)
 {
     if (path == kMixedPath)
         return Localize("Messages", 37, "differ.");
@@ -20,7 +20,7 @@ CVxString GetMissingPictureText(const CVxString& path)
 }
 
 /// What cannot be read gives "not set", unless it stands for sizes that differ.
-double ReadTileSide(const QLineEdit* edit, double stored)
+[[nodiscard]] double ReadTileSide(const QLineEdit* edit, double stored)
 {
     return LineEditToLength(edit, stored == kMixedNumber ? stored : 0);
 }

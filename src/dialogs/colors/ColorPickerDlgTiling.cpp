@@ -18,7 +18,7 @@ struct RotationChoice {
     CVxClickableLabel* Image;
 };
 
-std::array<RotationChoice, 4> RotationsOf(const Ui::CVxColorPickerDlg& form)
+[[nodiscard]] std::array<RotationChoice, 4> RotationsOf(const Ui::CVxColorPickerDlg& form)
 {
     return {{{0, form.RbTile0, form.ImgTile1},
              {45, form.RbTile45, form.ImgTile45},
@@ -26,32 +26,32 @@ std::array<RotationChoice, 4> RotationsOf(const Ui::CVxColorPickerDlg& form)
              {135, form.RbTile135, form.ImgTile135}}};
 }
 
-double GetDefaultTileWidth()
+[[nodiscard]] double GetDefaultTileWidth()
 {
     const EVxUnit unit = ResolveUnit(EVxUnit::Project);
     return unit == EVxUnit::Inch ? kDefaultTileInches
                                  : RoundToHundredths(ConvertUnits(kDefaultTileCentimetres, EVxUnit::Centimetre, unit));
 }
 
-double SideOr(double side, double fallback)
+[[nodiscard]] double SideOr(double side, double fallback)
 {
     return side > 0 || side == kMixedNumber ? side : fallback;
 }
 
-double AspectOf(double width, double height)
+[[nodiscard]] double AspectOf(double width, double height)
 {
     return width > 0 && height > 0 ? width / height : 1;
 }
 
 /// 0 unless the field holds a positive length.
-double ReadSide(const QLineEdit* edit)
+[[nodiscard]] double ReadSide(const QLineEdit* edit)
 {
     bool readable = false;
     const double side = LineEditToLength(edit, 0, &readable);
     return readable && side > 0 ? side : 0;
 }
 
-double ReadJointPercent(const QLineEdit* edit)
+[[nodiscard]] double ReadJointPercent(const QLineEdit* edit)
 {
     return std::clamp(LineEditToNumber(edit, 0), 0.0, 100.0);
 }
@@ -99,9 +99,11 @@ void CVxColorPickerDlg::SetUpTilingControls()
     }
     connect(m_ui->PatternButtons, &QButtonGroup::idClicked, this, &CVxColorPickerDlg::UpdatePatternControls);
     connect(m_ui->ChkTileAspectLock, &QCheckBox::clicked, this, &CVxColorPickerDlg::UpdateAspectLock);
+    // The previews follow what is typed at once, so that they never show a joint or a size the fields no longer hold.
     connect(m_ui->EdTileWidth, &QLineEdit::textEdited, this, &CVxColorPickerDlg::EdTileWidthChange);
     connect(m_ui->EdTileHeight, &QLineEdit::textEdited, this, &CVxColorPickerDlg::EdTileHeightChange);
     connect(m_ui->EdJoint, &QLineEdit::textEdited, this, &CVxColorPickerDlg::UpdateJointPreviews);
+    // Also for the two colours of a blended texture: the controls must show the tile that they go on to change.
     connect(m_ui->TileButtons, &QButtonGroup::idClicked, this, &CVxColorPickerDlg::LoadActiveTile);
     connect(m_ui->ImgTileColor1, &CVxClickableLabel::clicked, m_ui->RbTileCheck1, &QRadioButton::click);
     connect(m_ui->ImgTileColor2, &CVxClickableLabel::clicked, m_ui->RbTileCheck2, &QRadioButton::click);

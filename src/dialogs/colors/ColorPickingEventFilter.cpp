@@ -12,7 +12,7 @@ namespace {
 constexpr int kPollMilliseconds = 30;
 
 /// Invalid where the screen cannot be read, as on Wayland.
-QColor GrabScreenColor(QPoint globalPoint)
+[[nodiscard]] QColor GrabScreenColor(QPoint globalPoint)
 {
     QScreen* screen = QGuiApplication::screenAt(globalPoint);
     if (!screen)

@@ -13,7 +13,7 @@ namespace {
 constexpr int kDiamondGap = 10;
 constexpr uint32_t kBackground = 0xF7F7F7;
 
-QRgb ToPixel(const CVxHsl& hsl)
+[[nodiscard]] QRgb ToPixel(const CVxHsl& hsl)
 {
     const uint32_t color = HslToColor(hsl);
     return qRgb(RedOf(color), GreenOf(color), BlueOf(color));

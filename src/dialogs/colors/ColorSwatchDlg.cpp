@@ -62,13 +62,14 @@ struct Cell {
     int Column;
 };
 
-bool Matches(const CVxSwatchEntry& entry, const QString& filter)
+[[nodiscard]] bool Matches(const CVxSwatchEntry& entry, const QString& filter)
 {
     return entry.name.ToQString().contains(filter, Qt::CaseInsensitive) ||
            entry.caption.ToQString().contains(filter, Qt::CaseInsensitive);
 }
 
-std::vector<Cell> LayOutCells(const CVxColorSwatch& book, const CVxString& group, const QString& filter, int columns)
+[[nodiscard]] std::vector<Cell> LayOutCells(const CVxColorSwatch& book, const CVxString& group, const QString& filter,
+                                            int columns)
 {
     std::vector<Cell> cells;
     int row = 0;
@@ -149,7 +150,8 @@ void CVxColorSwatchDlg::SetUpTable()
     table->setMinimumSize(std::min(m_cellWidth * kMinimumColumns + kScrollBarRoom, widest), 3 * rowHeight + 2);
     table->setItemDelegate(new CVxSwatchDrawDelegate(this));
 
-    connect(table, &QTableWidget::itemDoubleClicked, this, &QDialog::accept);
+    // Also on a cell without a colour, which keeps the selected one.
+    connect(table, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(table, &QTableWidget::currentItemChanged, this, [this](const QTableWidgetItem* item) {
         if (item)
             ChooseEntry(item->data(kEntryRole).toInt());

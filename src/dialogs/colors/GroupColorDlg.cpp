@@ -43,17 +43,17 @@ void AddCandidate(QComboBox* combo, EVxLineStyle style)
     });
 }
 
-bool IsTransparent(uint32_t color)
+[[nodiscard]] bool IsTransparent(uint32_t color)
 {
     return color == kColorUnset;
 }
 
-bool IsTransparent(const CVxAppearance& appearance)
+[[nodiscard]] bool IsTransparent(const CVxAppearance& appearance)
 {
     return IsTransparent(appearance.Main.Color);
 }
 
-bool IsTransparent(EVxLineStyle)
+[[nodiscard]] bool IsTransparent(EVxLineStyle)
 {
     return false;
 }

@@ -19,7 +19,7 @@ constexpr int kScaleLeft = kSliderMargin + 1;
 constexpr int kPreviewMargin = 2;
 constexpr uint32_t kTileLineColor = 0xC5C5C5;
 
-int ScaleWidth(QSize slider)
+[[nodiscard]] int ScaleWidth(QSize slider)
 {
     return slider.width() - kScaleLeft - kSliderMargin;
 }
@@ -36,13 +36,13 @@ void DrawSliderFrame(CVxDC& dc, QSize size)
     DrawBox(dc, {kSliderMargin, 0, size.width() - kSliderMargin, size.height()}, kColorWhite);
 }
 
-CVxIntRect Inflated(CVxIntRect rect, int amount)
+[[nodiscard]] CVxIntRect Inflated(CVxIntRect rect, int amount)
 {
     InflateIntRect(rect, amount, amount);
     return rect;
 }
 
-CVxIntRect PreviewArea(QSize size)
+[[nodiscard]] CVxIntRect PreviewArea(QSize size)
 {
     return Inflated({0, 0, size.width(), size.height()}, -kPreviewMargin);
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSmallEdge = 256;
 
-CVxBitmapRef MakeSmallCopy(const CVxBitmapRef& texture)
+[[nodiscard]] CVxBitmapRef MakeSmallCopy(const CVxBitmapRef& texture)
 {
     if (!texture || std::max(texture->GetWidth(), texture->GetHeight()) <= kSmallEdge)
         return texture;

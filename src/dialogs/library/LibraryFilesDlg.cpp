@@ -14,7 +14,7 @@ namespace {
 
 enum Column { kNameColumn, kVersionColumn, kFileColumn };
 
-bool IsReadableLibrary(const CVxString& path)
+[[nodiscard]] bool IsReadableLibrary(const CVxString& path)
 {
     const QString extension = QFileInfo(path.ToQString()).suffix().toLower();
     if (extension == "vntl")
@@ -25,7 +25,7 @@ bool IsReadableLibrary(const CVxString& path)
     return readable;
 }
 
-bool IsAlwaysLoaded(const CVxString& path)
+[[nodiscard]] bool IsAlwaysLoaded(const CVxString& path)
 {
     const CVxString& appFolder = CVxAppDoc::GetInstance().AppFolder;
     return CVxStringArray{CVxUserLibrary::GetUserLibPath(), appFolder + "library.vnl",
@@ -33,7 +33,7 @@ bool IsAlwaysLoaded(const CVxString& path)
         .Contains(path);
 }
 
-CVxStringArray GetEnabledPaths(const CVxExtLibraryOptionList& libraries)
+[[nodiscard]] CVxStringArray GetEnabledPaths(const CVxExtLibraryOptionList& libraries)
 {
     CVxStringArray paths;
     for (const CVxExtLibraryOption& entry : libraries.Entries) {

@@ -29,9 +29,9 @@ class CVxContentsScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
-    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    [[nodiscard]] QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
 
-    QSize minimumSizeHint() const override
+    [[nodiscard]] QSize minimumSizeHint() const override
     {
         const QSize least = QScrollArea::minimumSizeHint();
         if (!widget())
@@ -84,7 +84,7 @@ private:
         }
     }
 
-    QDockWidget* GetDock() const
+    [[nodiscard]] QDockWidget* GetDock() const
     {
         QWidget* parent = parentWidget();
         while (parent && !qobject_cast<QDockWidget*>(parent))
@@ -92,14 +92,14 @@ private:
         return qobject_cast<QDockWidget*>(parent);
     }
 
-    QMainWindow* GetMainWindow() const
+    [[nodiscard]] QMainWindow* GetMainWindow() const
     {
         const QDockWidget* dock = GetDock();
         return dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
     }
 
     /// The height of the dock area less what the other docks in it need at least, and their splitters.
-    int GetRoomInDockArea() const
+    [[nodiscard]] int GetRoomInDockArea() const
     {
         QDockWidget* dock = GetDock();
         QMainWindow* window = GetMainWindow();
@@ -130,18 +130,18 @@ constexpr int kTouchTargetSize = 40;
 constexpr QSize kPopupSize(560, 720);
 constexpr QMargins kPopupMargins(10, 22, 10, 10); ///< With room for the pointer at the top.
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
 
-QIcon LoadIcon(const QString& name)
+[[nodiscard]] QIcon LoadIcon(const QString& name)
 {
     return QIcon(":/icons/svg/" + name + ".svg");
 }
 
 /// The blank keeps the text clear of its icon, for which a tool button has no setting.
-QString GetLinkText(EVxCommand command)
+[[nodiscard]] QString GetLinkText(EVxCommand command)
 {
     return ' ' + Doc().GetCommandName(command).ToQString();
 }
@@ -265,6 +265,12 @@ void CVxLibraryForm::ApplyLanguage()
     on_DownloadCheckFinished(CVxOptions::GetInstance()->DownLibCheckedCount);
     m_ui->BtnBack->setIcon(LoadIcon(isRightToLeft() ? "libChevronRight" : "libChevronLeft"));
     RefreshList();
+    // The appearance part names what the document aims at, and the document gives its texts with the aim.
+    const CVxAppearanceTarget& target = Doc().AppearanceTarget;
+    if (target.Kind == EVxAppearanceTarget::RoomFloor)
+        Doc().SetAppearanceTarget(target.Kind, target.Index);
+    else if (target.IsObject())
+        Doc().SetAppearanceTarget(EVxAppearanceTarget::Fill, target.Index);
 }
 
 void CVxLibraryForm::on_DownloadCheckFinished(int count)

@@ -20,18 +20,18 @@ constexpr CVxTileList::Shape kHomeShape = {82, CVxIconStrip::kCellSize, 2};
 
 // Objects and pages share the list: an object's key is its index, and those of the pages are negative.
 
-bool IsPageKey(int key)
+[[nodiscard]] bool IsPageKey(int key)
 {
     return key < 0;
 }
 
 /// From a page to its key, and back.
-int FlipPageKey(int number)
+[[nodiscard]] int FlipPageKey(int number)
 {
     return -1 - number;
 }
 
-Tiles FindObjects(const QString& text)
+[[nodiscard]] Tiles FindObjects(const QString& text)
 {
     const CVxPartSlots& objects = CVxAppDoc::GetInstance().Library.Parts;
     std::vector<int> indexes;
@@ -45,7 +45,7 @@ Tiles FindObjects(const QString& text)
     return tiles;
 }
 
-Tiles MakePageTiles(const CVxLibraryOutline& outline, int page)
+[[nodiscard]] Tiles MakePageTiles(const CVxLibraryOutline& outline, int page)
 {
     Tiles tiles;
     for (const int subPage : outline.GetSubPages(page))

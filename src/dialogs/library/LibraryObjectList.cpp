@@ -19,7 +19,7 @@ namespace {
 
 /// Under a right-to-left language the bidi algorithm would show "90 × 160" for 160 × 90, and the marks of feet and
 /// inches out of place, so the lengths are laid out left to right and only the unit follows the language.
-QString KeepLeftToRight(const QString& text)
+[[nodiscard]] QString KeepLeftToRight(const QString& text)
 {
     return QChar(u'\u202A') + text + QChar(u'\u202C');
 }

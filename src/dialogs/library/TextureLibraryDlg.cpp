@@ -23,17 +23,17 @@ constexpr int kPictureSize = 128;
 constexpr int kPageListSlack = 24; ///< For the frame and a scroll bar.
 constexpr int kMaxPageListWidth = 260;
 
-CVxTextureLibrary& Library()
+[[nodiscard]] CVxTextureLibrary& Library()
 {
     return CVxTextureLibrary::GetInstance();
 }
 
-const CVxString& GetPath(const CVxTextureLibItem& item)
+[[nodiscard]] const CVxString& GetPath(const CVxTextureLibItem& item)
 {
     return item.Appearance.Main.TexturePath;
 }
 
-QPixmap DrawTexture(const QWidget* widget, const CVxTextureLibItem& item, int size)
+[[nodiscard]] QPixmap DrawTexture(const QWidget* widget, const CVxTextureLibItem& item, int size)
 {
     const CVxBitmapRef picture = item.Appearance.GetFillBitmap();
     if (!picture)
@@ -46,7 +46,7 @@ QPixmap DrawTexture(const QWidget* widget, const CVxTextureLibItem& item, int si
 }
 
 /// The library keeps tile widths in centimetres; the user reads them in the project's unit, as every other length.
-QString FormatTileWidth(double centimetres)
+[[nodiscard]] QString FormatTileWidth(double centimetres)
 {
     const EVxUnit unit = ResolveUnit(EVxUnit::Project);
     const CVxString width = FormatLength(RoundToHundredths(ConvertUnits(centimetres, EVxUnit::Centimetre, unit)),
@@ -55,7 +55,7 @@ QString FormatTileWidth(double centimetres)
 }
 
 /// The picture's row on the page, or -1. A project holds a copy of the picture, which only the id leads back from.
-int FindItem(const CVxTextureLibPage& page, const CVxString& path, const CVxString& id)
+[[nodiscard]] int FindItem(const CVxTextureLibPage& page, const CVxString& path, const CVxString& id)
 {
     const auto found = std::find_if(page.Items.begin(), page.Items.end(), [&](const CVxTextureLibItem& item) {
         return GetPath(item) == path || (!id.IsEmpty() && item.Appearance.TextureId == id);

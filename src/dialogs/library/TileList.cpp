@@ -16,20 +16,20 @@ constexpr int kPadding = 4; ///< Within it.
 constexpr int kRadius = 6;
 constexpr int kKeptPictures = 1000;
 
-QColor WithAlpha(QColor color, int alpha)
+[[nodiscard]] QColor WithAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
     return color;
 }
 
-QFont MakeTileFont(QFont font)
+[[nodiscard]] QFont MakeTileFont(QFont font)
 {
     font.setPointSizeF(font.pointSizeF() * 0.9);
     return font;
 }
 
 /// Broken between words. The last line that is allowed takes all the rest.
-QStringList WrapText(const QString& text, const QFont& font, int width, int maxLines)
+[[nodiscard]] QStringList WrapText(const QString& text, const QFont& font, int width, int maxLines)
 {
     QStringList lines;
     QTextLayout layout(text, font);

@@ -13,17 +13,17 @@ namespace {
 
 constexpr int kNone = -1;
 
-QString GetLibraryFilter()
+[[nodiscard]] QString GetLibraryFilter()
 {
     return LocalizeQ("UserLibEditDlg", 13, "Vintora libraries") + " (*.vnl)";
 }
 
-QString GetTitleOf(const QPushButton& button)
+[[nodiscard]] QString GetTitleOf(const QPushButton& button)
 {
     return button.text().remove('&').remove("...");
 }
 
-bool HasUserObjects(const CVxUserLibrary& library)
+[[nodiscard]] bool HasUserObjects(const CVxUserLibrary& library)
 {
     return std::any_of(library.Parts.begin() + library.GetFirstUserIndex(), library.Parts.end(),
                        [](const CVxPart& object) { return object.Used; });

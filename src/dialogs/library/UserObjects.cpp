@@ -9,7 +9,7 @@
 
 namespace {
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
@@ -21,7 +21,7 @@ void ConvertObject(CVxPart& object, EVxUnit from, EVxUnit to)
         object.Scale(factor, factor, factor, true);
 }
 
-CVxString GetObjectName(int libraryIndex)
+[[nodiscard]] CVxString GetObjectName(int libraryIndex)
 {
     return Doc().GetPartDisplayName(Doc().Library.Parts[libraryIndex], false);
 }

@@ -24,12 +24,12 @@ constexpr uint8_t kOuterShadowAlpha = 16;
 /// Of the icon on each axis: the outline, the white gap and the shadow.
 constexpr int kFrameRoom = 6;
 
-CVxAttachmentEditor& GetEditor()
+[[nodiscard]] CVxAttachmentEditor& GetEditor()
 {
     return CVxAppDoc::GetInstance().GetEditor<CVxAttachmentEditor>();
 }
 
-int GetNumber(const QListWidgetItem* item)
+[[nodiscard]] int GetNumber(const QListWidgetItem* item)
 {
     return item ? item->data(Qt::UserRole).toInt() : -1;
 }

@@ -11,12 +11,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
-#include <QGuiApplication>
-#include <QLayout>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -29,7 +26,7 @@ constexpr QSize kTouchEditorSize(750, 500);
 /// any length, which no person typed.
 constexpr int kLongestShownLine = 20000;
 
-QString Unified(const CVxString& text)
+[[nodiscard]] QString Unified(const CVxString& text)
 {
     // Not QString::replace, which takes time with the square of the lines.
     return text.ReplaceAll("\r\n", "\n").ToQString();
@@ -68,39 +65,9 @@ void SetProjectComments(const QString& text)
         GetAppHelper().UpdateUndoButtons();
 }
 
-CVxString GetTitle()
+[[nodiscard]] CVxString GetTitle()
 {
     return Localize("MainMenu", 97, "Comments");
-}
-
-/// Where a floating panel of that size shows whole on the screen that holds `position`, as far as it fits; a panel
-/// larger than the screen keeps its place off the top or the left.
-QPoint PullOntoScreen(QPoint position, QSize size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(position);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return position;
-    const QRect area = screen->availableGeometry();
-    if (position.x() + size.width() > area.x() + area.width())
-        position.setX(area.x() + area.width() - size.width());
-    if (position.y() + size.height() > area.y() + area.height())
-        position.setY(area.y() + area.height() - size.height());
-    return position;
-}
-
-/// The dock floats where the panel was and holds it at the size that the panel has now.
-void FloatAtSavedSize(QWidget& form, QPoint position)
-{
-    QDockWidget* dock = GetDockOf(&form);
-    if (!dock)
-        return;
-    const QSize size = form.size();
-    dock->setFloating(true);
-    dock->layout()->activate();
-    dock->resize(size + dock->size() - form.size());
-    dock->move(position);
 }
 
 } // namespace

@@ -21,10 +21,14 @@ namespace {
 constexpr int kResetIconSize = 12;
 constexpr int kNoCell = -1;
 
-CVxString FindBaseFolder(bool libraryMode)
+[[nodiscard]] CVxString FindBaseFolder(bool libraryMode)
 {
-    return libraryMode ? CVxUserLibrary::GetUserLibPath().GetFolder()
-                       : CVxAppDoc::GetInstance().Project.WorkFolder.GetPath();
+    if (libraryMode)
+        return CVxUserLibrary::GetUserLibPath().GetFolder();
+    // A new project makes its folder only when it first needs one; the paths typed here need it now.
+    CVxProject& project = CVxAppDoc::GetInstance().Project;
+    project.EnsureWorkFolder();
+    return project.WorkFolder.GetPath();
 }
 
 void ShowNumberInEdit(double value, QLineEdit* edit)

@@ -23,12 +23,12 @@ constexpr double kHeightTolerance = 1e-7;
 constexpr double kSmallestStep = 0.001;
 constexpr char kLowerPartName[] = "B";
 
-const CVxBanisterStairsPayload* GetBanister(const CVxPart& part)
+[[nodiscard]] const CVxBanisterStairsPayload* GetBanister(const CVxPart& part)
 {
     return part.Payload.As<CVxBanisterStairsPayload>();
 }
 
-std::optional<double> ParseLength(const QLineEdit* edit)
+[[nodiscard]] std::optional<double> ParseLength(const QLineEdit* edit)
 {
     bool ok = false;
     const double value = LineEditToLength(edit, 0, &ok);

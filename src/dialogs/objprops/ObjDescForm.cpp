@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kHundredths = 100;
 
-CVxString FormatPrice(int price)
+[[nodiscard]] CVxString FormatPrice(int price)
 {
     CVxString text;
     if (price != 0)
@@ -21,7 +21,7 @@ CVxString FormatPrice(int price)
     return text;
 }
 
-int ReadPrice(const QLineEdit* edit, int current)
+[[nodiscard]] int ReadPrice(const QLineEdit* edit, int current)
 {
     const double price = RoundToInt(LineEditToNumber(edit, current / kHundredths) * kHundredths);
     return price == ClampToInt(price) ? ClampToInt(price) : current;

@@ -43,7 +43,7 @@ bool ShowsChosenPicture(const CVxPart& part)
     return part.Type == EVxPartType::Logo || std::count(std::begin(kIds), std::end(kIds), part.LibObjID) > 0;
 }
 
-QString FormatCounter(const QString& name, int index, int count)
+[[nodiscard]] QString FormatCounter(const QString& name, int index, int count)
 {
     return name + (index == kMixedNumber ? ": ?/?" : QString(": %1/%2").arg(index + 1).arg(count));
 }
@@ -249,7 +249,7 @@ void CVxObjPropDialog::on_ChkDoorframe_clicked()
 {
     if (m_working.IsOfKind(Kind::DoorOrWindow)) {
         SetEnabled({m_ui->EdThickness, m_ui->LbUnitThick, m_ui->ChkFrontColor, m_ui->ImgFrontColor},
-                   m_ui->ChkDoorframe->checkState() != Qt::Unchecked);
+                   m_ui->ChkDoorframe->checkState() == Qt::Checked);
     }
 }
 

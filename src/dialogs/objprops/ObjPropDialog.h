@@ -99,7 +99,7 @@ private:
     // Colours and the lock (ObjPropDialogColors.cpp)
 
     void BtnColorClick(CVxColorPickerLabel* swatch);
-    void TakeFill(const CVxColorPickData& result);
+    void TakeFill(const CVxColorPickData& result, bool newColor);
     void UpdateColorSwatch(CVxColorPickerLabel* swatch);
     void on_ChkLockGroup_clicked();
     bool ConfirmUnlocking();

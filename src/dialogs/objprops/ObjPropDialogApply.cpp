@@ -15,20 +15,20 @@ constexpr double kWindowDepth = 10;
 constexpr double kLineWidth = 1;
 
 /// What decides where a part sits on its wall.
-auto GetPlacement(const CVxPart& part)
+[[nodiscard]] auto GetPlacement(const CVxPart& part)
 {
     return std::tuple(part.PosX, part.PosY, part.Width, part.Height, part.Rotation, part.SnapsToWall, part.Doorframe,
                       part.Thickness);
 }
 
-std::pair<int, int> GetTableCounts(const CVxPart& table)
+[[nodiscard]] std::pair<int, int> GetTableCounts(const CVxPart& table)
 {
     std::pair<int, int> counts;
     table.GetTableSize(counts.first, counts.second);
     return counts;
 }
 
-int ReadCellCount(const QLineEdit* edit, int current)
+[[nodiscard]] int ReadCellCount(const QLineEdit* edit, int current)
 {
     const double count = RoundToInt(ReadTypedLength(edit, current));
     if (count == current || count != ClampToInt(count))
@@ -37,7 +37,7 @@ int ReadCellCount(const QLineEdit* edit, int current)
 }
 
 /// Another extent of the part, grown as its width does.
-double ScaleWithWidth(double extent, const CVxPart& part, double newWidth)
+[[nodiscard]] double ScaleWithWidth(double extent, const CVxPart& part, double newWidth)
 {
     return newWidth != part.Width && part.Width > 0 ? RoundToHundredths(extent * newWidth / part.Width) : extent;
 }

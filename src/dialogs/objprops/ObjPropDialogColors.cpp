@@ -59,9 +59,10 @@ void CVxObjPropDialog::BtnColorClick(CVxColorPickerLabel* swatch)
 void CVxObjPropDialog::OnColorChosen(const CVxColorPickData& result)
 {
     auto* swatch = static_cast<CVxColorPickerLabel*>(result.Opener);
+    const bool newColor = swatch->Color != result.Color;
     swatch->Color = result.Color;
     if (swatch == m_ui->ImgFill) {
-        TakeFill(result);
+        TakeFill(result, newColor);
     } else if (swatch == m_ui->ImgFrontColor) {
         m_ui->ChkFrontColor->setCheckState(Qt::Checked);
         m_front = result.Appearance;
@@ -81,9 +82,11 @@ void CVxObjPropDialog::OnColorChosen(const CVxColorPickData& result)
     UpdatePreview();
 }
 
-void CVxObjPropDialog::TakeFill(const CVxColorPickData& result)
+void CVxObjPropDialog::TakeFill(const CVxColorPickData& result, bool newColor)
 {
-    if (result.Color != m_fill.Main.Color)
+    // By the colour that the swatch showed: among several objects the fill's own colour may be the mark of one
+    // that differs.
+    if (newColor)
         m_ui->ChkFill->setCheckState(Qt::Checked);
     const bool newTexture = result.Appearance.Main.TexturePath != m_fill.Main.TexturePath;
     m_fill = result.Appearance;
@@ -145,6 +148,7 @@ bool CVxObjPropDialog::ConfirmUnlocking()
 
 bool CVxObjPropDialog::IsPasswordFor(const CVxString& digest) const
 {
+    const CVxString& master = CVxOptions::GetInstance()->MasterUnlockDigest;
     return !m_typedPassword.IsEmpty() &&
-           (CheckPassword(m_typedPassword, digest) || m_typedPassword == CVxOptions::GetInstance()->MasterUnlockText);
+           (CheckPassword(m_typedPassword, digest) || (!master.IsEmpty() && CheckPassword(m_typedPassword, master)));
 }

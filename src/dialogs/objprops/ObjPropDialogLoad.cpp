@@ -11,14 +11,14 @@
 namespace {
 
 /// Whether the fill is on is the check box's business.
-CVxAppearance GetShownFill(const CVxPart& part)
+[[nodiscard]] CVxAppearance GetShownFill(const CVxPart& part)
 {
     CVxAppearance fill = part.AppearFill;
     fill.Main.Color = RgbOf(fill.Main.Color);
     return fill;
 }
 
-CVxAppearance GetShownFront(const CVxPart& part)
+[[nodiscard]] CVxAppearance GetShownFront(const CVxPart& part)
 {
     return part.FrontColorEnable ? part.AppearFront : GetShownFill(part);
 }

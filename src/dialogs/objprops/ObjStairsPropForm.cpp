@@ -22,7 +22,7 @@ constexpr int kIconSize = 32;
 constexpr int kIconSteps = 4;
 constexpr int kPreviewMargin = 24;
 
-const CVxStairsPayload* GetStairs(const CVxPart& part)
+[[nodiscard]] const CVxStairsPayload* GetStairs(const CVxPart& part)
 {
     return part.Payload.As<CVxStairsPayload>();
 }

@@ -10,13 +10,13 @@ namespace {
 
 constexpr double kMaxPreviewZoom = 2;
 
-bool IsPreviewedFromFront(const CVxPart& part)
+[[nodiscard]] bool IsPreviewedFromFront(const CVxPart& part)
 {
     return part.IsOfKind(EVxPartKind::AlwaysHasFront) ||
            (OffersSubTypes(part) && IsSubTypeSideView(part.Type, part.LibObjID));
 }
 
-CVxRect GetFrontBounds(const CVxPart& part)
+[[nodiscard]] CVxRect GetFrontBounds(const CVxPart& part)
 {
     CVxRect bounds(0, 0, part.Width, part.ZHeight);
     if (!part.Doorframe)

@@ -12,7 +12,7 @@
 
 namespace {
 
-CVxPoint GetUserPosition(const CVxPart& part)
+[[nodiscard]] CVxPoint GetUserPosition(const CVxPart& part)
 {
     CVxPoint position(part.PosX, part.PosY);
     CVxAppDoc::GetInstance().PlanToUserCoords(position.x, position.y);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTextGap = 4;
 
-EVxTextFlags SingleLine(EVxTextFlags flags)
+[[nodiscard]] EVxTextFlags SingleLine(EVxTextFlags flags)
 {
     return flags | EVxTextFlag::SingleLine;
 }

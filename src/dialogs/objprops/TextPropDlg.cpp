@@ -22,18 +22,18 @@ constexpr int kIconSize = 20;
 constexpr int kTouchIconSize = 28;
 constexpr double kBoxPerText = 1.1;
 
-double GetBaseZoom()
+[[nodiscard]] double GetBaseZoom()
 {
     return CVxAppDoc::GetInstance().Project.BaseZoom;
 }
 
-CVxFontDef ScaleFont(CVxFontDef font, double factor)
+[[nodiscard]] CVxFontDef ScaleFont(CVxFontDef font, double factor)
 {
     font.Size *= factor;
     return font;
 }
 
-bool IsTableCell(const CVxPart& label)
+[[nodiscard]] bool IsTableCell(const CVxPart& label)
 {
     return label.AppTag == PartTag::kTableCell;
 }

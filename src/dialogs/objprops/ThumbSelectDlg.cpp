@@ -33,7 +33,7 @@ void DrawThumbBackground(CVxDC& dc, const QSize& size)
     dc.Rectangle(0, 0, size.width() + 1, size.height() + 1);
 }
 
-CVxPreviewFit FitVariant(const CVxPart& part)
+[[nodiscard]] CVxPreviewFit FitVariant(const CVxPart& part)
 {
     const double height = IsSubTypeSideView(part.Type, part.LibObjID) ? part.ZHeight : part.Height;
     const QSizeF frame = CVxRect(0, 0, part.Width, height).IsEmpty() ? kFrameOfEmptyPart : QSizeF(part.Width, height);

@@ -18,7 +18,7 @@ constexpr int kHighlightWidth = 3;
 constexpr uint32_t kHighlightColor = 0x3232FF;
 
 /// The last of the areas that holds the point, borders included.
-int HitTest(const std::vector<CVxRect>& areas, const CVxPoint& point)
+[[nodiscard]] int HitTest(const std::vector<CVxRect>& areas, const CVxPoint& point)
 {
     for (int index = static_cast<int>(areas.size()) - 1; index >= 0; --index) {
         if (areas[index].Contains(point))

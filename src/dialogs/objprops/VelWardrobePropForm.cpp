@@ -35,7 +35,7 @@ constexpr double kSampleWidth = 100;
 constexpr double kSampleDepth = 60;
 constexpr double kSampleHeight = 200;
 
-QPixmap DrawIcon(const QWidget* widget, int width, int height, const std::function<void(CVxDC&)>& draw)
+[[nodiscard]] QPixmap DrawIcon(const QWidget* widget, int width, int height, const std::function<void(CVxDC&)>& draw)
 {
     return DrawPixmapFor(widget, {width, height}, [&](CVxDC& dc) {
         dc.SetBkMode(EVxBkMode::Transparent);

@@ -28,14 +28,14 @@ private:
     int m_found = -1;
 };
 
-int SkipSpace(const QString& text, int position)
+[[nodiscard]] int SkipSpace(const QString& text, int position)
 {
     while (position < text.size() && text[position].isSpace())
         ++position;
     return position;
 }
 
-int FindNameEnd(const QString& text, int position)
+[[nodiscard]] int FindNameEnd(const QString& text, int position)
 {
     while (position < text.size() && !text[position].isSpace() && text[position] != '[')
         ++position;

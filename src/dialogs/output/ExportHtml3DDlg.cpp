@@ -29,13 +29,13 @@ constexpr QChar kMaskedSeparator = u'\x1F';
 /// The frame, the margins and the cursor of a line edit.
 constexpr int kColorEditPadding = 14;
 
-double GetAspectRatio(const CVxProject& project)
+[[nodiscard]] double GetAspectRatio(const CVxProject& project)
 {
     const double ratio = project.GetTotalWidth() / project.GetTotalHeight();
     return project.GetTotalWidth() > 0 && ratio > 0 && std::isfinite(ratio) ? ratio : 1;
 }
 
-int ReadPixels(const QLineEdit* edit, int fallback)
+[[nodiscard]] int ReadPixels(const QLineEdit* edit, int fallback)
 {
     return ClampToInt(LineEditToNumber(edit, fallback));
 }
@@ -46,7 +46,7 @@ void ShowSize(QLineEdit* width, QLineEdit* height, const QSize& size)
     height->setText(QString::number(size.height()));
 }
 
-int GetChannel(const QString& text, int position)
+[[nodiscard]] int GetChannel(const QString& text, int position)
 {
     return CVxString("0x" + text.mid(position, 2)).ToInt();
 }

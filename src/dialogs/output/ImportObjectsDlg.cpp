@@ -17,7 +17,7 @@ constexpr int kNumberColumnWidth = 30;
 constexpr int kValueColumnWidth = 130;
 enum PreviewColumn { NumberColumn = 0, ValueColumn = 1, AttributeColumn = 2 };
 
-CVxString GetTitle(const QWidget* dialog)
+[[nodiscard]] CVxString GetTitle(const QWidget* dialog)
 {
     return dialog->windowTitle();
 }

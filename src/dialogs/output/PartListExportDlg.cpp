@@ -15,7 +15,7 @@ namespace {
 constexpr int kShortestSettings = 6;
 const CVxString kTab = "\t";
 
-CVxString WithoutColons(const CVxString& text)
+[[nodiscard]] CVxString WithoutColons(const CVxString& text)
 {
     return text.ReplaceAll(":", "");
 }

@@ -47,12 +47,12 @@ const ColumnText kColumnTexts[kListingColumnCount] = {
     {"RoomPropertiesDlg", 12, "Grid", false}, {"PartsListDlg", 11, "Price", false},
 };
 
-bool IsNumericColumn(int column)
+[[nodiscard]] bool IsNumericColumn(int column)
 {
     return column == int(Column::Size) || column == int(Column::Position) || column == int(Column::Price);
 }
 
-QTableWidgetItem* MakeItem(int column)
+[[nodiscard]] QTableWidgetItem* MakeItem(int column)
 {
     QTableWidgetItem* item = IsNumericColumn(column) ? new CVxPartTableWidgetNumItem : new QTableWidgetItem;
     if (column == int(Column::Price))
@@ -62,7 +62,7 @@ QTableWidgetItem* MakeItem(int column)
     return item;
 }
 
-CVxString GetColumnText(int column, bool withUnit)
+[[nodiscard]] CVxString GetColumnText(int column, bool withUnit)
 {
     const ColumnText& text = kColumnTexts[column];
     CVxString heading = Localize(text.Section, text.Item, text.English);
@@ -71,7 +71,7 @@ CVxString GetColumnText(int column, bool withUnit)
     return heading;
 }
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
@@ -140,10 +140,9 @@ void CVxPartListForm::ReadState()
         return;
     values.resize(kStateValueCount, -1);
     int flags = values[0];
-    const QRect fitted = FitRectToScreen({std::max(values[1], 0), std::max(values[2], 0), values[3], values[4]});
-    m_floatingPosition = fitted.topLeft();
     if (values[3] > 0 && values[4] > 0)
         resize(values[3], values[4]);
+    m_floatingPosition = PullOntoScreen({std::max(values[1], 0), std::max(values[2], 0)}, size());
     if (values.back() == -1)
         flags = kDefaultListingColumns;
     for (size_t i = 0; i < std::size(kStoredWidthOrder); ++i) {
@@ -491,6 +490,6 @@ CVxPartListForm* CreatePartListDock()
     auto* form = new CVxPartListForm;
     CreateDockFor(form, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea);
     if (!CVxOptions::GetInstance()->PartListingDocked)
-        FloatDockOf(form, form->GetFloatingPosition());
+        FloatAtSavedSize(*form, form->GetFloatingPosition());
     return form;
 }

@@ -20,7 +20,7 @@ constexpr int kHundred = 100;
 /// Doubles are compared by their bits, which is equality for all but 0 and -0 and NaN.
 using GroupKey = std::tuple<double, double, double, int, int, int, QString, int, uint32_t>;
 
-GroupKey MakeGroupKey(const CVxPart& part)
+[[nodiscard]] GroupKey MakeGroupKey(const CVxPart& part)
 {
     return {part.Width,
             part.Height,
@@ -33,18 +33,18 @@ GroupKey MakeGroupKey(const CVxPart& part)
             part.AppearFill.Main.Color};
 }
 
-CVxString FormatListingLength(double value)
+[[nodiscard]] CVxString FormatListingLength(double value)
 {
     return FormatLength(RoundToHundredths(value), EVxLengthStyle::InchesCompact, true);
 }
 
-CVxString FormatRounded(double value)
+[[nodiscard]] CVxString FormatRounded(double value)
 {
     return CVxString(RoundToHundredths(value));
 }
 
 /// The object as the plan holds it, also while the side editor shows it from a side.
-CVxPart GetPlanPlacement(const CVxAppDoc& doc, const CVxPart& object)
+[[nodiscard]] CVxPart GetPlanPlacement(const CVxAppDoc& doc, const CVxPart& object)
 {
     CVxPart copy = object;
     if (doc.IsModeActive(EVxEditingMode::Side) && doc.ActiveEditor)
@@ -52,18 +52,18 @@ CVxPart GetPlanPlacement(const CVxAppDoc& doc, const CVxPart& object)
     return copy;
 }
 
-CVxString GetUnitHeading(const CVxString& heading)
+[[nodiscard]] CVxString GetUnitHeading(const CVxString& heading)
 {
     return heading + " [" + GetUnitLongName(EVxUnit::Project) + "]";
 }
 
-CVxString WithoutColons(const CVxString& text)
+[[nodiscard]] CVxString WithoutColons(const CVxString& text)
 {
     return text.ReplaceAll(":", "");
 }
 
 /// Quoted as a listing import reads it, when the field would otherwise split.
-CVxString QuoteField(const CVxString& field, const CVxString& separator)
+[[nodiscard]] CVxString QuoteField(const CVxString& field, const CVxString& separator)
 {
     const bool splits = (!separator.IsEmpty() && field.Contains(separator)) || field.Contains("\n") ||
                         field.Contains("\r") || field.StartsWith("\"");

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString GetProjectFilter(const char* patterns)
+[[nodiscard]] QString GetProjectFilter(const char* patterns)
 {
     return LocalizeQ("Messages", 18, "Vintora projects") + " (" + patterns + ")";
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kHundredthsPerCentimetre = 100;
 
-int GetLineHeight(const CVxFontDef& font, int resolution)
+[[nodiscard]] int GetLineHeight(const CVxFontDef& font, int resolution)
 {
     return ClampToInt(std::ceil(font.Size * resolution / kPointsPerInch));
 }
@@ -29,7 +29,7 @@ void SetPageBorder(CVxPrintSetup& setup, int hundredths)
     setup.PageBorder = hundredths / kHundredthsPerCentimetre;
 }
 
-bool HasRoomForDrawing(CVxPrintSetup setup)
+[[nodiscard]] bool HasRoomForDrawing(CVxPrintSetup setup)
 {
     setup.PrintScale = CVxPrintSetup::kMaximize;
     return setup.ComputePages();

@@ -20,32 +20,32 @@ constexpr std::pair<const char*, QPageSize::PageSizeId> kPaperSizes[] = {
 };
 
 /// The printer that the last print dialog of this run ended on.
-QString& RememberedPrinterName()
+[[nodiscard]] QString& RememberedPrinterName()
 {
     static QString name;
     return name;
 }
 
 /// Null when no printer of that name is installed.
-std::unique_ptr<QPrinter> FindPrinter(const QString& name)
+[[nodiscard]] std::unique_ptr<QPrinter> FindPrinter(const QString& name)
 {
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         return nullptr;
     return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
 }
 
-std::unique_ptr<QPrinter> FindPrinterOrDefault(const QString& name)
+[[nodiscard]] std::unique_ptr<QPrinter> FindPrinterOrDefault(const QString& name)
 {
     std::unique_ptr<QPrinter> printer = FindPrinter(name);
     return printer ? std::move(printer) : std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
-bool HasInstalledPrinter()
+[[nodiscard]] bool HasInstalledPrinter()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-std::unique_ptr<QPrinter> FindSystemPdfPrinter()
+[[nodiscard]] std::unique_ptr<QPrinter> FindSystemPdfPrinter()
 {
     return FindPrinter("Microsoft Print to PDF");
 }
@@ -58,7 +58,7 @@ void Renew(std::unique_ptr<QPrinter>& printer)
     printer->setPageLayout(page);
 }
 
-bool WritesPdfItself(const QPrinter& printer)
+[[nodiscard]] bool WritesPdfItself(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat;
 }
@@ -69,7 +69,7 @@ void SelectPaperSize(QComboBox* sizes, int pageSizeId)
     sizes->setCurrentIndex(std::max(sizes->findData(pageSizeId), 0));
 }
 
-QPageLayout::Orientation GetOrientation(const QComboBox* orientations)
+[[nodiscard]] QPageLayout::Orientation GetOrientation(const QComboBox* orientations)
 {
     return orientations->currentIndex() == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 /// Qt reports success even when the disk took only a part of the file.
-bool IsWholePdf(const QString& path)
+[[nodiscard]] bool IsWholePdf(const QString& path)
 {
     constexpr int kTailSize = 16;
     QFile file(path);

@@ -17,7 +17,7 @@ constexpr QSize kInset(2, 2);
 constexpr QColor kPrintedPaper(255, 255, 255);
 constexpr QColor kSkippedPaper(200, 200, 200);
 
-QImage RenderPage(CVxPrintSetup setup, int page, const QColor& paper, int width)
+[[nodiscard]] QImage RenderPage(CVxPrintSetup setup, int page, const QColor& paper, int width)
 {
     const double factor = width / setup.PaperWidth;
     setup.ScaleLayout(factor, factor);

@@ -15,13 +15,13 @@ constexpr int kCountedLibraryObjects[] = {LibObj::kFramedPicture, LibObj::kFlatP
                                           LibObj::kPictureBoard, LibObj::kBillboard};
 constexpr double kPolygonScale = 1000000; ///< A polygon's coordinates are thousandths of width and depth.
 
-bool IsCountedObject(int libObjId)
+[[nodiscard]] bool IsCountedObject(int libObjId)
 {
     return std::find(std::begin(kCountedLibraryObjects), std::end(kCountedLibraryObjects), libObjId) !=
            std::end(kCountedLibraryObjects);
 }
 
-double GetTexturedArea(const CVxPart& part)
+[[nodiscard]] double GetTexturedArea(const CVxPart& part)
 {
     if (part.Type == EVxPartType::Polygon)
         return part.Polygon.GetArea() / kPolygonScale * part.Width * part.Height;

@@ -23,7 +23,7 @@ constexpr int kLinkZone = 19;
 constexpr double kSampleWidth = 100; ///< One metre of a material, in centimetres.
 const QColor kPageTextColor(96, 96, 96);
 
-const CVxCartItem* GetRecord(const QModelIndex& index)
+[[nodiscard]] const CVxCartItem* GetRecord(const QModelIndex& index)
 {
     return static_cast<const CVxCartItem*>(index.data(Qt::UserRole).value<void*>());
 }

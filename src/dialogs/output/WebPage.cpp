@@ -15,7 +15,7 @@ constexpr int kBodyPoints = 10;
 constexpr int kTitlePoints = 20;
 constexpr int kSubtitlePoints = 12;
 
-double GetFontScale(EVxWebFontSize size)
+[[nodiscard]] double GetFontScale(EVxWebFontSize size)
 {
     switch (size) {
     case EVxWebFontSize::Small:
@@ -29,13 +29,13 @@ double GetFontScale(EVxWebFontSize size)
     }
 }
 
-CVxString MakeFontRule(const CVxWebPage& page, int points)
+[[nodiscard]] CVxString MakeFontRule(const CVxWebPage& page, int points)
 {
     return CVxString::Formatted("       font-family: %s; font-size: %dpt; }\r\n", page.FontFamily,
                                 NearestInt(points * GetFontScale(page.FontSize)));
 }
 
-CVxString MakeHead(const CVxWebPage& page)
+[[nodiscard]] CVxString MakeHead(const CVxWebPage& page)
 {
     CVxString head = "<HEAD>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n";
     head += "<TITLE>" + page.Title + "</TITLE>\r\n<STYLE TYPE=\"text/css\">\r\n";
@@ -49,7 +49,7 @@ CVxString MakeHead(const CVxWebPage& page)
     return head + "</STYLE>\r\n</HEAD>\r\n";
 }
 
-CVxString MakePluginWarning(EVxPluginWarning warning)
+[[nodiscard]] CVxString MakePluginWarning(EVxPluginWarning warning)
 {
     if (warning == EVxPluginWarning::None)
         return {};
@@ -60,18 +60,18 @@ CVxString MakePluginWarning(EVxPluginWarning warning)
     return warning == EVxPluginWarning::CurrentLanguage ? Localize("ExportHTMLDlg", 11, english) : english;
 }
 
-CVxString MakeAttributes(const char* file, const QSize& size)
+[[nodiscard]] CVxString MakeAttributes(const char* file, const QSize& size)
 {
     return CVxString::Formatted("SRC=\"%s\" BORDER=0 WIDTH=%d HEIGHT=%d", file, size.width(), size.height());
 }
 
-bool MakeFolder(const CVxString& path)
+[[nodiscard]] bool MakeFolder(const CVxString& path)
 {
     GetAppHelper().CreateFolderPath(path);
     return GetAppHelper().FolderExists(path);
 }
 
-std::optional<CVxString> WriteScene(const CVxString& folder)
+[[nodiscard]] std::optional<CVxString> WriteScene(const CVxString& folder)
 {
     const CVxString textures = folder + "/textures";
     if (!MakeFolder(textures))

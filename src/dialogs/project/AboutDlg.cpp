@@ -12,13 +12,13 @@
 
 namespace {
 
-QString MakeLink(const QString& address, const QString& text)
+[[nodiscard]] QString MakeLink(const QString& address, const QString& text)
 {
     return QString("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
 /// The mail subject names the program and the platform, so that the maker knows which build writes.
-QString MakeMailLink()
+[[nodiscard]] QString MakeMailLink()
 {
     const QString subject = "Vintora for " + GetPlatformLine().ToQString();
     return MakeLink(QString("mailto:%1?subject=%2").arg(kMailAddress, QUrl::toPercentEncoding(subject)), kMailAddress);

@@ -12,7 +12,7 @@ namespace {
 constexpr double kShortestLength = 0.0000001;
 
 /// Null unless a calibration is in progress, so that a stale window changes nothing.
-CVxWallEditor* GetCalibratingEditor()
+[[nodiscard]] CVxWallEditor* GetCalibratingEditor()
 {
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     auto& editor = doc.GetEditor<CVxWallEditor>();

@@ -22,7 +22,7 @@ std::atomic<CVxIconCache*> currentCache = nullptr;
 /// The placeholders in their order in the cache: object file, object library, anything else.
 constexpr const char* kPlaceholderSamples[] = {"a.vno", "a.vnl", "a.vnp"};
 
-size_t GetPlaceholderIndex(const QString& path)
+[[nodiscard]] size_t GetPlaceholderIndex(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("vno") ? 0 : suffix == QLatin1String("vnl") ? 1 : 2;

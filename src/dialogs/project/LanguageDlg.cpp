@@ -15,7 +15,7 @@ namespace {
 constexpr int kAskDelay = 100; ///< Milliseconds, so that the question comes after the dialog is on the screen.
 constexpr char kEnglishTitle[] = "Select the Language";
 
-CVxString CountryQuestion()
+[[nodiscard]] CVxString CountryQuestion()
 {
     return Localize("LanguagesDlg", 5, "Please select your country.");
 }

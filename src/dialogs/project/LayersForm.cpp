@@ -27,28 +27,28 @@ constexpr int kMinimumWidth = 174;
 constexpr int kShortestStateText = 10;
 constexpr int kOpacities[] = {100, 80, 65, 50, 30, 20, 10};
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }
 
-CVxFloor& Floor()
+[[nodiscard]] CVxFloor& Floor()
 {
     return Doc().GetFloor();
 }
 
 /// Rows run from the top layer down.
-int RowToLayer(int row)
+[[nodiscard]] int RowToLayer(int row)
 {
     return row < 0 ? -1 : Floor().Layers.GetCount() - row - 1;
 }
 
-int LayerToRow(int layer)
+[[nodiscard]] int LayerToRow(int layer)
 {
     return Floor().Layers.Contains(layer) ? Floor().Layers.GetCount() - layer - 1 : -1;
 }
 
-CVxString GetGeneralLayerName()
+[[nodiscard]] CVxString GetGeneralLayerName()
 {
     return Localize("Messages", 57, "General Layer");
 }
@@ -440,6 +440,6 @@ CVxLayersForm* CreateLayersDock()
     CreateDockFor(form, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                   place == static_cast<int>(EVxDockPlace::Right) ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
     if (place == static_cast<int>(EVxDockPlace::Floating))
-        FloatDockOf(form, form->GetFloatingPosition());
+        FloatAtSavedSize(*form, form->GetFloatingPosition());
     return form;
 }

@@ -25,7 +25,7 @@ constexpr int kTouchButtonSize = 30;
 constexpr char kLongestShift[] = "-00000.0";
 constexpr int kFileNameChars = 40;
 
-CVxString FormatPlainNumber(double value)
+[[nodiscard]] CVxString FormatPlainNumber(double value)
 {
     return FormatLength(value, EVxLengthStyle::Decimal);
 }
@@ -37,7 +37,7 @@ QString SizeText(int item, const char* english, const CVxProject* project, doubl
         .ToQString();
 }
 
-QString WallThicknessText(const CVxProject* project)
+[[nodiscard]] QString WallThicknessText(const CVxProject* project)
 {
     return (Localize("RoomPropertiesDlg", 8, "Wall thickness:") + " " +
             (project ? FormatPlainNumber(project->GetCurrentFloor().WallThickness) : "?"))

@@ -19,13 +19,13 @@ constexpr double kDefaultHeight = 300;
 constexpr double kFallbackSize = 100;
 
 /// Millimetres, centimetres and inches are always offered; of the others only the default unit.
-bool IsOffered(EVxUnit unit)
+[[nodiscard]] bool IsOffered(EVxUnit unit)
 {
     return unit <= EVxUnit::Inch || GetUnitKey(unit) == CVxOptions::GetInstance()->DefaultUnit;
 }
 
 /// A new plan needs a positive, finite size.
-double ReadSize(const QLineEdit* edit, EVxUnit unit)
+[[nodiscard]] double ReadSize(const QLineEdit* edit, EVxUnit unit)
 {
     const double size = LineEditToLength(edit, kFallbackSize, nullptr, unit);
     return std::isfinite(size) && size > 0 ? size : kFallbackSize;

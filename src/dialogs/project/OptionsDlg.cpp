@@ -58,7 +58,7 @@ const Switch kSwitches[] = {
     {&Ui::CVxOptionsDlg::ChkConvertFeet, &CVxOptions::ConvertFeetInEdit},
 };
 
-CVxOptions& Options()
+[[nodiscard]] CVxOptions& Options()
 {
     return *CVxOptions::GetInstance();
 }
@@ -78,7 +78,7 @@ void StoreFont(const CVxFontDef& font, CVxString& stored)
         stored = font.ToString();
 }
 
-QFont Enlarged(QFont font, double factor)
+[[nodiscard]] QFont Enlarged(QFont font, double factor)
 {
     font.setPointSizeF(font.pointSizeF() * factor);
     return font;

@@ -24,14 +24,14 @@ namespace {
 constexpr int kSameBorderIconSize = 12;
 constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
 
-CVxString DifferText()
+[[nodiscard]] CVxString DifferText()
 {
     return Localize("Messages", 37, "differ.");
 }
 
 /// A thickness or height of the walls, exactly as shown while the field is untouched. The 0 that a floor without
 /// walls shows would only make the next walls drawn there flat.
-std::optional<CVxWallFieldValue> ReadWallLength(const QLineEdit* edit, bool hasWalls)
+[[nodiscard]] std::optional<CVxWallFieldValue> ReadWallLength(const QLineEdit* edit, bool hasWalls)
 {
     const bool typed = IsFieldEdited(edit);
     if (!hasWalls && !typed)

@@ -20,7 +20,7 @@ namespace {
 /// Room below each thumbnail for a name and for size and date, each of which may wrap once.
 constexpr int kTextLines = 4;
 
-QString GetLastOpenFolder()
+[[nodiscard]] QString GetLastOpenFolder()
 {
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
 }
@@ -31,7 +31,7 @@ class CellSizedDelegate : public QStyledItemDelegate {
 public:
     explicit CellSizedDelegate(QListView& list) : QStyledItemDelegate(&list), m_list(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override
     {
         return m_list.gridSize();
     }

@@ -10,7 +10,7 @@
 namespace {
 
 /// The plan with the space around it.
-CVxRect GetDrawingExtent(const CVxProject& project)
+[[nodiscard]] CVxRect GetDrawingExtent(const CVxProject& project)
 {
     const CVxSpaceAround& space = project.SpaceAround;
     return {-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom};

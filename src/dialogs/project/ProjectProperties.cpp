@@ -23,7 +23,7 @@ CVxAppearance& FloorDefault(CVxFloor& floor, EVxRoomSurface surface)
 }
 
 /// A plan must have a size: a typed 0 or a text that is no number leaves the walls' extent.
-double PlanSideOrDefault(double typed, double wallsEdge)
+[[nodiscard]] double PlanSideOrDefault(double typed, double wallsEdge)
 {
     const double side = std::fabs(typed);
     return std::isfinite(side) && side > 0 ? side : wallsEdge;

@@ -15,12 +15,12 @@ namespace {
 
 constexpr QRgb kTransparentWhite = 0x00FFFFFF;
 
-bool IsObjectFile(const QString& path)
+[[nodiscard]] bool IsObjectFile(const QString& path)
 {
     return QFileInfo(path).suffix().toLower() == QLatin1String("vno");
 }
 
-QImage MakeEmptyThumbnail()
+[[nodiscard]] QImage MakeEmptyThumbnail()
 {
     QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_ARGB32);
     image.fill(kTransparentWhite);
@@ -28,7 +28,7 @@ QImage MakeEmptyThumbnail()
 }
 
 /// The whole plan, or for an object file the objects with a tenth of their extent around them.
-CVxRect GetShownArea(const CVxProject& project, bool objectMode)
+[[nodiscard]] CVxRect GetShownArea(const CVxProject& project, bool objectMode)
 {
     const CVxRect plan(-project.SpaceAround.Left, -project.SpaceAround.Top,
                        project.GetTotalWidth() - project.SpaceAround.Left,

@@ -21,7 +21,7 @@ struct SideButton {
     EVxViewSide Side;
 };
 
-std::array<SideButton, 4> GetSideButtons(const Ui::CVxSideSelectDlg& ui)
+[[nodiscard]] std::array<SideButton, 4> GetSideButtons(const Ui::CVxSideSelectDlg& ui)
 {
     return {{{ui.BtnTop, ":/icons/svg/arrowOrangeB.svg", EVxViewSide::Top},
              {ui.BtnLeft, ":/icons/svg/arrowOrangeR.svg", EVxViewSide::Left},

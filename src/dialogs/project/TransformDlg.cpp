@@ -12,7 +12,7 @@ namespace {
 constexpr double kSmallestScale = 0.0000001;
 constexpr int kQuarterTurn = 90;
 
-CVxAppDoc& Doc()
+[[nodiscard]] CVxAppDoc& Doc()
 {
     return CVxAppDoc::GetInstance();
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr QSize kShapeIconSize(62, 32);
 
-CVxWallEditor& GetWallEditor()
+[[nodiscard]] CVxWallEditor& GetWallEditor()
 {
     return CVxAppDoc::GetInstance().GetEditor<CVxWallEditor>();
 }

@@ -23,7 +23,7 @@ void EnableWidgets(std::initializer_list<QWidget*> widgets, bool enabled)
 }
 
 /// The unit of lengths in the statistics: that of the areas, but for feet and inches.
-EVxUnit GetDisplayUnit(const CVxProject& project)
+[[nodiscard]] EVxUnit GetDisplayUnit(const CVxProject& project)
 {
     const bool feetAndInches = project.Unit == EVxUnit::Inch && CVxOptions::GetInstance()->ConvertFeetInEdit;
     return feetAndInches ? EVxUnit::Inch : project.GetAreaUnit();

@@ -30,7 +30,7 @@ void DrawBackground(CVxDC& dc, const QWidget& picture)
     DrawShadedPanel(dc, picture.width() - 1, picture.height() - 1, nullptr, false, true);
 }
 
-bool SavePng(const QImage& image, const CVxString& path)
+[[nodiscard]] bool SavePng(const QImage& image, const CVxString& path)
 {
     QBuffer png;
     return image.save(&png, "PNG") && WriteBufferToFile(png.data().constData(), png.size(), path);

@@ -17,13 +17,13 @@ namespace {
 
 constexpr int kCopyIconSize = 12;
 
-std::optional<double> TryReadLength(const QLineEdit* edit)
+[[nodiscard]] std::optional<double> TryReadLength(const QLineEdit* edit)
 {
     const double value = ReadLength(edit, qQNaN());
     return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
-std::optional<CVxPoint> TryReadPoint(const QLineEdit* editX, const QLineEdit* editY)
+[[nodiscard]] std::optional<CVxPoint> TryReadPoint(const QLineEdit* editX, const QLineEdit* editY)
 {
     const std::optional<double> x = TryReadLength(editX);
     const std::optional<double> y = TryReadLength(editY);
@@ -38,24 +38,24 @@ void ShowPoint(QLineEdit* editX, QLineEdit* editY, const CVxPoint& point)
 
 /// A file may hold a code for which there is no segment; that stays until the user picks one.
 template <typename Code>
-Code ReadSegment(const CVxSegmentedControl* control, Code current)
+[[nodiscard]] Code ReadSegment(const CVxSegmentedControl* control, Code current)
 {
     return control->selectedSegment() < 0 ? current : static_cast<Code>(control->selectedSegment());
 }
 
 /// Degrees clockwise from up on the plan, from -180 to 180.
-double GetBearing(const CVxPoint& from, const CVxPoint& to)
+[[nodiscard]] double GetBearing(const CVxPoint& from, const CVxPoint& to)
 {
     return from == to ? 0 : qRadiansToDegrees(std::atan2(to.x - from.x, from.y - to.y));
 }
 
-CVxPoint WalkAlongBearing(const CVxPoint& from, double bearing, double length)
+[[nodiscard]] CVxPoint WalkAlongBearing(const CVxPoint& from, double bearing, double length)
 {
     const double angle = qDegreesToRadians(bearing);
     return from + CVxPoint(std::sin(angle), -std::cos(angle)) * length;
 }
 
-double GetRightFaceOffset(EVxWallAlignment alignment, double thickness, double customOffset)
+[[nodiscard]] double GetRightFaceOffset(EVxWallAlignment alignment, double thickness, double customOffset)
 {
     switch (alignment) {
     case EVxWallAlignment::Left:
@@ -69,7 +69,7 @@ double GetRightFaceOffset(EVxWallAlignment alignment, double thickness, double c
     }
 }
 
-QString GetHeightCaption(const QString& end)
+[[nodiscard]] QString GetHeightCaption(const QString& end)
 {
     QString height = LocalizeQ("EditWallsDlg", 13, "Height:");
     if (height.endsWith(':'))

@@ -11,7 +11,7 @@
 namespace {
 
 /// A size of 0 or less counts as unreadable, because an opening without area would not survive saving.
-double ReadSize(const QLineEdit* edit, double current)
+[[nodiscard]] double ReadSize(const QLineEdit* edit, double current)
 {
     const double size = ReadLength(edit, current);
     return size > 0 ? size : current;

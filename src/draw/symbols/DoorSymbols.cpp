@@ -80,7 +80,7 @@ void DrawToFront(const CVxSketch& s)
     drawLeaf(s.Flipped());
 }
 
-CVxSymbolTable MakeLeaves()
+[[nodiscard]] CVxSymbolTable MakeLeaves()
 {
     CVxSymbolTable table;
     table.Add(LibObj::kSlidingDoorBack, DrawSlidingLeaf);

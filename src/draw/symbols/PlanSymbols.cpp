@@ -7,7 +7,7 @@
 
 namespace {
 
-CVxSymbolTable MakePlanSymbols()
+[[nodiscard]] CVxSymbolTable MakePlanSymbols()
 {
     CVxSymbolTable table;
     for (const auto addTheme :

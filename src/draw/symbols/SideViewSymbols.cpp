@@ -74,7 +74,7 @@ constexpr std::array<Codes, kIdCount> kCodesById = [] {
     return index;
 }();
 
-CVxSymbolTable MakeSideViews()
+[[nodiscard]] CVxSymbolTable MakeSideViews()
 {
     CVxSymbolTable table;
     for (const auto addTheme :

@@ -11,13 +11,13 @@ constexpr double kArcHandle = 0.552;
 
 /// Thirds and tenths are not exact in binary. The nudge rounds a true half the same way whichever sum led to it, so
 /// that shapes which share an edge, and mirror images, agree to the pixel.
-CVxIntPoint ToPixel(const CVxPoint& point)
+[[nodiscard]] CVxIntPoint ToPixel(const CVxPoint& point)
 {
     constexpr double nudge = 1e-8;
     return CVxPoint(point.x + std::copysign(nudge, point.x), point.y + std::copysign(nudge, point.y)).GetIntPoint();
 }
 
-double RatioOrZero(double dividend, double divisor)
+[[nodiscard]] double RatioOrZero(double dividend, double divisor)
 {
     return IsNearZero(divisor) ? 0 : dividend / divisor;
 }

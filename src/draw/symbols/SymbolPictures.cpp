@@ -14,7 +14,7 @@ namespace {
 /// Calls `load`, unless that failed for the same path a moment ago: a missing file must not cost every paint a look
 /// at the disk, but should show up once it is there.
 template <typename Loader>
-CVxBitmapRef LoadUnlessFailing(const CVxString& path, Loader load)
+[[nodiscard]] CVxBitmapRef LoadUnlessFailing(const CVxString& path, Loader load)
 {
     constexpr std::chrono::seconds retryPause(10);
     thread_local QHash<QString, QDeadlineTimer> pauses;
@@ -28,7 +28,7 @@ CVxBitmapRef LoadUnlessFailing(const CVxString& path, Loader load)
     return picture;
 }
 
-CVxBitmapRef GetOverlayPicture(const CVxPart& part)
+[[nodiscard]] CVxBitmapRef GetOverlayPicture(const CVxPart& part)
 {
     const CVxString& path = part.OverlayTexture;
     if (path.IsEmpty() || !CVxOptions::GetInstance()->AntiAliasing)

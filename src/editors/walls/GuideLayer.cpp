@@ -12,7 +12,7 @@ namespace {
 
 /// Where the picture can stand in for the drawing: a raster device that the painter moves by whole pixels at most,
 /// blending as usual.
-bool CanCompose(const QPainter& painter)
+[[nodiscard]] bool CanCompose(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
     const QTransform& device = painter.deviceTransform();
@@ -23,7 +23,7 @@ bool CanCompose(const QPainter& painter)
 }
 
 /// What the painter lets through, in its own coordinates.
-QRegion GetClip(const QPainter& painter, QSize size, QPoint offset)
+[[nodiscard]] QRegion GetClip(const QPainter& painter, QSize size, QPoint offset)
 {
     QRegion clip(QRect(QPoint(0, 0), size));
     if (painter.hasClipping())
@@ -35,7 +35,7 @@ QRegion GetClip(const QPainter& painter, QSize size, QPoint offset)
 }
 
 /// The smallest rectangle outside which the picture is clear.
-QRect FindPainted(const QImage& picture)
+[[nodiscard]] QRect FindPainted(const QImage& picture)
 {
     QRect painted;
     const int width = picture.width();

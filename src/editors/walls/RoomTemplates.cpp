@@ -37,7 +37,7 @@ struct Shape {
     std::vector<Length> Lengths; ///< From "A" on.
 };
 
-const std::vector<Shape>& GetShapes()
+[[nodiscard]] const std::vector<Shape>& GetShapes()
 {
     constexpr auto kFrom = &CVxWall::From;
     constexpr auto kTo = &CVxWall::To;
@@ -82,7 +82,7 @@ const std::vector<Shape>& GetShapes()
     return kShapes;
 }
 
-CVxFloor BuildFloor(const Shape& shape)
+[[nodiscard]] CVxFloor BuildFloor(const Shape& shape)
 {
     constexpr double kThickness = CVxFloor::kDefaultWallThickness;
     constexpr double kHeight = CVxFloor::kDefaultWallHeight;
@@ -107,7 +107,7 @@ CVxFloor BuildFloor(const Shape& shape)
 using Side = std::pair<CVxWallVertex*, CVxWallVertex*>;
 
 /// The corners of the room's last edge along the wall.
-std::optional<Side> FindSide(const CVxRoom& room, int wallIndex)
+[[nodiscard]] std::optional<Side> FindSide(const CVxRoom& room, int wallIndex)
 {
     for (int edge = room.EdgeCount() - 1; edge >= 0; --edge) {
         if (room.WallIndices[edge] == wallIndex)

@@ -5,13 +5,13 @@ namespace {
 /// The slot is kept above the bits of PartTag, so that no line is mistaken for a table cell or a distance line.
 constexpr int kSlotShift = 8;
 
-int MakeLinkTag(int slot)
+[[nodiscard]] int MakeLinkTag(int slot)
 {
     return (slot + 1) << kSlotShift;
 }
 
 /// Negative for an object that is new.
-int GetLinkedSlot(const CVxPart& part)
+[[nodiscard]] int GetLinkedSlot(const CVxPart& part)
 {
     return (part.AppTag >> kSlotShift) - 1;
 }

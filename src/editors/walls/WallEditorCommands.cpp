@@ -33,7 +33,7 @@ constexpr EVxCommand kShownCommands[] = {
     Cmd::ShowObjects,
 };
 
-std::optional<EVxWallTool> GetToolOf(EVxCommand command)
+[[nodiscard]] std::optional<EVxWallTool> GetToolOf(EVxCommand command)
 {
     for (const auto& [toolCommand, tool] : kTools) {
         if (toolCommand == command)
@@ -42,7 +42,7 @@ std::optional<EVxWallTool> GetToolOf(EVxCommand command)
     return {};
 }
 
-EVxCommand GetCommandOf(EVxWallTool tool)
+[[nodiscard]] EVxCommand GetCommandOf(EVxWallTool tool)
 {
     for (const auto& [command, commandTool] : kTools) {
         if (commandTool == tool)
@@ -51,7 +51,7 @@ EVxCommand GetCommandOf(EVxWallTool tool)
     return Cmd::SelectionTool;
 }
 
-CVxString GetRemoveText(Kind kind)
+[[nodiscard]] CVxString GetRemoveText(Kind kind)
 {
     if (kind == Kind::Wall)
         return Localize("WallPropertiesDlg", 2, "Remove Wall");
@@ -59,7 +59,7 @@ CVxString GetRemoveText(Kind kind)
                                  : Localize("WallPropertiesDlg", 3, "Remove Control Point");
 }
 
-CVxString GetPropertiesText(Kind kind)
+[[nodiscard]] CVxString GetPropertiesText(Kind kind)
 {
     if (kind == Kind::Wall)
         return Localize("WallPropertiesDlg", 1, "Wall Properties");

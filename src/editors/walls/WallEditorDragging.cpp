@@ -11,7 +11,7 @@ namespace {
 using Kind = EVxWallElementKind;
 using Tool = EVxWallTool;
 
-bool IsAtWallStart(const CVxHandle& curveHandle)
+[[nodiscard]] bool IsAtWallStart(const CVxHandle& curveHandle)
 {
     return curveHandle.SubIndex == 1;
 }
@@ -27,7 +27,7 @@ void JoinIntoWall(CVxRoomWalls& walls, CVxWallVertex& vertex, double zoom)
         MoveVertexTo(walls, vertex, joint);
 }
 
-CVxPart MakeStandIn(const CVxWallHole& hole)
+[[nodiscard]] CVxPart MakeStandIn(const CVxWallHole& hole)
 {
     CVxPart part;
     part.Type = hole.Kind;

@@ -29,7 +29,7 @@ const DrawingTool* FindDrawingTool(Tool DrawingTool::*state, Tool tool)
     return found == std::end(kDrawingTools) ? nullptr : found;
 }
 
-CVxString GetFinishHint()
+[[nodiscard]] CVxString GetFinishHint()
 {
     return Localize("Messages", 96, "Use Esc or double click to finish the polygon.") + " ";
 }
@@ -67,7 +67,7 @@ bool AdoptNeighbourWallStyle(CVxWall& wall, const CVxRoomWalls& walls, const CVx
     return false;
 }
 
-CVxWallHole MakeOpening(EVxPartType kind, const CVxPoint& corner, const CVxPoint& opposite)
+[[nodiscard]] CVxWallHole MakeOpening(EVxPartType kind, const CVxPoint& corner, const CVxPoint& opposite)
 {
     CVxRect rect(corner, opposite);
     rect.Normalize();

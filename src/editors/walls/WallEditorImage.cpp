@@ -10,7 +10,7 @@ namespace {
 constexpr int kCalibrationLineSlot = 0;
 
 /// Its length is the power of ten that covers between a tenth of the plan's width and all of it.
-CVxPart MakeCalibrationLine(const CVxProject& project)
+[[nodiscard]] CVxPart MakeCalibrationLine(const CVxProject& project)
 {
     constexpr double kWidthInPixels = 40;
     CVxPart line;

@@ -8,13 +8,13 @@ namespace {
 using Kind = EVxWallElementKind;
 using Tool = EVxWallTool;
 
-CVxPoint ToPlan(double x, double y)
+[[nodiscard]] CVxPoint ToPlan(double x, double y)
 {
     return CVxAppDoc::GetInstance().View.CanvasToPlan({x, y});
 }
 
 /// The arrows point across the wall.
-EVxCursor GetWallCursor(double wallAngle)
+[[nodiscard]] EVxCursor GetWallCursor(double wallAngle)
 {
     constexpr EVxCursor kCursors[] = {EVxCursor::ResizeVertical, EVxCursor::ResizeRising, EVxCursor::ResizeHorizontal,
                                       EVxCursor::ResizeFalling};

@@ -78,12 +78,12 @@ void RemovePolygonPoint(CVxWallHole& hole, int index)
     hole.InvalidateCorners();
 }
 
-CVxPoint GetArrowDirection(EVxKey key)
+[[nodiscard]] CVxPoint GetArrowDirection(EVxKey key)
 {
     return CVxPoint((key == EVxKey::Right) - (key == EVxKey::Left), (key == EVxKey::Down) - (key == EVxKey::Up));
 }
 
-int GetArrowTarget(const CVxWallElement& element)
+[[nodiscard]] int GetArrowTarget(const CVxWallElement& element)
 {
     constexpr int kKindBits = 3; ///< Room for every EVxWallElementKind.
     return element.Index << kKindBits | static_cast<int>(element.Kind);

@@ -11,7 +11,7 @@
 namespace {
 
 template <typename T>
-bool Contains(const std::vector<T>& items, const T& item)
+[[nodiscard]] bool Contains(const std::vector<T>& items, const T& item)
 {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
@@ -62,7 +62,7 @@ struct WallRun {
     std::vector<int> Walls;
 };
 
-CVxPoint RoundToPixels(const CVxWallEdge& edge, CVxPoint delta, double scale)
+[[nodiscard]] CVxPoint RoundToPixels(const CVxWallEdge& edge, CVxPoint delta, double scale)
 {
     if (scale >= 1)
         return delta;
@@ -76,7 +76,7 @@ CVxPoint RoundToPixels(const CVxWallEdge& edge, CVxPoint delta, double scale)
 }
 
 /// The next vertex on the way from `from` towards `to`; null when there is no vertex at `from` or no such way.
-const CVxWallVertex* FindNextVertex(const CVxRoomModel& rooms, const CVxPoint& from, const CVxPoint& to)
+[[nodiscard]] const CVxWallVertex* FindNextVertex(const CVxRoomModel& rooms, const CVxPoint& from, const CVxPoint& to)
 {
     constexpr double kMinCosine = 0.996; // Five degrees; the joint of a split wall is rounded.
     const CVxWallVertex* vertex = rooms.FindVertexAt(from.x, from.y);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsAttached(const CVxWall& wall, int index, const CVxWallVertex& vertex)
+[[nodiscard]] bool IsAttached(const CVxWall& wall, int index, const CVxWallVertex& vertex)
 {
     if (vertex.EdgeCount() == 1)
         return vertex.Edges.front()->WallIndex == index;
@@ -16,13 +16,13 @@ bool IsAttached(const CVxWall& wall, int index, const CVxWallVertex& vertex)
 }
 
 /// In whole degrees from straight up, negative to the left. The vector must have a length.
-int GetBearing(const CVxPoint& vector)
+[[nodiscard]] int GetBearing(const CVxPoint& vector)
 {
     const int degrees = ClampToInt(RadToDeg(std::acos(std::clamp(-vector.y / vector.Length(), -1.0, 1.0))));
     return vector.x < 0 ? -degrees : degrees;
 }
 
-CVxPoint AtBearing(double degrees, double distance)
+[[nodiscard]] CVxPoint AtBearing(double degrees, double distance)
 {
     return CVxPoint(std::sin(DegToRad(degrees)), -std::cos(DegToRad(degrees))) * distance;
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr double kShortestEdge = 0.0001;
 
 /// The point half of `length` beyond `vertex`, on the straight edge that comes from `neighbour`.
-CVxPoint ContinueStraightEdge(const CVxPoint& neighbour, const CVxPoint& vertex, double length)
+[[nodiscard]] CVxPoint ContinueStraightEdge(const CVxPoint& neighbour, const CVxPoint& vertex, double length)
 {
     const double neighbourLength = neighbour.DistanceTo(vertex);
     const double half = length / 2;
@@ -15,7 +15,7 @@ CVxPoint ContinueStraightEdge(const CVxPoint& neighbour, const CVxPoint& vertex,
 }
 
 /// The point that divides the line between the middles of a-b and b-c as the lengths of these two edges do.
-CVxPoint BalancePoint(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c)
+[[nodiscard]] CVxPoint BalancePoint(const CVxPoint& a, const CVxPoint& b, const CVxPoint& c)
 {
     const double first = a.DistanceTo(b);
     const double ratio = first > kShortestEdge ? first / (first + b.DistanceTo(c)) : 0;

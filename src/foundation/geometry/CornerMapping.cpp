@@ -5,7 +5,7 @@
 namespace {
 
 /// The arguments are whole numbers. Doubles multiply them exactly at any size of a page, and cannot overflow.
-CVxIntPoint MapFromFar(const CVxIntCorners& corners, double a, double b, double c, double d)
+[[nodiscard]] CVxIntPoint MapFromFar(const CVxIntCorners& corners, double a, double b, double c, double d)
 {
     if (b == 0)
         b = 1;

@@ -15,14 +15,14 @@ struct WorstPoint {
 };
 
 /// The curve to fall back on: its control points lie a third of the chord along the tangents.
-CVxBezier CurveByThirds(const CVxPoint& start, const CVxPoint& end, const CVxPoint& leftTangent,
-                        const CVxPoint& rightTangent)
+[[nodiscard]] CVxBezier CurveByThirds(const CVxPoint& start, const CVxPoint& end, const CVxPoint& leftTangent,
+                                      const CVxPoint& rightTangent)
 {
     const double third = start.DistanceTo(end) / 3;
     return {start, start + leftTangent * third, end + rightTangent * third, end};
 }
 
-std::vector<double> ParameterizeByChordLength(const std::vector<CVxPoint>& points, int first, int last)
+[[nodiscard]] std::vector<double> ParameterizeByChordLength(const std::vector<CVxPoint>& points, int first, int last)
 {
     std::vector<double> parameters{0};
     for (int i = first; i < last; ++i)
@@ -35,7 +35,7 @@ std::vector<double> ParameterizeByChordLength(const std::vector<CVxPoint>& point
 }
 
 /// One Newton-Raphson step towards the parameter at which the curve is nearest to `point`.
-double ImproveParameter(const CVxBezier& curve, const CVxPoint& point, double u)
+[[nodiscard]] double ImproveParameter(const CVxBezier& curve, const CVxPoint& point, double u)
 {
     const CVxPoint d0 = (curve.control1 - curve.start) * 3;
     const CVxPoint d1 = (curve.control2 - curve.control1) * 3;
@@ -47,8 +47,8 @@ double ImproveParameter(const CVxBezier& curve, const CVxPoint& point, double u)
     return IsNearZero(denominator) ? u : u - miss.Dot(velocity) / denominator;
 }
 
-WorstPoint FindWorstPoint(const std::vector<CVxPoint>& points, int first, int last,
-                          const std::vector<double>& parameters, const CVxBezier& curve)
+[[nodiscard]] WorstPoint FindWorstPoint(const std::vector<CVxPoint>& points, int first, int last,
+                                        const std::vector<double>& parameters, const CVxBezier& curve)
 {
     WorstPoint worst{(first + last) / 2, 0};
     for (int i = first + 1; i < last; ++i) {
@@ -60,8 +60,9 @@ WorstPoint FindWorstPoint(const std::vector<CVxPoint>& points, int first, int la
 }
 
 /// The best single curve for a run that has inner points.
-std::pair<CVxBezier, WorstPoint> FitOneCurve(const std::vector<CVxPoint>& points, int first, int last,
-                                             const CVxPoint& leftTangent, const CVxPoint& rightTangent, double error)
+[[nodiscard]] std::pair<CVxBezier, WorstPoint> FitOneCurve(const std::vector<CVxPoint>& points, int first, int last,
+                                                           const CVxPoint& leftTangent, const CVxPoint& rightTangent,
+                                                           double error)
 {
     std::vector<double> parameters = ParameterizeByChordLength(points, first, last);
     for (int round = 0;; ++round) {

@@ -14,7 +14,7 @@ class Exact {
 public:
     explicit Exact(double value) { Add(value); }
 
-    int Sign() const { return m_terms.empty() ? 0 : m_terms.back() > 0 ? 1 : -1; }
+    [[nodiscard]] int Sign() const { return m_terms.empty() ? 0 : m_terms.back() > 0 ? 1 : -1; }
 
     friend Exact operator+(Exact a, const Exact& b)
     {
@@ -71,17 +71,17 @@ struct ExactVector {
         : x(Exact(to.x) - Exact(from.x)), y(Exact(to.y) - Exact(from.y))
     {}
 
-    Exact Cross(const ExactVector& other) const { return x * other.y - y * other.x; }
-    Exact SquaredLength() const { return x * x + y * y; }
+    [[nodiscard]] Exact Cross(const ExactVector& other) const { return x * other.y - y * other.x; }
+    [[nodiscard]] Exact SquaredLength() const { return x * x + y * y; }
 };
 
 template <typename Vector>
-auto InCircleDeterminant(const Vector& a, const Vector& b, const Vector& c)
+[[nodiscard]] auto InCircleDeterminant(const Vector& a, const Vector& b, const Vector& c)
 {
     return a.SquaredLength() * b.Cross(c) + b.SquaredLength() * c.Cross(a) + c.SquaredLength() * a.Cross(b);
 }
 
-double CrossMagnitude(const CVxPoint& a, const CVxPoint& b)
+[[nodiscard]] double CrossMagnitude(const CVxPoint& a, const CVxPoint& b)
 {
     return std::abs(a.x * b.y) + std::abs(a.y * b.x);
 }

@@ -1,5 +1,7 @@
 #include "foundation/geometry/Polygon.h"
 
+#include "foundation/geometry/Numeric.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,7 +13,7 @@ void ChangePoints(CVxPolygon& polygon, Change change)
     std::for_each(polygon.controlPoints.begin(), polygon.controlPoints.end(), change);
 }
 
-bool HasStoredPairAt(const CVxPolygon& polygon, int pairIndex)
+[[nodiscard]] bool HasStoredPairAt(const CVxPolygon& polygon, int pairIndex)
 {
     return pairIndex >= 0 && size_t(pairIndex) + 1 < polygon.controlPoints.size();
 }
@@ -45,16 +47,21 @@ void CVxPolygon::Rotate(double degrees, bool aboutCentre)
 
 void CVxPolygon::Mirror(bool horizontally)
 {
-    const CVxRect bounds = GetBounds();
-    if (vertices.size() < 3 || bounds.IsEmpty())
+    // A single stretch or a level polyline has no area but still turns the other way round.
+    if (vertices.size() < 2)
         return;
 
+    const CVxRect bounds = GetBounds();
+    const bool hasArea = GetArea() >= kGeometryTolerance;
     ChangePoints(*this, [&](CVxPoint& point) {
         if (horizontally)
             point.x = bounds.left + bounds.right - point.x;
         else
             point.y = bounds.top + bounds.bottom - point.y;
     });
+    // The marker tells the winding, which only a shape with an area has; a line keeps the marker it was given.
+    if (!hasArea)
+        return;
     if (orientation == EVxOrientation::Hole)
         orientation = EVxOrientation::Outline;
     else if (orientation == EVxOrientation::Outline)

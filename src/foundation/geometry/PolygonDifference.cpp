@@ -34,10 +34,10 @@ public:
             m_nodes.push_back({polygon.vertices[i], i, 0, Classify(polygon.vertices[i], other)});
     }
 
-    int Size() const { return static_cast<int>(m_nodes.size()); }
-    int Next(int index) const { return (index + 1) % Size(); }
+    [[nodiscard]] int Size() const { return static_cast<int>(m_nodes.size()); }
+    [[nodiscard]] int Next(int index) const { return (index + 1) % Size(); }
     Node& operator[](int index) { return m_nodes[index]; }
-    bool Has(Side side) const
+    [[nodiscard]] bool Has(Side side) const
     {
         return std::any_of(m_nodes.begin(), m_nodes.end(), [=](const Node& node) { return node.side == side; });
     }
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static Side Classify(const CVxPoint& point, const CVxPolygon& other)
+    [[nodiscard]] static Side Classify(const CVxPoint& point, const CVxPolygon& other)
     {
         int edge = 0;
         if (other.FindEdgeAt(point, kBoundaryTolerance, edge, false) || other.HasVertexAt(point))
@@ -79,7 +79,7 @@ private:
     std::vector<Node> m_nodes;
 };
 
-CVxPolygon StartPieceOf(const CVxPolygon& subject)
+[[nodiscard]] CVxPolygon StartPieceOf(const CVxPolygon& subject)
 {
     CVxPolygon piece({}, subject.orientation);
     piece.reference = subject.reference;
@@ -92,7 +92,7 @@ void AppendVertex(CVxPolygon& piece, const CVxPoint& point, int tag)
     piece.vertexTags.push_back(tag);
 }
 
-std::pair<int, int> FindClosestVertices(const CVxPolygon& a, const CVxPolygon& b)
+[[nodiscard]] std::pair<int, int> FindClosestVertices(const CVxPolygon& a, const CVxPolygon& b)
 {
     std::pair<int, int> closest;
     double nearest = std::numeric_limits<double>::infinity();
@@ -121,7 +121,7 @@ void AppendLoop(CVxPolygon& piece, const CVxPolygon& loop, int start)
     piece.curvedFlags.resize(piece.vertices.size());
 }
 
-CVxPolygon BridgeToHole(CVxPolygon outline, CVxPolygon hole)
+[[nodiscard]] CVxPolygon BridgeToHole(CVxPolygon outline, CVxPolygon hole)
 {
     // Stored pairs go to the first curved edges, so they would slip onto any earlier edge that has none.
     if (!outline.controlPoints.empty() || !hole.controlPoints.empty()) {
@@ -268,7 +268,7 @@ private:
         }
     }
 
-    bool HasRunAway(const CVxPolygon& piece) const
+    [[nodiscard]] bool HasRunAway(const CVxPolygon& piece) const
     {
         return piece.GetVertexCount() > m_subjectRing.Size() + m_clipRing.Size();
     }

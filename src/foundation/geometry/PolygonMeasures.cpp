@@ -24,7 +24,7 @@ void ForEachChord(const CVxBezier& curve, int chords, Visit&& visit)
     }
 }
 
-const CVxPoint& EdgeEnd(const CVxPolygon& polygon, int edge)
+[[nodiscard]] const CVxPoint& EdgeEnd(const CVxPolygon& polygon, int edge)
 {
     return polygon.vertices[edge + 1 < polygon.GetVertexCount() ? edge + 1 : 0];
 }
@@ -48,14 +48,14 @@ void ForEachClosedSegment(const CVxPolygon& polygon, int chords, Visit&& visit)
     ForEachSegment(polygon, false, polygon.HasFlagPerVertex(), chords, visit);
 }
 
-CVxBezier SingleEdgeBezier(const CVxPolygon& polygon, int edge, bool open)
+[[nodiscard]] CVxBezier SingleEdgeBezier(const CVxPolygon& polygon, int edge, bool open)
 {
     int pairIndex = polygon.GetControlPointIndex(edge, open);
     return polygon.GetEdgeBezier(edge, pairIndex, open);
 }
 
 /// Counts the segments that the ray meets, the one it starts on too, and two that it meets in their joint as one.
-bool ContainsOutlinePoint(const CVxPolygon& polygon, const CVxPoint& point, const CVxPoint& rayEnd)
+[[nodiscard]] bool ContainsOutlinePoint(const CVxPolygon& polygon, const CVxPoint& point, const CVxPoint& rayEnd)
 {
     bool inside = false;
     double previous = -1;
@@ -74,7 +74,7 @@ bool ContainsOutlinePoint(const CVxPolygon& polygon, const CVxPoint& point, cons
 }
 
 /// Nothing when the point lies beyond the edge's ends.
-std::optional<double> DistanceBesideEdge(const CVxPoint& from, const CVxPoint& to, const CVxPoint& point)
+[[nodiscard]] std::optional<double> DistanceBesideEdge(const CVxPoint& from, const CVxPoint& to, const CVxPoint& point)
 {
     double t = 0;
     const double distance = DistanceToSegment(from, to, point, t);
@@ -82,7 +82,7 @@ std::optional<double> DistanceBesideEdge(const CVxPoint& from, const CVxPoint& t
 }
 
 /// The last chord does not count.
-double DistanceToCurve(const CVxBezier& curve, const CVxPoint& point)
+[[nodiscard]] double DistanceToCurve(const CVxBezier& curve, const CVxPoint& point)
 {
     double distance = std::numeric_limits<double>::infinity();
     int chord = 0;

@@ -5,7 +5,7 @@
 
 namespace {
 
-CVxStringA PointText(const CVxPoint& point)
+[[nodiscard]] CVxStringA PointText(const CVxPoint& point)
 {
     return DoubleToStr(point.x) + ';' + DoubleToStr(point.y);
 }

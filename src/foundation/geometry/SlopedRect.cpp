@@ -4,22 +4,22 @@
 
 namespace {
 
-double BottomAtX(const CVxSlopedRect& rect, double x)
+[[nodiscard]] double BottomAtX(const CVxSlopedRect& rect, double x)
 {
     return rect.bottomAtLeft + (rect.bottomAtRight - rect.bottomAtLeft) * (x - rect.left) / rect.Width();
 }
 
-double XWhereBottomIs(const CVxSlopedRect& rect, double y)
+[[nodiscard]] double XWhereBottomIs(const CVxSlopedRect& rect, double y)
 {
     return rect.left + rect.Width() * (y - rect.bottomAtLeft) / (rect.bottomAtRight - rect.bottomAtLeft);
 }
 
-CVxSlopedRect NoPiece(int tag)
+[[nodiscard]] CVxSlopedRect NoPiece(int tag)
 {
     return {0, 0, 0, 0, 0, tag};
 }
 
-CVxSlopedRect PieceBelow(const CVxSlopedRect& rect, double y)
+[[nodiscard]] CVxSlopedRect PieceBelow(const CVxSlopedRect& rect, double y)
 {
     const auto [highest, lowest] = std::minmax(rect.bottomAtLeft, rect.bottomAtRight);
     if (highest == lowest || y < highest)

@@ -18,7 +18,7 @@ struct CelestialPosition {
 };
 
 /// `days` count from noon of 1 January 2000.
-CelestialPosition SunAmongTheStars(double days)
+[[nodiscard]] CelestialPosition SunAmongTheStars(double days)
 {
     const double moonNode = 2.1429 - 0.0010394594 * days;
     const double meanLongitude = 4.8950630 + 0.017202791698 * days;

@@ -14,7 +14,7 @@ using Edge = std::pair<int, int>;
 
 constexpr int kNoVertex = -1;
 
-bool IsSweptBefore(const CVxPoint& a, const CVxPoint& b)
+[[nodiscard]] bool IsSweptBefore(const CVxPoint& a, const CVxPoint& b)
 {
     return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
@@ -37,7 +37,7 @@ public:
             m_hullEdge = {upperHull[0], upperHull[1]};
     }
 
-    bool HasTriangles() const { return !m_fans.empty() && !m_fans.front().empty(); }
+    [[nodiscard]] bool HasTriangles() const { return !m_fans.empty() && !m_fans.front().empty(); }
 
     /// False when the side crosses an earlier one.
     bool AddHoleSide(int hole, int a, int b)
@@ -78,13 +78,19 @@ public:
     }
 
 private:
-    int Orientation(int a, int b, int c) const { return OrientationSign(m_points[a], m_points[b], m_points[c]); }
-    bool IsHoleSide(int a, int b) const { return m_holesOfSide.count(std::minmax(a, b)) > 0; }
+    [[nodiscard]] int Orientation(int a, int b, int c) const
+    {
+        return OrientationSign(m_points[a], m_points[b], m_points[c]);
+    }
+    [[nodiscard]] bool IsHoleSide(int a, int b) const { return m_holesOfSide.count(std::minmax(a, b)) > 0; }
     /// Whether c and d lie strictly on opposite sides of the line a-b.
-    bool Separates(int a, int b, int c, int d) const { return Orientation(a, b, c) * Orientation(a, b, d) < 0; }
+    [[nodiscard]] bool Separates(int a, int b, int c, int d) const
+    {
+        return Orientation(a, b, c) * Orientation(a, b, d) < 0;
+    }
 
     /// The third corner of the triangle that has the directed edge a-b.
-    int Apex(int a, int b) const
+    [[nodiscard]] int Apex(int a, int b) const
     {
         // Either end knows it, and a corner of the hull can have a great many triangles.
         const bool askA = m_fans[a].size() <= m_fans[b].size();
@@ -152,7 +158,7 @@ private:
     }
 
     /// For a segment that passes through no vertex.
-    std::deque<Edge> FindCrossedEdges(int from, int to) const
+    [[nodiscard]] std::deque<Edge> FindCrossedEdges(int from, int to) const
     {
         const std::vector<Edge>& fan = m_fans[from];
         const auto opposite = std::find_if(fan.begin(), fan.end(), [&](const Edge& edge) {
@@ -219,7 +225,7 @@ struct SweepOrder {
     std::vector<int> vertexOfPoint;
 };
 
-SweepOrder SortForSweep(std::vector<CVxPoint> points)
+[[nodiscard]] SweepOrder SortForSweep(std::vector<CVxPoint> points)
 {
     ScaleForPredicates(points);
     std::vector<int> indexes(points.size());

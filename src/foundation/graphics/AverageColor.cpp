@@ -15,7 +15,7 @@ struct KnownAverage {
     int64_t fileTime;
 };
 
-uint32_t AverageColorOf(const QImage& picture)
+[[nodiscard]] uint32_t AverageColorOf(const QImage& picture)
 {
     // Where alpha is 0, premultiplied pixels have lost their colour.
     const bool skipInvisible = picture.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;

@@ -13,7 +13,7 @@ constexpr int kLargestEnlargement = 1024;
 constexpr size_t kMostResizedCopies = 8;
 constexpr qsizetype kMostResizedBytes = 16 << 20;
 
-std::optional<EVxPixelFormat> FindPixelFormat(const QImage& image)
+[[nodiscard]] std::optional<EVxPixelFormat> FindPixelFormat(const QImage& image)
 {
     for (const EVxPixelFormat format :
          {EVxPixelFormat::Rgb, EVxPixelFormat::Device, EVxPixelFormat::Rgba, EVxPixelFormat::DevicePremultiplied}) {
@@ -23,7 +23,7 @@ std::optional<EVxPixelFormat> FindPixelFormat(const QImage& image)
     return std::nullopt;
 }
 
-bool DeservesCopy(QSize own, int width, int height)
+[[nodiscard]] bool DeservesCopy(QSize own, int width, int height)
 {
     if (own.isEmpty() || width < 1 || height < 1 || own == QSize(width, height))
         return false;
@@ -45,25 +45,25 @@ void TrimCopies(std::vector<CVxBitmapRef>& copies)
 }
 
 /// `length` scaled by numerator / denominator.
-int Proportional(int length, int numerator, int denominator)
+[[nodiscard]] int Proportional(int length, int numerator, int denominator)
 {
     return ClampToInt(double(length) * numerator / denominator + 0.5);
 }
 
-bool IsWider(QSize a, QSize b)
+[[nodiscard]] bool IsWider(QSize a, QSize b)
 {
     return int64_t{a.width()} * b.height() > int64_t{b.width()} * a.height();
 }
 
 /// The largest size with the aspect of `shape` that fits `box`; neither is empty.
-QSize LargestInside(QSize shape, QSize box)
+[[nodiscard]] QSize LargestInside(QSize shape, QSize box)
 {
     if (IsWider(box, shape))
         return {Proportional(box.height(), shape.width(), shape.height()), box.height()};
     return {box.width(), Proportional(box.width(), shape.height(), shape.width())};
 }
 
-CVxIntRect AlignInside(QSize size, const CVxIntRect& area, EVxPictureAlign align)
+[[nodiscard]] CVxIntRect AlignInside(QSize size, const CVxIntRect& area, EVxPictureAlign align)
 {
     const auto shift = [align](int spare, EVxPictureAlignFlag centre, EVxPictureAlignFlag end) {
         return align.testFlag(centre) ? spare / 2 : align.testFlag(end) ? spare : 0;

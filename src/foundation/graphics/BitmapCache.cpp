@@ -15,7 +15,7 @@ using CacheKey = QPair<CVxString, int>;
 /// The bitmaps of files, for as long as somebody else holds them. Files are decoded outside its lock.
 class BitmapCache {
 public:
-    CVxBitmapRef Find(const CacheKey& key, int64_t fileTime) const
+    [[nodiscard]] CVxBitmapRef Find(const CacheKey& key, int64_t fileTime) const
     {
         const std::lock_guard lock(m_mutex);
         const auto entry = m_entries.constFind(key);
@@ -79,7 +79,7 @@ private:
     QHash<CacheKey, Entry> m_entries;
 };
 
-int LongestEdge(EVxBitmapKind kind)
+[[nodiscard]] int LongestEdge(EVxBitmapKind kind)
 {
     switch (kind) {
     case EVxBitmapKind::Max1024:
@@ -95,14 +95,14 @@ int LongestEdge(EVxBitmapKind kind)
 }
 
 /// The open project belongs to the GUI thread, so other threads do without its ready-made copies.
-CVxBitmapRef LoadProjectCopy(const CVxString& path, int longestEdge)
+[[nodiscard]] CVxBitmapRef LoadProjectCopy(const CVxString& path, int longestEdge)
 {
     if (!IsGuiThread())
         return nullptr;
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }
 
-CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge)
+[[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge)
 {
     if (CVxBitmapRef copy = LoadProjectCopy(path, longestEdge))
         return copy;

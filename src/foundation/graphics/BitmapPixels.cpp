@@ -8,12 +8,12 @@
 
 namespace {
 
-int PixelSize(const QImage& image)
+[[nodiscard]] int PixelSize(const QImage& image)
 {
     return image.depth() / 8;
 }
 
-bool HasDeviceOrder(const QImage& image)
+[[nodiscard]] bool HasDeviceOrder(const QImage& image)
 {
     return image.format() == GetImageFormat(EVxPixelFormat::Device) ||
            image.format() == GetImageFormat(EVxPixelFormat::DevicePremultiplied);
@@ -37,7 +37,7 @@ struct Span {
     int Count = 0;
 };
 
-Span ClipSpan(int64_t to, int toExtent, int64_t from, int fromExtent, int count)
+[[nodiscard]] Span ClipSpan(int64_t to, int toExtent, int64_t from, int fromExtent, int count)
 {
     const int64_t first = std::max({int64_t{0}, -to, -from});
     const int64_t end = std::min({int64_t{count}, toExtent - to, fromExtent - from});

@@ -18,9 +18,12 @@ struct Axis {
     int SourceExtent;
     int TargetExtent;
 
-    double Factor() const { return double(AreaLength) / TargetExtent; }
-    double PositionOf(int targetIndex) const { return AreaStart + Factor() * (targetIndex + 0.5); }
-    int SourceIndex(double position) const { return std::clamp(ClampToInt(position), 0, SourceExtent - 1); }
+    [[nodiscard]] double Factor() const { return double(AreaLength) / TargetExtent; }
+    [[nodiscard]] double PositionOf(int targetIndex) const { return AreaStart + Factor() * (targetIndex + 0.5); }
+    [[nodiscard]] int SourceIndex(double position) const
+    {
+        return std::clamp(ClampToInt(position), 0, SourceExtent - 1);
+    }
 };
 
 struct Tap {
@@ -33,15 +36,15 @@ struct Filter {
     int TapCount;
     std::vector<Tap> Taps;
 
-    const Tap* TapsOf(int targetIndex) const { return &Taps[size_t(targetIndex) * TapCount]; }
+    [[nodiscard]] const Tap* TapsOf(int targetIndex) const { return &Taps[size_t(targetIndex) * TapCount]; }
 };
 
-bool CanScale(const QImage& from, const QImage& to)
+[[nodiscard]] bool CanScale(const QImage& from, const QImage& to)
 {
     return !from.isNull() && from.depth() == to.depth();
 }
 
-Filter MakeLinearFilter(const Axis& axis, uint32_t unit)
+[[nodiscard]] Filter MakeLinearFilter(const Axis& axis, uint32_t unit)
 {
     Filter filter{2, {}};
     filter.Taps.reserve(size_t(axis.TargetExtent) * 2);
@@ -55,7 +58,7 @@ Filter MakeLinearFilter(const Axis& axis, uint32_t unit)
 }
 
 /// A tent of the given half-width.
-double AreaWeight(double distance, double halfWidth)
+[[nodiscard]] double AreaWeight(double distance, double halfWidth)
 {
     return std::max((halfWidth - std::abs(distance)) / (2 * halfWidth), 0.0);
 }
@@ -72,7 +75,7 @@ void NormalizeWeights(Tap* taps, int count)
     taps[count / 2].Weight += kAreaUnit - sum();
 }
 
-Filter MakeAreaFilter(const Axis& axis)
+[[nodiscard]] Filter MakeAreaFilter(const Axis& axis)
 {
     if (axis.Factor() < 1)
         return MakeLinearFilter(axis, kAreaUnit);

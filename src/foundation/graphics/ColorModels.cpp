@@ -10,23 +10,23 @@ namespace {
 
 constexpr char kUnsetText[] = "?";
 
-int Rounded(double value)
+[[nodiscard]] int Rounded(double value)
 {
     return ClampToInt(value + 0.5);
 }
 
-int RoundedPercent(double value)
+[[nodiscard]] int RoundedPercent(double value)
 {
     return Rounded(std::clamp(value, 0.0, 100.0));
 }
 
-double Mix(double first, double second, double t)
+[[nodiscard]] double Mix(double first, double second, double t)
 {
     return (1 - t) * first + t * second;
 }
 
 /// The hue of a colour that is not a grey; the channels may have any common scale.
-int HueOf(double red, double green, double blue)
+[[nodiscard]] int HueOf(double red, double green, double blue)
 {
     const auto [min, max] = std::minmax({red, green, blue});
     const double spread = max - min;
@@ -37,7 +37,7 @@ int HueOf(double red, double green, double blue)
     return Rounded(degrees < 0 ? degrees + 360 : degrees);
 }
 
-double HslChannel(double low, double high, double position)
+[[nodiscard]] double HslChannel(double low, double high, double position)
 {
     if (position * 6 < 1)
         return low + (high - low) * 6 * position;
@@ -48,13 +48,13 @@ double HslChannel(double low, double high, double position)
     return low;
 }
 
-double LinearPercent(int channel)
+[[nodiscard]] double LinearPercent(int channel)
 {
     const double value = channel / 255.0;
     return 100 * (value > 0.04045 ? std::pow((value + 0.055) / 1.055, 2.4) : value / 12.92);
 }
 
-double LabCurve(double t)
+[[nodiscard]] double LabCurve(double t)
 {
     return t > 0.008856 ? std::pow(t, 0.3333) : 7.787 * t + 16.0 / 116;
 }
@@ -71,7 +71,7 @@ constexpr NcsElement kGreen{'G', {158, 100, 64}};
 constexpr NcsElement kNeutral{'N', {0, 0, 100}};
 
 /// The full colour of a hue text such as Y or Y90R.
-std::optional<CVxHsb> ParseNcsHue(const CVxString& text)
+[[nodiscard]] std::optional<CVxHsb> ParseNcsHue(const CVxString& text)
 {
     std::optional<CVxHsb> first = NcsHueLetterToHsb(text.GetAt(0));
     if (!first || text.GetLength() != 4)
@@ -95,7 +95,7 @@ struct NcsHue {
     double Share;
 };
 
-NcsHue LocateNcsHue(int hue)
+[[nodiscard]] NcsHue LocateNcsHue(int hue)
 {
     const auto between = [](int hue, const NcsElement& first, int firstHue, const NcsElement& second) {
         return NcsHue{first, second, 1 - double(hue - second.Color.Hue) / (firstHue - second.Color.Hue)};
@@ -107,7 +107,7 @@ NcsHue LocateNcsHue(int hue)
     return between(hue < kRed.Color.Hue ? hue + 360 : hue, kYellow, kYellow.Color.Hue + 360, kRed);
 }
 
-CVxString FormatNcsHue(const NcsHue& hue)
+[[nodiscard]] CVxString FormatNcsHue(const NcsHue& hue)
 {
     const int share = std::min(Rounded(100 * hue.Share), 99);
     return share == 0 ? CVxString(hue.First.Letter)

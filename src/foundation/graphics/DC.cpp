@@ -5,7 +5,7 @@
 namespace {
 
 /// The hatched fill styles follow the order of the hatches.
-EVxHatch HatchOf(EVxFillStyle style)
+[[nodiscard]] EVxHatch HatchOf(EVxFillStyle style)
 {
     if (style < EVxFillStyle::Horizontal || style > EVxFillStyle::DiagonalCross)
         return EVxHatch::DiagonalCross;

@@ -25,7 +25,7 @@ void CopyTextureInto(const CVxString& folder, CVxString& texturePath)
         texturePath = copy;
 }
 
-CVxMaterialItem ItemFromFavColor(CVxStringArray fields)
+[[nodiscard]] CVxMaterialItem ItemFromFavColor(CVxStringArray fields)
 {
     enum Field : size_t { Name, Color, Transparency, TexturePath, FieldCount };
     const bool hasColor = fields.size() > Color;

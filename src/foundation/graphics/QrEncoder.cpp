@@ -47,7 +47,7 @@ struct BlockLayout {
     int dataCodewords;
 };
 
-BlockLayout GetBlockLayout(EVxQrLevel level, int version)
+[[nodiscard]] BlockLayout GetBlockLayout(EVxQrLevel level, int version)
 {
     const int blockCount = kBlockCounts[int(level)][version - 1];
     const int ecPerBlock = kEcCodewordsPerBlock[int(level)][version - 1];
@@ -70,7 +70,7 @@ int FindVersion(EVxQrLevel level, int requested, std::string_view text, bool shi
 }
 
 /// Ends the bit stream and pads it to the capacity.
-Codewords FillDataCodewords(const std::vector<bool>& bits, size_t capacity)
+[[nodiscard]] Codewords FillDataCodewords(const std::vector<bool>& bits, size_t capacity)
 {
     constexpr size_t kTerminatorBits = 4;
     constexpr uint8_t kPadding[] = {0xEC, 0x11};
@@ -83,7 +83,7 @@ Codewords FillDataCodewords(const std::vector<bool>& bits, size_t capacity)
     return data;
 }
 
-uint8_t GaloisProduct(int a, int b)
+[[nodiscard]] uint8_t GaloisProduct(int a, int b)
 {
     constexpr int kFieldPolynomial = 0x11D;
     int product = 0;
@@ -96,7 +96,7 @@ uint8_t GaloisProduct(int a, int b)
 }
 
 /// The product of (x - 2^i) for i below `degree`, the highest power first.
-Codewords GeneratorPolynomial(int degree)
+[[nodiscard]] Codewords GeneratorPolynomial(int degree)
 {
     Codewords generator{1};
     for (int i = 0, root = 1; i < degree; ++i, root = GaloisProduct(root, 2)) {
@@ -108,7 +108,7 @@ Codewords GeneratorPolynomial(int degree)
 }
 
 /// The Reed-Solomon remainder of one block.
-Codewords ComputeEcCodewords(Codewords block, const Codewords& generator)
+[[nodiscard]] Codewords ComputeEcCodewords(Codewords block, const Codewords& generator)
 {
     const size_t dataCount = block.size();
     block.resize(dataCount + generator.size() - 1);
@@ -130,7 +130,7 @@ void AppendInterleaved(Codewords& sequence, const std::vector<Codewords>& blocks
     }
 }
 
-Codewords AddErrorCorrection(const Codewords& data, const BlockLayout& layout)
+[[nodiscard]] Codewords AddErrorCorrection(const Codewords& data, const BlockLayout& layout)
 {
     const Codewords generator = GeneratorPolynomial(layout.ecPerBlock);
     std::vector<Codewords> dataBlocks;

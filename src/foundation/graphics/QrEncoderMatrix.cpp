@@ -24,7 +24,7 @@ constexpr MaskPattern kMaskPatterns[CVxQrEncoder::kMaskCount] = {
 };
 
 /// `data` followed by its BCH check bits.
-int WithCheckBits(int data, int generator, int checkBits)
+[[nodiscard]] int WithCheckBits(int data, int generator, int checkBits)
 {
     int remainder = data;
     for (int i = 0; i < checkBits; ++i) {
@@ -36,7 +36,7 @@ int WithCheckBits(int data, int generator, int checkBits)
 }
 
 /// The coordinates of ISO/IEC 18004 Annex E: an even step apart, counted from the far side.
-std::vector<int> AlignmentCentres(int version, int size)
+[[nodiscard]] std::vector<int> AlignmentCentres(int version, int size)
 {
     if (version == 1)
         return {};
@@ -50,14 +50,14 @@ std::vector<int> AlignmentCentres(int version, int size)
 }
 
 /// Which of the concentric squares of a pattern a module belongs to.
-int Ring(int dx, int dy)
+[[nodiscard]] int Ring(int dx, int dy)
 {
     return std::max(std::abs(dx), std::abs(dy));
 }
 
 // For the penalties a row or column is a text of '#' for dark and '.' for light.
 
-int RunPenalty(const std::string& line)
+[[nodiscard]] int RunPenalty(const std::string& line)
 {
     int penalty = 0;
     for (size_t start = 0; start < line.size();) {
@@ -69,7 +69,7 @@ int RunPenalty(const std::string& line)
     return penalty;
 }
 
-int FinderLookalikePenalty(const std::string& line)
+[[nodiscard]] int FinderLookalikePenalty(const std::string& line)
 {
     const std::string quiet = "....";
     const std::string finder = ".#.###.#.";

@@ -32,34 +32,34 @@ struct Segment {
     int length; ///< In bytes.
 };
 
-bool IsNumericChar(char c)
+[[nodiscard]] bool IsNumericChar(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-int AlphanumericValue(char c)
+[[nodiscard]] int AlphanumericValue(char c)
 {
     return static_cast<int>(kAlphanumericChars.find(c));
 }
 
-bool IsAlphanumericChar(char c)
+[[nodiscard]] bool IsAlphanumericChar(char c)
 {
     return kAlphanumericChars.find(c) != std::string_view::npos;
 }
 
-bool IsKanjiPair(uint8_t lead, uint8_t trail)
+[[nodiscard]] bool IsKanjiPair(uint8_t lead, uint8_t trail)
 {
     const int code = lead << 8 | trail;
     return trail >= 0x40 && ((code >= 0x8140 && code <= 0x9FFC) || (code >= 0xE040 && code <= 0xEBBF));
 }
 
-int KanjiValue(int code)
+[[nodiscard]] int KanjiValue(int code)
 {
     const int offset = code - (code <= 0x9FFC ? 0x8140 : 0xC140);
     return (offset >> 8) * 0xC0 + (offset & 0xFF);
 }
 
-int PackNumber(Mode mode, std::string_view bytes)
+[[nodiscard]] int PackNumber(Mode mode, std::string_view bytes)
 {
     int number = 0;
     for (char c : bytes) {
@@ -73,7 +73,7 @@ int PackNumber(Mode mode, std::string_view bytes)
     return mode == Mode::Kanji ? KanjiValue(number) : number;
 }
 
-std::vector<Segment> SplitIntoRuns(std::string_view text, bool shiftJis)
+[[nodiscard]] std::vector<Segment> SplitIntoRuns(std::string_view text, bool shiftJis)
 {
     std::vector<Segment> runs;
     for (size_t i = 0; i < text.size();) {
@@ -108,16 +108,16 @@ public:
     }
 
 private:
-    int Count() const { return static_cast<int>(m_segments.size()); }
-    bool HasMode(int i, Mode mode) const { return i >= 0 && i < Count() && m_segments[i].mode == mode; }
-    int Bits(int i) const { return GetSegmentBits(m_segments[i].mode, m_segments[i].length); }
+    [[nodiscard]] int Count() const { return static_cast<int>(m_segments.size()); }
+    [[nodiscard]] bool HasMode(int i, Mode mode) const { return i >= 0 && i < Count() && m_segments[i].mode == mode; }
+    [[nodiscard]] int Bits(int i) const { return GetSegmentBits(m_segments[i].mode, m_segments[i].length); }
     /// Of the segments i and i + 1 as one.
-    int JoinedBits(int i, Mode mode) const
+    [[nodiscard]] int JoinedBits(int i, Mode mode) const
     {
         return GetSegmentBits(mode, m_segments[i].length + m_segments[i + 1].length);
     }
 
-    int GetSegmentBits(Mode mode, int length) const
+    [[nodiscard]] int GetSegmentBits(Mode mode, int length) const
     {
         const ModeFormat& format = kModeFormats[int(mode)];
         return kIndicatorBits + format.countBits[m_group] +
@@ -169,7 +169,7 @@ private:
         return true;
     }
 
-    bool PaysAsBytes(int i) const
+    [[nodiscard]] bool PaysAsBytes(int i) const
     {
         const int headersSaved = HasMode(i - 1, Mode::Byte) + HasMode(i + 2, Mode::Byte);
         return Bits(i) + Bits(i + 1) > JoinedBits(i, Mode::Byte) - headersSaved * GetSegmentBits(Mode::Byte, 0);

@@ -18,13 +18,13 @@ constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::
 constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
 
-Qt::PenStyle ToQtStyle(EVxPenStyle style)
+[[nodiscard]] Qt::PenStyle ToQtStyle(EVxPenStyle style)
 {
     const size_t index = static_cast<int>(style) & kPenStyleMask;
     return index < std::size(kPenStyles) ? kPenStyles[index] : Qt::SolidLine;
 }
 
-Qt::BrushStyle ToQtStyle(EVxBrushStyle style, EVxHatch hatch)
+[[nodiscard]] Qt::BrushStyle ToQtStyle(EVxBrushStyle style, EVxHatch hatch)
 {
     const auto index = static_cast<size_t>(hatch);
     if (style == EVxBrushStyle::Hatched && index < std::size(kHatches))
@@ -33,7 +33,7 @@ Qt::BrushStyle ToQtStyle(EVxBrushStyle style, EVxHatch hatch)
 }
 
 /// Qt's own hatches are a few device pixels apart, which a printer turns into a flat grey.
-QBrush MakePrintedHatch(const QBrush& hatch, int dpi, const QColor& gaps)
+[[nodiscard]] QBrush MakePrintedHatch(const QBrush& hatch, int dpi, const QColor& gaps)
 {
     QImage tile(kPrintedHatchEdge, kPrintedHatchEdge, QImage::Format_ARGB32);
     tile.fill(gaps);
@@ -47,7 +47,7 @@ QBrush MakePrintedHatch(const QBrush& hatch, int dpi, const QColor& gaps)
 /// The same tiling, counted from the tile that holds the device's top-left corner. The painter fills with its fast
 /// fixed-point arithmetic only while texture coordinates stay small there, which a zoomed-in plan whose origin lies
 /// far outside the view would not give: each pixel would take the slow path.
-QTransform ShiftByWholeTiles(const QTransform& transform, QSize tile, const QTransform& device)
+[[nodiscard]] QTransform ShiftByWholeTiles(const QTransform& transform, QSize tile, const QTransform& device)
 {
     bool invertible = false;
     const QTransform toTexture = (transform * device).inverted(&invertible);
@@ -63,7 +63,7 @@ QTransform ShiftByWholeTiles(const QTransform& transform, QSize tile, const QTra
 
 /// The tile repeated side by side as far as the device reaches to the right. The painter's fill takes a remainder for
 /// each pixel beyond the texture's right edge, which a texture as wide as the view spares it. The last few are kept.
-QImage WidenAcrossDevice(const QImage& tile, const QTransform& transform, const QPainter& painter)
+[[nodiscard]] QImage WidenAcrossDevice(const QImage& tile, const QTransform& transform, const QPainter& painter)
 {
     constexpr qsizetype kMostBytes = 8 << 20;
     constexpr size_t kKept = 4;

@@ -6,24 +6,24 @@
 
 namespace {
 
-QPointF PixelCentre(int x, int y)
+[[nodiscard]] QPointF PixelCentre(int x, int y)
 {
     return {x + 0.5, y + 0.5};
 }
 
-QPointF PixelCentre(CVxIntPoint point)
+[[nodiscard]] QPointF PixelCentre(CVxIntPoint point)
 {
     return PixelCentre(point.x, point.y);
 }
 
 /// The rectangle through the centres of the outermost pixels.
-QRectF OutlineOf(int left, int top, int right, int bottom)
+[[nodiscard]] QRectF OutlineOf(int left, int top, int right, int bottom)
 {
     return {PixelCentre(left, top), QSizeF(double(right) - left - 1, double(bottom) - top - 1)};
 }
 
 /// Qt counts anticlockwise, in sixteenths of a degree.
-int ToQtArcAngle(double degrees)
+[[nodiscard]] int ToQtArcAngle(double degrees)
 {
     constexpr double fullTurn = 360;
     return ClampToInt(-16 * (std::abs(degrees) > 100 * fullTurn ? std::fmod(degrees, fullTurn) : degrees));
@@ -52,7 +52,7 @@ QPainterPath PathOf(void (QPainterPath::*add)(const Shape&), const Shape& shape)
 }
 
 /// Qt's PDF engine, which also feeds printers, drops the scale, turn and origin of a texture brush.
-bool DropsBrushTransform(const QPainter& painter)
+[[nodiscard]] bool DropsBrushTransform(const QPainter& painter)
 {
     return painter.brush().style() == Qt::TexturePattern && painter.paintEngine()->type() == QPaintEngine::Pdf;
 }

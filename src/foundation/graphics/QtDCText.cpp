@@ -12,12 +12,12 @@ constexpr size_t kMostKnownFonts = 32;
 constexpr int kLargestFontSize = 16000;
 constexpr double kPointsPerInch = 72;
 
-int ToFontSize(double size)
+[[nodiscard]] int ToFontSize(double size)
 {
     return std::clamp(ClampToInt(size), 1, kLargestFontSize);
 }
 
-QFont MakeNativeFont(const CVxFontDef& definition, int dpi)
+[[nodiscard]] QFont MakeNativeFont(const CVxFontDef& definition, int dpi)
 {
     QFont font = definition.ToQFont();
     // Projects name these two by default, but few Linux systems have them. Liberation Sans runs about as wide.
@@ -33,7 +33,7 @@ QFont MakeNativeFont(const CVxFontDef& definition, int dpi)
     return font;
 }
 
-int ToQtFlags(EVxTextFlags flags)
+[[nodiscard]] int ToQtFlags(EVxTextFlags flags)
 {
     const auto choose = [flags](EVxTextFlag flag, int ifSet, int otherwise = 0) {
         return flags.testFlag(flag) ? ifSet : otherwise;
@@ -44,7 +44,7 @@ int ToQtFlags(EVxTextFlags flags)
            choose(EVxTextFlag::NoClip, Qt::TextDontClip);
 }
 
-int BaselineOffset(EVxTextAlign align, int lineHeight)
+[[nodiscard]] int BaselineOffset(EVxTextAlign align, int lineHeight)
 {
     if (align == EVxTextAlign::Baseline)
         return 0;
@@ -52,7 +52,7 @@ int BaselineOffset(EVxTextAlign align, int lineHeight)
 }
 
 /// Each line cut at its end where it is wider than `width`, so that a name too long for a room keeps its start.
-QString ElideLines(const QFontMetrics& metrics, const QString& text, int width)
+[[nodiscard]] QString ElideLines(const QFontMetrics& metrics, const QString& text, int width)
 {
     QStringList lines = text.split('\n');
     for (QString& line : lines) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-QVector3D UnitVector(char axis)
+[[nodiscard]] QVector3D UnitVector(char axis)
 {
     return QVector3D(axis == 'x', axis == 'y', axis == 'z');
 }

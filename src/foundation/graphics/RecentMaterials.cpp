@@ -16,7 +16,7 @@ struct RecentMaterial {
 
 std::vector<RecentMaterial> recentMaterials;
 
-const RecentMaterial* FindLastChosenBefore(uint64_t ticks)
+[[nodiscard]] const RecentMaterial* FindLastChosenBefore(uint64_t ticks)
 {
     const RecentMaterial* latest = nullptr;
     for (const RecentMaterial& entry : recentMaterials) {

@@ -8,7 +8,7 @@
 namespace {
 
 /// Adds a half and truncates, which pulls negative coordinates towards the origin.
-int ToPixel(double coordinate)
+[[nodiscard]] int ToPixel(double coordinate)
 {
     return ClampToInt(coordinate + 0.5);
 }
@@ -21,11 +21,11 @@ public:
         : m_points(points), m_curvedFlags(curvedFlags), m_controlPoints(controlPoints), m_open(open)
     {}
 
-    int GetEdgeCount() const { return static_cast<int>(m_points.size()) - (m_open ? 1 : 0); }
-    bool HasFlags() const { return static_cast<int>(m_curvedFlags.size()) >= GetEdgeCount(); }
-    bool IsCurved(int edge) const { return HasFlags() && m_curvedFlags[Wrap(edge)]; }
+    [[nodiscard]] int GetEdgeCount() const { return static_cast<int>(m_points.size()) - (m_open ? 1 : 0); }
+    [[nodiscard]] bool HasFlags() const { return static_cast<int>(m_curvedFlags.size()) >= GetEdgeCount(); }
+    [[nodiscard]] bool IsCurved(int edge) const { return HasFlags() && m_curvedFlags[Wrap(edge)]; }
 
-    int CountCurvesBefore(int edge) const
+    [[nodiscard]] int CountCurvesBefore(int edge) const
     {
         return HasFlags() ? static_cast<int>(std::count(m_curvedFlags.begin(), m_curvedFlags.begin() + edge, true)) : 0;
     }
@@ -43,10 +43,10 @@ public:
     }
 
 private:
-    size_t Wrap(int index) const { return (index + m_points.size()) % m_points.size(); }
-    CVxIntPoint PointAt(int index) const { return m_points[Wrap(index)]; }
+    [[nodiscard]] size_t Wrap(int index) const { return (index + m_points.size()) % m_points.size(); }
+    [[nodiscard]] CVxIntPoint PointAt(int index) const { return m_points[Wrap(index)]; }
 
-    std::pair<CVxIntPoint, CVxIntPoint> GetControlPoints(int edge, int curvesBefore) const
+    [[nodiscard]] std::pair<CVxIntPoint, CVxIntPoint> GetControlPoints(int edge, int curvesBefore) const
     {
         if (const size_t stored = 2 * size_t(curvesBefore); stored + 1 < m_controlPoints.size())
             return {m_controlPoints[stored], m_controlPoints[stored + 1]};
@@ -64,7 +64,7 @@ private:
 };
 
 /// Kept once loaded; one that is missing is looked for again.
-CVxBitmapRef GetMarkerPicture(EVxPartMarker marker, const CVxString& applicationFolder)
+[[nodiscard]] CVxBitmapRef GetMarkerPicture(EVxPartMarker marker, const CVxString& applicationFolder)
 {
     static constexpr const char* files[] = {"textures/mk_soundclip.png", "textures/mk_link.png"};
     static CVxBitmapRef pictures[std::size(files)];

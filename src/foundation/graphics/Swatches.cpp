@@ -33,7 +33,7 @@ void DrawWindowBox(CVxDC& dc, int width, int height)
 }
 
 /// How far a row of a rounded panel stays away from the sides.
-int RoundedInset(int y, int height, int frameWidth)
+[[nodiscard]] int RoundedInset(int y, int height, int frameWidth)
 {
     if (y < 4)
         return 3 - y;
@@ -63,7 +63,7 @@ void DrawPanelShading(CVxDC& dc, const CVxIntRect& area, int panelHeight, bool r
 }
 
 /// The colour itself, unless a swatch of it would vanish on the window's background.
-uint32_t FrameColorFor(uint32_t color)
+[[nodiscard]] uint32_t FrameColorFor(uint32_t color)
 {
     constexpr int veryLight = 241;
     constexpr int veryDark = 59;

@@ -30,7 +30,7 @@ void TintPixel(uint8_t* pixel, bool hasAlpha, const CVxAppearance& appearance)
     }
 }
 
-CVxBitmapRef TintTexture(const CVxAppearance& appearance, CVxBitmapRef texture)
+[[nodiscard]] CVxBitmapRef TintTexture(const CVxAppearance& appearance, CVxBitmapRef texture)
 {
     if (!texture)
         texture = LoadCachedBitmap(appearance.Main.TexturePath, EVxBitmapKind::Max4096);
@@ -48,7 +48,7 @@ CVxBitmapRef TintTexture(const CVxAppearance& appearance, CVxBitmapRef texture)
     return CVxBitmap::Create(image);
 }
 
-QSize ColorTileSize(const CVxAppearance& appearance)
+[[nodiscard]] QSize ColorTileSize(const CVxAppearance& appearance)
 {
     const double aspect = appearance.TileWidth / appearance.TileHeight;
     const auto longSide = [](double pixels) { return std::clamp(NearestInt(pixels), 1, kColorTileLongestSide); };
@@ -56,7 +56,7 @@ QSize ColorTileSize(const CVxAppearance& appearance)
                       : QSize(kColorTileShortSide, longSide(kColorTileShortSide / aspect));
 }
 
-bool NeedsAlpha(const CVxColorTexture& layer)
+[[nodiscard]] bool NeedsAlpha(const CVxColorTexture& layer)
 {
     return layer.Transparency >= 1 && layer.Transparency <= 100;
 }
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    EVxPixelFormat ChooseFormat() const
+    [[nodiscard]] EVxPixelFormat ChooseFormat() const
     {
         if (m_texture)
             return m_texture->GetFormat();
@@ -137,7 +137,7 @@ private:
         }
     }
 
-    CVxBitmapRef LoadSecondTexture() const
+    [[nodiscard]] CVxBitmapRef LoadSecondTexture() const
     {
         CVxBitmapRef texture = LoadCachedBitmap(m_appearance.Second.TexturePath, EVxBitmapKind::Max1024);
         if (!texture || texture->GetSize() == m_tile)
@@ -168,7 +168,7 @@ private:
             m_picture->FillRect(left, top, width, m_tile.height(), m_appearance.JointColor);
     }
 
-    int JointWidth() const
+    [[nodiscard]] int JointWidth() const
     {
         const double joint = ConvertUnits(kJointCentimetres, EVxUnit::Centimetre, GetDocumentFacts().GetProjectUnit());
         const int pixels = std::max(NearestInt(m_tile.width() * (joint / m_appearance.TileWidth)), 1);
@@ -183,13 +183,13 @@ private:
 };
 
 /// Whether a tile of unspecified height takes the proportions of its texture; otherwise it is square.
-bool FollowsTextureAspect(const CVxAppearance& appearance)
+[[nodiscard]] bool FollowsTextureAspect(const CVxAppearance& appearance)
 {
     return appearance.Pattern == EVxTilePattern::Checkered ||
            (appearance.Pattern == EVxTilePattern::Grid && !appearance.IsTinted());
 }
 
-bool IsKnownPattern(EVxTilePattern pattern)
+[[nodiscard]] bool IsKnownPattern(EVxTilePattern pattern)
 {
     return pattern >= EVxTilePattern::Grid && pattern <= EVxTilePattern::Bricks;
 }

@@ -36,20 +36,23 @@ struct TextureStamp {
     qint64 Size = -1;
     qint64 Modified = 0;
 
-    static TextureStamp Of(const CVxString& path)
+    [[nodiscard]] static TextureStamp Of(const CVxString& path)
     {
         if (path.IsEmpty())
             return {};
         const QFileInfo file(path.ToQString());
         return file.isFile() ? TextureStamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : TextureStamp();
     }
-    bool operator==(const TextureStamp& other) const { return Size == other.Size && Modified == other.Modified; }
+    [[nodiscard]] bool operator==(const TextureStamp& other) const
+    {
+        return Size == other.Size && Modified == other.Modified;
+    }
 };
 
 /// The textures that a picture of the appearance is painted from.
 using TextureStamps = std::array<TextureStamp, 2>;
 
-TextureStamps StampTextures(const CVxAppearance& appearance)
+[[nodiscard]] TextureStamps StampTextures(const CVxAppearance& appearance)
 {
     return {TextureStamp::Of(appearance.Main.TexturePath), TextureStamp::Of(appearance.Second.TexturePath)};
 }
@@ -68,7 +71,7 @@ struct TintedImage {
 /// The generated pictures of the whole process, which the thumbnail threads share with the GUI thread.
 class TintedImageList {
 public:
-    std::optional<TintedImage> Find(const CVxAppearance& appearance) const
+    [[nodiscard]] std::optional<TintedImage> Find(const CVxAppearance& appearance) const
     {
         const TextureStamps textures = StampTextures(appearance); // Outside the lock: it asks the disk.
         const std::lock_guard lock(m_mutex);
@@ -100,13 +103,13 @@ private:
     std::unordered_set<CVxString> m_files;
 };
 
-TintedImageList& TintedImages()
+[[nodiscard]] TintedImageList& TintedImages()
 {
     static TintedImageList list;
     return list;
 }
 
-bool HasOwnPicture(const CVxAppearance& appearance)
+[[nodiscard]] bool HasOwnPicture(const CVxAppearance& appearance)
 {
     return appearance.IsTiled() || appearance.IsTinted();
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr qint64 kMaxEntrySize = std::numeric_limits<int>::max();
 constexpr int kCopyBlockSize = 16384;
 
-bool IsWorthCompressing(const CVxString& name)
+[[nodiscard]] bool IsWorthCompressing(const CVxString& name)
 {
     static const CVxStringArray extensions = {".vnp", ".vnl", ".vno", ".wrl", ".bmp", ".txt", ".wav"};
     return extensions.Contains(name.GetExtension().ToLower());
@@ -26,7 +26,7 @@ void WriteWideDataSize(FILE* file, qint64 size)
 }
 
 /// Linux allows characters in a file name that an entry name, a line or a record's field cannot hold.
-CVxString ToEntryName(const CVxString& path)
+[[nodiscard]] CVxString ToEntryName(const CVxString& path)
 {
     static const QRegularExpression unfit(R"([\\|\r\n])");
     return path.GetFileName().ToQString().replace(unfit, "_");

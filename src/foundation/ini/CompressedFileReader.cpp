@@ -12,20 +12,20 @@
 namespace {
 
 /// Any other name could lead out of the target folder.
-bool IsBareFileName(const CVxString& name)
+[[nodiscard]] bool IsBareFileName(const CVxString& name)
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0 &&
            name.Find(QChar()) < 0;
 }
 
 /// By the extension, as the image reader chooses its format.
-bool IsPictureName(const CVxString& name)
+[[nodiscard]] bool IsPictureName(const CVxString& name)
 {
     const QByteArray extension = name.GetExtension().Mid(1).ToLower().ToQString().toLatin1();
     return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
 }
 
-qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
+[[nodiscard]] qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
 {
     if (limits.Space >= 0)
         return limits.Space;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -52,8 +53,8 @@ bool Deflate(const std::function<std::string_view()>& readBlock, FILE* target, q
 }
 
 /// Stops when `writeBlock` answers false.
-bool Inflate(const std::function<std::string_view()>& readBlock,
-             const std::function<bool(const char*, int)>& writeBlock)
+[[nodiscard]] bool Inflate(const std::function<std::string_view()>& readBlock,
+                           const std::function<bool(const char*, int)>& writeBlock)
 {
     z_stream stream{};
     if (inflateInit2(&stream, kZlibOrGzipWindowBits) != Z_OK)
@@ -117,7 +118,8 @@ std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize)
 {
     std::string_view rest(stream.constData(), size_t(stream.size()));
     QByteArray bytes;
-    Inflate([&] { return std::exchange(rest, {}); },
-            [&](const char* data, int size) { return bytes.append(data, size).size() <= maxSize; });
+    // A damaged stream keeps the bytes before the damage, so only the size decides.
+    std::ignore = Inflate([&] { return std::exchange(rest, {}); },
+                          [&](const char* data, int size) { return bytes.append(data, size).size() <= maxSize; });
     return bytes.size() <= maxSize ? std::optional(bytes) : std::nullopt;
 }

@@ -16,13 +16,13 @@ constexpr int kNoUnit = -1;
 constexpr char kUtf16Mark[] = "\xFF\xFE";
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-constexpr bool IsLineEnd(int unit)
+[[nodiscard]] constexpr bool IsLineEnd(int unit)
 {
     return unit == '\r' || unit == '\n';
 }
 
 /// Leaves either a whole file or none.
-bool WriteFileWith(const CVxString& path, const std::function<bool(FILE*)>& write)
+[[nodiscard]] bool WriteFileWith(const CVxString& path, const std::function<bool(FILE*)>& write)
 {
     CVxFileStream file = OpenFileForWrite(path);
     if (!file)

@@ -7,18 +7,18 @@
 
 namespace {
 
-CVxStringA MakeSectionLine(const CVxStringA& name)
+[[nodiscard]] CVxStringA MakeSectionLine(const CVxStringA& name)
 {
     return "[" + name + "]" + kIniLineEnd;
 }
 
-CVxStringA MakeKeyLine(const CVxStringA& key, const CVxStringA& value)
+[[nodiscard]] CVxStringA MakeKeyLine(const CVxStringA& key, const CVxStringA& value)
 {
     return key + '=' + value + kIniLineEnd;
 }
 
 /// A line end would cut the value short and have its rest read as keys and sections.
-CVxStringA ToSingleLine(const CVxString& value)
+[[nodiscard]] CVxStringA ToSingleLine(const CVxString& value)
 {
     QByteArray bytes = WStrToUtf8(value).ToQByteArray();
     return bytes.replace('\r', ' ').replace('\n', ' ');

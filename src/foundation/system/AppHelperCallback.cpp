@@ -17,13 +17,13 @@ constexpr int kQrMargin = 1;
 
 std::atomic<IVxAppHelperCallback*> registeredHelper = nullptr;
 
-bool MatchesExtension(const CVxString& extension, const CVxString& wanted)
+[[nodiscard]] bool MatchesExtension(const CVxString& extension, const CVxString& wanted)
 {
     return wanted.IsEmpty() || wanted == ".*" || extension == wanted;
 }
 
 /// Whatever follows a "*" in the wanted title is ignored.
-bool MatchesTitle(const CVxString& title, const CVxString& wanted)
+[[nodiscard]] bool MatchesTitle(const CVxString& title, const CVxString& wanted)
 {
     const int star = wanted.Find('*');
     return star >= 0 ? title.StartsWith(wanted.Left(star)) : wanted.IsEmpty() || title == wanted;

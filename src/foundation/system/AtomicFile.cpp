@@ -20,7 +20,7 @@ constexpr int kRandomLength = 6;
 constexpr int kNameAttempts = 100;
 
 /// ".name.saving-<process id>-<random letters>", with as much of the name as the folder allows beside the rest.
-QString MakeTemporaryName(const QDir& folder, const QString& fileName)
+[[nodiscard]] QString MakeTemporaryName(const QDir& folder, const QString& fileName)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString random;
@@ -36,13 +36,13 @@ QString MakeTemporaryName(const QDir& folder, const QString& fileName)
     return '.' + name + tail;
 }
 
-bool IsProcessRunning(pid_t process)
+[[nodiscard]] bool IsProcessRunning(pid_t process)
 {
     return kill(process, 0) == 0 || errno == EPERM;
 }
 
 /// The process id in a name that MakeTemporaryName gave, or 0.
-pid_t GetWriterOf(const QString& name)
+[[nodiscard]] pid_t GetWriterOf(const QString& name)
 {
     static const QRegularExpression pattern(
         QString(R"(^\..+%1(\d+)-[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(kTemporaryMark)).arg(kRandomLength));
@@ -50,7 +50,7 @@ pid_t GetWriterOf(const QString& name)
     return match.hasMatch() ? pid_t(match.captured(1).toLong()) : 0;
 }
 
-bool IsLocked(const QByteArray& path)
+[[nodiscard]] bool IsLocked(const QByteArray& path)
 {
     const int descriptor = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
@@ -61,7 +61,7 @@ bool IsLocked(const QByteArray& path)
 }
 
 /// The file that a link names is the one to replace, so that the link stays.
-QString ResolveLinks(const QString& path)
+[[nodiscard]] QString ResolveLinks(const QString& path)
 {
     const QFileInfo target(path);
     return target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;

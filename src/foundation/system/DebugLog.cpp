@@ -14,7 +14,7 @@ constexpr uint kMaxFormatLength = 1020;
 std::mutex logMutex;
 CVxFileStream logFile;
 
-CVxStringA FormatLocalTime()
+[[nodiscard]] CVxStringA FormatLocalTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();

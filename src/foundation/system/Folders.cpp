@@ -19,7 +19,7 @@ namespace {
 constexpr int kFileNumberRange = 10000;
 constexpr int kFolderNumberRange = 1000;
 
-CVxString Created(const CVxString& folder)
+[[nodiscard]] CVxString Created(const CVxString& folder)
 {
     GetAppHelper().CreateFolderPath(folder);
     return folder;
@@ -27,8 +27,8 @@ CVxString Created(const CVxString& folder)
 
 /// Numbers below `range` are drawn, which keeps threads and instances apart. When half as many draws have all been
 /// taken, the numbers above are counted through.
-CVxString FindFreeName(const CVxString& stem, const CVxString& extension, int range,
-                       const std::function<bool(const CVxString&)>& exists)
+[[nodiscard]] CVxString FindFreeName(const CVxString& stem, const CVxString& extension, int range,
+                                     const std::function<bool(const CVxString&)>& exists)
 {
     const int draws = range / 2;
     CVxString candidate = stem + extension;
@@ -39,7 +39,7 @@ CVxString FindFreeName(const CVxString& stem, const CVxString& extension, int ra
     return candidate;
 }
 
-bool IsSymbolicLink(const CVxString& path)
+[[nodiscard]] bool IsSymbolicLink(const CVxString& path)
 {
     return QFileInfo(QDir::cleanPath(path.ToQString())).isSymLink();
 }
@@ -68,7 +68,7 @@ public:
     }
     Q_DISABLE_COPY_MOVE(PrivateTempFolder)
 
-    CVxString GetPath() const
+    [[nodiscard]] CVxString GetPath() const
     {
         const std::lock_guard lock(m_mutex);
         return m_folder.isValid() && !m_removed ? CVxString(m_folder.path()) + "/" : CVxString();
@@ -86,14 +86,14 @@ private:
     bool m_removed = false;
 };
 
-PrivateTempFolder& GetPrivateTempFolder()
+[[nodiscard]] PrivateTempFolder& GetPrivateTempFolder()
 {
     static PrivateTempFolder folder;
     return folder;
 }
 
 /// A private temporary folder of this user, made by `PrivateTempFolder`, whose process has ended.
-bool IsStalePrivateTempFolder(const QFileInfo& entry)
+[[nodiscard]] bool IsStalePrivateTempFolder(const QFileInfo& entry)
 {
     const QString name = entry.fileName();
     if (!entry.isDir() || entry.isSymLink() || entry.ownerId() != geteuid() ||

@@ -30,7 +30,7 @@ public:
         return true;
     }
 
-    const CVxString& GetPath() const { return m_path; }
+    [[nodiscard]] const CVxString& GetPath() const { return m_path; }
 
 private:
     CVxFileStream m_file;
@@ -42,7 +42,7 @@ NamedLock autoSaveLock;
 CVxString autoSavePath;
 bool wasStartedAsNewInstance = false;
 
-CVxString GetLockFolder()
+[[nodiscard]] CVxString GetLockFolder()
 {
     const CVxString folder = GetLocalAppDataPath() + "locks/";
     GetAppHelper().CreateFolderPath(folder);
@@ -55,7 +55,7 @@ void RegisterInstance(const CVxString& lockFolder)
         instanceLock.TryLock(CVxString::Formatted("%sinstance%d.lock", lockFolder, number));
 }
 
-bool ReserveAutoSaveFile(const CVxString& path)
+[[nodiscard]] bool ReserveAutoSaveFile(const CVxString& path)
 {
     if (!autoSaveLock.TryLock(GetLockFolder() + path.GetFileName() + ".lock"))
         return false;
@@ -68,12 +68,12 @@ constexpr char kOpeningSuffix[] = ".opening";
 constexpr char kOpeningSection[] = "Opening";
 
 /// Beside the instance's lock, which tells whether its writer still runs.
-CVxString GetOpeningNotePath(const CVxString& lockPath)
+[[nodiscard]] CVxString GetOpeningNotePath(const CVxString& lockPath)
 {
     return lockPath.Left(lockPath.GetLength() - CVxString(kLockSuffix).GetLength()) + kOpeningSuffix;
 }
 
-CVxString ReadOpeningNote(const CVxString& notePath)
+[[nodiscard]] CVxString ReadOpeningNote(const CVxString& notePath)
 {
     CVxString path;
     CVxIniFileReader reader(notePath);

@@ -30,4 +30,4 @@ inline constexpr char kAutoSaveNewSuffix[] = ".new";
 void ClearOpeningNote();
 /// The project that an instance was opening when it ended, or an empty text; its note is gone afterwards. Asked before
 /// this instance notes anything.
-CVxString TakeInterruptedOpening();
+[[nodiscard]] CVxString TakeInterruptedOpening();

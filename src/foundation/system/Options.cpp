@@ -4,6 +4,7 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/Folders.h"
+#include "foundation/text/Password.h"
 
 #include <QFileInfo>
 
@@ -145,7 +146,7 @@ const std::vector<Option> kTrailingOptions = {
     {"HomeHideEditSection", &CVxOptions::HomeHideEditSection},
     {"TouchInterface", &CVxOptions::TouchInterface},
     {"AppUseCustomOpenSaveDlg", &CVxOptions::AppUseCustomOpenSaveDlg},
-    {"MasterUnlockText", &CVxOptions::MasterUnlockText, EStorage::UnlessEmpty},
+    {"MasterUnlockDigest", &CVxOptions::MasterUnlockDigest, EStorage::UnlessEmpty},
 };
 
 constexpr char kLibAddKey[] = "LibAddLib";
@@ -153,22 +154,22 @@ constexpr char kExtLibKey[] = "ExtLibOpt";
 constexpr char kRecentKey[] = "Recent";
 constexpr char kExtLibCountKey[] = "ExtLibOptCount";
 
-CVxString GetOptionsFilePath()
+[[nodiscard]] CVxString GetOptionsFilePath()
 {
     return GetRoamingAppDataPath() + "config.ini";
 }
 
-CVxStringA NumberedKey(const char* prefix, size_t number)
+[[nodiscard]] CVxStringA NumberedKey(const char* prefix, size_t number)
 {
     return prefix + CVxStringA(static_cast<int>(number));
 }
 
-CVxString ToBackslashes(const CVxString& path)
+[[nodiscard]] CVxString ToBackslashes(const CVxString& path)
 {
     return path.ReplaceAll("/", "\\");
 }
 
-const Option* FindOption(const CVxStringA& key)
+[[nodiscard]] const Option* FindOption(const CVxStringA& key)
 {
     for (const auto* table : {&kLeadingOptions, &kTrailingOptions}) {
         for (const Option& option : *table) {
@@ -313,6 +314,10 @@ void CVxOptions::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFi
             std::visit([&](auto field) { ValueReader{value, option->storage}(this->*field); }, option->field);
     } else if (key == "FavColors") {
         FavColors = value;
+    } else if (key == "MasterUnlockText") {
+        // Earlier versions kept the text itself; from now on the file holds only its digest.
+        if (!value.IsEmpty() && MasterUnlockDigest.IsEmpty())
+            MasterUnlockDigest = HashPassword(value);
     } else {
         ReadListEntry(*this, key, value);
     }

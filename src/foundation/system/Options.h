@@ -133,7 +133,9 @@ public:
     bool AutoSaveFileWasModified = false;
     CVxString AutoSaveFileRevision;
     bool CrashWhileAppStart = false;
-    CVxString MasterUnlockText; ///< Opens every password-locked group, unless it is empty.
+    /// The digest (as `HashPassword` makes it) of the text that opens every password-locked group; none when
+    /// empty. Only the digest is kept, so that the options file gives the text away to nobody.
+    CVxString MasterUnlockDigest;
 
     // Libraries and recent files
     std::vector<CVxString> LibAdd; ///< Additional object library files.

@@ -27,24 +27,24 @@ CVxString programFolder;
 std::mutex chosenFilesMutex;
 QSet<QString> chosenFiles;
 
-bool IsProperPrefix(const CVxString& prefix, const CVxString& text)
+[[nodiscard]] bool IsProperPrefix(const CVxString& prefix, const CVxString& text)
 {
     return !prefix.IsEmpty() && prefix.GetLength() < text.GetLength() && text.StartsWith(prefix);
 }
 
-CVxString WithoutDotSteps(const CVxString& path)
+[[nodiscard]] CVxString WithoutDotSteps(const CVxString& path)
 {
     return QDir::cleanPath(path.ToForwardSlashes().ToQString());
 }
 
 /// The path with links followed, when it names something.
-QString FollowLinks(const QString& path)
+[[nodiscard]] QString FollowLinks(const QString& path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     return target.isEmpty() ? QDir::cleanPath(path) : target;
 }
 
-bool LiesIn(const QString& target, const CVxString& folder)
+[[nodiscard]] bool LiesIn(const QString& target, const CVxString& folder)
 {
     if (folder.GetLength() < 2 || !IsAbsolutePath(folder))
         return false;
@@ -52,14 +52,14 @@ bool LiesIn(const QString& target, const CVxString& folder)
     return own != "/" && IsPathInFolder(target, own + "/");
 }
 
-bool IsChosen(const QString& path, const QString& target)
+[[nodiscard]] bool IsChosen(const QString& path, const QString& target)
 {
     const std::lock_guard lock(chosenFilesMutex);
     return chosenFiles.contains(path) || chosenFiles.contains(target);
 }
 
 /// Whether a document in `folder` may name the file. Links are followed.
-bool IsReachableFrom(const CVxString& path, const CVxString& folder)
+[[nodiscard]] bool IsReachableFrom(const CVxString& path, const CVxString& folder)
 {
     // A drive letter names no file here, and a relative path would start wherever the program stands.
     if (path.GetAt(0) != '/')

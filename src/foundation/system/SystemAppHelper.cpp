@@ -16,7 +16,7 @@
 
 namespace {
 
-CVxString ProgramFolderIn(QStandardPaths::StandardLocation location)
+[[nodiscard]] CVxString ProgramFolderIn(QStandardPaths::StandardLocation location)
 {
     return QStandardPaths::writableLocation(location) + QLatin1String("/Vintora/");
 }

@@ -20,12 +20,15 @@ struct Conversion {
     int Precision = -1;
     char Letter = 0;
 
-    bool HasFlag(char flag) const { return Flags.find(flag) != std::string_view::npos; }
-    bool IsOneOf(std::string_view letters) const { return letters.find(Letter) != std::string_view::npos; }
-    bool IsUpperCase() const { return Letter < 'a'; }
+    [[nodiscard]] bool HasFlag(char flag) const { return Flags.find(flag) != std::string_view::npos; }
+    [[nodiscard]] bool IsOneOf(std::string_view letters) const
+    {
+        return letters.find(Letter) != std::string_view::npos;
+    }
+    [[nodiscard]] bool IsUpperCase() const { return Letter < 'a'; }
 };
 
-long long ToInteger(const CVxFormatArgument& argument)
+[[nodiscard]] long long ToInteger(const CVxFormatArgument& argument)
 {
     if (const auto* integer = std::get_if<long long>(&argument.Value))
         return *integer;
@@ -33,7 +36,7 @@ long long ToInteger(const CVxFormatArgument& argument)
     return real ? ClampToInt(*real) : 0;
 }
 
-double ToReal(const CVxFormatArgument& argument)
+[[nodiscard]] double ToReal(const CVxFormatArgument& argument)
 {
     const auto* real = std::get_if<double>(&argument.Value);
     return real ? *real : double(ToInteger(argument));
@@ -154,7 +157,7 @@ private:
         WriteNumber(conversion, GetSign(conversion, std::signbit(value)), QByteArray(digits, int(end - digits)));
     }
 
-    static const char* GetSign(const Conversion& conversion, bool isNegative)
+    [[nodiscard]] static const char* GetSign(const Conversion& conversion, bool isNegative)
     {
         return isNegative ? "-" : conversion.HasFlag('+') ? "+" : conversion.HasFlag(' ') ? " " : "";
     }

@@ -22,17 +22,17 @@ constexpr char kInchSign = '"';
 /// A double has no more to show.
 constexpr int kMaxAreaDecimals = 15;
 
-bool UsesFeetAndInches(EVxUnit unit)
+[[nodiscard]] bool UsesFeetAndInches(EVxUnit unit)
 {
     return ResolveUnit(unit) == EVxUnit::Inch && CVxOptions::GetInstance()->ConvertFeetInEdit;
 }
 
-CVxString FormatWhole(double number)
+[[nodiscard]] CVxString FormatWhole(double number)
 {
     return CVxString::Formatted("%.0f", number);
 }
 
-CVxString FormatInches(double whole, int steps, bool compact)
+[[nodiscard]] CVxString FormatInches(double whole, int steps, bool compact)
 {
     if (steps == 0)
         return FormatWhole(whole);
@@ -43,14 +43,14 @@ CVxString FormatInches(double whole, int steps, bool compact)
            CVxString::Formatted("%d/%d", steps / divisor, kStepsPerInch / divisor);
 }
 
-std::optional<double> ParsePiece(const CVxString& text, double valueOfEmpty = 0)
+[[nodiscard]] std::optional<double> ParsePiece(const CVxString& text, double valueOfEmpty = 0)
 {
     const CVxString piece = text.Trim();
     return piece.IsEmpty() ? valueOfEmpty : piece.TryToDouble();
 }
 
 /// "6", "1/2" or "6 1/2".
-std::optional<double> ParseInches(const CVxString& text)
+[[nodiscard]] std::optional<double> ParseInches(const CVxString& text)
 {
     const int slash = text.Find('/');
     if (slash < 1)
@@ -66,7 +66,7 @@ std::optional<double> ParseInches(const CVxString& text)
     return *numerator > kTolerance && *denominator > kTolerance ? *whole + *numerator / *denominator : *whole;
 }
 
-std::optional<double> ParseFeetAndInches(const CVxString& typed)
+[[nodiscard]] std::optional<double> ParseFeetAndInches(const CVxString& typed)
 {
     CVxString text = typed.Trim();
     const bool isNegative = text.GetAt(0) == '-' || text.GetAt(0) == QLocale().negativeSign().unicode();
@@ -85,7 +85,7 @@ std::optional<double> ParseFeetAndInches(const CVxString& typed)
     return isNegative ? -total : total;
 }
 
-int GetAutomaticAreaDecimals(double area, EVxUnit unit)
+[[nodiscard]] int GetAutomaticAreaDecimals(double area, EVxUnit unit)
 {
     const int ofUnit = unit == EVxUnit::Kilometre ? 2 : unit >= EVxUnit::Foot ? 1 : 0;
     const int ofSize = area < 0.1 - kTolerance ? 3 : area < 1 - kTolerance ? 2 : area < 10 - kTolerance ? 1 : 0;

@@ -39,7 +39,7 @@ constexpr struct {
     const char* Prefix;
 } kDerivedLibraryNames[] = {{65, 13, ""}, {1101, 277, "Velmar "}};
 
-bool IsMainSection(const CVxStringA& name)
+[[nodiscard]] bool IsMainSection(const CVxStringA& name)
 {
     return std::find(std::begin(kMainSections), std::end(kMainSections), name) != std::end(kMainSections);
 }
@@ -52,7 +52,7 @@ void DeriveLibraryNames(CVxLocStrings& library)
     }
 }
 
-bool IsOffered(const CVxLocFileInfo& file)
+[[nodiscard]] bool IsOffered(const CVxLocFileInfo& file)
 {
     return !file.Name.IsEmpty();
 }

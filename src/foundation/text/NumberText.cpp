@@ -67,7 +67,7 @@ std::optional<Field> TakeText(std::string_view& text, size_t count)
 }
 
 /// `set` is what stands between the brackets of "%[...]".
-size_t CountInSet(std::string_view text, std::string_view set)
+[[nodiscard]] size_t CountInSet(std::string_view text, std::string_view set)
 {
     const bool isNegated = TakeIf(set, "^");
     const auto isListed = [set](char character) {
@@ -128,7 +128,7 @@ std::optional<Field> TakeField(std::string_view& text, std::string_view& format)
 }
 
 /// Colours use all 32 bits, so what fits an unsigned integer keeps its bits. The rest is clamped.
-int ToInt32(double number)
+[[nodiscard]] int ToInt32(double number)
 {
     const bool fitsUnsigned = number >= 0 && number <= std::numeric_limits<uint32_t>::max();
     return fitsUnsigned ? int(uint32_t(number)) : ClampToInt(number);
@@ -152,7 +152,7 @@ struct FieldStore {
         return false;
     }
 
-    static CVxStringA ToNarrow(std::string_view text) { return {text.data(), int(text.size())}; }
+    [[nodiscard]] static CVxStringA ToNarrow(std::string_view text) { return {text.data(), int(text.size())}; }
 
     template <typename T>
     static bool Store(T* target, T value)

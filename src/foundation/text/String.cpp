@@ -16,13 +16,13 @@ namespace {
 constexpr int kSignificantDigits = 6;
 
 /// Thai has digits of its own, which nobody wants on a plan.
-QLocale GetNumberLocale()
+[[nodiscard]] QLocale GetNumberLocale()
 {
     const QLocale locale;
     return locale.language() == QLocale::Thai ? QLocale(QLocale::English) : locale;
 }
 
-QString ToGeneralText(double number, int digits)
+[[nodiscard]] QString ToGeneralText(double number, int digits)
 {
     QLocale locale = GetNumberLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -32,7 +32,7 @@ QString ToGeneralText(double number, int digits)
 // These serve QString and QByteArray alike.
 
 template <typename Text>
-Text WithoutOuterBlanks(const Text& text)
+[[nodiscard]] Text WithoutOuterBlanks(const Text& text)
 {
     int first = 0;
     int end = text.size();
@@ -46,7 +46,7 @@ Text WithoutOuterBlanks(const Text& text)
 /// Qt's own replace moves the rest of the text once for every thousand matches, which a long line of them in a file
 /// makes quadratic; this builds the result in one pass.
 template <typename Text, typename Matcher>
-Text WithAllReplaced(const Text& text, const Text& oldText, const Text& newText)
+[[nodiscard]] Text WithAllReplaced(const Text& text, const Text& oldText, const Text& newText)
 {
     if (oldText.isEmpty())
         return text;
@@ -67,13 +67,13 @@ Text WithAllReplaced(const Text& text, const Text& oldText, const Text& newText)
 }
 
 template <typename Text>
-int FileNameStart(const Text& path)
+[[nodiscard]] int FileNameStart(const Text& path)
 {
     return path.lastIndexOf('/') + 1;
 }
 
 template <typename Text>
-Text FileTitleOf(const Text& path)
+[[nodiscard]] Text FileTitleOf(const Text& path)
 {
     const int start = FileNameStart(path);
     const int dot = path.lastIndexOf('.');
@@ -81,7 +81,7 @@ Text FileTitleOf(const Text& path)
 }
 
 template <typename Text>
-Text ExtensionOf(const Text& path)
+[[nodiscard]] Text ExtensionOf(const Text& path)
 {
     const int dot = path.lastIndexOf('.');
     return dot < 0 ? Text() : path.mid(dot);

@@ -25,7 +25,7 @@ struct UnitNames {
     CVxString Area;
 };
 
-std::array<UnitNames, kUnitCount>& GetNames()
+[[nodiscard]] std::array<UnitNames, kUnitCount>& GetNames()
 {
     static auto names = [] {
         std::array<UnitNames, kUnitCount> english;
@@ -36,7 +36,7 @@ std::array<UnitNames, kUnitCount>& GetNames()
     return names;
 }
 
-int IndexOf(EVxUnit unit)
+[[nodiscard]] int IndexOf(EVxUnit unit)
 {
     return int(UnitFromCode(int(ResolveUnit(unit))));
 }

@@ -11,7 +11,7 @@
 namespace {
 
 /// Whole pixels as everywhere on the plan: a half is added and the rest cut off, also below zero.
-double ToPixels(double value)
+[[nodiscard]] double ToPixels(double value)
 {
     return std::trunc(value + 0.5);
 }

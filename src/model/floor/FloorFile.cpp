@@ -14,7 +14,7 @@ namespace {
 constexpr int kFirstVersionWithPartMaterials = 400;
 constexpr int kFirstVersionWithWallSides = 500;
 
-CVxString RectToText(const CVxRect& rect)
+[[nodiscard]] CVxString RectToText(const CVxRect& rect)
 {
     return CVxString::Formatted("%s|%s|%s|%s", DoubleToWStr(rect.left), DoubleToWStr(rect.top),
                                 DoubleToWStr(rect.right), DoubleToWStr(rect.bottom));

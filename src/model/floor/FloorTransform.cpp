@@ -19,7 +19,7 @@ CVxRoomModel TraceRooms(CVxFloor& floor, EVxUnit moldingUnit)
     return rooms;
 }
 
-EVxUnit GetOpenProjectUnit()
+[[nodiscard]] EVxUnit GetOpenProjectUnit()
 {
     return GetModelContext().GetProject().Unit;
 }
@@ -40,7 +40,7 @@ void MoveToRounded(CVxPart& part, const CVxPoint& position)
 }
 
 /// From the part's position to the corner opposite.
-CVxPoint GetDiagonal(const CVxPart& part, double depth)
+[[nodiscard]] CVxPoint GetDiagonal(const CVxPart& part, double depth)
 {
     return CVxPoint(part.Width, depth).Rotated(part.Rotation);
 }

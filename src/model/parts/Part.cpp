@@ -14,7 +14,7 @@ void Inherit(Value& member, Value passedDown, Value group)
         member = group;
 }
 
-CVxPart MakeTableCell()
+[[nodiscard]] CVxPart MakeTableCell()
 {
     CVxPart cell;
     cell.Type = EVxPartType::Label;

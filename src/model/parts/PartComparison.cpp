@@ -24,7 +24,7 @@ namespace {
 
 /// Bit for bit, so that 0 and -0, which files write differently, differ, and a NaN equals itself.
 template <typename Number>
-bool SameBits(Number a, Number b)
+[[nodiscard]] bool SameBits(Number a, Number b)
 {
     using Bits = std::conditional_t<sizeof(Number) == sizeof(uint64_t), uint64_t, uint32_t>;
     static_assert(sizeof(Bits) == sizeof(Number), "a double or a float");
@@ -36,28 +36,28 @@ bool SameBits(Number a, Number b)
 }
 
 template <typename Number, size_t count>
-bool SameBits(const std::array<Number, count>& a, const std::array<Number, count>& b)
+[[nodiscard]] bool SameBits(const std::array<Number, count>& a, const std::array<Number, count>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), [](Number x, Number y) { return SameBits(x, y); });
 }
 
-bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
+[[nodiscard]] bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(CVxPoint)) == 0);
 }
 
 /// Copies share their text, which makes most comparisons quick.
-bool SameText(const CVxString& a, const CVxString& b)
+[[nodiscard]] bool SameText(const CVxString& a, const CVxString& b)
 {
     return a.IsSharedWith(b) || a == b;
 }
 
-bool SameColorTexture(const CVxColorTexture& a, const CVxColorTexture& b)
+[[nodiscard]] bool SameColorTexture(const CVxColorTexture& a, const CVxColorTexture& b)
 {
     return a.Color == b.Color && a.Transparency == b.Transparency && SameText(a.TexturePath, b.TexturePath);
 }
 
-bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
+[[nodiscard]] bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
 {
     return a.Reserved == b.Reserved && SameColorTexture(a.Main, b.Main) && SameColorTexture(a.Second, b.Second) &&
            a.Tiling == b.Tiling && a.Pattern == b.Pattern && SameBits(a.TileWidth, b.TileWidth) &&
@@ -67,14 +67,14 @@ bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
            SameText(a.TintedImage, b.TintedImage);
 }
 
-bool SamePolygon(const CVxPolygon& a, const CVxPolygon& b)
+[[nodiscard]] bool SamePolygon(const CVxPolygon& a, const CVxPolygon& b)
 {
     return SamePoints(a.vertices, b.vertices) && a.curvedFlags == b.curvedFlags &&
            SamePoints(a.controlPoints, b.controlPoints) && a.orientation == b.orientation &&
            a.vertexTags == b.vertexTags && a.reference == b.reference;
 }
 
-bool SameFont(const std::optional<CVxFontDef>& a, const std::optional<CVxFontDef>& b)
+[[nodiscard]] bool SameFont(const std::optional<CVxFontDef>& a, const std::optional<CVxFontDef>& b)
 {
     if (!a || !b)
         return !a && !b;
@@ -83,7 +83,7 @@ bool SameFont(const std::optional<CVxFontDef>& a, const std::optional<CVxFontDef
            SameBits(a->Angle, b->Angle);
 }
 
-bool SameGroupStyle(const CVxGroupStyle& a, const CVxGroupStyle& b)
+[[nodiscard]] bool SameGroupStyle(const CVxGroupStyle& a, const CVxGroupStyle& b)
 {
     const auto fields = [](const CVxGroupStyle& style) {
         return std::tie(style.LineColor, style.TextColor, style.EmissiveColor, style.MatSpecular, style.MatShininess,
@@ -92,7 +92,7 @@ bool SameGroupStyle(const CVxGroupStyle& a, const CVxGroupStyle& b)
     return fields(a) == fields(b) && SameAppearance(a.AppearFill, b.AppearFill);
 }
 
-bool SameSubParts(const std::vector<CVxPart>& a, const std::vector<CVxPart>& b)
+[[nodiscard]] bool SameSubParts(const std::vector<CVxPart>& a, const std::vector<CVxPart>& b)
 {
     if (a.size() != b.size())
         return false;

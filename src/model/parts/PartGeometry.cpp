@@ -15,7 +15,7 @@ struct Footprint {
     double depth = 0;
 };
 
-Footprint GetFootprint(const CVxPart& part, double zHeight)
+[[nodiscard]] Footprint GetFootprint(const CVxPart& part, double zHeight)
 {
     const double tilt = part.Rotation3D;
     if (IsNearZero(tilt) || IsAngleMarker(tilt) || !part.IsOfKind(EVxPartKind::CanTilt))
@@ -28,19 +28,19 @@ Footprint GetFootprint(const CVxPart& part, double zHeight)
     return {-(tilt <= 180 ? base : tilt <= 270 ? base + side : side), base + side};
 }
 
-double AwayFromZero(double value)
+[[nodiscard]] double AwayFromZero(double value)
 {
     return value == 0 ? 0 : value + std::copysign(0.5, value);
 }
 
-CVxRect BoundsOf(const CVxCorners& corners)
+[[nodiscard]] CVxRect BoundsOf(const CVxCorners& corners)
 {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     return {left, top, right, bottom};
 }
 
-bool SwingsOut(const CVxPart& part)
+[[nodiscard]] bool SwingsOut(const CVxPart& part)
 {
     return part.Type == EVxPartType::Door || part.Type == EVxPartType::Angle || IsOpenWindow(part.LibObjID) ||
            (IsLibraryDoor(part.LibObjID) && part.LibObjID != LibObj::kPocketDoor);
@@ -52,7 +52,7 @@ struct Probe {
     CVxPoint size;
     double tolerance = 0;
 
-    bool HasArea() const { return size.x > 0 && size.y > 0; }
+    [[nodiscard]] bool HasArea() const { return size.x > 0 && size.y > 0; }
 };
 
 /// Seen from above, a shape that is tilted this far shows its side rather than its outline.
@@ -61,18 +61,18 @@ bool ShowsItsSide(const CVxPart& part)
     return part.Rotation3D > 70 && part.Rotation3D < 290;
 }
 
-bool HitsEllipse(const Probe& probe)
+[[nodiscard]] bool HitsEllipse(const Probe& probe)
 {
     return CVxPoint(2 * probe.point.x / probe.size.x - 1, 2 * probe.point.y / probe.size.y - 1).SquaredLength() <= 1;
 }
 
-CVxPolygon StretchedToBox(CVxPolygon polygon, const Probe& probe)
+[[nodiscard]] CVxPolygon StretchedToBox(CVxPolygon polygon, const Probe& probe)
 {
     polygon.Scale(probe.size.x / kPartFrameSize, probe.size.y / kPartFrameSize);
     return polygon;
 }
 
-bool HitsPolygon(const CVxPolygon& polygon, const Probe& probe)
+[[nodiscard]] bool HitsPolygon(const CVxPolygon& polygon, const Probe& probe)
 {
     // Only computed control points depend on the proportions; otherwise it is cheaper to move the point.
     if (std::count(polygon.curvedFlags.begin(), polygon.curvedFlags.end(), true) > 0)
@@ -80,13 +80,13 @@ bool HitsPolygon(const CVxPolygon& polygon, const Probe& probe)
     return polygon.HitTest(CVxPoint(probe.point.x / probe.size.x, probe.point.y / probe.size.y) * kPartFrameSize);
 }
 
-bool HitsPolyline(const CVxPolygon& polyline, const Probe& probe)
+[[nodiscard]] bool HitsPolyline(const CVxPolygon& polyline, const Probe& probe)
 {
     int edge = -1;
     return StretchedToBox(polyline, probe).FindEdgeAt(probe.point, probe.tolerance, edge, true);
 }
 
-bool HitsAngle(const CVxPart& part, const Probe& probe)
+[[nodiscard]] bool HitsAngle(const CVxPart& part, const Probe& probe)
 {
     CVxPoint vertex, firstArm, secondArm;
     part.GetAngleShapePoints(vertex, firstArm, secondArm);
@@ -96,9 +96,9 @@ bool HitsAngle(const CVxPart& part, const Probe& probe)
            DistanceToSegment(vertex, secondArm, probe.point) < probe.tolerance;
 }
 
-bool Hits(const CVxPart& part, double zHeight, const CVxPoint& point, double tolerance, bool asRectangle);
+[[nodiscard]] bool Hits(const CVxPart& part, double zHeight, const CVxPoint& point, double tolerance, bool asRectangle);
 
-bool HitsMember(const CVxPart& group, double zHeight, const Probe& probe)
+[[nodiscard]] bool HitsMember(const CVxPart& group, double zHeight, const Probe& probe)
 {
     if (group.Width <= 0)
         return !group.SubParts.empty();
@@ -110,7 +110,7 @@ bool HitsMember(const CVxPart& group, double zHeight, const Probe& probe)
 }
 
 /// `zHeight` is the part's in the unit of its plan values, which a member's `ZHeight` is not.
-bool Hits(const CVxPart& part, double zHeight, const CVxPoint& point, double tolerance, bool asRectangle)
+[[nodiscard]] bool Hits(const CVxPart& part, double zHeight, const CVxPoint& point, double tolerance, bool asRectangle)
 {
     const Footprint footprint = GetFootprint(part, zHeight);
     const CVxPoint local = (point - CVxPoint(part.PosX, part.PosY)).Rotated(-part.Rotation);

@@ -125,7 +125,7 @@ void ReadLibraryPages(CVxPart& part, const CVxString& value, CVxIniFileReader&)
     }
 }
 
-const std::unordered_map<std::string_view, KeyReader>& GetKeyReaders()
+[[nodiscard]] const std::unordered_map<std::string_view, KeyReader>& GetKeyReaders()
 {
     static const std::unordered_map<std::string_view, KeyReader> readers{
         {"Type", ReadType},

@@ -30,7 +30,7 @@ constexpr std::pair<int, int> kCounterparts[] = {
 };
 
 template <size_t count>
-bool IsListed(int id, const IdRange (&ranges)[count])
+[[nodiscard]] bool IsListed(int id, const IdRange (&ranges)[count])
 {
     return std::any_of(ranges, ranges + count, [id](IdRange range) { return id >= range.first && id <= range.last; });
 }
@@ -41,7 +41,7 @@ constexpr bool IsOneOf(Value value, Values... candidates)
     return ((value == candidates) || ...);
 }
 
-bool IsBox(const CVxPart& part)
+[[nodiscard]] bool IsBox(const CVxPart& part)
 {
     return part.Type == T::Rectangle && IsOneOf(part.LibObjID, LibObj::kNone, LibObj::kBox);
 }

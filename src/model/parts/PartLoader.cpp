@@ -5,7 +5,7 @@ namespace {
 /// Older texts tie the members to their complex object by its id, and know neither nesting nor tables.
 constexpr int kFirstVersionWithCounts = 900;
 
-bool HasSubSections(const CVxPart& part)
+[[nodiscard]] bool HasSubSections(const CVxPart& part)
 {
     return part.IsComplexObject() || part.Type == EVxPartType::Table;
 }

@@ -57,7 +57,7 @@ void FillUnsetStyles(CVxPart& part, EVxLoadKind loadKind)
     });
 }
 
-double GetUsualZHeight(const CVxPart& part)
+[[nodiscard]] double GetUsualZHeight(const CVxPart& part)
 {
     if (part.LibObjID > 0) {
         if (const double height = GetModelContext().GetLibraryObjectZHeight(part.LibObjID); height != kAutomaticZHeight)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kLineBreak[] = "\r\n";
 
-double GetPartLength(const CVxPart& part)
+[[nodiscard]] double GetPartLength(const CVxPart& part)
 {
     switch (part.Type) {
     case EVxPartType::Polygon:
@@ -26,7 +26,7 @@ double GetPartLength(const CVxPart& part)
 }
 
 /// The share of its box that the shape covers.
-double GetAreaFactor(const CVxPart& part)
+[[nodiscard]] double GetAreaFactor(const CVxPart& part)
 {
     switch (part.Type) {
     case EVxPartType::Circle:
@@ -45,21 +45,21 @@ double GetAreaFactor(const CVxPart& part)
     }
 }
 
-CVxString FormatPartArea(const CVxPart& part, EVxUnit unit)
+[[nodiscard]] CVxString FormatPartArea(const CVxPart& part, EVxUnit unit)
 {
     const EVxUnit areaUnit = GetAreaUnitFor(unit);
     const double factor = ConvertUnits(1, unit, areaUnit);
     return FormatArea(part.Width * part.Height * GetAreaFactor(part) * factor * factor, areaUnit);
 }
 
-CVxString WithTwoDecimals(double value)
+[[nodiscard]] CVxString WithTwoDecimals(double value)
 {
     CVxString text;
     text.SetDouble(value, 2);
     return text;
 }
 
-CVxString FormatInProjectUnit(double length, EVxUnit unit, EVxLengthStyle style)
+[[nodiscard]] CVxString FormatInProjectUnit(double length, EVxUnit unit, EVxLengthStyle style)
 {
     const double rounded = RoundToHundredths(length);
     if (unit == EVxUnit::Metre && rounded - std::floor(rounded) > 0.0001)
@@ -91,7 +91,7 @@ void ReplaceFirstLengths(CVxString& text, double length, EVxUnit unit)
     ReplaceFirst(text, "%LENGTH_YD%", [&] { return WithTwoDecimals(lengthIn(EVxUnit::Yard)) + " yd"; });
 }
 
-CVxString DescribeSize(const CVxPart& part)
+[[nodiscard]] CVxString DescribeSize(const CVxPart& part)
 {
     if (part.Type == EVxPartType::Angle)
         return CVxString(NearestInt(part.Angle)) + "°";
@@ -106,7 +106,7 @@ CVxString DescribeSize(const CVxPart& part)
     return text;
 }
 
-CVxString DescribeLayer(const CVxString& name)
+[[nodiscard]] CVxString DescribeLayer(const CVxString& name)
 {
     if (name.IsEmpty())
         return Localize("Messages", 57, "General Layer");

@@ -10,13 +10,13 @@ struct Arm {
     double length = 0;
 };
 
-CVxPoint RoundedToHundredths(const CVxPoint& point)
+[[nodiscard]] CVxPoint RoundedToHundredths(const CVxPoint& point)
 {
     return {RoundToHundredths(point.x), RoundToHundredths(point.y)};
 }
 
 /// `sense` is -1 for the arm whose direction is measured anticlockwise. An arm without length points up.
-Arm MeasureArm(const CVxPoint& reach, double sense, bool snap)
+[[nodiscard]] Arm MeasureArm(const CVxPoint& reach, double sense, bool snap)
 {
     const double clockwise = reach.IsZero() ? -90 : RadToDeg(std::atan2(reach.y, reach.x));
     Arm arm{NormalizeAngle(sense * clockwise), reach.Length()};
@@ -31,7 +31,7 @@ Arm MeasureArm(const CVxPoint& reach, double sense, bool snap)
 }
 
 /// Where the box of an angle part begins, seen from the vertex in the part's own frame.
-CVxPoint GetAngleBoxOffset(double angle, double armLength)
+[[nodiscard]] CVxPoint GetAngleBoxOffset(double angle, double armLength)
 {
     const CVxPoint secondArm = CVxPoint(armLength, 0).Rotated(-angle);
     return {angle > 90 && angle <= 270 ? secondArm.x : 0, angle <= 180 ? secondArm.y : 0};

@@ -43,13 +43,13 @@ constexpr std::array<TypeNames, kPartTypeCount> kTypeNames{{
     {"PageArea", 124, "Page contents"},
 }};
 
-const TypeNames& NamesOf(EVxPartType type)
+[[nodiscard]] const TypeNames& NamesOf(EVxPartType type)
 {
     const auto code = static_cast<size_t>(type);
     return kTypeNames[code < kTypeNames.size() ? code : 0];
 }
 
-bool IsDoorWithVariants(EVxPartType type, int libObjId)
+[[nodiscard]] bool IsDoorWithVariants(EVxPartType type, int libObjId)
 {
     return type == EVxPartType::Door || IsLibraryDoor(libObjId);
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kSideCodeShift = 16;
 
 /// Lies within the wall and takes its thickness.
-bool IsWindowLike(const CVxPart& part)
+[[nodiscard]] bool IsWindowLike(const CVxPart& part)
 {
     return part.Type == EVxPartType::Window || part.LibObjID == LibObj::kWallOpening ||
            part.LibObjID == LibObj::kGarageDoor || IsLibraryDoor(part.LibObjID);
@@ -25,7 +25,7 @@ struct Seat {
 };
 
 /// Keeps the part within the wall's run. A reversed part extends from its reference corner towards the wall's start.
-Seat FindSeat(const CVxRoomWalls& walls, const CVxWall& wall, double t, double width, bool reversed)
+[[nodiscard]] Seat FindSeat(const CVxRoomWalls& walls, const CVxWall& wall, double t, double width, bool reversed)
 {
     double first = 0;
     double last = 1;
@@ -99,7 +99,7 @@ int PlaceDoor(CVxPart& door, const CVxRoomWalls& walls, const CVxWall& wall, dou
 }
 
 /// The parameter of the point along the nearer face of a straight wall.
-double ProjectOnFaces(const CVxWall& wall, const CVxPoint& point)
+[[nodiscard]] double ProjectOnFaces(const CVxWall& wall, const CVxPoint& point)
 {
     double right = 0;
     double left = 0;
@@ -114,7 +114,7 @@ double ProjectOnFaces(const CVxWall& wall, const CVxPoint& point)
 }
 
 /// How far along a curved wall the point lies; nothing when it is beside none of the pieces.
-std::optional<double> MeasureAlongPieces(const CVxWall& wall, const CVxPoint& point)
+[[nodiscard]] std::optional<double> MeasureAlongPieces(const CVxWall& wall, const CVxPoint& point)
 {
     double before = 0;
     for (size_t i = 0; i < wall.Pieces.size(); ++i) {

@@ -7,7 +7,7 @@
 namespace {
 
 /// What the reader assumes for the style keys that a section leaves out.
-const CVxPart& FileDefaults()
+[[nodiscard]] const CVxPart& FileDefaults()
 {
     static const CVxPart defaults = [] {
         CVxPart part;

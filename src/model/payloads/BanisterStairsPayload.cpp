@@ -23,12 +23,12 @@ struct Layout {
           railThickness(FractionOf(2 * depth, height))
     {}
 
-    double BarWidth() const { return railWidth / 2; }
-    double BarShift(int bar) const { return bar * (1 - railWidth) / (bars - 1); }
-    double BarLeft(int bar) const { return BarShift(bar) + railWidth / 4; }
-    double BarFoot(int bar) const { return bar * (1 - ratio) / (bars - 1); }
+    [[nodiscard]] double BarWidth() const { return railWidth / 2; }
+    [[nodiscard]] double BarShift(int bar) const { return bar * (1 - railWidth) / (bars - 1); }
+    [[nodiscard]] double BarLeft(int bar) const { return BarShift(bar) + railWidth / 4; }
+    [[nodiscard]] double BarFoot(int bar) const { return bar * (1 - ratio) / (bars - 1); }
     /// A bar ends in the middle of the rail.
-    double BarTop(int bar) const { return ratio + BarLeft(bar) * (1 - ratio) - railThickness / 2; }
+    [[nodiscard]] double BarTop(int bar) const { return ratio + BarLeft(bar) * (1 - ratio) - railThickness / 2; }
 
     int bars;
     double ratio;

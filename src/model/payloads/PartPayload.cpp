@@ -16,7 +16,7 @@ struct CVxPayloadKind {
     CVxPartPayload::Factory factory;
 };
 
-std::vector<CVxPayloadKind>& GetRegistry()
+[[nodiscard]] std::vector<CVxPayloadKind>& GetRegistry()
 {
     static std::vector<CVxPayloadKind> registry;
     return registry;

@@ -13,17 +13,17 @@ namespace {
 constexpr double kTreadThickness = 0.4;      ///< Of a step's height.
 constexpr double kSideBoardWidth = 1.0 / 30; ///< Of the width of the flight.
 
-EVxStairsConstruction ConstructionOf(const CVxPart& part)
+[[nodiscard]] EVxStairsConstruction ConstructionOf(const CVxPart& part)
 {
     return static_cast<EVxStairsConstruction>(part.SubType);
 }
 
-bool IsClosed(EVxStairsConstruction construction)
+[[nodiscard]] bool IsClosed(EVxStairsConstruction construction)
 {
     return construction == EVxStairsConstruction::Solid || construction == EVxStairsConstruction::Slab;
 }
 
-bool IsKnown(EVxStairsConstruction construction)
+[[nodiscard]] bool IsKnown(EVxStairsConstruction construction)
 {
     return construction <= EVxStairsConstruction::TreadsWithSideBoards;
 }
@@ -72,7 +72,7 @@ struct ClosedMesh {
     CVxStringA bodyFaces;
 };
 
-ClosedMesh MakeClosedMesh(int steps, bool slab)
+[[nodiscard]] ClosedMesh MakeClosedMesh(int steps, bool slab)
 {
     ClosedMesh mesh;
     CVxStringA nearSide = " 0";
@@ -117,7 +117,7 @@ struct FlightWriter {
     CVxTextureFactors factors;
     int number = NextVrmlDefNumber();
 
-    CVxStringA Closed(bool slab) const
+    [[nodiscard]] CVxStringA Closed(bool slab) const
     {
         const ClosedMesh mesh = MakeClosedMesh(steps, slab);
         const CVxStringA body = CVxStringA::Formatted(
@@ -132,7 +132,7 @@ struct FlightWriter {
         return "Group {children [\r\n" + body + treads + "  ]}\r\n";
     }
 
-    CVxStringA Open(bool sideBoards) const
+    [[nodiscard]] CVxStringA Open(bool sideBoards) const
     {
         const double step = 1.0 / steps;
         CVxStringA text = "Group {children [" + (sideBoards ? SideBoards() : AppearanceCarrier());
@@ -147,7 +147,7 @@ struct FlightWriter {
         return text + "  ]}\r\n";
     }
 
-    CVxStringA SideBoards() const
+    [[nodiscard]] CVxStringA SideBoards() const
     {
         const auto face = [this](const char* format) {
             return CVxStringA::Formatted(format, kTreadThickness / steps, 29.0 / 30, 1 - 1.0 / steps, 1.0 / steps);
@@ -163,7 +163,7 @@ struct FlightWriter {
     }
 
     /// Bare treads show only the front appearance, but later objects may refer to the fill's node.
-    CVxStringA AppearanceCarrier() const
+    [[nodiscard]] CVxStringA AppearanceCarrier() const
     {
         if (!appearance.Fill.Contains("DEF "))
             return {};

@@ -54,7 +54,7 @@ void DrawAllHangers(const CVxFractionCanvas& canvas, const std::vector<Element>&
 }
 
 /// The thickness of a board as fractions of the front's width and height.
-CVxPoint GetBoardThickness(const CVxPart& part, EVxUnit unit, bool exchanged)
+[[nodiscard]] CVxPoint GetBoardThickness(const CVxPart& part, EVxUnit unit, bool exchanged)
 {
     const double thickness = ConvertUnits(kFrameCentimetres, EVxUnit::Centimetre, unit);
     return {FractionOf(thickness, part.Width), FractionOf(thickness, exchanged ? part.Height : part.ZHeight)};

@@ -57,7 +57,7 @@ private:
     }
 };
 
-std::vector<Interior> MakeCatalogue()
+[[nodiscard]] std::vector<Interior> MakeCatalogue()
 {
     std::vector<Interior> catalogue = {
         Interior(),
@@ -100,7 +100,7 @@ std::vector<Interior> MakeCatalogue()
     return catalogue;
 }
 
-bool IsInCatalogue(int type)
+[[nodiscard]] bool IsInCatalogue(int type)
 {
     return type >= 0 && type < CVxVelmarWardrobePayload::kInteriorCount;
 }

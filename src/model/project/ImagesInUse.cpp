@@ -14,7 +14,7 @@ struct ImagesInUse {
 };
 
 /// Never destroyed: at the end of the process the bitmap cache may be gone already.
-ImagesInUse& GetImagesInUse()
+[[nodiscard]] ImagesInUse& GetImagesInUse()
 {
     static auto* images = new ImagesInUse;
     return *images;

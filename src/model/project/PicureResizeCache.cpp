@@ -16,12 +16,12 @@ using Entry = CVxPicureResizeCache::Entry;
 constexpr char kCopyMarker[] = "rXrsz";
 constexpr int kLargestTextureSize = 1024;
 
-QSize SizeOf(const Picture& picture)
+[[nodiscard]] QSize SizeOf(const Picture& picture)
 {
     return {picture.Width, picture.Height};
 }
 
-QSize GetTargetSize(const Picture& picture, int size, bool powerOfTwo)
+[[nodiscard]] QSize GetTargetSize(const Picture& picture, int size, bool powerOfTwo)
 {
     QSize target = FitSizeKeepAspect(picture.Width, picture.Height, size, size);
     if (picture.Width < target.width())
@@ -36,7 +36,7 @@ void ForgetMissingCopies(Entry& entry)
 }
 
 /// The file that has the target size, or else the smallest one from which it can be made.
-const Picture& FindBestSource(const Entry& entry, QSize target)
+[[nodiscard]] const Picture& FindBestSource(const Entry& entry, QSize target)
 {
     if (SizeOf(entry) == target)
         return entry;
@@ -49,7 +49,7 @@ const Picture& FindBestSource(const Entry& entry, QSize target)
     return best ? *best : entry;
 }
 
-CVxBitmapRef Resample(const Picture& source, QSize target)
+[[nodiscard]] CVxBitmapRef Resample(const Picture& source, QSize target)
 {
     const CVxBitmapRef original = CVxPicureResizeCache::LoadEntryBitmap(source);
     CVxBitmapRef copy = original ? CVxBitmap::Create(original->GetFormat(), target.width(), target.height()) : nullptr;
@@ -58,7 +58,7 @@ CVxBitmapRef Resample(const Picture& source, QSize target)
     return copy;
 }
 
-CVxString MakeCopyPath(const CVxString& path, QSize size)
+[[nodiscard]] CVxString MakeCopyPath(const CVxString& path, QSize size)
 {
     const CVxString name = path.GetFileName();
     return MakeUniqueFileName(CVxString::Formatted("%s%s_r%dx%d%s%s", path.GetFolder(), name.GetFileTitle(),

@@ -22,13 +22,13 @@ constexpr Flag kDrawingFlags[] = {&CVxPrintSetup::CenterHorizontally, &CVxPrintS
                                   &CVxPrintSetup::ScaleTextGridSize, &CVxPrintSetup::ScaleTextScale};
 constexpr Flag kTextFlags[] = {&CVxPrintSetup::PrintTitle, &CVxPrintSetup::PrintNote1, &CVxPrintSetup::PrintNote2};
 
-char Digit(bool flag)
+[[nodiscard]] char Digit(bool flag)
 {
     return flag ? '1' : '0';
 }
 
 template <size_t Count>
-CVxStringA Digits(const CVxPrintSetup& setup, const Flag (&flags)[Count])
+[[nodiscard]] CVxStringA Digits(const CVxPrintSetup& setup, const Flag (&flags)[Count])
 {
     CVxStringA digits;
     for (Flag flag : flags)
@@ -63,7 +63,7 @@ void ReadContentField(CVxPrintSetup& setup, const CVxString& field)
         ReadDigits(setup, kTextFlags, field.Mid(kDrawingCount));
 }
 
-const CVxPart* FindPageArea(const CVxFloor& floor)
+[[nodiscard]] const CVxPart* FindPageArea(const CVxFloor& floor)
 {
     const auto found = std::find_if(floor.Parts.begin(), floor.Parts.end(), [](const CVxPart& part) {
         return part.Used && part.Type == EVxPartType::PageArea;

@@ -13,25 +13,25 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kSmallestPrintScale = 0.01;
 constexpr double kCommentLineSpacing = 1.3;
 
-double MillimetresToPixels(double millimetres, int resolution)
+[[nodiscard]] double MillimetresToPixels(double millimetres, int resolution)
 {
     return millimetres * resolution / kMillimetresPerInch;
 }
 
 /// A border that would take most of the paper gives way to the one of the options.
-double BorderToPixels(double centimetres, int resolution, double paperSize)
+[[nodiscard]] double BorderToPixels(double centimetres, int resolution, double paperSize)
 {
     const double pixels = resolution * centimetres / kCentimetresPerInch;
     return 3 * pixels > paperSize ? MillimetresToPixels(CVxOptions::GetInstance()->PageBorder / 10.0, resolution)
                                   : pixels;
 }
 
-double GluedExtent(double pages, double paperSize, double marginSum)
+[[nodiscard]] double GluedExtent(double pages, double paperSize, double marginSum)
 {
     return pages * paperSize - (pages - 1) * marginSum;
 }
 
-bool FitsInt(double value)
+[[nodiscard]] bool FitsInt(double value)
 {
     return std::abs(value) <= std::numeric_limits<int>::max();
 }

@@ -11,14 +11,14 @@ constexpr uint32_t kDefaultGridColor = 0xE0E0E0;
 constexpr uint32_t kDefaultGroundColor = 0x00804C;
 constexpr uint32_t kDefaultSkyColor = 0xFF0000;
 
-CVxFontDef FontFromText(const CVxString& text)
+[[nodiscard]] CVxFontDef FontFromText(const CVxString& text)
 {
     CVxFontDef font;
     font.FromString(text);
     return font;
 }
 
-const CVxAppearance* FindTexture(const CVxFloor& floor, const CVxString& path)
+[[nodiscard]] const CVxAppearance* FindTexture(const CVxFloor& floor, const CVxString& path)
 {
     std::vector<const CVxAppearance*> surfaces;
     for (const CVxRoomDef& room : floor.FloorPlanDef.Rooms)

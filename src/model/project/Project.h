@@ -135,7 +135,7 @@ public:
     /// project does from the folder of the project it replaces.
     void ShareBitmapsOf(const CVxString& folder) { m_bitmapDonor = folder; }
     /// Why the last LoadFromFile failed.
-    EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);

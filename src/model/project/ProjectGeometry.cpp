@@ -13,7 +13,7 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kDefaultSunDay = 110;
 constexpr int kDefaultSunTime = 10 * kMinutesPerHour;
 
-double GetNorthAngle(const std::vector<CVxFloor>& floors)
+[[nodiscard]] double GetNorthAngle(const std::vector<CVxFloor>& floors)
 {
     for (const CVxFloor& floor : floors) {
         for (const CVxPart& part : floor.Parts) {

@@ -17,7 +17,7 @@ constexpr char kMainEntryName[] = "project.vnp";
 constexpr char kNewProjectFolderName[] = "NewProj";
 constexpr int kUnpackShare = 60; ///< Of the progress of opening a container.
 
-int PercentOf(qint64 done, qint64 total, int scale)
+[[nodiscard]] int PercentOf(qint64 done, qint64 total, int scale)
 {
     return total > 0 ? int(std::clamp<qint64>(done, 0, total) * scale / total) : 0;
 }
@@ -42,14 +42,14 @@ private:
     CVxProject& m_project;
 };
 
-CVxString FollowLinks(const CVxString& path)
+[[nodiscard]] CVxString FollowLinks(const CVxString& path)
 {
     const QString target = QFileInfo(path.ToQString()).canonicalFilePath();
     return target.isEmpty() ? path : target;
 }
 
 /// A project from a stranger must not be able to name a private file and so have the next save carry it away.
-bool MayBeGathered(const CVxString& path, const CVxString& projectFolder)
+[[nodiscard]] bool MayBeGathered(const CVxString& path, const CVxString& projectFolder)
 {
     const CVxString target = FollowLinks(path);
     const auto liesIn = [&](const CVxString& folder) {

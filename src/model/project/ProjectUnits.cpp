@@ -22,7 +22,7 @@ constexpr UnitDefaults kUnitDefaults[] = {
     {EVxUnit::Metre, true, 100, 2, 2},
 };
 
-const UnitDefaults* FindUnitDefaults(EVxUnit unit)
+[[nodiscard]] const UnitDefaults* FindUnitDefaults(EVxUnit unit)
 {
     for (const UnitDefaults& defaults : kUnitDefaults) {
         if (defaults.unit == unit)
@@ -31,7 +31,7 @@ const UnitDefaults* FindUnitDefaults(EVxUnit unit)
     return nullptr;
 }
 
-double RoundToSteps(double value, double stepsPerUnit)
+[[nodiscard]] double RoundToSteps(double value, double stepsPerUnit)
 {
     return RoundToInt(value * stepsPerUnit) / stepsPerUnit;
 }

@@ -21,7 +21,7 @@ public:
     CPartsSetAside(const CPartsSetAside&) = delete;
     CPartsSetAside& operator=(const CPartsSetAside&) = delete;
 
-    const CVxPartSlots& Of(size_t floor) const { return m_parts[floor]; }
+    [[nodiscard]] const CVxPartSlots& Of(size_t floor) const { return m_parts[floor]; }
 
 private:
     CVxProject& m_project;

@@ -9,7 +9,7 @@
 
 namespace {
 
-CVxString ViewpointToText(const CVxViewpoint& viewpoint)
+[[nodiscard]] CVxString ViewpointToText(const CVxViewpoint& viewpoint)
 {
     return CVxString::Formatted("%s|%s|%s|%s|%s|%i|%i|%d|%s|", MaskFieldSeparators(viewpoint.Name),
                                 DoubleToWStr(viewpoint.Position.x), DoubleToWStr(viewpoint.Position.y),
@@ -17,7 +17,7 @@ CVxString ViewpointToText(const CVxViewpoint& viewpoint)
                                 viewpoint.Floor, int(viewpoint.AutoHeight), DoubleToWStr(viewpoint.Tilt));
 }
 
-CVxViewpoint ViewpointFromText(const CVxString& text)
+[[nodiscard]] CVxViewpoint ViewpointFromText(const CVxString& text)
 {
     CVxStringTokenizer fields(text, "|");
     CVxViewpoint viewpoint(fields.NextToken());

@@ -12,14 +12,14 @@
 namespace {
 
 /// Without the characters that would break a record, a line or a stored path.
-CVxString MakeStorableName(CVxString name)
+[[nodiscard]] CVxString MakeStorableName(CVxString name)
 {
     for (const char* unfit : {"|", "\\", "\r", "\n"})
         name = name.ReplaceAll(unfit, "_");
     return name;
 }
 
-CVxString FindOrMakeCopy(const CVxString& source, const CVxString& folder)
+[[nodiscard]] CVxString FindOrMakeCopy(const CVxString& source, const CVxString& folder)
 {
     const CVxString namesake = folder + MakeStorableName(source.GetFileName());
     if (AreFilesIdentical(source, namesake))

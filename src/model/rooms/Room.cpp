@@ -20,7 +20,7 @@ void CopySettings(const Source& source, Target& target)
     target.CrownMold = source.CrownMold;
 }
 
-CVxAppearance CVxRoom::*MemberFor(EVxRoomSurface surface)
+[[nodiscard]] CVxAppearance CVxRoom::*MemberFor(EVxRoomSurface surface)
 {
     if (surface == EVxRoomSurface::Walls || surface == EVxRoomSurface::OuterWalls)
         return &CVxRoom::WallsAppear;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const CVxPolygon* PolygonOf(const CVxRoom& room, EVxRoomPolygon kind, int index)
+[[nodiscard]] const CVxPolygon* PolygonOf(const CVxRoom& room, EVxRoomPolygon kind, int index)
 {
     if (kind != EVxRoomPolygon::Floor)
         return kind == EVxRoomPolygon::Outline ? &room.Outline : &room.OppositeOutline;

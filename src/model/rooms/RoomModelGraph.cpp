@@ -12,7 +12,7 @@
 namespace {
 
 /// Holds every point that still counts as lying on the edge.
-CVxRect ReachOf(const CVxWallEdge& edge)
+[[nodiscard]] CVxRect ReachOf(const CVxWallEdge& edge)
 {
     CVxRect reach(edge.VertexA->Point, edge.VertexB->Point);
     reach.Normalize();
@@ -21,12 +21,12 @@ CVxRect ReachOf(const CVxWallEdge& edge)
     return reach;
 }
 
-bool AreApart(const CVxRect& a, const CVxRect& b)
+[[nodiscard]] bool AreApart(const CVxRect& a, const CVxRect& b)
 {
     return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
 }
 
-std::optional<CVxPoint> FindCrossing(const CVxWallEdge& edge, const CVxWallEdge& other)
+[[nodiscard]] std::optional<CVxPoint> FindCrossing(const CVxWallEdge& edge, const CVxWallEdge& other)
 {
     const CVxPoint& start = edge.VertexA->Point;
     const CVxPoint& end = edge.VertexB->Point;

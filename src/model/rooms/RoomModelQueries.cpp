@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<CVxRoom> CVxRoomModel::*RecordsWith(EVxRoomSurface surface)
+[[nodiscard]] std::vector<CVxRoom> CVxRoomModel::*RecordsWith(EVxRoomSurface surface)
 {
     return surface == EVxRoomSurface::OuterWalls ? &CVxRoomModel::Outlines : &CVxRoomModel::Rooms;
 }

@@ -12,12 +12,12 @@ namespace {
 constexpr int kMinEdgeCount = 3;
 constexpr double kMinRoomArea = 0.00001;
 
-bool IsNearerTopLeft(const CVxWallVertex& a, const CVxWallVertex& b)
+[[nodiscard]] bool IsNearerTopLeft(const CVxWallVertex& a, const CVxWallVertex& b)
 {
     return std::pair(a.Point.y, a.Point.x) < std::pair(b.Point.y, b.Point.x);
 }
 
-bool StartsNewRun(const CVxWallEdge& previous, const CVxWallEdge& edge, const CVxRoomWalls& walls)
+[[nodiscard]] bool StartsNewRun(const CVxWallEdge& previous, const CVxWallEdge& edge, const CVxRoomWalls& walls)
 {
     const CVxWall& a = walls.Walls[previous.WallIndex];
     const CVxWall& b = walls.Walls[edge.WallIndex];
@@ -31,7 +31,7 @@ struct WalkStart {
 };
 
 /// An outline may pass its start on the way, where a further wall or loop hangs on that vertex.
-bool ClosesWalk(const WalkStart& start, const CVxWallEdge* arrival, EVxWalk walk)
+[[nodiscard]] bool ClosesWalk(const WalkStart& start, const CVxWallEdge* arrival, EVxWalk walk)
 {
     return walk == EVxWalk::Room || start.vertex->FindNextEdge(arrival, walk, false) == start.edge;
 }
@@ -63,7 +63,7 @@ double Trace(CVxRoom& record, const WalkStart& start, EVxWalk walk, const CVxRoo
     return path.GetArea();
 }
 
-std::vector<CVxWallVertex*> FindTopLeftOfComponents(const CVxRoomModel& model)
+[[nodiscard]] std::vector<CVxWallVertex*> FindTopLeftOfComponents(const CVxRoomModel& model)
 {
     std::vector<CVxWallVertex*> corners(model.ComponentCount);
     for (const auto& vertex : model.Vertices) {
@@ -75,7 +75,7 @@ std::vector<CVxWallVertex*> FindTopLeftOfComponents(const CVxRoomModel& model)
 }
 
 /// Without an edge when all sides are used.
-WalkStart FindNextRoomStart(const CVxRoomModel& model)
+[[nodiscard]] WalkStart FindNextRoomStart(const CVxRoomModel& model)
 {
     WalkStart start;
     for (const auto& edge : model.Edges) {
@@ -88,7 +88,7 @@ WalkStart FindNextRoomStart(const CVxRoomModel& model)
     return start;
 }
 
-CVxRoom BlankOutline(const CVxFloor& floor)
+[[nodiscard]] CVxRoom BlankOutline(const CVxFloor& floor)
 {
     CVxRoom outline;
     outline.IsOuter = true;
@@ -97,7 +97,7 @@ CVxRoom BlankOutline(const CVxFloor& floor)
     return outline;
 }
 
-CVxRoom BlankRoom(const CVxFloor& floor, EVxUnit unit)
+[[nodiscard]] CVxRoom BlankRoom(const CVxFloor& floor, EVxUnit unit)
 {
     CVxRoom room;
     room.FloorAppear = floor.FloorAppear;

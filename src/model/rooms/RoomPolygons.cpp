@@ -15,12 +15,15 @@ struct WalkedEdge {
     const CVxWall* wall = nullptr;
     bool backwards = false; ///< From the wall's To towards its From.
 
-    int Tag(int piece = 0) const { return wall->Visible ? WallTag::Make(wallIndex, piece) : WallTag::kNone; }
+    [[nodiscard]] int Tag(int piece = 0) const
+    {
+        return wall->Visible ? WallTag::Make(wallIndex, piece) : WallTag::kNone;
+    }
 };
 
 using Walk = std::vector<WalkedEdge>;
 
-const WalkedEdge& After(const Walk& walk, size_t edge)
+[[nodiscard]] const WalkedEdge& After(const Walk& walk, size_t edge)
 {
     return walk[(edge + 1) % walk.size()];
 }
@@ -32,7 +35,7 @@ void FindDirections(Walk& walk)
 }
 
 /// Empty when the record names a wall that no longer exists.
-Walk WalkOf(const CVxRoom& room, const CVxRoomWalls& walls)
+[[nodiscard]] Walk WalkOf(const CVxRoom& room, const CVxRoomWalls& walls)
 {
     Walk walk;
     walk.reserve(room.WallIndices.size());
@@ -47,7 +50,7 @@ Walk WalkOf(const CVxRoom& room, const CVxRoomWalls& walls)
 }
 
 /// A wall that is walked there and straight back again, or -1.
-int FindDeadEndWall(const Walk& walk)
+[[nodiscard]] int FindDeadEndWall(const Walk& walk)
 {
     if (!walk.empty() && walk.back().wallIndex == walk.front().wallIndex)
         return walk.front().wallIndex;
@@ -100,20 +103,20 @@ void AppendControlPoints(CVxPolygon& polygon, const WalkedEdge& edge)
     polygon.controlPoints.push_back(edge.backwards ? curve.control1 : curve.control2);
 }
 
-bool IsThicknessStep(const CVxWall& wall, const CVxWall& next)
+[[nodiscard]] bool IsThicknessStep(const CVxWall& wall, const CVxWall& next)
 {
     return !wall.Curved && !next.Curved && IsNearZero(wall.Angle - next.Angle) &&
            !IsNearZero(wall.Thickness - next.Thickness);
 }
 
-bool MayTouch(const CVxPolygon& piece, CVxRect openingBounds)
+[[nodiscard]] bool MayTouch(const CVxPolygon& piece, CVxRect openingBounds)
 {
     constexpr double kMargin = 0.01; // More than the polygon difference takes for "on the outline".
     openingBounds.Inflate(kMargin, kMargin);
     return CVxRect().Intersect(piece.GetBounds(), openingBounds);
 }
 
-CVxPolygonList SubtractOpening(CVxPolygonList pieces, const CVxPolygon& opening)
+[[nodiscard]] CVxPolygonList SubtractOpening(CVxPolygonList pieces, const CVxPolygon& opening)
 {
     const CVxRect bounds = opening.GetBounds();
     if (std::any_of(pieces.begin(), pieces.end(), [&](const CVxPolygon& piece) { return MayTouch(piece, bounds); }))

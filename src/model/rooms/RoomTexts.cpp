@@ -44,19 +44,25 @@ public:
         : m_unit(displayUnit), m_lengthStyle(lengthStyle), m_factor(ConvertUnits(1, modelUnit, displayUnit))
     {}
 
-    QString Length(double length) const { return Write(length * m_factor, m_lengthStyle); }
-    QString Area(double area) const { return Write(area * m_factor * m_factor, EVxLengthStyle::Decimal); }
-    QString LengthName() const { return GetUnitShortName(m_unit).ToQString(); }
-    QString AreaName() const { return GetUnitAreaName(m_unit).ToQString(); }
-    QString LengthLine(const QString& label, double length) const { return Line(label, Length(length), LengthName()); }
-    QString AreaLine(const QString& label, double area) const { return Line(label, Area(area), AreaName()); }
+    [[nodiscard]] QString Length(double length) const { return Write(length * m_factor, m_lengthStyle); }
+    [[nodiscard]] QString Area(double area) const { return Write(area * m_factor * m_factor, EVxLengthStyle::Decimal); }
+    [[nodiscard]] QString LengthName() const { return GetUnitShortName(m_unit).ToQString(); }
+    [[nodiscard]] QString AreaName() const { return GetUnitAreaName(m_unit).ToQString(); }
+    [[nodiscard]] QString LengthLine(const QString& label, double length) const
+    {
+        return Line(label, Length(length), LengthName());
+    }
+    [[nodiscard]] QString AreaLine(const QString& label, double area) const
+    {
+        return Line(label, Area(area), AreaName());
+    }
 
 private:
-    static QString Line(const QString& label, const QString& number, const QString& unit)
+    [[nodiscard]] static QString Line(const QString& label, const QString& number, const QString& unit)
     {
         return label + ' ' + number + ' ' + unit;
     }
-    QString Write(double value, EVxLengthStyle style) const
+    [[nodiscard]] QString Write(double value, EVxLengthStyle style) const
     {
         return FormatLength(RoundToHundredths(value), style, false, m_unit).ToQString();
     }
@@ -67,14 +73,14 @@ private:
 };
 
 /// The end of a snapped part that is nearer to the start of its wall.
-CVxPoint GetOpeningStart(const CVxPart& part)
+[[nodiscard]] CVxPoint GetOpeningStart(const CVxPart& part)
 {
     if (part.Type == EVxPartType::Door)
         return GetDoorwayStart(part);
     return part.GetWallSideCode() == 0 ? CVxPoint(part.PosX, part.PosY) : part.ComputeCorners()[2];
 }
 
-bool LiesOnEdge(const CVxPart& part, const CVxRoom& room, int edge, double length)
+[[nodiscard]] bool LiesOnEdge(const CVxPart& part, const CVxRoom& room, int edge, double length)
 {
     const int next = (edge + 1) % room.EdgeCount();
     const CVxPoint& end = room.Outline.vertices[next];
@@ -109,29 +115,29 @@ void AddEdgeToRun(CVxWallRun& run, std::set<const CVxPart*>& counted, const CVxF
     }
 }
 
-QString Row(const QStringList& cells)
+[[nodiscard]] QString Row(const QStringList& cells)
 {
     return cells.join('\t') + "\r\n";
 }
 
-QString WithoutColons(QString text)
+[[nodiscard]] QString WithoutColons(QString text)
 {
     return text.remove(':');
 }
 
-QStringList AreaCells(const CVxWallRun& run, const UnitWriter& unit)
+[[nodiscard]] QStringList AreaCells(const CVxWallRun& run, const UnitWriter& unit)
 {
     return {unit.Area(run.WallArea), unit.Area(run.DoorsAndWindows), unit.Area(run.Openings),
             unit.Area(run.GetUsefulArea())};
 }
 
-QString FormatRunRow(const CVxWallRun& run, const Labels& labels, const UnitWriter& unit)
+[[nodiscard]] QString FormatRunRow(const CVxWallRun& run, const Labels& labels, const UnitWriter& unit)
 {
     return Row(QStringList{"", labels.Wall, "", unit.Length(run.Length), unit.Length(run.Height)} +
                AreaCells(run, unit));
 }
 
-QString FormatRunBlock(const CVxWallRun& run, const Labels& labels, const UnitWriter& unit)
+[[nodiscard]] QString FormatRunBlock(const CVxWallRun& run, const Labels& labels, const UnitWriter& unit)
 {
     QStringList lines{unit.LengthLine(labels.Length, run.Length), unit.LengthLine(labels.Height, run.Height),
                       unit.AreaLine(labels.Area, run.WallArea)};
@@ -144,7 +150,7 @@ QString FormatRunBlock(const CVxWallRun& run, const Labels& labels, const UnitWr
     return lines.join("\r\n") + "\r\n";
 }
 
-QString FormatListingHeader(const Labels& labels, const UnitWriter& unit)
+[[nodiscard]] QString FormatListingHeader(const Labels& labels, const UnitWriter& unit)
 {
     QStringList cells{labels.Id};
     for (const QString& label : {labels.Width, labels.Length, labels.Height})
@@ -155,8 +161,8 @@ QString FormatListingHeader(const Labels& labels, const UnitWriter& unit)
 }
 
 /// The floor counts as one more surface of the room, so the totals include it.
-QString FormatListedRoom(const CVxFloor& floor, const CVxRoom& room, const QString& name, const Labels& labels,
-                         const UnitWriter& unit)
+[[nodiscard]] QString FormatListedRoom(const CVxFloor& floor, const CVxRoom& room, const QString& name,
+                                       const Labels& labels, const UnitWriter& unit)
 {
     const QString width = unit.Length(room.GetBounds().Width());
     const QString depth = unit.Length(room.GetBounds().Height());

@@ -27,7 +27,7 @@ bool RemoveWallsWithoutLength(std::vector<CVxWall>& walls)
 using Span = std::pair<CVxPoint, CVxPoint>;
 
 /// For each wall the ends of its edges, ordered like those of a wall.
-std::vector<std::vector<Span>> CollectSpans(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
+[[nodiscard]] std::vector<std::vector<Span>> CollectSpans(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
 {
     std::vector<std::vector<Span>> spans(walls.Walls.size());
     for (const auto& edge : rooms.Edges) {
@@ -37,7 +37,7 @@ std::vector<std::vector<Span>> CollectSpans(const CVxRoomWalls& walls, const CVx
     return spans;
 }
 
-CVxWall PartOf(const CVxWall& whole, const Span& span)
+[[nodiscard]] CVxWall PartOf(const CVxWall& whole, const Span& span)
 {
     CVxWall part = whole;
     std::tie(part.From, part.To) = span;
@@ -47,7 +47,7 @@ CVxWall PartOf(const CVxWall& whole, const Span& span)
     return part;
 }
 
-bool AreAlike(const CVxWall& a, const CVxWall& b)
+[[nodiscard]] bool AreAlike(const CVxWall& a, const CVxWall& b)
 {
     return !a.Curved && !b.Curved && a.Visible == b.Visible && IsNearZero(a.Thickness - b.Thickness) &&
            a.Alignment == b.Alignment &&
@@ -56,7 +56,7 @@ bool AreAlike(const CVxWall& a, const CVxWall& b)
 }
 
 /// Whether `second` starts at the joint where `first` ends, and their tops form one straight line.
-bool Continues(const CVxWall& first, const CVxWall& second, const CVxPoint& joint)
+[[nodiscard]] bool Continues(const CVxWall& first, const CVxWall& second, const CVxPoint& joint)
 {
     if (first.To != joint || second.From != joint || !IsNearZero(first.HeightTo - second.HeightFrom))
         return false;

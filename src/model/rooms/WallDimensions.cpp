@@ -28,7 +28,7 @@ int AppendBoundPart(CVxFloor& floor, EVxPartType type, const CVxString& caption,
     return slot;
 }
 
-CVxPoint PositionOf(const CVxPart& part)
+[[nodiscard]] CVxPoint PositionOf(const CVxPart& part)
 {
     return {part.PosX, part.PosY};
 }
@@ -42,7 +42,7 @@ void MoveLine(CVxPart& line, const CVxPoint& position, const CVxRoomModel& rooms
 }
 
 /// How far to the right of the wall's line a dimension line starts; it extends to the left from there.
-double LineOffset(const CVxWall& wall, double width, bool nearSide)
+[[nodiscard]] double LineOffset(const CVxWall& wall, double width, bool nearSide)
 {
     const double gap = width / 4;
     switch (wall.Alignment) {
@@ -59,7 +59,7 @@ double LineOffset(const CVxWall& wall, double width, bool nearSide)
 }
 
 /// Where the wall's openings start and end along a line that begins `skipped` after the wall, and the line's end.
-std::vector<double> FindCuts(const CVxFloor& floor, int wallIndex, double skipped, double length)
+[[nodiscard]] std::vector<double> FindCuts(const CVxFloor& floor, int wallIndex, double skipped, double length)
 {
     std::vector<double> cuts{length};
     for (const CVxRect& opening : GetOpeningsOfWall(floor, wallIndex)) {

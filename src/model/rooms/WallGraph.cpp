@@ -4,7 +4,7 @@
 
 namespace {
 
-bool UsesSide1(const CVxWallEdge& edge, const CVxWallVertex* start, EVxWalk walk)
+[[nodiscard]] bool UsesSide1(const CVxWallEdge& edge, const CVxWallVertex* start, EVxWalk walk)
 {
     return (start == edge.VertexA) == (walk == EVxWalk::Room);
 }

@@ -6,12 +6,12 @@
 namespace {
 
 /// Moves the fractions 0 and 1 outwards by `gap` pixels, on an edge that is longer than that.
-double StandOff(double fraction, double edgeLength, int gap)
+[[nodiscard]] double StandOff(double fraction, double edgeLength, int gap)
 {
     return edgeLength > gap ? fraction + (2 * fraction - 1) * gap / edgeLength : fraction;
 }
 
-CVxIntRect SquareAround(int x, int y, int before, int after)
+[[nodiscard]] CVxIntRect SquareAround(int x, int y, int before, int after)
 {
     CVxIntRect square(-before, -before, after, after);
     OffsetIntRect(square, x, y);

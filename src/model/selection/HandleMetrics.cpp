@@ -11,12 +11,12 @@ constexpr int kStandardDpi = 96;
 int screenDpi = kStandardDpi;
 bool touchMode = false;
 
-int ToPixels(int atStandardDpi)
+[[nodiscard]] int ToPixels(int atStandardDpi)
 {
     return atStandardDpi * screenDpi / kStandardDpi;
 }
 
-int ForTouch(int pixels, int tenths)
+[[nodiscard]] int ForTouch(int pixels, int tenths)
 {
     return touchMode ? pixels * tenths / 10 : pixels;
 }

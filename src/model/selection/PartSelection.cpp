@@ -13,20 +13,20 @@ using Kind = EVxHandleKind;
 
 constexpr uint32_t kRotationHandleColor = 0x64FF64;
 
-bool IsCorner(Kind kind)
+[[nodiscard]] bool IsCorner(Kind kind)
 {
     return kind == Kind::TopRight || kind == Kind::BottomRight || kind == Kind::BottomLeft || kind == Kind::TopLeft;
 }
 
 /// The member of the family of four corner handles that stands at `corner`, given the one at the top right.
-Kind AtCorner(Kind topRightOfFamily, Kind corner)
+[[nodiscard]] Kind AtCorner(Kind topRightOfFamily, Kind corner)
 {
     return static_cast<Kind>(static_cast<int>(topRightOfFamily) - static_cast<int>(Kind::TopRight) +
                              static_cast<int>(corner));
 }
 
 /// The corner whose handle turns the part. A door on a wall has it at a corner that is clear of the wall.
-std::optional<Kind> GetRotationCorner(const CVxPart& part)
+[[nodiscard]] std::optional<Kind> GetRotationCorner(const CVxPart& part)
 {
     const bool fromSide = GetModelContext().GetViewSide() != EVxViewSide::None;
     if (!part.IsOfKind(EVxPartKind::HasRotationHandle) || (fromSide && part.Type != EVxPartType::MeasLine))
@@ -37,7 +37,7 @@ std::optional<Kind> GetRotationCorner(const CVxPart& part)
 }
 
 /// An edge of only a few pixels has room for one handle, which is the rotation handle if that belongs there.
-std::vector<Kind> ChooseBoxHandles(const CVxIntCorners& corners, std::optional<Kind> rotationCorner)
+[[nodiscard]] std::vector<Kind> ChooseBoxHandles(const CVxIntCorners& corners, std::optional<Kind> rotationCorner)
 {
     const int size = CVxHandleMetrics::GetHandleReferenceSize();
     const bool wide = DistanceInt(corners[0], corners[1]) > size;

@@ -14,12 +14,12 @@ using Kind = EVxHandleKind;
 constexpr double kMinPolylineBox = 0.0001;
 constexpr double kAngleSnapRange = 3;
 
-const CVxProject& Project()
+[[nodiscard]] const CVxProject& Project()
 {
     return GetModelContext().GetProject();
 }
 
-double RoundSize(double size)
+[[nodiscard]] double RoundSize(double size)
 {
     Project().RoundLength(size, EVxRoundKind::Size);
     return size;
@@ -32,13 +32,13 @@ void MoveTo(CVxPart& part, const CVxPoint& position)
     part.InvalidateCorners();
 }
 
-double ToEighthTurns(double degrees)
+[[nodiscard]] double ToEighthTurns(double degrees)
 {
     return std::floor((degrees + 22) / 45) * 45;
 }
 
 /// In tenths of a degree, and drawn to the multiples of 45.
-double SettleAngle(double degrees)
+[[nodiscard]] double SettleAngle(double degrees)
 {
     const double tenths = std::floor(10 * NormalizeAngle(degrees) + 0.5) / 10;
     const double nearest = std::round(tenths / 45) * 45;
@@ -46,7 +46,7 @@ double SettleAngle(double degrees)
 }
 
 /// The direction in which the handle lies from the pivot when the part is not turned.
-double GetRestDirection(Kind kind, double width, double height)
+[[nodiscard]] double GetRestDirection(Kind kind, double width, double height)
 {
     const CVxPoint place = GetHandleFractions(kind) - CVxPoint(0.5, 0.5);
     if (IsLineEndHandle(kind))
@@ -64,7 +64,7 @@ void AlignWith(CVxPoint& point, const CVxPoint& neighbour, double zoom)
         point.y = neighbour.y;
 }
 
-bool KeepsProportions(const CVxPart& part)
+[[nodiscard]] bool KeepsProportions(const CVxPart& part)
 {
     const EVxViewSide side = GetModelContext().GetViewSide();
     if (side == EVxViewSide::None)
@@ -74,7 +74,7 @@ bool KeepsProportions(const CVxPart& part)
 }
 
 /// Which of the two sizes the other one follows when proportions are kept.
-bool WidthLeads(Kind kind, double width, double height)
+[[nodiscard]] bool WidthLeads(Kind kind, double width, double height)
 {
     if (kind == Kind::BottomRight || kind == Kind::TopLeft)
         return width > height;

@@ -10,13 +10,13 @@ constexpr uint32_t kHoleColor = 0xFFC28D;
 constexpr uint32_t kCurveControlColor = 0xFFFF00;
 
 /// Tells at a glance how many walls meet, so that a loose end stands out.
-uint32_t GetVertexColor(int edgeCount)
+[[nodiscard]] uint32_t GetVertexColor(int edgeCount)
 {
     static constexpr uint32_t kByEdgeCount[] = {kColorWhite, 0x8D9DFF, kColorWhite, 0x8DEEFF, 0xCDFF8D, 0x0000FF};
     return kByEdgeCount[std::min<size_t>(edgeCount, std::size(kByEdgeCount) - 1)];
 }
 
-CVxIntPoint Truncated(const CVxPoint& point)
+[[nodiscard]] CVxIntPoint Truncated(const CVxPoint& point)
 {
     return {ClampToInt(point.x), ClampToInt(point.y)};
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kPointsKey[] = "Points";
 
-std::vector<CVxPoint> PlanPointsOf(const std::vector<CVxPoint3D>& points)
+[[nodiscard]] std::vector<CVxPoint> PlanPointsOf(const std::vector<CVxPoint3D>& points)
 {
     std::vector<CVxPoint> planPoints(points.size());
     std::transform(points.begin(), points.end(), planPoints.begin(), std::mem_fn(&CVxPoint3D::GetPlanPoint));
@@ -17,7 +17,7 @@ std::vector<CVxPoint> PlanPointsOf(const std::vector<CVxPoint3D>& points)
 }
 
 /// A point on an edge belongs to the triangle.
-std::optional<double> HeightInTriangle(const std::array<CVxPoint3D, 3>& corners, const CVxPoint& point)
+[[nodiscard]] std::optional<double> HeightInTriangle(const std::array<CVxPoint3D, 3>& corners, const CVxPoint& point)
 {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
@@ -41,7 +41,7 @@ std::optional<double> HeightInTriangle(const std::array<CVxPoint3D, 3>& corners,
     return std::isfinite(height) ? std::optional(height) : std::nullopt;
 }
 
-std::optional<double> HeightOnMesh(const CVxTerrainMesh& mesh, const CVxPoint& point)
+[[nodiscard]] std::optional<double> HeightOnMesh(const CVxTerrainMesh& mesh, const CVxPoint& point)
 {
     for (const auto& [a, b, c] : mesh.triangles) {
         if (const auto height = HeightInTriangle({mesh.vertices[a], mesh.vertices[b], mesh.vertices[c]}, point))
@@ -51,7 +51,7 @@ std::optional<double> HeightOnMesh(const CVxTerrainMesh& mesh, const CVxPoint& p
 }
 
 /// The first of equally near ones; `points` is not empty.
-const CVxPoint3D& FindNearest(const std::vector<CVxPoint3D>& points, const CVxPoint& target)
+[[nodiscard]] const CVxPoint3D& FindNearest(const std::vector<CVxPoint3D>& points, const CVxPoint& target)
 {
     return *std::min_element(points.begin(), points.end(), [&](const CVxPoint3D& a, const CVxPoint3D& b) {
         return a.GetPlanPoint().SquaredDistanceTo(target) < b.GetPlanPoint().SquaredDistanceTo(target);

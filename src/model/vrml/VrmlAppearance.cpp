@@ -12,18 +12,18 @@ constexpr char kAppearanceField[] = "appearance ";
 constexpr int kMaxShadowingTransparency = 60;
 
 template <typename Key>
-const CVxStringA* FindName(const CVxVrmlExportState::NamedNodes<Key>& nodes, const Key& key)
+[[nodiscard]] const CVxStringA* FindName(const CVxVrmlExportState::NamedNodes<Key>& nodes, const Key& key)
 {
     const auto found = nodes.find(key);
     return found == nodes.end() ? nullptr : &found->second;
 }
 
-CVxStringA NextLookName(const char* format)
+[[nodiscard]] CVxStringA NextLookName(const char* format)
 {
     return CVxStringA::Formatted(format, ++GetVrmlExportState().LookCounter);
 }
 
-CVxStringA Define(const CVxStringA& name, const CVxStringA& node)
+[[nodiscard]] CVxStringA Define(const CVxStringA& name, const CVxStringA& node)
 {
     return "DEF " + name + " " + node;
 }
@@ -33,14 +33,14 @@ CVxStringA DefineOnce(bool& written, const CVxStringA& name, const CVxStringA& n
     return std::exchange(written, true) ? "USE " + name : Define(name, node);
 }
 
-CVxStringA FormatGloss(const CVxPart& part)
+[[nodiscard]] CVxStringA FormatGloss(const CVxPart& part)
 {
     return CVxStringA::Formatted("specularColor %s shininess %.3f", FormatVrmlColor(part.MatSpecular),
                                  part.MatShininess / 100.0);
 }
 
 /// The white material under a texture.
-CVxStringA MakeTextureMaterialField(const CVxPart& part)
+[[nodiscard]] CVxStringA MakeTextureMaterialField(const CVxPart& part)
 {
     if (part.EmissiveColor == 0 && part.MatSpecular == 0 && part.MatShininess == CVxPart::kDefaultShininess)
         return "material " + MakeVrmlWhiteMaterial();

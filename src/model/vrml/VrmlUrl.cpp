@@ -17,7 +17,7 @@
 namespace {
 
 /// Encodes what would end the quoted string or be taken for the address's fragment or query.
-CVxStringA PercentEncode(const CVxStringA& address)
+[[nodiscard]] CVxStringA PercentEncode(const CVxStringA& address)
 {
     constexpr std::string_view special = "# ?\"\\\x7F";
     CVxStringA encoded;
@@ -31,7 +31,7 @@ CVxStringA PercentEncode(const CVxStringA& address)
 }
 
 /// `wanted`, or that name with a number when another source has it. Case is ignored, as on some web servers.
-CVxString MakeUnusedName(const QHash<CVxString, CVxString>& namesBySource, const CVxString& wanted)
+[[nodiscard]] CVxString MakeUnusedName(const QHash<CVxString, CVxString>& namesBySource, const CVxString& wanted)
 {
     const auto isTaken = [&](const CVxString& name) {
         return std::any_of(namesBySource.begin(), namesBySource.end(),
@@ -44,7 +44,7 @@ CVxString MakeUnusedName(const QHash<CVxString, CVxString>& namesBySource, const
 }
 
 /// A PNG copy of a picture that viewers cannot read, or the picture itself when none can be made.
-CVxString ConvertToPng(const CVxString& path, const CVxString& folder)
+[[nodiscard]] CVxString ConvertToPng(const CVxString& path, const CVxString& folder)
 {
     // The copies serve later scenes too, so their names must outlive the export state.
     static QHash<CVxString, QHash<CVxString, CVxString>> namesByFolder;

@@ -7,7 +7,7 @@
 namespace {
 
 /// The points at which CVxWall::JoinWith can join the wall.
-std::vector<CVxPoint> JoinableEnds(const CVxWall& wall)
+[[nodiscard]] std::vector<CVxPoint> JoinableEnds(const CVxWall& wall)
 {
     if (wall.Pieces.empty())
         return {wall.From, wall.To};
@@ -15,7 +15,7 @@ std::vector<CVxPoint> JoinableEnds(const CVxWall& wall)
 }
 
 /// The pairs of walls that share an end, each with the lower index first, in ascending order.
-std::vector<std::pair<int, int>> FindMeetingWalls(const CVxRoomWalls& walls)
+[[nodiscard]] std::vector<std::pair<int, int>> FindMeetingWalls(const CVxRoomWalls& walls)
 {
     std::vector<std::pair<int, int>> pairs;
     CVxPointIndex earlierEnds;

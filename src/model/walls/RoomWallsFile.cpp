@@ -5,7 +5,7 @@
 namespace {
 
 /// The number after the prefix means nothing: entries take the order of their keys.
-bool IsNumberedKey(const CVxStringA& key, const char* prefix)
+[[nodiscard]] bool IsNumberedKey(const CVxStringA& key, const char* prefix)
 {
     return key.StartsWith(prefix) && key != prefix;
 }

@@ -20,7 +20,7 @@ double CommonValue(const std::vector<CVxWall>& walls, double CVxWall::*first, do
 }
 
 template <typename Element>
-int FindFirstAt(const std::vector<Element>& elements, double x, double y, double scale)
+[[nodiscard]] int FindFirstAt(const std::vector<Element>& elements, double x, double y, double scale)
 {
     const auto found = std::find_if(elements.begin(), elements.end(),
                                     [=](const Element& element) { return element.ContainsPoint(x, y, scale); });

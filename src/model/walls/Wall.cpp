@@ -12,7 +12,7 @@ namespace {
 /// In a wall text, a HeightTo that follows HeightFrom.
 constexpr double kSameHeight = -1;
 
-double RightFaceOffset(const CVxWall& wall)
+[[nodiscard]] double RightFaceOffset(const CVxWall& wall)
 {
     switch (wall.Alignment) {
     case EVxWallAlignment::Left:

@@ -5,18 +5,18 @@
 namespace {
 
 /// The wall's curve shape between any two points.
-CVxBezier ShapeBetween(const CVxWall& wall, const CVxPoint& start, const CVxPoint& end, double length)
+[[nodiscard]] CVxBezier ShapeBetween(const CVxWall& wall, const CVxPoint& start, const CVxPoint& end, double length)
 {
     return {start, start + UnitVector(wall.Angle + wall.CurveFromAngle) * (length * wall.CurveFromScale),
             end + UnitVector(wall.Angle + wall.CurveToAngle) * (length * wall.CurveToScale), end};
 }
 
-CVxPoint PieceEnd(const CVxBezier& curve, int piece)
+[[nodiscard]] CVxPoint PieceEnd(const CVxBezier& curve, int piece)
 {
     return BezierPoint(curve, double(piece + 1) / CVxWall::kPieceCount);
 }
 
-CVxPoint FacePointOnPieces(const CVxWall& wall, double t, EVxWallFace face)
+[[nodiscard]] CVxPoint FacePointOnPieces(const CVxWall& wall, double t, EVxWallFace face)
 {
     const double total = wall.GetCurveLength();
     size_t index = 0;

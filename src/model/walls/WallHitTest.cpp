@@ -46,12 +46,12 @@ double DistanceToPieces(const CVxWall& wall, double x, double y, double& t)
 }
 
 /// Rounds halves upwards to a whole number of steps.
-double CountSteps(double value, double stepsPerUnit)
+[[nodiscard]] double CountSteps(double value, double stepsPerUnit)
 {
     return std::floor(value * stepsPerUnit + 0.5);
 }
 
-bool OutlineContains(const CVxWall& wall, const CVxPoint& point)
+[[nodiscard]] bool OutlineContains(const CVxWall& wall, const CVxPoint& point)
 {
     CVxRect bounds(wall.Outline.front(), wall.Outline.front());
     for (const CVxPoint& corner : wall.Outline)

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<CVxPoint> EllipsePoints(const CVxCorners& corners)
+[[nodiscard]] std::vector<CVxPoint> EllipsePoints(const CVxCorners& corners)
 {
     constexpr int kPoints = 128;
 

@@ -21,24 +21,24 @@ struct FaceLine {
 };
 
 /// Whether the face's line starts, rather than ends, at that end of the wall.
-bool FaceStartsAt(EVxWallFace face, bool atFrom)
+[[nodiscard]] bool FaceStartsAt(EVxWallFace face, bool atFrom)
 {
     return (face == EVxWallFace::Right) == atFrom;
 }
 
-bool IsShortOfFarEnd(EVxWallFace face, bool atFrom, double param)
+[[nodiscard]] bool IsShortOfFarEnd(EVxWallFace face, bool atFrom, double param)
 {
     return FaceStartsAt(face, atFrom) ? param <= 1 : param >= 0;
 }
 
-CVxWall::JoinSlot SlotOf(EVxWallFace face, bool atFrom)
+[[nodiscard]] CVxWall::JoinSlot SlotOf(EVxWallFace face, bool atFrom)
 {
     if (face == EVxWallFace::Right)
         return atFrom ? CVxWall::kJoinRightFrom : CVxWall::kJoinRightTo;
     return atFrom ? CVxWall::kJoinLeftFrom : CVxWall::kJoinLeftTo;
 }
 
-CVxPoint JoinedCorner(const CVxWall& wall, EVxWallFace face, bool atFrom)
+[[nodiscard]] CVxPoint JoinedCorner(const CVxWall& wall, EVxWallFace face, bool atFrom)
 {
     const FaceLine line(wall, face);
     const CVxWall::JoinSlot slot = SlotOf(face, atFrom);

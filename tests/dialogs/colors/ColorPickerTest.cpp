@@ -187,7 +187,10 @@ TEST_F(ColorPicker, EditsTheTilesOfACheckeredDesignSeparately)
     for (const char* button : {"ChkTiling", "RbTileCheckered", "ChkJoints"})
         ClickButton(*picker, button);
     EXPECT_EQ(Text("EdTileWidth"), "33.3");
+    const auto preview = [this] { return Child<QLabel>(*picker, "ImgTile1").pixmap(Qt::ReturnByValue).toImage(); };
+    const QImage squareTiles = preview();
     TypeInto(*picker, "EdTileHeight", "20");
+    EXPECT_NE(preview(), squareTiles) << "the rotation preview shows the new height at once";
     Click("ImgTileColor2", {5, 5});
     EXPECT_EQ(Text("EdHTML"), "000000");
     TypeInto(*picker, "EdHTML", "0000ff");
@@ -284,6 +287,17 @@ TEST_F(ColorPicker, AProjectColorBringsItsTextureId)
     const CVxAppearance result = Confirm().Appearance;
     EXPECT_EQ(result.Main, used.Main);
     EXPECT_EQ(result.TextureId, used.TextureId);
+}
+
+TEST_F(ColorPicker, ScreenPickingTakesThePixelWhereTheButtonIsReleased)
+{
+    OpenFill(CVxAppearance(kBlue));
+    QApplication::processEvents();
+    ClickButton(*picker, "BtnPickScreenColor");
+    const QPoint redCell = Child<QLabel>(*picker, "ImgStd").mapTo(picker.get(), QPoint(30, 10));
+    QTest::mouseRelease(picker.get(), Qt::LeftButton, {}, redCell);
+    EXPECT_EQ(Text("EdHTML"), "ff0000");
+    EXPECT_TRUE(Child<QWidget>(*picker, "buttonBox").isEnabled());
 }
 
 TEST_F(ColorPicker, ScreenPickingEndsOnEscapeAndWhenTheDialogHides)

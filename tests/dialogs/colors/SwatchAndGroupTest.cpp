@@ -56,6 +56,24 @@ TEST_F(SwatchDialog, OpensOnTheNearestEntryAndFilters)
     EXPECT_NE(table.currentItem(), nullptr);
 }
 
+TEST_F(SwatchDialog, ADoubleClickOnAnyCellTakesTheSelectedColor)
+{
+    for (const auto& [row, column] : {std::pair(1, 1), {0, 3}}) {
+        CVxColorSwatchDlg dialog(0xF01010, nullptr);
+        dialog.show();
+        auto& table = Child<QTableWidget>(dialog, "table");
+        table.setCurrentCell(1, 1);
+        QApplication::processEvents();
+        SaveScreenshot(dialog, "swatches");
+        const QPoint middle = table.visualRect(table.model()->index(row, column)).center();
+        // A widget's double click starts with its first click.
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, middle);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << row << ", " << column;
+        EXPECT_EQ(dialog.GetChosenColor(), 0x400000u);
+    }
+}
+
 TEST_F(SwatchDialog, StaysOnTheScreenWithLargeFonts)
 {
     const QFont fontBefore = QApplication::font();

@@ -135,4 +135,45 @@ TEST_F(ObjAdvPropDlgTest, AStripNeedsOneWholeCell)
     EXPECT_EQ(load("two.png", 120), 4);
 }
 
+TEST_F(ObjAdvPropDlgTest, SeveralObjectsKeepWhatDiffersUntilItIsChanged)
+{
+    part.SoundClip = "?";
+    part.WrlProto = "?";
+    part.WrlPrototype = "?";
+    part.Lib3DImgPng = "/somewhere/strip.png";
+    part.Lib3DImgIdx = 3;
+    CVxObjAdvPropDlg dialog(false, &part, true, true, true);
+    dialog.show();
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdSoundClip").text(), "?");
+    TypeInto(dialog, "EdWrlProtoName", "Chair");
+    TypeInto(dialog, "EdEmission", "300");
+    TypeInto(dialog, "EdShininess", "12.9");
+    ClickButton(dialog, "ChkBillboard");
+    ClickButton(dialog, "BtnLib3DImgReset");
+    dialog.accept();
+    EXPECT_EQ(part.SoundClip, "?");
+    EXPECT_EQ(part.WrlPrototype, "?");
+    EXPECT_EQ(part.EmissiveColor, 300);
+    EXPECT_EQ(part.MatShininess, 12);
+    EXPECT_FALSE(dialog.BillboardMixed);
+    EXPECT_TRUE(dialog.WrlProtoStdMixed);
+    EXPECT_TRUE(part.Wrl3dAsBillboard);
+    EXPECT_EQ(part.Lib3DImgPng, "");
+    EXPECT_EQ(part.Lib3DImgIdx, -1);
+}
+
+TEST_F(ObjAdvPropDlgTest, TypedPathsAreTakenFromTheProjectsFolderAndAnEmptyOneStaysEmpty)
+{
+    part.SoundClip = "/nowhere/bell.wav";
+    part.Lib3DImgPng = "/nowhere/strip.png";
+    CVxObjAdvPropDlg dialog(false, &part, false, false, false);
+    TypeInto(dialog, "EdSoundClip", "");
+    TypeInto(dialog, "EdLib3DImg", "/nowhere/other.png");
+    TypeInto(dialog, "EdWrlProto", "relative.wrl");
+    dialog.accept();
+    EXPECT_EQ(part.SoundClip, "");
+    EXPECT_EQ(part.Lib3DImgPng, "/nowhere/other.png");
+    EXPECT_EQ(part.WrlProto, doc.Project.WorkFolder.GetPath() + "relative.wrl");
+}
+
 } // namespace

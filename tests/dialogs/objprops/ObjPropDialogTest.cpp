@@ -377,8 +377,23 @@ TEST_F(ObjPropDialogTest, ALockedGroupOpensOnlyWithItsPasswordOrTheMasterText)
     EXPECT_EQ(helper.Messages.at(1).Text, "Invalid password");
     EXPECT_FALSE(click("secret"));
 
-    options.MasterUnlockText = "master";
+    const int other = Add(Type::ComplexObject);
+    for (const auto& [index, password] : {std::pair(group, "a"), std::pair(other, "b")}) {
+        PartAt(index).Locked.setFlag(EVxPartLock::Ungroup);
+        PartAt(index).UnlockPassword = HashPassword(password);
+    }
+    Edit({group, other}, [&](QDialog& dialog) {
+        const CVxDialogAnswers answers({Password("a")});
+        ClickButton(dialog, "ChkLockGroup");
+    });
+    EXPECT_EQ(helper.Messages.size(), 2u); // Each object's own password is checked on OK.
+    EXPECT_FALSE(PartAt(group).Locked.testFlag(EVxPartLock::Ungroup));
+    EXPECT_TRUE(PartAt(other).Locked.testFlag(EVxPartLock::Ungroup));
+    PartAt(group) = PartAt(other);
+
+    options.MasterUnlockDigest = HashPassword("master");
     EXPECT_TRUE(click("other"));
+    EXPECT_TRUE(click(HashPassword("master").ToQString()));
     EXPECT_FALSE(click("master"));
     EXPECT_TRUE(PartAt(group).UnlockPassword.IsEmpty());
 }
@@ -484,6 +499,70 @@ TEST_F(ObjPropDialogTest, LabelsTakeTheirTextAndKeepTheirFonts)
     EXPECT_EQ(PartAt(styled).AppearFill.Main.Color, 0x80FFFFu);
     EXPECT_TRUE(PartAt(bare).Font);
     EXPECT_GT(PartAt(styled).Height, 2 * PartAt(bare).Height);
+}
+
+TEST_F(ObjPropDialogTest, TheFrameThicknessIsOpenOnlyWhileTheFrameIsTicked)
+{
+    const int framed = Add(Type::Door, 90, 10);
+    const int bare = Add(Type::Door, 90, 10);
+    PartAt(framed).Doorframe = true;
+    PartAt(bare).Doorframe = false;
+    const auto thicknessOpen = [&](std::initializer_list<int> selection, int clicks) {
+        bool open = false;
+        Edit(selection, [&](QDialog& dialog) {
+            for (int click = 0; click < clicks; ++click)
+                ClickButton(dialog, "ChkDoorframe");
+            open = Child<QWidget>(dialog, "EdThickness").isEnabled();
+            EXPECT_EQ(Child<QWidget>(dialog, "ImgFrontColor").isEnabled(), open);
+        });
+        return open;
+    };
+    EXPECT_TRUE(thicknessOpen({framed}, 0));
+    EXPECT_FALSE(thicknessOpen({bare}, 0));
+    EXPECT_FALSE(thicknessOpen({framed, bare}, 0)); // The frames differ.
+    EXPECT_TRUE(thicknessOpen({framed, bare}, 1));
+}
+
+TEST_F(ObjPropDialogTest, TheFillColourShownAgainLeavesTheFillsOnOrOff)
+{
+    const int on = Add(Type::Rectangle);
+    const int off = Add(Type::Rectangle);
+    PartAt(on).AppearFill.Main.Color = 0x405060;
+    PartAt(off).AppearFill.Main.Color = SwitchColorOff(0x102030);
+    Edit({on, off}, [&](QDialog& dialog) {
+        ASSERT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::PartiallyChecked);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x405060; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::PartiallyChecked);
+    });
+    EXPECT_EQ(PartAt(on).AppearFill.Main.Color, 0x405060u);
+    EXPECT_TRUE(IsColorOff(PartAt(off).AppearFill.Main.Color));
+}
+
+TEST_F(ObjPropDialogTest, ALockSetInThisRunOpensWithItsPasswordAndTheFrontFollowsTheFill)
+{
+    const int group = Add(Type::ComplexObject);
+    Edit({group}, [&](QDialog& dialog) {
+        const CVxDialogAnswers answers({Password("abc"), Password("abc")});
+        ClickButton(dialog, "ChkLockGroup");
+        ClickButton(dialog, "ChkLockGroup");
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkLockGroup").checkState(), Qt::Unchecked);
+    });
+    EXPECT_FALSE(PartAt(group).Locked.testFlag(EVxPartLock::Ungroup));
+    EXPECT_TRUE(helper.Messages.empty());
+
+    const int box = AddBox({0, 0, 100, 100});
+    PartAt(box).AppearFill.Main.Color = SwitchColorOff(0x405060);
+    Edit({box}, [&](QDialog& dialog) {
+        auto& front = Child<QCheckBox>(dialog, "ChkFrontColor");
+        front.setChecked(false);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x405060; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::Unchecked);
+        Pick(dialog, "ImgFill", [](CVxColorPickData& data) { data.Color = data.Appearance.Main.Color = 0x112233; });
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkFill").checkState(), Qt::Checked);
+        EXPECT_EQ(Child<CVxColorPickerLabel>(dialog, "ImgFrontColor").Color, 0x112233u);
+        Pick(dialog, "ImgTextColor", [](CVxColorPickData&) {});
+        EXPECT_EQ(Child<QCheckBox>(dialog, "ChkTextColor").checkState(), Qt::Checked);
+    });
 }
 
 } // namespace

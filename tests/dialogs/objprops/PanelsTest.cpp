@@ -6,6 +6,7 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "support/FloatingPanels.h"
 #include "support/TestFiles.h"
 #include "widgets/Docks.h"
 
@@ -57,19 +58,7 @@ TEST_F(CommentsPanelTest, TheSavedPlaceIsReadAndWrittenBack)
 
 TEST_F(CommentsPanelTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
 {
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QPoint end = screen.bottomRight() + QPoint(1, 1);
-    const struct {
-        QPoint Saved;
-        QSize Size;
-        QPoint Shown;
-    } cases[] = {
-        {{100, 50}, {250, 300}, {100, 50}},
-        {{-50, -20}, {250, 300}, {0, 0}},
-        {end - QPoint(120, 100), {250, 300}, end - QPoint(250, 300)},
-        {{end.x() - 20, 50}, {300, 200}, {end.x() - 300, 50}},
-        {{99999, 99999}, {250, 300}, end - QPoint(250, 300)},
-    };
+    const std::vector<CVxFloatingPanelCase> cases = MakeFloatingPanelCases(250, 300);
     for (const auto& row : cases) {
         const CVxStringA state =
             FormatStateText({row.Saved.x(), row.Saved.y(), row.Size.width(), row.Size.height(), 0});

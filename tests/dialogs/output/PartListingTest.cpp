@@ -5,6 +5,8 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "support/FloatingPanels.h"
+#include "widgets/Docks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,6 +200,12 @@ protected:
     std::unique_ptr<QDockWidget> dock;
 };
 
+/// The panel as the program creates it at start-up, before the main window is shown.
+class PartListDockTest : public PartListingTest {
+protected:
+    CVxFakeShell shell;
+};
+
 TEST_F(PartListFormTest, SelectionFollowsBothWays)
 {
     ASSERT_EQ(Table().rowCount(), 3);
@@ -267,6 +275,30 @@ TEST_F(PartListFormTest, KeepsItsStateAcrossARestart)
     options.PartListingOptions = "63~0~0~300~400~90~120~120~40~55~50~";
     CVxPartListForm whole;
     EXPECT_EQ(whole.GetColumnMask(), 0x3F);
+}
+
+TEST_F(PartListDockTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
+{
+    const std::vector<CVxFloatingPanelCase> cases = MakeFloatingPanelCases(350, 400);
+    options.PartListingDocked = false;
+    for (const auto& row : cases) {
+        const auto state = [&row](QPoint position) {
+            return FormatStateText(
+                {5, position.x(), position.y(), row.Size.width(), row.Size.height(), 90, 120, 120, 40, 55, 50});
+        };
+        SCOPED_TRACE(state(row.Saved).c_str());
+        options.PartListingOptions = state(row.Saved);
+        CVxPartListForm* floating = CreatePartListDock();
+        const std::unique_ptr<QDockWidget> floatingDock(GetDockOf(floating));
+        floatingDock->show();
+        QApplication::processEvents();
+        EXPECT_EQ(GetDockPlace(floating), EVxDockPlace::Floating);
+        EXPECT_EQ(floatingDock->pos(), row.Shown);
+        EXPECT_EQ(floating->size(), row.Size);
+        floating->SaveState();
+        EXPECT_EQ(options.PartListingOptions, state(row.Shown));
+        EXPECT_FALSE(options.PartListingDocked);
+    }
 }
 
 TEST_F(PartListFormTest, CopiesTheRowsAsTheExportDialogSays)

@@ -4,15 +4,18 @@
 
 #include "support/DialogDriver.h"
 #include "support/FakeShell.h"
+#include "support/FloatingPanels.h"
 #include "support/WallEditorTest.h"
 #include "widgets/Docks.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -72,6 +75,9 @@ class AlignPalette : public CVxDocumentTest {
 protected:
     CVxFakeShell shell;
 };
+
+/// The layers panel as the program creates it, in a dock.
+using LayersDock = AlignPalette;
 
 class CalibrationWindow : public CVxWallEditorTest {
 protected:
@@ -254,6 +260,29 @@ TEST_F(LayersPanel, KeepsItsHeightOnlyAsAStart)
     restored.SaveState();
     EXPECT_EQ(options.LayerFormDocked, 1);
     EXPECT_EQ(options.LayerFormOptions, FormatStateText({0, 10, 10, restored.width(), 300}));
+}
+
+TEST_F(LayersDock, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
+{
+    const std::vector<CVxFloatingPanelCase> cases = MakeFloatingPanelCases(250, 300);
+    options.LayerFormDocked = 0;
+    for (const auto& row : cases) {
+        const CVxStringA state =
+            FormatStateText({0, row.Saved.x(), row.Saved.y(), row.Size.width(), row.Size.height()});
+        SCOPED_TRACE(state.c_str());
+        options.LayerFormOptions = state;
+        CVxLayersForm* form = CreateLayersDock();
+        const std::unique_ptr<QDockWidget> dock(GetDockOf(form));
+        dock->show();
+        QApplication::processEvents();
+        EXPECT_EQ(GetDockPlace(form), EVxDockPlace::Floating);
+        EXPECT_EQ(dock->pos(), row.Shown);
+        EXPECT_EQ(form->size(), row.Size);
+        form->SaveState();
+        EXPECT_EQ(options.LayerFormOptions,
+                  FormatStateText({0, row.Shown.x(), row.Shown.y(), row.Size.width(), row.Size.height()}));
+        EXPECT_EQ(options.LayerFormDocked, 0);
+    }
 }
 
 TEST_F(AlignPalette, ItsButtonsAreTheCommandActions)

@@ -73,7 +73,7 @@ void DrawRoundEnded(const CVxSketch& s, double radius, bool bothEnds)
 }
 
 /// The sketch with u along the longer side of the part, and half the shorter side as a fraction of that.
-std::pair<CVxSketch, double> AlongLongerSide(const CVxSketch& s)
+[[nodiscard]] std::pair<CVxSketch, double> AlongLongerSide(const CVxSketch& s)
 {
     if (s.Part().Width > s.Part().Height)
         return {s, s.DepthPerWidth() / 2};

@@ -44,7 +44,7 @@ void DrawGableRoof(const CVxSketch& s)
 
 enum class Face { Top, Underside };
 
-CVxSketch EdgesOn(const CVxSketch& s, Face face)
+[[nodiscard]] CVxSketch EdgesOn(const CVxSketch& s, Face face)
 {
     return face == Face::Underside ? s.Dotted() : s;
 }
