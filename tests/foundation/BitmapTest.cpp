@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -181,6 +182,28 @@ TEST(BitmapCache, SharesLimitsAndRefreshesPictures)
 
     const std::weak_ptr<CVxBitmap> watcher = std::exchange(held, nullptr);
     EXPECT_TRUE(watcher.expired());
+}
+
+TEST(BitmapCache, AnotherFolderSharesTheBitmapsOfIdenticalFilesOnly)
+{
+    const CVxTestFolder folder;
+    const CVxString oldFolder = folder.Path("old/");
+    const CVxString newFolder = folder.Path("new/");
+    ASSERT_TRUE(QDir().mkpath(oldFolder.ToQString()) && QDir().mkpath(newFolder.ToQString()));
+    SaveAt(Plain(20, 20, kRed), oldFolder + "same.bmp", 1000);
+    SaveAt(Plain(20, 20, kRed), oldFolder + "changed.bmp", 1000);
+    const CVxBitmapRef same = LoadCachedBitmap(oldFolder + "same.bmp", EVxBitmapKind::Max512);
+    const CVxBitmapRef changed = LoadCachedBitmap(oldFolder + "changed.bmp", EVxBitmapKind::Max512);
+    SaveAt(Plain(20, 20, kRed), newFolder + "same.bmp", 3000);
+    SaveAt(Plain(20, 20, kBlue), newFolder + "changed.bmp", 3000);
+
+    ShareCachedBitmaps(oldFolder, newFolder);
+    EXPECT_EQ(LoadCachedBitmap(newFolder + "same.bmp", EVxBitmapKind::Max512), same);
+    EXPECT_EQ(LoadCachedBitmap(newFolder + "same.bmp", EVxBitmapKind::Unlimited)->GetSize(), QSize(20, 20));
+    const CVxBitmapRef other = LoadCachedBitmap(newFolder + "changed.bmp", EVxBitmapKind::Max512);
+    EXPECT_NE(other, changed);
+    EXPECT_EQ(other->ToImage().pixel(0, 0), QImage(newFolder.ToQString() + "changed.bmp").pixel(0, 0));
+    EXPECT_EQ(changed->ToImage().pixel(0, 0), QImage(oldFolder.ToQString() + "changed.bmp").pixel(0, 0));
 }
 
 TEST(BitmapCache, OtherThreadsSeeWholePicturesAndLeaveTheProjectAlone)

@@ -258,6 +258,22 @@ TEST_F(ProjectStorage, SmallerCopiesAreMadeOnceAndSavedWithTheProject)
     EXPECT_EQ(QImage(path.ToQString()).size(), QSize(100, 75));
 }
 
+TEST_F(ProjectStorage, ReopeningBorrowsThePicturesDecodedFromTheOpenCopy)
+{
+    project.SkyBoxTop = WritePicture("sky.png", 40, 30);
+    CVxProject open = SaveAndReopen();
+    const CVxBitmapRef held = LoadCachedBitmap(open.SkyBoxTop, EVxBitmapKind::Max1024);
+    ASSERT_TRUE(held);
+
+    CVxProject reopened;
+    reopened.ShareBitmapsOf(open.WorkFolder.GetPath());
+    ASSERT_TRUE(reopened.LoadFromFile(file));
+    EXPECT_NE(reopened.SkyBoxTop, open.SkyBoxTop);
+    EXPECT_EQ(LoadCachedBitmap(reopened.SkyBoxTop, EVxBitmapKind::Max1024), held);
+    reopened.ClearWorkFolder();
+    open.ClearWorkFolder();
+}
+
 TEST_F(ProjectStorage, CacheRecoversFromBadSizesAndLostCopies)
 {
     WritePicture("sky.png", 400, 300);

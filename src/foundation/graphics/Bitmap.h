@@ -125,3 +125,6 @@ private:
 /// The one bitmap that the whole program shares for a file and kind, refreshed when the file has changed; null when
 /// the file cannot be read. It stays loaded only while somebody holds it. Any thread may call this.
 [[nodiscard]] CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);
+/// Lets the files of the new folder share the bitmaps still held for identical files of the same names in the old
+/// one, so that a project unpacked once more decodes and resamples none of its pictures again.
+void ShareCachedBitmaps(const CVxString& oldFolder, const CVxString& newFolder);

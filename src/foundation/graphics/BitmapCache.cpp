@@ -2,7 +2,9 @@
 
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
+#include "foundation/system/FileStream.h"
 #include "foundation/system/GuiThread.h"
+#include "foundation/system/StoredPath.h"
 
 #include <QHash>
 
@@ -33,6 +35,32 @@ public:
             shared->Assign(loaded->ToImage());
         entry = {shared, fileTime};
         return shared;
+    }
+
+    /// Enters the bitmaps of the old folder's files under the names of the new folder's identical files.
+    void Share(const CVxString& oldFolder, const CVxString& newFolder)
+    {
+        std::vector<std::pair<CacheKey, CVxBitmapRef>> held;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
+                CVxBitmapRef bitmap = entry->Bitmap.lock();
+                if (bitmap && IsPathInFolder(entry.key().first, oldFolder) &&
+                    entry->FileTime == GetAppHelper().GetFileTime(entry.key().first))
+                    held.emplace_back(entry.key(), std::move(bitmap));
+            }
+        }
+        // Files are compared outside the lock.
+        for (const auto& [key, bitmap] : held) {
+            const CVxString path = newFolder + key.first.Mid(oldFolder.GetLength());
+            const int64_t fileTime = GetAppHelper().GetFileTime(path);
+            if (fileTime == 0 || !AreFilesIdentical(key.first, path))
+                continue;
+            const std::lock_guard lock(m_mutex);
+            Entry& entry = m_entries[{path, key.second}];
+            if (entry.Bitmap.expired())
+                entry = {bitmap, fileTime};
+        }
     }
 
 private:
@@ -92,11 +120,23 @@ private:
     return reduced;
 }
 
+BitmapCache& GetBitmapCache()
+{
+    static BitmapCache cache;
+    return cache;
+}
+
 } // namespace
+
+void ShareCachedBitmaps(const CVxString& oldFolder, const CVxString& newFolder)
+{
+    if (!oldFolder.IsEmpty() && !newFolder.IsEmpty() && oldFolder != newFolder)
+        GetBitmapCache().Share(oldFolder, newFolder);
+}
 
 CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind)
 {
-    static BitmapCache cache;
+    BitmapCache& cache = GetBitmapCache();
 
     const int64_t fileTime = path.IsEmpty() ? 0 : GetAppHelper().GetFileTime(path);
     if (fileTime == 0)

@@ -131,6 +131,9 @@ public:
     /// `progress` is told how far it has come, in percent.
     [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {},
                                     const std::function<void(int percent)>& progress = {});
+    /// Lets the next load borrow the bitmaps already decoded from identical files of that folder, as a reopened
+    /// project does from the folder of the project it replaces.
+    void ShareBitmapsOf(const CVxString& folder) { m_bitmapDonor = folder; }
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
@@ -213,4 +216,5 @@ private:
     bool m_compressed = false;        ///< The [Room] section just read is the header of a container.
     bool m_leaveFilesInPlace = false; ///< While loading: the files it refers to are not gathered.
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
+    CVxString m_bitmapDonor; ///< Taken by the next load.
 };

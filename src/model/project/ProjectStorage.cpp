@@ -1,5 +1,6 @@
 #include "model/project/Project.h"
 
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/ini/CompressIniWriter.h"
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/system/StoredPath.h"
@@ -105,6 +106,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
         m_loadFailure = EVxReadFailure::NoMemory;
     }
     m_leaveFilesInPlace = false;
+    m_bitmapDonor.Empty();
     if (loaded)
         return true;
     if (m_loadFailure == EVxReadFailure::None)
@@ -128,6 +130,8 @@ bool CVxProject::LoadCompressed(CVxIniFileReader& reader, const std::function<vo
     const CVxString textPath = ExtractContainer(reader, folder.GetPath());
     if (textPath.IsEmpty())
         return false;
+    // Before the text, whose parts load their pictures.
+    ShareCachedBitmaps(m_bitmapDonor, folder.GetPath());
     CVxIniFileReader text(textPath, kCodePageUnknown);
     text.LoadFlags = reader.LoadFlags | EVxLoadFlag::NoVersionWarning;
     if (progress) {
