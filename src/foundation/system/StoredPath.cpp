@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -44,11 +45,30 @@ QSet<QString> chosenFiles;
     return target.isEmpty() ? QDir::cleanPath(path) : target;
 }
 
+/// `FollowLinks` for a folder that exists. Reading a document asks for the same few folders at every file it names,
+/// and following their links each time costs more than reading the document.
+[[nodiscard]] QString FollowFolderLinks(const QString& folder)
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> known;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = known.constFind(folder); found != known.cend())
+            return *found;
+    }
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    if (target.isEmpty())
+        return QDir::cleanPath(folder);
+    const std::lock_guard lock(mutex);
+    known.insert(folder, target);
+    return target;
+}
+
 [[nodiscard]] bool LiesIn(const QString& target, const CVxString& folder)
 {
     if (folder.GetLength() < 2 || !IsAbsolutePath(folder))
         return false;
-    const QString own = FollowLinks(folder.ToForwardSlashes().ToQString());
+    const QString own = FollowFolderLinks(folder.ToForwardSlashes().ToQString());
     return own != "/" && IsPathInFolder(target, own + "/");
 }
 
