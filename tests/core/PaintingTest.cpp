@@ -7,6 +7,7 @@
 #include "support/DocumentTest.h"
 #include "support/TestCanvas.h"
 #include "support/TestFiles.h"
+#include "support/TiledPrintSetup.h"
 
 namespace {
 
@@ -27,22 +28,6 @@ protected:
         CVxPart& box = PartAt(AddBox(place));
         box.AppearFill = CVxAppearance(kRed);
         return box;
-    }
-
-    /// Sheets of 500 x 400 pixels with margins of 50, at about one pixel a centimetre.
-    static CVxPrintSetup MakeTiledSetup()
-    {
-        CVxPrintSetup setup;
-        setup.PaperWidth = 500;
-        setup.PaperHeight = 400;
-        setup.ResolutionX = setup.ResolutionY = 127;
-        setup.PageBorder = 1;
-        setup.NoteLineHeight = 16;
-        setup.PrintScale = 50;
-        setup.MultiPage = setup.DrawScale = true;
-        setup.LoadProjectSettings();
-        EXPECT_TRUE(setup.ComputePages());
-        return setup;
     }
 
     CVxTestCanvas canvas{700, 500};
@@ -154,7 +139,7 @@ TEST_F(Painting, BackgroundPictureIsFittedAndAnUnreadableOneForgotten)
 TEST_F(Painting, TiledPagesKeepTheirMarginsAndMarkOnlyInnerEdges)
 {
     AddRedBox({-100, -100, 600, 400});
-    const CVxPrintSetup setup = MakeTiledSetup();
+    const CVxPrintSetup setup = MakeTiledPrintSetup();
     ASSERT_EQ(setup.GetPageCount(), 4);
     for (int index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
@@ -184,7 +169,7 @@ TEST_F(Painting, PageLayoutIsDrawnLifeSizeFromThePaperCorner)
     options.PrintCustomLayoutFile = folder.Path("layout.vnp");
     ASSERT_TRUE(layout.SaveToFile(options.PrintCustomLayoutFile));
 
-    CVxPrintSetup setup = MakeTiledSetup();
+    CVxPrintSetup setup = MakeTiledPrintSetup();
     setup.UseCustomLayout = true;
     setup.LayoutMargins = {10, 10, 10, 10};
     setup.UnprintableMargins = {10, 10, 10, 10};
@@ -195,7 +180,7 @@ TEST_F(Painting, PageLayoutIsDrawnLifeSizeFromThePaperCorner)
 
 TEST_F(Painting, ScaleBarCoversAnInchInWholeCells)
 {
-    CVxPrintSetup setup = MakeTiledSetup();
+    CVxPrintSetup setup = MakeTiledPrintSetup();
     setup.ResolutionX = 600;
     const struct {
         double gridSize, scale, length;

@@ -11,6 +11,7 @@
 #include "support/FakeShell.h"
 #include "support/TestCanvas.h"
 #include "support/TestFiles.h"
+#include "support/TiledPrintSetup.h"
 
 #include <QDeadlineTimer>
 #include <QInputDialog>
@@ -302,23 +303,12 @@ TEST_F(ProjectBrowser, ProjectOpenedFromItIsPaintedAndPrintedAsAPlainOpenDoes)
     WriteProject("house.vnp", house);
     ASSERT_TRUE(QFile::remove(texture));
 
-    CVxPrintSetup setup;
-    setup.PaperWidth = 500;
-    setup.PaperHeight = 400;
-    setup.ResolutionX = setup.ResolutionY = 127;
-    setup.PageBorder = 1;
-    setup.NoteLineHeight = 16;
-    setup.PrintScale = 50;
-    setup.MultiPage = setup.DrawScale = true;
     const auto paintAndPrint = [&] {
         EXPECT_TRUE(doc.OpenProject(folder.Path("house.vnp")));
         CVxTestCanvas plan(600, 400);
         doc.PaintPlan(plan.DC(), 0, 0, {0, 0, 600, 400}, EVxDrawFlag::Textures);
-        CVxPrintSetup page = setup;
-        page.LoadProjectSettings();
-        EXPECT_TRUE(page.ComputePages());
         CVxTestCanvas printed(500, 400);
-        doc.PrintPage(printed.DC(), 0, page);
+        doc.PrintPage(printed.DC(), 0, MakeTiledPrintSetup());
         doc.CloseProject();
         return std::pair(plan.Image, printed.Image);
     };
