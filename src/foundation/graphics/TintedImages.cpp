@@ -3,10 +3,8 @@
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/graphics/TilePictures.h"
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
-
-#include <QDateTime>
-#include <QFileInfo>
 
 #include <array>
 #include <optional>
@@ -31,30 +29,13 @@ struct HashOfLook {
     }
 };
 
-/// Which file a texture path named when a picture was painted from it: none, or one of a size and time.
-struct TextureStamp {
-    qint64 Size = -1;
-    qint64 Modified = 0;
+/// Which files the textures named when a picture of the appearance was painted from them.
+using TextureStamps = std::array<CVxFileStamp, 2>;
 
-    [[nodiscard]] static TextureStamp Of(const CVxString& path)
-    {
-        if (path.IsEmpty())
-            return {};
-        const QFileInfo file(path.ToQString());
-        return file.isFile() ? TextureStamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : TextureStamp();
-    }
-    [[nodiscard]] bool operator==(const TextureStamp& other) const
-    {
-        return Size == other.Size && Modified == other.Modified;
-    }
-};
-
-/// The textures that a picture of the appearance is painted from.
-using TextureStamps = std::array<TextureStamp, 2>;
-
+/// Asked at every paint of a room, by every band of the plan at once.
 [[nodiscard]] TextureStamps StampTextures(const CVxAppearance& appearance)
 {
-    return {TextureStamp::Of(appearance.Main.TexturePath), TextureStamp::Of(appearance.Second.TexturePath)};
+    return {GetFileStamp(appearance.Main.TexturePath), GetFileStamp(appearance.Second.TexturePath)};
 }
 
 struct TintedImage {

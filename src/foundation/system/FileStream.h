@@ -37,3 +37,17 @@ bool FilePutString(FILE* file, const CVxStringA& text);
 uint32_t Crc32OfFile(FILE* file);
 /// By size and CRC-32; false when either cannot be opened.
 [[nodiscard]] bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);
+
+/// Which file a path names now, as far as its size and the time it last changed tell.
+struct CVxFileStamp {
+    qint64 Size = -1;    ///< -1 when there is no such file, or it is a folder.
+    qint64 Modified = 0; ///< Milliseconds since 1970.
+
+    [[nodiscard]] bool operator==(const CVxFileStamp& other) const
+    {
+        return Size == other.Size && Modified == other.Modified;
+    }
+};
+/// Any number of threads may ask at once, unlike QFileInfo, which takes a lock of the whole process to convert the
+/// time to the local zone.
+[[nodiscard]] CVxFileStamp GetFileStamp(const CVxString& path);
