@@ -247,8 +247,9 @@ TEST_F(WallEditor, DiscardingAChangedScanAsksFirstEvenWithTheWallsUnchanged)
 {
     Start();
     LoadScan();
+    helper.Answers = {EVxAnswer::No, EVxAnswer::No};
+    EXPECT_FALSE(doc.EndEditingMode(true)) << "while the scan is calibrated";
     editor.FinishImageCalibration();
-    helper.Answers = {EVxAnswer::No};
     Escape();
     ASSERT_TRUE(editor.IsActive());
     Accept();
@@ -263,7 +264,7 @@ TEST_F(WallEditor, DiscardingAChangedScanAsksFirstEvenWithTheWallsUnchanged)
     Escape();
     EXPECT_FALSE(editor.IsActive());
     EXPECT_EQ(doc.GetFloor().BkgScan, scan);
-    EXPECT_EQ(helper.Messages.size(), 3u);
+    EXPECT_EQ(helper.Messages.size(), 4u);
 }
 
 TEST_F(WallEditor, TheWaitingObjectsShowOnRequest)
