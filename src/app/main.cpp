@@ -1,8 +1,12 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QSplashScreen>
 #include <QStyle>
+
+#include <future>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +24,13 @@ void UseLightLook()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+/// Qt reads the system's fonts when the first text is measured, which is long after the start. They are read beside
+/// the showing of the splash picture instead; Qt locks its font database, so whoever comes first fills it.
+[[nodiscard]] std::future<void> ReadFontsMeanwhile()
+{
+    return std::async(std::launch::async, [] { std::ignore = QFontDatabase().families(); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -29,6 +40,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
+    const std::future<void> fonts = ReadFontsMeanwhile();
     UseLightLook();
     QApplication::setWindowIcon(QIcon(":/icons/vintora.png"));
 
