@@ -44,13 +44,15 @@ int main(int argc, char** argv)
     UseLightLook();
     QApplication::setWindowIcon(QIcon(":/icons/vintora.png"));
 
-    QSplashScreen splash(QPixmap(":/icons/splash.png"));
-    splash.show();
+    // It closes, and goes, when the main window has come up.
+    auto* splash = new QSplashScreen(QPixmap(":/icons/splash.png"));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
     QApplication::processEvents();
 
     CVxMainWindow window(CVxCommandLine::Parse(QApplication::arguments(), QApplication::applicationDirPath()));
     window.setUnifiedTitleAndToolBarOnMac(true);
     window.show();
-    splash.finish(&window);
+    splash->finish(&window);
     return QApplication::exec();
 }
