@@ -15,12 +15,8 @@
 
 namespace {
 
-/// Equal appearances may still differ in what colours their texture.
 struct LooksTheSame {
-    bool operator()(const CVxAppearance& a, const CVxAppearance& b) const
-    {
-        return a == b && a.TextureFlags == b.TextureFlags && a.Second == b.Second;
-    }
+    bool operator()(const CVxAppearance& a, const CVxAppearance& b) const { return a.LooksLike(b); }
 };
 
 struct HashOfLook {
