@@ -2,6 +2,7 @@
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 
 #include <functional>
@@ -29,7 +30,7 @@ private:
 };
 
 /// The furnished house in the window, zoomed so that its objects are large enough to show what each repaint covers.
-class UndoRepaintTest : public CVxMainWindowTest {
+class PlanRepaintTest : public CVxMainWindowTest {
 protected:
     void SetUp() override
     {
@@ -52,32 +53,51 @@ protected:
         return image;
     }
 
-    /// What the screen shows after the undo, in which only the repainted area took the new picture, is the whole
-    /// new picture: no pixel that changed lies outside what was repainted.
-    void ExpectUndoLeavesNothingStale(const std::function<void(CVxAppDoc&)>& edit, bool partial)
+    /// Runs the step, and expects that what the screen shows after it, where only what was repainted took the new
+    /// picture, is the whole new picture: no pixel that changed lies outside what was repainted. Answers whether that
+    /// was less than the whole plan.
+    bool ExpectNothingStaleAfter(const std::function<void()>& step)
     {
-        edit(*doc);
-        QApplication::processEvents();
-        doc->CloseUndoStep();
         const QImage before = RenderPlan();
         QRegion painted;
         {
             const CRepaintRecorder recorder(*area);
-            ASSERT_TRUE(doc->CanUndo());
-            doc->Undo();
+            step();
             QApplication::processEvents();
             painted = recorder.Painted;
         }
         const QImage after = RenderPlan();
-        ASSERT_NE(before, after) << "the undo changed nothing on the plan";
+        EXPECT_NE(before, after) << "the plan did not change";
         int stale = 0;
         for (int y = 0; y < after.height(); ++y) {
             for (int x = 0; x < after.width(); ++x)
                 stale += before.pixel(x, y) != after.pixel(x, y) && !painted.contains(QPoint(x, y));
         }
         EXPECT_EQ(stale, 0);
-        EXPECT_EQ((QRegion(area->rect()) - painted).isEmpty(), !partial) << "repainted " << painted.boundingRect().width() << " x "
-                                                            << painted.boundingRect().height();
+        return !(QRegion(area->rect()) - painted).isEmpty();
+    }
+
+    void ExpectUndoLeavesNothingStale(const std::function<void(CVxAppDoc&)>& edit, bool partial)
+    {
+        edit(*doc);
+        QApplication::processEvents();
+        doc->CloseUndoStep();
+        ASSERT_TRUE(doc->CanUndo());
+        EXPECT_EQ(ExpectNothingStaleAfter([this] { doc->Undo(); }), partial);
+    }
+
+    /// Where a plan point lies in the plan view.
+    QPoint InView(const CVxPoint& plan) const
+    {
+        const CVxPoint canvas = doc->View.PlanToCanvas(plan);
+        return QPoint(ClampToInt(canvas.x), ClampToInt(canvas.y)) + area->ScrollOffset;
+    }
+
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, area->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(area, &event);
     }
 
     CVxMainRenderArea* area = nullptr;
@@ -92,7 +112,7 @@ void MoveBoxByArrowKey(CVxAppDoc& doc)
 
 } // namespace
 
-TEST_F(UndoRepaintTest, AnUndoOfAnObjectsStepRepaintsJustWhereItsObjectsWereAndAre)
+TEST_F(PlanRepaintTest, AnUndoOfAnObjectsStepRepaintsJustWhereItsObjectsWereAndAre)
 {
     // Selected, with its handles.
     ExpectUndoLeavesNothingStale(MoveBoxByArrowKey, true);
@@ -111,7 +131,7 @@ TEST_F(UndoRepaintTest, AnUndoOfAnObjectsStepRepaintsJustWhereItsObjectsWereAndA
     }
 }
 
-TEST_F(UndoRepaintTest, AnUndoOfAnyOtherStepRepaintsTheWholePlan)
+TEST_F(PlanRepaintTest, AnUndoOfAnyOtherStepRepaintsTheWholePlan)
 {
     using Edit = std::function<void(CVxAppDoc&)>;
     const std::pair<const char*, Edit> edits[] = {
@@ -174,4 +194,25 @@ TEST_F(UndoRepaintTest, AnUndoOfAnyOtherStepRepaintsTheWholePlan)
         doc->SetCurrentFloor(0);
         ExpectUndoLeavesNothingStale(edit, false);
     }
+}
+
+TEST_F(PlanRepaintTest, EachStepOfAWallDragRepaintsWhatTheStepChanged)
+{
+    window->ProcessCommand(EVxCommand::EditWalls);
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsModeActive(EVxEditingMode::Wall));
+    // The partition between the two rooms, and then the corner where it meets the outer wall.
+    for (const CVxPoint& pressed : {CVxPoint(200, 150), CVxPoint(200, 300)}) {
+        SCOPED_TRACE(pressed.y);
+        const QPoint from = InView(pressed);
+        SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QApplication::processEvents();
+        int partial = 0;
+        for (int step = 1; step <= 6; ++step)
+            partial += ExpectNothingStaleAfter(
+                [&] { SendMouse(QEvent::MouseMove, from + QPoint(12 * step, -5 * step), Qt::LeftButton); });
+        EXPECT_GE(partial, 5);
+        ExpectNothingStaleAfter([&] { SendMouse(QEvent::MouseButtonRelease, from + QPoint(72, -30), Qt::NoButton); });
+    }
+    doc->ActiveEditor->End(true);
 }
