@@ -77,6 +77,7 @@ protected:
         return !(QRegion(area->rect()) - painted).isEmpty();
     }
 
+    /// Also for the redo; the project is left as it was before the edit.
     void ExpectUndoLeavesNothingStale(const std::function<void(CVxAppDoc&)>& edit, bool partial)
     {
         edit(*doc);
@@ -84,6 +85,8 @@ protected:
         doc->CloseUndoStep();
         ASSERT_TRUE(doc->CanUndo());
         EXPECT_EQ(ExpectNothingStaleAfter([this] { doc->Undo(); }), partial);
+        EXPECT_EQ(ExpectNothingStaleAfter([this] { doc->Redo(); }), partial) << "redone";
+        doc->Undo();
     }
 
     /// Where a plan point lies in the plan view.

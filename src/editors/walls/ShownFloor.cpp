@@ -119,9 +119,14 @@ CVxShownFloor::CVxShownFloor(const CVxProject& project, const CVxRoomModel& room
                              const CVxViewState& view)
 {
     const CVxIntRect margins{view.Margins.Left, view.Margins.Top, view.Margins.Right, view.Margins.Bottom};
-    m_view = {view.Zoom,         view.DisplayedScale,      margins,
-              project.Width,     project.Height,           project.SpaceAround,
-              rooms.HasTexturedFloor(), project.GetCurrentFloorIndex()};
+    m_view = {view.Zoom,
+              view.DisplayedScale,
+              margins,
+              project.Width,
+              project.Height,
+              project.SpaceAround,
+              rooms.HasTexturedFloor(),
+              project.GetCurrentFloorIndex()};
     const CVxFloor& floor = project.GetCurrentFloor();
 
     m_walls.reserve(floor.Walls.Walls.size());
@@ -146,10 +151,10 @@ CVxShownFloor::CVxShownFloor(const CVxProject& project, const CVxRoomModel& room
     for (size_t i = 0; i < handles.Handles.size(); ++i) {
         const CVxHandle& handle = handles.Handles[i];
         const CVxIntPoint at = handle.Position + CVxIntPoint(margins.left, margins.top);
-        m_handles.push_back({{double(handle.Position.x), double(handle.Position.y), double(handle.Kind),
-                              double(handle.Style), double(handle.Color), double(handle.Disabled),
-                              double(int(i) == handles.HighlightedHandle)},
-                             {at.x - reach, at.y - reach, at.x + reach, at.y + reach}});
+        m_handles.push_back(
+            {{double(handle.Position.x), double(handle.Position.y), double(handle.Kind), double(handle.Style),
+              double(handle.Color), double(handle.Disabled), double(int(i) == handles.HighlightedHandle)},
+             {at.x - reach, at.y - reach, at.x + reach, at.y + reach}});
     }
     m_parts.assign(floor.Parts.begin(), floor.Parts.end());
 }
@@ -163,9 +168,8 @@ CVxShownFloor::Change CVxShownFloor::FindChange(const CVxShownFloor& before) con
     }
     const auto addShapes = [&](const std::vector<Shape>& now, const std::vector<Shape>& was, const auto& alsoSame) {
         const auto same = [&](size_t i) { return SameNumbers(now[i].Numbers, was[i].Numbers) && alsoSame(i); };
-        AddChanged(change, now.size(), was.size(), same, [&](size_t i, bool before) {
-            return std::optional<CVxIntRect>((before ? was : now)[i].Bounds);
-        });
+        AddChanged(change, now.size(), was.size(), same,
+                   [&](size_t i, bool before) { return std::optional<CVxIntRect>((before ? was : now)[i].Bounds); });
     };
     const auto noMore = [](size_t) { return true; };
     addShapes(m_walls, before.m_walls, noMore);
