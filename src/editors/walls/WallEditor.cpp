@@ -114,10 +114,17 @@ bool CVxWallEditor::IsModified(bool* projectChanged) const
 
 bool CVxWallEditor::ConfirmDiscard()
 {
-    return !IsModified() ||
-           GetAppHelper().MessageBox(
-               Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?"),
-               Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
+    // A background image loaded, placed or removed in the editor is discarded with the walls, so it is asked about
+    // even when no wall changed.
+    bool changed = false;
+    const bool wallsChanged = IsModified(&changed);
+    if (!changed)
+        return true;
+    const CVxString text =
+        wallsChanged ? Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?")
+                     : Localize("Messages", 105, "Project was modified. Do you really want to lose all changes?");
+    return GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"),
+                                     EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
 }
 
 void CVxWallEditor::SetModified(bool newStepAfter)

@@ -120,6 +120,8 @@ void CVxWallEditor::ContinueDrag(CVxPoint pointer, EVxModifiers modifiers)
     if (modifiers.testFlag(EVxModifier::Shift))
         pointer = ConstrainToAxis(pointer, m_drag.Start);
     const CVxPoint carried = m_drag.Origin + pointer - m_drag.Start;
+    // A finger does not cover the point it moves, and with Shift the point keeps its own x or y rather than the
+    // press's, so both carry it by the pointer's way; otherwise it jumps to the pointer.
     const bool jumpsToPointer = !GetAppHelper().IsTouchMode() && !modifiers.testFlag(EVxModifier::Shift);
     switch (m_tool) {
     case Tool::DragWall:
