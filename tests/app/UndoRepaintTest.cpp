@@ -76,8 +76,8 @@ protected:
                 stale += before.pixel(x, y) != after.pixel(x, y) && !painted.contains(QPoint(x, y));
         }
         EXPECT_EQ(stale, 0);
-        EXPECT_EQ((QRegion(area->rect()) - painted).isEmpty(), !partial) << "repainted " << painted.boundingRect().width() << " x "
-                                                            << painted.boundingRect().height();
+        EXPECT_EQ((QRegion(area->rect()) - painted).isEmpty(), !partial)
+            << "repainted " << painted.boundingRect().width() << " x " << painted.boundingRect().height();
     }
 
     CVxMainRenderArea* area = nullptr;
