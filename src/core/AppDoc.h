@@ -15,7 +15,9 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 class CVxPageLayoutFile;
 class CVxPrintSetup;
@@ -423,11 +425,17 @@ private:
 
     void InitObjectLibrary();
     void LoadIconStrips();
+    /// Waits for the strips that are still being decoded.
+    [[nodiscard]] const std::vector<CVxIconStrip>& GetIconStrips() const;
     [[nodiscard]] CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;
-    std::vector<CVxIconStrip> m_iconStrips;          ///< The built-in one first; without it there are none.
+    mutable std::mutex m_iconStripsMutex;
+    mutable std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
+    /// The strips decoded on a worker thread, from the libraries' loading until somebody first asks for them: the
+    /// built-in strip is large, and the window is built meanwhile.
+    mutable std::future<std::vector<CVxIconStrip>> m_iconStripsLoading;
     std::shared_ptr<CVxPageLayoutFile> m_pageLayout; ///< The one last printed with.
     CVxAppDoc* const m_previousInstance;
 };
