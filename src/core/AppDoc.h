@@ -146,8 +146,9 @@ public:
 
     // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
 
-    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step.
-    void SetModified(bool newStepAfter = true);
+    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step. `changes`
+    /// is what the change may touch: an undo of a step that touched objects only repaints just those.
+    void SetModified(bool newStepAfter = true, EVxStepChanges changes = EVxStepChanges::Anything);
     /// The next change opens an undo step of its own. Unlike SetModified(true) it never records one.
     void CloseUndoStep();
     [[nodiscard]] bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }

@@ -62,7 +62,7 @@ void CVxPrintDlg::UpdateAll()
 void CVxPrintDlg::ReadLayoutFile()
 {
     if (m_setup.UseCustomLayout && !std::exchange(m_layoutFileRead, true))
-        ReadPageLayoutArea(m_layoutFile, m_setup.LayoutMargins, m_setup.LayoutPageArea);
+        ReadPageLayoutMargins(m_layoutFile, m_setup.LayoutMargins, m_setup.LayoutPageArea);
 }
 
 void CVxPrintDlg::ReadPageBorder()
