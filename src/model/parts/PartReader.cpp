@@ -189,7 +189,7 @@ void CVxPart::ReadFromIni(CVxIniFileReader& reader)
     if (ZHeight == kAutomaticZHeight)
         ZHeight = GetUsualZHeight(*this);
     RepairSquareDoor(*this, reader.FileVersion);
-    if (static_cast<uint32_t>(EmissiveColor) != kColorUnset)
+    if (EmissiveColor > 0xFF) // Never the unset marker, which is negative.
         EmissiveColor &= 0xFF;
     if (IsComplexObject())
         RememberGroupStyle();
