@@ -74,6 +74,7 @@ void RepairSquareDoor(CVxPart& part, int version)
     if (part.Type != EVxPartType::Door || part.Width != part.Height)
         return;
     part.Height = 3;
+    // Newer files hold a colour that the user chose for the door, and the repair keeps it.
     if (version <= kLastVersionWithUnpaintedDoors)
         part.AppearFill.Main.Color = 0xFDFDFD;
 }
