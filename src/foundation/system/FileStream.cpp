@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
-
 #include <zlib.h>
 
 CVxFileStream OpenFileForRead(const CVxString& path)
@@ -80,21 +79,20 @@ uint32_t Crc32OfFile(FILE* file)
     return ~crc;
 }
 
+CVxFileStamp CVxFileStamp::Of(const CVxString& path)
+{
+    struct stat status = {};
+    if (path.IsEmpty() || stat(QFile::encodeName(path.ToQString()).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return {};
+    constexpr qint64 kNanosecondsPerSecond = 1000000000;
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
 bool AreFilesIdentical(const CVxString& path1, const CVxString& path2)
 {
     const CVxFileStream file1 = OpenFileForRead(path1);
     const CVxFileStream file2 = OpenFileForRead(path2);
     return file1 && file2 && GetStreamSize(file1.get()) == GetStreamSize(file2.get()) &&
            Crc32OfFile(file1.get()) == Crc32OfFile(file2.get());
-}
-
-CVxFileStamp GetFileStamp(const CVxString& path)
-{
-    constexpr qint64 kNanosecondsPerMillisecond = 1000000;
-    struct stat status {};
-    if (path.IsEmpty() || stat(QFile::encodeName(path.ToQString()).constData(), &status) != 0 ||
-        !S_ISREG(status.st_mode))
-        return {};
-    return {qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1000 + qint64(status.st_mtim.tv_nsec) / kNanosecondsPerMillisecond};
 }
