@@ -6,7 +6,6 @@
 #include "foundation/system/StoredPath.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
-#include "library/ColorSwatch.h"
 #include "library/TextureLibrary.h"
 
 #include <algorithm>
@@ -91,7 +90,6 @@ void CVxAppDoc::LoadLibraries()
 
     CollectAdditionalTextureLibraries(AppFolder);
     CVxTextureLibrary::GetInstance().Reload();
-    LoadColorSwatches(GetColorSwatches(), GetSwatchFolder(AppFolder));
 }
 
 void CVxAppDoc::LoadIconStrips()

@@ -95,6 +95,8 @@ CVxColorSwatchDlg::CVxColorSwatchDlg(uint32_t initialColor, QWidget* parent)
       m_initialColor(initialColor),
       m_chosenColor(initialColor)
 {
+    // Only this dialog shows the books, so they are read when it first opens, in the language of that moment.
+    LoadColorSwatches(GetColorSwatches(), GetSwatchFolder(CVxAppDoc::GetInstance().AppFolder));
     m_ui->setupUi(this);
     MakeResizableDialog(this, true);
     ScaleFixedSizeLabels(this);
