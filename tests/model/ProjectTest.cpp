@@ -160,6 +160,19 @@ TEST(ProjectTransform, AGroupWithinAGroupIsMirroredToo)
     }
 }
 
+TEST(ProjectTransform, AGroupScaledUnevenlyKeepsItsMembersInItsBox)
+{
+    // The member fills the lower half of the group.
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {0, 0, 100, 100});
+    group.SubParts = {MakePart(EVxPartType::Rectangle, {0, 500, 1000, 1000})};
+    CVxFloor floor;
+    floor.AddPart(group);
+    floor.Scale(1, 2, 1, false, false);
+    EXPECT_EQ(floor.Parts[0].GetBoundingRect(), CVxRect(0, 0, 100, 200));
+    EXPECT_TRUE(floor.FindPartAt(50, 150, false, false));
+    EXPECT_FALSE(floor.FindPartAt(50, 75, false, false));
+}
+
 TEST(ProjectTransform, ScaleAndShiftResizeThePlan)
 {
     CVxProject project = MakeMarkedHouse();

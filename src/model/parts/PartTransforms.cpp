@@ -86,8 +86,15 @@ void CVxPart::Scale(double fx, double fy, double fz, bool scaleTextures)
     PosZ *= fz;
     project.RoundCoords(PosX, PosY, EVxRoundKind::Position);
     project.RoundLength(PosZ, EVxRoundKind::Size);
-    Width = RoundToHundredths(Width * fx);
-    Height = RoundToHundredths(Height * fy);
+    const double width = RoundToHundredths(Width * fx);
+    const double height = RoundToHundredths(Height * fy);
+    // The members place themselves in thousandths of the width alone, so they must follow a change of proportions.
+    if (IsComplexObject() && fx != fy && width > 0 && height > 0) {
+        SetSize(width, height);
+    } else {
+        Width = width;
+        Height = height;
+    }
     ZHeight = RoundToHundredths(ZHeight * fz);
     Thickness = RoundToHundredths(Thickness * fx);
     if (Font)
