@@ -72,13 +72,15 @@ const char* CVxBenchSession::NameOf(EVxBenchSize size)
         return "middle";
     case EVxBenchSize::Tenfold:
         return "tenfold";
+    case EVxBenchSize::Textured:
+        return "textured";
     }
     return "";
 }
 
 double CVxBenchSession::FactorOf(EVxBenchSize size)
 {
-    return size == EVxBenchSize::Tenth ? 0.1 : size == EVxBenchSize::Middle ? 1 : 10;
+    return size == EVxBenchSize::Tenth ? 0.1 : size == EVxBenchSize::Tenfold ? 10 : 1;
 }
 
 CVxString CVxBenchSession::TempPath(const char* name) const
@@ -89,7 +91,11 @@ CVxString CVxBenchSession::TempPath(const char* name) const
 bool CVxBenchSession::WriteHouse(const CVxString& path, EVxBenchSize size)
 {
     CVxProject house = MakeBenchHouse(CVxHouseSize::Scaled(FactorOf(size)), Doc->Library, Doc->AppFolder);
-    return house.SaveToFile(path);
+    if (size == EVxBenchSize::Textured && !LayPhotoFloors(house, m_folder.filePath("photos")))
+        return false;
+    const bool saved = house.SaveToFile(path);
+    house.ClearWorkFolder();
+    return saved;
 }
 
 CVxString CVxBenchSession::HousePath(EVxBenchSize size)
@@ -99,7 +105,15 @@ CVxString CVxBenchSession::HousePath(EVxBenchSize size)
     const CVxString path = TempPath((QString(NameOf(size)) + ".vnp").toUtf8().constData());
     if (!WriteHouse(path, size))
         Fail("cannot save the generated house");
-    return m_houses[size] = path;
+    m_houses[size] = path;
+    if (size == EVxBenchSize::Textured) {
+        // As the user's file would be: its plan was shown before it was saved, so it carries the smaller copies of
+        // the photos that the plan is painted from.
+        Reopen(size);
+        if (!Doc->Project.SaveToFile(path))
+            Fail("cannot save the generated house");
+    }
+    return path;
 }
 
 CVxString CVxBenchSession::WriteScene(const CVxHouseSize& size, const char* name)
@@ -138,6 +152,16 @@ void CVxBenchSession::Reopen(EVxBenchSize size)
     m_open = size;
     SizeView();
     Window->ProcessCommand(EVxCommand::BestFit);
+    Settle();
+}
+
+void CVxBenchSession::CloseHouse()
+{
+    m_open.reset();
+    Doc->CloseProject();
+    Doc->NewProject();
+    Window->ProcessCommand(EVxCommand::BestFit);
+    // The paint lets go of the pictures that the house's plan held.
     Settle();
 }
 

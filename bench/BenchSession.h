@@ -11,8 +11,8 @@
 class CVxAppDoc;
 class CVxMainWindow;
 
-/// The measured sizes of the house.
-enum class EVxBenchSize { Tenth, Middle, Tenfold };
+/// The measured sizes of the house. Textured is the middle house whose rooms are floored with 200 MB of large photos.
+enum class EVxBenchSize { Tenth, Middle, Tenfold, Textured };
 
 /// The real main window on the offscreen platform, with a home folder of its own, and the generated houses it works
 /// on. There is one for the whole run, since the document is a single instance.
@@ -35,6 +35,8 @@ public:
     void Use(EVxBenchSize size);
     /// Opens it again even when it is open.
     void Reopen(EVxBenchSize size);
+    /// Closes the open house for an empty project, so that the next opening finds nothing of it.
+    void CloseHouse();
     /// Handles the events that are waiting, paint requests among them.
     static void Settle();
     [[nodiscard]] bool WriteHouse(const CVxString& path, EVxBenchSize size);

@@ -4,6 +4,9 @@
 #include "model/parts/PartSlots.h"
 #include "model/rooms/RoomModel.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <random>
 
 namespace {
@@ -354,4 +357,36 @@ CVxProject MakeBenchHouse(const CVxHouseSize& size, const CVxUserLibrary& librar
     }
     project.UpdateWallSnapping();
     return project;
+}
+
+bool LayPhotoFloors(CVxProject& project, const CVxString& folder)
+{
+    constexpr int kPhotos = 24;
+    constexpr int kWidth = 4000;
+    constexpr int kHeight = 3000;
+    constexpr int kQuality = 92;
+    if (!QDir().mkpath(folder.ToQString()))
+        return false;
+    std::mt19937 random(7);
+    CVxStringArray photos;
+    for (int i = 0; i < kPhotos; ++i) {
+        // Grain over a tint of its own: a camera's pictures of a floor compress about as badly.
+        QImage photo(kWidth, kHeight, QImage::Format_RGB888);
+        const int tint = 60 + 7 * i;
+        for (int y = 0; y < kHeight; ++y) {
+            uchar* row = photo.scanLine(y);
+            for (int x = 0; x < kWidth * 3; ++x)
+                row[x] = static_cast<uchar>(tint + (x / 3 + y) % 64 + random() % 48);
+        }
+        const CVxString path = folder + "/floor-photo-" + CVxString(i + 1) + ".jpg";
+        if (!photo.save(path.ToQString(), "JPG", kQuality))
+            return false;
+        photos.push_back(project.CopyIntoWorkFolder(path));
+    }
+    size_t next = 0;
+    for (CVxFloor& floor : project.Floors) {
+        for (CVxRoomDef& room : floor.FloorPlanDef.Rooms)
+            room.FloorAppear.Main.TexturePath = photos[next++ % photos.size()];
+    }
+    return true;
 }

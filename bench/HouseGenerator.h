@@ -20,3 +20,7 @@ struct CVxHouseSize {
 /// more column of rooms holds.
 CVxProject MakeBenchHouse(const CVxHouseSize& size, const CVxUserLibrary& library, const CVxString& appFolder,
                           unsigned seed = 1);
+
+/// Floors the rooms of the house with large photos, as a user who took them of real floors would, written into
+/// `folder` (made if need be): 24 of 4000 x 3000 pixels, about 200 MB, each laid in several rooms.
+[[nodiscard]] bool LayPhotoFloors(CVxProject& project, const CVxString& folder);

@@ -113,6 +113,18 @@ void Open(benchmark::State& state, EVxBenchSize size)
     state.counters["planHeight"] = Doc().Project.Height;
 }
 
+/// Opening a house that is not open, after another project, so that nothing of it is on the disk or decoded.
+void OpenFirst(benchmark::State& state, EVxBenchSize size)
+{
+    Session::Get().HousePath(size);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session::Get().CloseHouse();
+        state.ResumeTiming();
+        Session::Get().Reopen(size);
+    }
+}
+
 void Save(benchmark::State& state, EVxBenchSize size)
 {
     Session::Get().Use(size);
@@ -235,8 +247,9 @@ void UndoStep(benchmark::State& state, EVxBenchSize size, EUndoPart measured)
 {
     Session::Get().Use(size);
     const int sofa = FindObject("Three-seat sofa");
+    // Declared as what it is, as the edits of objects declare their steps.
     const auto record = [&] {
-        Doc().SetModified();
+        Doc().SetModified(true, EVxStepChanges::ObjectsOnly);
         Doc().GetFloor().Parts.at(sofa).PosX += 10;
         Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
         Doc().CloseUndoStep();
@@ -407,7 +420,7 @@ bool WritePlanPictures(const QString& folder)
 
     // A step that touches one object, taken back.
     const int sofa = FindObject("Three-seat sofa");
-    Doc().SetModified();
+    Doc().SetModified(true, EVxStepChanges::ObjectsOnly);
     Doc().GetFloor().Parts.at(sofa).PosX += 40;
     Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
     Doc().CloseUndoStep();
@@ -484,10 +497,15 @@ void RegisterPlanBenchmarks()
         {"SelectAll", SelectAll},
         {"WriteScene", WriteScene},
     };
+    const auto add = [](const char* name, Body body, EVxBenchSize size) {
+        const std::string fullName = std::string(name) + "/" + CVxBenchSession::NameOf(size);
+        benchmark::RegisterBenchmark(fullName.c_str(), body, size)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
     for (const EVxBenchSize size : {EVxBenchSize::Tenth, EVxBenchSize::Middle, EVxBenchSize::Tenfold}) {
-        for (const auto& [name, body] : benchmarks) {
-            const std::string fullName = std::string(name) + "/" + CVxBenchSession::NameOf(size);
-            benchmark::RegisterBenchmark(fullName.c_str(), body, size)->Unit(benchmark::kMillisecond)->UseRealTime();
-        }
+        for (const auto& [name, body] : benchmarks)
+            add(name, body, size);
+        add("OpenFirst", OpenFirst, size);
     }
+    add("Open", Open, EVxBenchSize::Textured);
+    add("OpenFirst", OpenFirst, EVxBenchSize::Textured);
 }

@@ -96,7 +96,7 @@ const std::initializer_list<CVxToolbarEntry> kTrailingEntries = {
 
 [[nodiscard]] QIcon LoadToolbarIcon(const char* name)
 {
-    return LoadIconPixmap(QStringLiteral(":/icons/svg/%1.svg").arg(name));
+    return LoadDeferredIcon(QStringLiteral(":/icons/svg/%1.svg").arg(name));
 }
 
 } // namespace

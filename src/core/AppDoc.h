@@ -15,7 +15,9 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 class CVxPageLayoutFile;
 class CVxPrintSetup;
@@ -144,8 +146,9 @@ public:
 
     // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
 
-    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step.
-    void SetModified(bool newStepAfter = true);
+    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step. `changes`
+    /// is what the change may touch: an undo of a step that touched objects only repaints just those.
+    void SetModified(bool newStepAfter = true, EVxStepChanges changes = EVxStepChanges::Anything);
     /// The next change opens an undo step of its own. Unlike SetModified(true) it never records one.
     void CloseUndoStep();
     [[nodiscard]] bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }
@@ -422,11 +425,17 @@ private:
 
     void InitObjectLibrary();
     void LoadIconStrips();
+    /// Waits for the strips that are still being decoded.
+    [[nodiscard]] const std::vector<CVxIconStrip>& GetIconStrips() const;
     [[nodiscard]] CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;
-    std::vector<CVxIconStrip> m_iconStrips;          ///< The built-in one first; without it there are none.
+    mutable std::mutex m_iconStripsMutex;
+    mutable std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
+    /// The strips decoded on a worker thread, from the libraries' loading until somebody first asks for them: the
+    /// built-in strip is large, and the window is built meanwhile.
+    mutable std::future<std::vector<CVxIconStrip>> m_iconStripsLoading;
     std::shared_ptr<CVxPageLayoutFile> m_pageLayout; ///< The one last printed with.
     CVxAppDoc* const m_previousInstance;
 };

@@ -144,7 +144,8 @@ TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)
     folder.Write("mail/notes.pdf", "notes");
     ASSERT_TRUE(QFile::link(key.ToQString(), folder.Path("mail/link.png").ToQString()));
     ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("mail/zero.png").ToQString()));
-    const CVxStringArray names = {key, "../private/key", "link.png", "zero.png", photo, "../private/photo.JPG"};
+    // Named twice, so that the second reading of a name is refused too.
+    const CVxStringArray names = {key, "../private/key", "link.png", "zero.png", photo, "../private/photo.JPG", photo};
     // An overlay is embedded only from a work folder, and another project's is no less private.
     WriteFileBytes(GetProjUnpackPath() + "Other/plan.png", "another plan");
     const QByteArray otherProjects = GetProjUnpackPath().ToQString().toUtf8();

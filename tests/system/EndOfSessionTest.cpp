@@ -53,8 +53,10 @@ TEST_F(EndOfSession, DISABLED_WorkUntilTheSignal)
             ready.stop();
             TellParent("ready");
             if (end == EEnd::SessionManager) {
-                // As the session manager's commit request and its request to die arrive.
+                // As the session manager's commit request and its request to die arrive. The session may yet go on
+                // after the first, and the program with it, out of its editing mode.
                 window->CommitSession();
+                TellParent(window->isVisible() && !doc->ActiveEditor ? "committed" : "ended at the commit");
                 QEvent quit(QEvent::Quit);
                 QApplication::sendEvent(qApp, &quit);
             }
@@ -92,6 +94,8 @@ TEST_F(EndOfSession, KeepsTheProjectForTheNextStartAndWritesTheOptions)
         ASSERT_EQ(child.ReadLine(), "ready") << name;
         if (row.End == EEnd::Signal) {
             child.SendSignal(row.Signal);
+        } else if (row.End == EEnd::SessionManager) {
+            EXPECT_EQ(child.ReadLine(), "committed") << name;
         } else if (row.End == EEnd::WindowDestroyed) {
             ASSERT_EQ(QProcess::execute("xdotool", {"windowclose", mainWindow}), 0) << name;
         }

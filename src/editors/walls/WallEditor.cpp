@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 #include "editors/walls/SavedLines.h"
+#include "editors/walls/ShownFloor.h"
 #include "editors/walls/WallMoves.h"
 #include "foundation/text/Localize.h"
 
@@ -186,6 +187,21 @@ void CVxWallEditor::RefreshView()
 {
     CVxAppDoc::GetInstance().UpdateZoomScale();
     GetAppHelper().RepaintPlan();
+}
+
+CVxShownFloor CVxWallEditor::TakeShownFloor() const
+{
+    return {*m_project, *m_rooms, m_handles, CVxAppDoc::GetInstance().View};
+}
+
+void CVxWallEditor::RefreshChangedView(const CVxShownFloor& before) const
+{
+    CVxAppDoc::GetInstance().UpdateZoomScale();
+    const CVxShownFloor::Change change = TakeShownFloor().FindChange(before);
+    if (change.Whole)
+        GetAppHelper().RepaintPlan();
+    else if (!change.Empty)
+        GetAppHelper().RepaintPlan(&change.Area);
 }
 
 void CVxWallEditor::RemoveTemporaryParts(bool refresh)

@@ -3,10 +3,8 @@
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/graphics/TilePictures.h"
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
-
-#include <QDateTime>
-#include <QFileInfo>
 
 #include <array>
 #include <optional>
@@ -27,30 +25,12 @@ struct HashOfLook {
     }
 };
 
-/// Which file a texture path named when a picture was painted from it: none, or one of a size and time.
-struct TextureStamp {
-    qint64 Size = -1;
-    qint64 Modified = 0;
-
-    [[nodiscard]] static TextureStamp Of(const CVxString& path)
-    {
-        if (path.IsEmpty())
-            return {};
-        const QFileInfo file(path.ToQString());
-        return file.isFile() ? TextureStamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : TextureStamp();
-    }
-    [[nodiscard]] bool operator==(const TextureStamp& other) const
-    {
-        return Size == other.Size && Modified == other.Modified;
-    }
-};
-
-/// The textures that a picture of the appearance is painted from.
-using TextureStamps = std::array<TextureStamp, 2>;
+/// Which files the textures that a picture of the appearance is painted from were: none, or one of a size and time.
+using TextureStamps = std::array<CVxFileStamp, 2>;
 
 [[nodiscard]] TextureStamps StampTextures(const CVxAppearance& appearance)
 {
-    return {TextureStamp::Of(appearance.Main.TexturePath), TextureStamp::Of(appearance.Second.TexturePath)};
+    return {CVxFileStamp::Of(appearance.Main.TexturePath), CVxFileStamp::Of(appearance.Second.TexturePath)};
 }
 
 struct TintedImage {

@@ -3,8 +3,10 @@
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/AtomicFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 CVxFileStream OpenFileForRead(const CVxString& path)
@@ -75,6 +77,16 @@ uint32_t Crc32OfFile(FILE* file)
     while (const size_t count = std::fread(block, 1, sizeof block, file))
         crc = Crc32Update(crc, block, count);
     return ~crc;
+}
+
+CVxFileStamp CVxFileStamp::Of(const CVxString& path)
+{
+    struct stat status = {};
+    if (path.IsEmpty() || stat(QFile::encodeName(path.ToQString()).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return {};
+    constexpr qint64 kNanosecondsPerSecond = 1000000000;
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 bool AreFilesIdentical(const CVxString& path1, const CVxString& path2)

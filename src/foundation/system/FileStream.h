@@ -35,5 +35,21 @@ bool FilePutString(FILE* file, const CVxStringA& text);
 [[nodiscard]] uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
 /// The standard CRC-32 of the whole file.
 uint32_t Crc32OfFile(FILE* file);
+/// Tells cheaply that a file was not changed or replaced: its size and the time of its last change. The time is the
+/// system's own, never converted to a local time, which would ask the time zone again at every call.
+struct CVxFileStamp {
+    qint64 Size = -1;
+    qint64 Modified = 0; ///< In nanoseconds.
+
+    /// Folders, devices and pipes have no stamp.
+    [[nodiscard]] static CVxFileStamp Of(const CVxString& path);
+    [[nodiscard]] bool IsOfFile() const { return Size >= 0; }
+    [[nodiscard]] bool operator==(const CVxFileStamp& other) const
+    {
+        return Size == other.Size && Modified == other.Modified;
+    }
+    [[nodiscard]] bool operator!=(const CVxFileStamp& other) const { return !(*this == other); }
+};
+
 /// By size and CRC-32; false when either cannot be opened.
 [[nodiscard]] bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);

@@ -15,7 +15,10 @@
 #include "model/project/WorkFolder.h"
 #include "model/terrain/Terrain.h"
 
+#include <QHash>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 enum class EVxGridLineStyle { Solid = 0, Dotted = 1, DashDot = 2 };
@@ -211,10 +214,15 @@ private:
     bool ReadSections(CVxIniFileReader& reader);
     void FinishRoomSection(const CVxIniFileReader& reader);
     bool LoadCompressed(CVxIniFileReader& reader, const std::function<void(int percent)>& progress);
+    /// OnResolvePath without the memory of a load.
+    CVxString ResolvePathOnce(const CVxString& stored, const CVxString& folder);
 
     FloorDefaults m_floorDefaults;
     bool m_compressed = false;        ///< The [Room] section just read is the header of a container.
     bool m_leaveFilesInPlace = false; ///< While loading: the files it refers to are not gathered.
+    /// While loading: what each stored path and folder resolved to. A house names the same few textures at thousands
+    /// of surfaces, and each resolution follows the links of every folder on the way.
+    std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
     CVxString m_bitmapDonor; ///< Taken by the next load.
 };

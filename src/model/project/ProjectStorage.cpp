@@ -92,6 +92,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
         WorkFolder.Create(reader.GetPath().GetFileName());
 
     m_leaveFilesInPlace = flags.testFlag(EVxLoadFlag::LeaveFilesInPlace);
+    m_resolvedPaths.emplace();
     if (progress) {
         // Unpacking a container takes the larger share.
         reader.OnProgress = [&](qint64 done, qint64 total) {
@@ -106,6 +107,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
         m_loadFailure = EVxReadFailure::NoMemory;
     }
     m_leaveFilesInPlace = false;
+    m_resolvedPaths.reset();
     m_bitmapDonor.Empty();
     if (loaded)
         return true;
@@ -124,6 +126,8 @@ bool CVxProject::LoadCompressed(CVxIniFileReader& reader, const std::function<vo
     const CVxWorkFolder folder = WorkFolder;
     Reset();
     WorkFolder = folder;
+    // The picture cache is empty again, and the text's names are to be registered anew.
+    m_resolvedPaths.emplace();
     if (progress)
         reader.OnProgress = [&](qint64 done, qint64 total) { progress(PercentOf(done, total, kUnpackShare)); };
 
@@ -161,14 +165,30 @@ CVxString CVxProject::CopyIntoWorkFolder(const CVxString& path)
 
 bool CVxProject::OnResolvePath(CVxString& path, const CVxString& stored, const CVxString& folder)
 {
-    path = ResolveStoredPath(stored, folder);
+    // Resolving the same name again within one reading gives the same file, already gathered and registered.
+    const QPair<CVxString, CVxString> key(stored, folder);
+    if (m_resolvedPaths) {
+        if (const auto known = m_resolvedPaths->constFind(key); known != m_resolvedPaths->cend()) {
+            path = *known;
+            return true;
+        }
+    }
+    path = ResolvePathOnce(stored, folder);
+    if (m_resolvedPaths)
+        m_resolvedPaths->insert(key, path);
+    return true;
+}
+
+CVxString CVxProject::ResolvePathOnce(const CVxString& stored, const CVxString& folder)
+{
+    CVxString path = ResolveStoredPath(stored, folder);
     if (path.IsEmpty() || IsUrl(path) || m_leaveFilesInPlace)
-        return true;
+        return path;
     if (!MayBeGathered(path, folder))
         WorkFolder.Bar(path);
     path = CopyIntoWorkFolder(path);
     // Smaller copies are saved beside their picture, and only our own folder is ours to write to.
     if (WorkFolder.Contains(path))
         PictureResizeCache.AddPicture(path);
-    return true;
+    return path;
 }

@@ -5,9 +5,7 @@
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -29,12 +27,6 @@ namespace {
 }
 
 } // namespace
-
-CVxWorkFolder::Stamp CVxWorkFolder::Stamp::Of(const CVxString& path)
-{
-    const QFileInfo file(path.ToQString());
-    return file.isFile() ? Stamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : Stamp();
-}
 
 bool CVxWorkFolder::Contains(const CVxString& path) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/system/FileStream.h"
 #include "foundation/text/String.h"
 
 #include <QHash>
@@ -31,19 +32,7 @@ public:
     [[nodiscard]] bool IsBarred(const CVxString& path) const { return m_barred.contains(path); }
 
 private:
-    /// Tells cheaply that a file has not changed.
-    struct Stamp {
-        qint64 Size = -1;
-        qint64 Modified = 0;
-
-        [[nodiscard]] static Stamp Of(const CVxString& path);
-        /// Folders, devices and pipes have no stamp.
-        [[nodiscard]] bool IsOfFile() const { return Size >= 0; }
-        [[nodiscard]] bool operator==(const Stamp& other) const
-        {
-            return Size == other.Size && Modified == other.Modified;
-        }
-    };
+    using Stamp = CVxFileStamp;
     struct Copy {
         CVxString Path;
         Stamp SourceStamp;
