@@ -143,6 +143,23 @@ TEST(ProjectTransform, MirroredGroupTurnsItsMembersAround)
     EXPECT_EQ(std::tuple(floor.Parts[0].PosX, floor.Parts[0].SubParts[0].PosX), std::tuple(-200, 700));
 }
 
+TEST(ProjectTransform, AGroupWithinAGroupIsMirroredToo)
+{
+    // The inner group fills the outer one, and its only member the left quarter of both.
+    CVxPart inner = MakePart(EVxPartType::ComplexObject, {0, 0, 1000, 500});
+    inner.SubParts = {MakePart(EVxPartType::Rectangle, {0, 0, 250, 500})};
+    CVxPart outer = MakePart(EVxPartType::ComplexObject, {0, 0, 200, 100});
+    outer.SubParts = {inner};
+    for (const bool vertical : {false, true}) {
+        CVxFloor floor;
+        floor.AddPart(outer);
+        floor.Mirror(vertical);
+        const CVxPoint flip = GetMirrorFactors(vertical);
+        EXPECT_TRUE(floor.FindPartAt(25 * flip.x, 50 * flip.y, false, false)) << vertical;
+        EXPECT_FALSE(floor.FindPartAt(175 * flip.x, 50 * flip.y, false, false)) << vertical;
+    }
+}
+
 TEST(ProjectTransform, ScaleAndShiftResizeThePlan)
 {
     CVxProject project = MakeMarkedHouse();

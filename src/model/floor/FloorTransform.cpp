@@ -58,6 +58,9 @@ void FlipMembers(CVxPart& group)
         member.PosX = kGroupFrameWidth - member.PosX - GetDiagonal(member, member.Height).x;
         member.InvalidateCorners();
         FlipPolygon(member);
+        // A group within the group keeps its own frame, which must be flipped as well.
+        if (member.IsComplexObject())
+            FlipMembers(member);
     }
 }
 

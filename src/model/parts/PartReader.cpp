@@ -74,6 +74,7 @@ void RepairSquareDoor(CVxPart& part, int version)
     if (part.Type != EVxPartType::Door || part.Width != part.Height)
         return;
     part.Height = 3;
+    // Newer files hold a colour that the user chose for the door, and the repair keeps it.
     if (version <= kLastVersionWithUnpaintedDoors)
         part.AppearFill.Main.Color = 0xFDFDFD;
 }
@@ -189,7 +190,7 @@ void CVxPart::ReadFromIni(CVxIniFileReader& reader)
     if (ZHeight == kAutomaticZHeight)
         ZHeight = GetUsualZHeight(*this);
     RepairSquareDoor(*this, reader.FileVersion);
-    if (static_cast<uint32_t>(EmissiveColor) != kColorUnset)
+    if (EmissiveColor > 0xFF) // Never the unset marker, which is negative.
         EmissiveColor &= 0xFF;
     if (IsComplexObject())
         RememberGroupStyle();

@@ -22,6 +22,7 @@ struct Arm {
     Arm arm{NormalizeAngle(sense * clockwise), reach.Length()};
     if (!snap)
         return arm;
+    // A direction that rounds up to 360 is the level one, and is measured like it.
     arm.direction = NormalizeAngle(std::floor((arm.direction + 22) / 45) * 45);
     if (arm.direction == 0 || arm.direction == 180)
         arm.length = std::abs(reach.x);

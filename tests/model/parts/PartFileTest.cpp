@@ -115,6 +115,7 @@ TEST(PartFile, BadValuesAreRepaired)
     for (const double length : {part.Width, part.PosX, part.PosY, part.Height})
         EXPECT_EQ(length, 100);
     EXPECT_EQ(part.EmissiveColor, 44);
+    EXPECT_EQ(ReadOne("EmissiveColor=-5").EmissiveColor, -5) << "only a level above 255 is cut to its low byte";
     EXPECT_EQ(ReadOne("Type=MeasLine AppTag=3").AppTag, 0);
     EXPECT_EQ(ReadOne("LibObjID=65 Payload=stairspayload:3|").Payload->ToText(), "StairsPayload:10|");
 }
