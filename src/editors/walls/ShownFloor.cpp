@@ -77,7 +77,7 @@ void AddPolygon(CShapeBuilder& shape, const CVxPolygon& polygon)
 
 [[nodiscard]] bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 void AddArea(CVxShownFloor::Change& change, const CVxIntRect& rect)
