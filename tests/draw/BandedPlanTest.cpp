@@ -126,8 +126,8 @@ std::pair<int, int> Compare(const QImage& a, const QImage& b)
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             differing += p != q;
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     }
     return {differing, most};

@@ -86,8 +86,7 @@ QImage Paint(const QRegion& region, CVxBandPainter* bands)
         painter.setClipRegion(region);
         PaintScene(painter);
     } else {
-        const bool painted =
-            bands->Paint(painter, region, [](int, QPainter& band, const QRect&) { PaintScene(band); });
+        const bool painted = bands->Paint(painter, region, [](int, QPainter& band, const QRect&) { PaintScene(band); });
         EXPECT_TRUE(painted);
     }
     return window;
@@ -126,7 +125,8 @@ TEST(BandPainter, PaintsEachBandOnItsOwnThreadBetweenTheRowsAsked)
     // As a widget within its window, repainting part of itself.
     painter.translate(0, 20);
     ASSERT_TRUE(bands.Paint(painter, QRect(0, 10, 100, 360), paint, {100, 350, 360}));
-    EXPECT_EQ(painted, std::vector<QRect>({{0, 10, 100, 90}, {0, 100, 100, 250}, {0, 350, 100, 10}, {0, 360, 100, 10}}));
+    EXPECT_EQ(painted,
+              std::vector<QRect>({{0, 10, 100, 90}, {0, 100, 100, 250}, {0, 350, 100, 10}, {0, 360, 100, 10}}));
     EXPECT_EQ(image.pixelColor(50, 29), QColor(Qt::transparent));
     EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(50, 389), QColor(Qt::red));

@@ -53,4 +53,3 @@ struct CVxFileStamp {
 
 /// By size and CRC-32; false when either cannot be opened.
 [[nodiscard]] bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);
-
