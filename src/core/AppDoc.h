@@ -20,6 +20,9 @@
 #include <mutex>
 
 class CVxPageLayoutFile;
+class CVxPlanBands;
+class CVxPlanPainter;
+struct CVxPlanPlacement;
 class CVxPrintSetup;
 
 /// The application document: the open project and everything that the plan view needs besides widgets. It turns
@@ -339,8 +342,9 @@ public:
 
     // Painting and printing (AppDocPainting.cpp, AppDocPrinting.cpp)
 
-    /// (x, y) is the device position of the canvas.
-    void PaintPlan(CVxDC& dc, int x, int y, const CVxIntRect& clip, EVxDrawFlags flags);
+    /// (x, y) is the device position of the canvas. With `bands`, a large area is painted in bands on several cores
+    /// where the context allows it, with the same result.
+    void PaintPlan(CVxDC& dc, int x, int y, const CVxIntRect& clip, EVxDrawFlags flags, CVxPlanBands* bands = nullptr);
     /// Pages count row by row. Without flags the view's are used, with captions.
     void PrintPage(CVxDC& dc, int pageIndex, const CVxPrintSetup& setup, std::optional<EVxDrawFlags> flags = {});
 
@@ -422,6 +426,9 @@ private:
     void ShowNewPart(int index);
     void SetRoomFloorAppearance(int room, const CVxAppearance& appearance);
     void FollowRoomInColorPanel(int room);
+    /// False, having painted nothing, when the paint is better done in one piece.
+    bool PaintCanvasInBands(CVxPlanPainter& painter, CVxDC& dc, const CVxPlanPlacement& placement, EVxDrawFlags flags,
+                            CVxPlanBands& bands);
 
     void InitObjectLibrary();
     void LoadIconStrips();
