@@ -49,7 +49,6 @@ void CVxWallHoleDlg::accept()
     m_hole.Width = ReadSize(m_ui->EdWidth, m_hole.Width);
     m_hole.Length = ReadSize(m_ui->EdHeight, m_hole.Length);
     m_hole.Rotation = ReadNumber(m_ui->EdRotation, m_hole.Rotation);
-    m_hole.InvalidateCorners();
     CVxAppDoc::GetInstance().GetEditor<CVxWallEditor>().SetSelectedHole(m_hole);
     QDialog::accept();
 }

@@ -88,7 +88,6 @@ void CVxWallEditor::BeginNewOpeningPointDrag(int holeIndex, int edge, const CVxP
     if (polygon.HasFlagPerVertex())
         polygon.curvedFlags.insert(polygon.curvedFlags.begin() + index, false);
     polygon.vertices.insert(polygon.vertices.begin() + index, RoundPosition(point));
-    hole.InvalidateCorners();
     UpdateHandles();
 
     const std::vector<CVxHandle>& handles = m_handles.Handles;
@@ -224,7 +223,6 @@ void CVxWallEditor::DragOpening(const CVxPoint& firstPoint, const CVxPoint& poin
     hole->Width = part.Width;
     hole->Length = part.Height;
     hole->Rotation = part.Rotation;
-    hole->InvalidateCorners();
 }
 
 void CVxWallEditor::DragOpeningPoint(CVxPoint target)
@@ -238,7 +236,6 @@ void CVxWallEditor::DragOpeningPoint(CVxPoint target)
     for (const size_t neighbour : {index + points.size() - 1, index + 1})
         target = AlignWithPoint(target, points[neighbour % points.size()], GetPlanSnapDistance(GetZoom()));
     *point = target;
-    hole.InvalidateCorners();
 }
 
 CVxWallEditor::Drag CVxWallEditor::ReleaseDrag()

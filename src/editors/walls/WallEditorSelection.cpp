@@ -75,7 +75,6 @@ void RemovePolygonPoint(CVxWallHole& hole, int index)
         polygon.controlPoints.clear();
     }
     polygon.vertices.erase(polygon.vertices.begin() + index);
-    hole.InvalidateCorners();
 }
 
 [[nodiscard]] CVxPoint GetArrowDirection(EVxKey key)
@@ -224,7 +223,6 @@ void CVxWallEditor::ApplyControlPointDialog(const CVxPoint& position, double hei
     if (CVxPoint* point = GetHolePoint(selected)) {
         SetModified(true);
         *point = position;
-        GetHole(GetOwner(selected))->InvalidateCorners();
         FinishOpeningChange();
     } else if (CVxWallVertex* vertex = GetVertex(selected)) {
         const CVxRect bounds = m_project->GetWallsBounds();
@@ -288,7 +286,6 @@ void CVxWallEditor::SetSelectedHole(const CVxWallHole& edited)
         return;
     SetModified(true);
     *hole = edited;
-    hole->InvalidateCorners();
     FinishOpeningChange();
 }
 
@@ -318,7 +315,6 @@ bool CVxWallEditor::OnArrowKey(EVxKey key, EVxModifiers /*modifiers*/)
         FinishOpeningChange();
     } else {
         *GetHolePoint(selected) += step;
-        GetHole(GetOwner(selected))->InvalidateCorners();
         FinishOpeningChange();
     }
     return true;

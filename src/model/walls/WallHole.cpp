@@ -64,7 +64,6 @@ void CVxWallHole::FromText(const CVxString& text)
         Polygon.FromText(fields);
     else
         ScanWideText(fields, "%lf|%lf|%lf|%lf|%lf", &Position.x, &Position.y, &Width, &Length, &Rotation);
-    InvalidateCorners();
 }
 
 CVxCorners CVxWallHole::ComputeCorners(double scale) const
@@ -128,7 +127,6 @@ void CVxWallHole::Offset(double dx, double dy)
         Polygon.Offset(dx, dy);
     else
         Position = RoundedToProject(Position + CVxPoint(dx, dy));
-    InvalidateCorners();
 }
 
 void CVxWallHole::Scale(double sx, double sy)
@@ -140,7 +138,6 @@ void CVxWallHole::Scale(double sx, double sy)
         Width = RoundToHundredths(Width * sx);
         Length = RoundToHundredths(Length * sy);
     }
-    InvalidateCorners();
 }
 
 void CVxWallHole::Rotate(int degrees)
@@ -151,7 +148,6 @@ void CVxWallHole::Rotate(int degrees)
         Rotation = NormalizeAngle(Rotation + degrees);
         Position = RoundedToProject(Position.Rotated(degrees));
     }
-    InvalidateCorners();
 }
 
 void CVxWallHole::Mirror(bool vertical)
@@ -166,5 +162,4 @@ void CVxWallHole::Mirror(bool vertical)
         Position = Mirrored(ComputeCorners(1)[vertical ? 3 : 1], vertical);
         Rotation = NormalizeAngle(360 - Rotation);
     }
-    InvalidateCorners();
 }

@@ -18,8 +18,6 @@ public:
     /// Position, then round the rectangle along the width; for a polygon its bounds, clockwise from the top left.
     [[nodiscard]] CVxCorners ComputeCorners(double scale) const;
     [[nodiscard]] CVxIntCorners GetDeviceCorners(double originX, double originY, double scale) const;
-    /// Kept for the callers that change a field: the corners are worked out afresh at each call.
-    void InvalidateCorners() {}
 
     /// Tests the plan point (x / scale, y / scale).
     [[nodiscard]] bool ContainsPoint(double x, double y, double scale) const;
