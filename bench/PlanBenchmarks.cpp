@@ -247,8 +247,9 @@ void UndoStep(benchmark::State& state, EVxBenchSize size, EUndoPart measured)
 {
     Session::Get().Use(size);
     const int sofa = FindObject("Three-seat sofa");
+    // Declared as what it is, as the edits of objects declare their steps.
     const auto record = [&] {
-        Doc().SetModified();
+        Doc().SetModified(true, EVxStepChanges::ObjectsOnly);
         Doc().GetFloor().Parts.at(sofa).PosX += 10;
         Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
         Doc().CloseUndoStep();
@@ -419,7 +420,7 @@ bool WritePlanPictures(const QString& folder)
 
     // A step that touches one object, taken back.
     const int sofa = FindObject("Three-seat sofa");
-    Doc().SetModified();
+    Doc().SetModified(true, EVxStepChanges::ObjectsOnly);
     Doc().GetFloor().Parts.at(sofa).PosX += 40;
     Doc().GetFloor().Parts.at(sofa).InvalidateCorners();
     Doc().CloseUndoStep();

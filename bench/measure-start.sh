@@ -3,11 +3,14 @@
 # sample open, against an empty QMainWindow (tools/bare-window) started in the same run, and how much memory both
 # then hold; then how much processor time each uses over 30 s of idling. Needs an X server in $DISPLAY (xvfb-run)
 # and xdotool. BIN is the folder of both programs, build/bin by default. Each start gets a fresh home folder that
-# holds only the chosen language, so that no first-start question comes up.
+# holds only the chosen language, so that no first-start question comes up. A window counts by its title, since the
+# program shows its splash picture, a window of its own, long before the main window.
 set -euo pipefail
 bin=${1:-build/bin}
 runs=${2:-5}
 idle_seconds=30
+bare_title='^bare-window$'
+main_title='^Vintora - ' # the program's name, then the project's
 ticks=$(getconf CLK_TCK)
 
 start_program() { # HOME-FOLDER COMMAND...: starts it and sets $pid
@@ -19,8 +22,8 @@ start_program() { # HOME-FOLDER COMMAND...: starts it and sets $pid
     pid=$!
 }
 
-wait_for_window() { # polls for a visible window of $pid
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+wait_for_window() { # TITLE: polls for a visible window of $pid whose title matches the pattern
+    until xdotool search --all --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1; do
         kill -0 "$pid" 2>/dev/null || { echo "the program ended before it showed a window" >&2; exit 1; }
         sleep 0.005
     done
@@ -34,14 +37,14 @@ stop_program() {
     wait "$pid" 2>/dev/null || true
 }
 
-measure_start() { # NAME COMMAND...: prints NAME, milliseconds to the window, resident kB 3 s later
-    local name=$1 home
-    shift
+measure_start() { # NAME TITLE COMMAND...: prints NAME, milliseconds to the window, resident kB 3 s later
+    local name=$1 title=$2 home
+    shift 2
     home=$(mktemp -d)
     local begin end
     begin=$(date +%s%N)
     start_program "$home" "$@"
-    wait_for_window
+    wait_for_window "$title"
     end=$(date +%s%N)
     sleep 3
     echo "$name start_ms=$(((end - begin) / 1000000)) rss_kb=$(rss_kb)"
@@ -49,12 +52,12 @@ measure_start() { # NAME COMMAND...: prints NAME, milliseconds to the window, re
     rm -rf "$home"
 }
 
-measure_idle() { # NAME COMMAND...: processor time over the idle seconds, after 5 s to settle
-    local name=$1 home
-    shift
+measure_idle() { # NAME TITLE COMMAND...: processor time over the idle seconds, after 5 s to settle
+    local name=$1 title=$2 home
+    shift 2
     home=$(mktemp -d)
     start_program "$home" "$@"
-    wait_for_window
+    wait_for_window "$title"
     sleep 5
     local before after
     before=$(cpu_ticks)
@@ -67,9 +70,9 @@ measure_idle() { # NAME COMMAND...: processor time over the idle seconds, after 
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((run = 1; run <= runs; ++run)); do
-    measure_start bare "$bin/bare-window"
-    measure_start vintora "$bin/vintora" "$bin/samples/Sample.vnp"
+    measure_start bare "$bare_title" "$bin/bare-window"
+    measure_start vintora "$main_title" "$bin/vintora" "$bin/samples/Sample.vnp"
 done
-measure_idle bare "$bin/bare-window"
-measure_idle vintora "$bin/vintora" "$bin/samples/Sample.vnp"
+measure_idle bare "$bare_title" "$bin/bare-window"
+measure_idle vintora "$main_title" "$bin/vintora" "$bin/samples/Sample.vnp"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

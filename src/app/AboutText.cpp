@@ -13,6 +13,7 @@ constexpr char kBuild[] = "9.5.6.619";
 
 CVxString GetAboutText()
 {
+    // The width of this build's pointers, which the About box names.
     const CVxString version = CVxString::Formatted("Vintora, %s %s (%s) %d-bit\n", Localize("Messages", 26, "version"),
                                                    kVersion, kBuild, int(QSysInfo::WordSize));
     const CVxString credits = CVxLocalize::GetInstance().GetCredits();

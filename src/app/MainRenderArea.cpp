@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/touch/PanPinchGesture.h"
 #include "core/AppDoc.h"
+#include "core/PlanBands.h"
 #include "core/ScrollAnchor.h"
 #include "editors/AttachmentEditor.h"
 #include "foundation/geometry/Numeric.h"
@@ -107,7 +108,8 @@ CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
     : QWidget(parent),
       m_scrollArea(*parent),
       m_panPinchType(QGestureRecognizer::registerRecognizer(new CVxPanPinchGestureRecognizer)),
-      m_texts(CreateTextLayoutCache())
+      m_texts(CreateTextLayoutCache()),
+      m_bands(std::make_unique<CVxPlanBands>())
 {
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -115,6 +117,8 @@ CVxMainRenderArea::CVxMainRenderArea(CVxMainScrollArea* parent)
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &CVxMainRenderArea::OnMouseScrollerTimer);
     GrabGestures();
 }
+
+CVxMainRenderArea::~CVxMainRenderArea() = default;
 
 QPoint CVxMainRenderArea::GetCursorCanvasPos() const
 {
@@ -167,7 +171,7 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
     const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
     DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
-                  doc.GetViewDrawFlags() | EVxDrawFlag::Handles);
+                  doc.GetViewDrawFlags() | EVxDrawFlag::Handles, m_bands.get());
     if (IsAutoScrolling()) {
         const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
         DrawScrollAnchor(*dc, anchor.x(), anchor.y());

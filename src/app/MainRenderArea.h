@@ -8,6 +8,7 @@
 #include <memory>
 
 class CVxMainScrollArea;
+class CVxPlanBands;
 class CVxTextLayoutCache;
 class CVxPanPinchGesture;
 class QGestureEvent;
@@ -20,6 +21,7 @@ class CVxMainRenderArea : public QWidget {
 
 public:
     explicit CVxMainRenderArea(CVxMainScrollArea* parent);
+    ~CVxMainRenderArea() override;
 
     /// Takes the gestures that suit the touch mode or the desktop.
     void GrabGestures();
@@ -76,4 +78,6 @@ private:
     bool m_leftButtonDown = false;
     /// Each paint draws the captions of the last one again.
     std::shared_ptr<CVxTextLayoutCache> m_texts;
+    /// A whole floor takes longer than a frame to paint on one core.
+    std::unique_ptr<CVxPlanBands> m_bands;
 };

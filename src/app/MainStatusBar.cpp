@@ -98,6 +98,7 @@ void CVxMainStatusBar::paintEvent(QPaintEvent* event)
     const QRect room = rect().adjusted(kLeftMargin, 0, -kRightMargin, 0);
     const int taken = coordinates.isEmpty() ? 0 : fontMetrics().horizontalAdvance(coordinates) + kGapBetweenTexts;
 
+    // A long hint ends in an ellipsis before the coordinates instead of running under them.
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection());
     const QRect line = QStyle::visualRect(layoutDirection(), rect(), room);

@@ -63,6 +63,7 @@ const std::initializer_list<CVxToolbarEntry> kLeadingEntries = {
     {Cmd::NewMeasurement, "tbMeasure", kPush, kDesktop},
     {Cmd::Annotations, "tbAnnotations"},
     {},
+    // A hidden action's shortcut is off too, so + and - do not zoom in the touch layout, which zooms with the fingers.
     {Cmd::BestFit, "tbZoomFit", kPush, kDesktop},
     {Cmd::ZoomIn, "tbZoomIn", kPush, kDesktop},
     {Cmd::ZoomOut, "tbZoomOut", kPush, kDesktop},
@@ -95,7 +96,7 @@ const std::initializer_list<CVxToolbarEntry> kTrailingEntries = {
 
 [[nodiscard]] QIcon LoadToolbarIcon(const char* name)
 {
-    return LoadIconPixmap(QStringLiteral(":/icons/svg/%1.svg").arg(name));
+    return LoadDeferredIcon(QStringLiteral(":/icons/svg/%1.svg").arg(name));
 }
 
 } // namespace

@@ -17,10 +17,12 @@
 #include "foundation/system/Options.h"
 #include "foundation/system/TerminationSignals.h"
 #include "foundation/text/Localize.h"
+#include "view3d/ViewerWindows.h"
 #include "widgets/FitToScreen.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QSessionManager>
 #include <QtEvents>
 #include <tuple>
 
@@ -73,10 +75,17 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     connect(m_doc.FileWatcher.GetWatcher(), &QFileSystemWatcher::fileChanged, this,
             &CVxMainWindow::OnOpenedFileChangedOnDisk);
     m_terminationSignals = std::make_unique<CVxTerminationSignals>([this](int) { EndSession(); });
+    ListenToSessionManager();
+    // Nothing can be asked in a window that another program destroyed, and Qt would go on without it.
+    m_lostWindowWatch = std::make_unique<CVxLostWindowWatch>(*this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { EndSession(); }, Qt::QueuedConnection);
+    });
 }
 
 CVxMainWindow::~CVxMainWindow()
 {
+    m_lostWindowWatch.reset();
     m_terminationSignals.reset();
     qApp->removeEventFilter(this);
     Delete3dWindows();
@@ -102,6 +111,27 @@ void CVxMainWindow::EndSession()
     WriteOptions();
     m_doc.DeleteTemporaryFiles();
     EndProcessNow(0);
+}
+
+void CVxMainWindow::ListenToSessionManager()
+{
+    // Qt's own answer closes the windows, which an editing mode refuses by discarding its work, and so cancels the
+    // logout. The session's end itself comes as a Quit event to the application (eventFilter).
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { CommitSession(); },
+        Qt::DirectConnection);
+}
+
+void CVxMainWindow::CommitSession()
+{
+    // Another program may refuse to end and the session go on, so this one goes on too, with nothing of its work lost.
+    m_doc.FinishGesture();
+    m_doc.EndEditingMode(false, true);
+    if (m_doc.Project.IsModified())
+        m_autoSaver->Save();
+    m_panels.SaveState();
+    WriteOptions();
 }
 
 void CVxMainWindow::CreatePlanView()
@@ -191,6 +221,10 @@ void CVxMainWindow::closeEvent(QCloseEvent* event)
 
 bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // While the window is shown, only the session manager asks the application to quit: closing the windows would ask
+    // questions that nobody is left to answer.
+    if (event->type() == QEvent::Quit && watched == qApp && isVisible())
+        EndSession();
     if (event->type() == QEvent::FileOpen) {
         event->setAccepted(OpenProjectFile(static_cast<QFileOpenEvent*>(event)->file()));
         return true;

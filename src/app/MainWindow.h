@@ -14,6 +14,7 @@ class CVx3dViewer;
 class CVxAppDoc;
 class CVxAppHelperQt;
 class CVxAutoSaver;
+class CVxLostWindowWatch;
 class CVxMainMenus;
 class CVxMainRenderArea;
 class CVxMainScrollArea;
@@ -43,6 +44,9 @@ public:
     /// Ends the program as the end of the desktop session does, without a question: the project goes into the autosave
     /// copy, which the next start offers to recover, and the options are written. Does not return.
     [[noreturn]] void EndSession();
+    /// The session manager's request before the end of the session: the editing mode's work goes into the project, and
+    /// a modified project into the autosave copy. Asks nothing and refuses nothing.
+    void CommitSession();
 
     QMainWindow* GetMainWindow() override { return this; }
     [[nodiscard]] CVxMainScrollArea* GetScrollArea() const { return m_scrollArea; }
@@ -193,6 +197,7 @@ private:
     };
 
     void LoadOptionsAndLanguage();
+    void ListenToSessionManager();
     void CreatePlanView();
     void RestoreWindowGeometry();
     void StoreWindowGeometry() const;
@@ -237,6 +242,7 @@ private:
     std::unique_ptr<CVxMainMenus> m_menus;
     std::unique_ptr<CVxAutoSaver> m_autoSaver;
     std::unique_ptr<CVxTerminationSignals> m_terminationSignals; ///< Last, as it may end the program at any time.
+    std::unique_ptr<CVxLostWindowWatch> m_lostWindowWatch;
     QPointer<QDialog> m_interactionPanel;
     QPointer<QWidget> m_copyPropertiesButton; ///< Its double click copies to several objects.
 

@@ -9,6 +9,7 @@
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Instance.h"
+#include "foundation/system/Memory.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
@@ -116,6 +117,8 @@ void CVxMainWindow::OnStartTimer()
     if (options.LastVersion < kFileVersion)
         options.AutoCheckNewVersionLast = 0;
     m_autoSaver->RestartInterval();
+    // The pictures, files and measurements of the start leave freed buffers behind.
+    ReturnFreedMemory();
     emit started();
 }
 

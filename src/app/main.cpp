@@ -1,8 +1,12 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QSplashScreen>
 #include <QStyle>
+
+#include <future>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +24,13 @@ void UseLightLook()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+/// Qt reads the system's fonts when the first text is measured, which is long after the start. They are read beside
+/// the showing of the splash picture instead; Qt locks its font database, so whoever comes first fills it.
+[[nodiscard]] std::future<void> ReadFontsMeanwhile()
+{
+    return std::async(std::launch::async, [] { std::ignore = QFontDatabase().families(); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -29,16 +40,19 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
+    const std::future<void> fonts = ReadFontsMeanwhile();
     UseLightLook();
     QApplication::setWindowIcon(QIcon(":/icons/vintora.png"));
 
-    QSplashScreen splash(QPixmap(":/icons/splash.png"));
-    splash.show();
+    // It closes, and goes, when the main window has come up.
+    auto* splash = new QSplashScreen(QPixmap(":/icons/splash.png"));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
     QApplication::processEvents();
 
     CVxMainWindow window(CVxCommandLine::Parse(QApplication::arguments(), QApplication::applicationDirPath()));
     window.setUnifiedTitleAndToolBarOnMac(true);
     window.show();
-    splash.finish(&window);
+    splash->finish(&window);
     return QApplication::exec();
 }

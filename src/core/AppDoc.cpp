@@ -107,6 +107,7 @@ void CVxAppDoc::Shutdown()
     m_editors = {};
     RoomModel.Clear();
     UndoHistory.Reset();
+    m_iconStripsLoading = {}; // Lets the decoding end before the process does.
 }
 
 void CVxAppDoc::DeleteTemporaryFiles()

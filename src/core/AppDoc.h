@@ -15,9 +15,14 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 class CVxPageLayoutFile;
+class CVxPlanBands;
+class CVxPlanPainter;
+struct CVxPlanPlacement;
 class CVxPrintSetup;
 
 /// The application document: the open project and everything that the plan view needs besides widgets. It turns
@@ -144,8 +149,9 @@ public:
 
     // Undo (AppDocUndo.cpp). While a mode is active these act on its history.
 
-    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step.
-    void SetModified(bool newStepAfter = true);
+    /// Called before a change. Without `newStepAfter` the changes that follow join this one's undo step. `changes`
+    /// is what the change may touch: an undo of a step that touched objects only repaints just those.
+    void SetModified(bool newStepAfter = true, EVxStepChanges changes = EVxStepChanges::Anything);
     /// The next change opens an undo step of its own. Unlike SetModified(true) it never records one.
     void CloseUndoStep();
     [[nodiscard]] bool CanUndo() const { return ActiveEditor ? ActiveEditor->CanUndo() : UndoHistory.CanUndo(); }
@@ -336,8 +342,9 @@ public:
 
     // Painting and printing (AppDocPainting.cpp, AppDocPrinting.cpp)
 
-    /// (x, y) is the device position of the canvas.
-    void PaintPlan(CVxDC& dc, int x, int y, const CVxIntRect& clip, EVxDrawFlags flags);
+    /// (x, y) is the device position of the canvas. With `bands`, a large area is painted in bands on several cores
+    /// where the context allows it, with the same result.
+    void PaintPlan(CVxDC& dc, int x, int y, const CVxIntRect& clip, EVxDrawFlags flags, CVxPlanBands* bands = nullptr);
     /// Pages count row by row. Without flags the view's are used, with captions.
     void PrintPage(CVxDC& dc, int pageIndex, const CVxPrintSetup& setup, std::optional<EVxDrawFlags> flags = {});
 
@@ -419,14 +426,23 @@ private:
     void ShowNewPart(int index);
     void SetRoomFloorAppearance(int room, const CVxAppearance& appearance);
     void FollowRoomInColorPanel(int room);
+    /// False, having painted nothing, when the paint is better done in one piece.
+    bool PaintCanvasInBands(CVxPlanPainter& painter, CVxDC& dc, const CVxPlanPlacement& placement, EVxDrawFlags flags,
+                            CVxPlanBands& bands);
 
     void InitObjectLibrary();
     void LoadIconStrips();
+    /// Waits for the strips that are still being decoded.
+    [[nodiscard]] const std::vector<CVxIconStrip>& GetIconStrips() const;
     [[nodiscard]] CVxLibraryObjectTable::Model FindLibraryModel(int libObjId) const;
 
     std::array<std::unique_ptr<IVxSpecialEditor>, kModeCount> m_editors;
     CVxLibraryObjectTable m_libraryObjects;
-    std::vector<CVxIconStrip> m_iconStrips;          ///< The built-in one first; without it there are none.
+    mutable std::mutex m_iconStripsMutex;
+    mutable std::vector<CVxIconStrip> m_iconStrips; ///< The built-in one first; without it there are none.
+    /// The strips decoded on a worker thread, from the libraries' loading until somebody first asks for them: the
+    /// built-in strip is large, and the window is built meanwhile.
+    mutable std::future<std::vector<CVxIconStrip>> m_iconStripsLoading;
     std::shared_ptr<CVxPageLayoutFile> m_pageLayout; ///< The one last printed with.
     CVxAppDoc* const m_previousInstance;
 };

@@ -45,7 +45,7 @@ void CVxAppDoc::OnArrowKey(EVxKey key, EVxModifiers modifiers)
 
     // Repeated moves of one object make one undo step, unless the project was saved in between.
     if (UndoStep.ArrowTarget != SelectedIndex || (!ActiveEditor && !Project.IsModified())) {
-        SetModified(true);
+        SetModified(true, EVxStepChanges::ObjectsOnly);
         UndoStep.ArrowTarget = SelectedIndex;
     }
     CVxPoint offset = arrow->Direction * GetArrowStep(Project, View, modifiers);

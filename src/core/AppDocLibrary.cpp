@@ -6,8 +6,9 @@
 #include "foundation/system/StoredPath.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
-#include "library/ColorSwatch.h"
 #include "library/TextureLibrary.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -89,24 +90,41 @@ void CVxAppDoc::LoadLibraries()
 
     CollectAdditionalTextureLibraries(AppFolder);
     CVxTextureLibrary::GetInstance().Reload();
-    LoadColorSwatches(GetColorSwatches(), GetSwatchFolder(AppFolder));
 }
 
 void CVxAppDoc::LoadIconStrips()
 {
-    const auto addStrip = [this](const CVxString& fileName) {
-        CVxBitmapRef picture = LoadIconStripBitmap(MakeAbsolutePath(fileName, AppFolder));
-        if (picture)
-            m_iconStrips.push_back({fileName, picture});
-        return picture != nullptr;
-    };
-    m_iconStrips.clear();
-    if (!addStrip("library.png"))
-        return;
+    std::vector<CVxString> names{"library.png"};
     for (const CVxPart& object : Library.Parts) {
-        if (object.Used && !FindIconStrip(object.Lib3DImgPng))
-            addStrip(object.Lib3DImgPng);
+        const auto same = [&](const CVxString& name) { return name.EqualsNoCase(object.Lib3DImgPng); };
+        if (object.Used && !object.Lib3DImgPng.IsEmpty() && std::none_of(names.begin(), names.end(), same))
+            names.push_back(object.Lib3DImgPng);
     }
+    std::vector<CVxString> paths;
+    for (const CVxString& name : names)
+        paths.push_back(MakeAbsolutePath(name, AppFolder));
+
+    const std::lock_guard lock(m_iconStripsMutex);
+    m_iconStrips.clear();
+    m_iconStripsLoading = std::async(std::launch::async, [names = std::move(names), paths = std::move(paths)] {
+        std::vector<CVxIconStrip> strips;
+        for (size_t index = 0; index < paths.size(); ++index) {
+            CVxBitmapRef picture = LoadIconStripBitmap(paths[index]);
+            if (picture)
+                strips.push_back({names[index], std::move(picture)});
+            else if (index == 0)
+                break;
+        }
+        return strips;
+    });
+}
+
+const std::vector<CVxIconStrip>& CVxAppDoc::GetIconStrips() const
+{
+    const std::lock_guard lock(m_iconStripsMutex);
+    if (m_iconStripsLoading.valid())
+        m_iconStrips = m_iconStripsLoading.get();
+    return m_iconStrips;
 }
 
 void CVxAppDoc::LocalizeLibraryObjectNames()
@@ -145,7 +163,7 @@ std::optional<CVxLibraryObjectMaterial> CVxAppDoc::GetLibraryObjectMaterial(int 
 
 const CVxIconStrip* CVxAppDoc::FindIconStrip(const CVxString& fileName) const
 {
-    for (const CVxIconStrip& strip : m_iconStrips) {
+    for (const CVxIconStrip& strip : GetIconStrips()) {
         if (fileName.IsEmpty() || strip.FileName.EqualsNoCase(fileName))
             return &strip;
     }

@@ -26,7 +26,7 @@ void StretchRubberBand(CVxAppDoc& doc, const CVxPoint& point)
 void DragHandle(CVxAppDoc& doc, const CVxPoint& point, EVxModifiers modifiers)
 {
     doc.Gesture.DragMoved = true;
-    doc.SetModified(false);
+    doc.SetModified(false, EVxStepChanges::ObjectsOnly);
     CVxIntRect dirty;
     if (doc.Selection.DragActiveHandle(doc.GetFloor(), point.x, point.y, doc.View.Zoom, modifiers, &dirty)) {
         OffsetIntRect(dirty, doc.View.Margins.Left, doc.View.Margins.Top);
@@ -56,7 +56,7 @@ void DragPart(CVxAppDoc& doc, const CVxPart& part, CVxPoint point, EVxModifiers 
     doc.GetPartScreenRect(&dirty, &part, true);
     if (!std::exchange(gesture.DragMoved, true))
         GetAppHelper().OnDragStarted(CVxRect(dirty));
-    doc.SetModified(false);
+    doc.SetModified(false, EVxStepChanges::ObjectsOnly);
     if (!modifiers.testFlag(EVxModifier::Alt))
         doc.SnapOffsetToRoomWalls(offset.x, offset.y);
     doc.OffsetSelectedParts(offset.x, offset.y, &dirty);

@@ -43,6 +43,8 @@ void ConvertToUnit(CVxPart& part, EVxUnit unit, bool userObject)
     }
 }
 
+/// An object added at the cursor takes the sizes it would take dropped: rounded up to whole units only in units finer
+/// than a decimetre, so that a chair in a metre project does not become a cube of one metre.
 [[nodiscard]] CVxPart MakeFromLibraryObject(CVxPart part, EVxUnit unit)
 {
     const bool userObject = part.LibraryPageMask & LibraryPageBit::kUserDefined;

@@ -75,7 +75,7 @@ void CVxAppDoc::DrawLibraryThumbnail(CVxDC& dc, const CVxPart& object, bool allo
                                      int height) const
 {
     const CVxIntRect box(x, y, x + width, y + height);
-    if (allowPictures && !m_iconStrips.empty() && !PrefersPlanSymbol(object)) {
+    if (allowPictures && !GetIconStrips().empty() && !PrefersPlanSymbol(object)) {
         if (DrawOwnPicture(dc, object, box) || DrawIcon(dc, FindIconStrip(object.Lib3DImgPng), object.Lib3DImgIdx, box))
             return;
         if (object.IsComplexObject() && DrawGroupFront(dc, object, box))

@@ -1,6 +1,8 @@
 #include "core/AppDoc.h"
 
+#include "editors/UndoSteps.h"
 #include "foundation/system/Options.h"
+#include "model/selection/HandleMetrics.h"
 
 #include <QScopedValueRollback>
 
@@ -18,13 +20,125 @@ struct ChangeTracker {
     bool Changed = false;
 };
 
-bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot)
+/// What of the plan on the screen an undo or redo has changed, in canvas pixels.
+struct CRestoredArea {
+    void Add(const CVxIntRect& rect)
+    {
+        UnionIntRect(Area, Empty ? rect : Area, rect);
+        Empty = false;
+    }
+
+    bool Whole = true; ///< The whole plan, or else the area.
+    bool Empty = true;
+    CVxIntRect Area;
+};
+
+[[nodiscard]] CVxIntRect ScreenRectOf(const CVxAppDoc& doc, const CVxPart& part)
+{
+    CVxIntRect rect;
+    doc.GetPartScreenRect(&rect, &part, true);
+    return rect;
+}
+
+/// Where the handles of the selection are drawn.
+void AddHandles(CRestoredArea& restored, const CVxAppDoc& doc)
+{
+    const int reach = CVxHandleMetrics::GetStalkLength() + CVxHandleMetrics::GetControlPointRadius() +
+                      CVxHandleMetrics::GetHandleSize();
+    for (const CVxHandle& handle : doc.Selection.Handles) {
+        const CVxIntPoint at = handle.Position + CVxIntPoint(doc.View.Margins.Left, doc.View.Margins.Top);
+        restored.Add({at.x - reach, at.y - reach, at.x + reach, at.y + reach});
+    }
+}
+
+/// The shown objects of the current floor that the restore is about to replace, add or remove. Any change on
+/// another floor, or to the floors themselves, calls for the whole plan.
+class CPartChangeArea {
+public:
+    CPartChangeArea(CVxAppDoc& doc, EVxStepChanges changes)
+        : m_doc(doc),
+          m_floor(doc.GetFloor().GetIdentity()),
+          m_floorIndex(doc.Project.GetCurrentFloorIndex()),
+          m_floorCount(doc.Project.GetFloorCount()),
+          m_width(doc.Project.Width),
+          m_height(doc.Project.Height),
+          m_space(doc.Project.SpaceAround),
+          m_watching(changes == EVxStepChanges::ObjectsOnly && !doc.ActiveEditor)
+    {
+        if (m_watching)
+            AddHandles(m_area, doc);
+    }
+
+    [[nodiscard]] CVxRestoredPartWatcher GetWatcher()
+    {
+        if (!m_watching)
+            return {};
+        return [this](const CVxFloor& floor, size_t slot, const CVxPart* before) {
+            if (floor.GetIdentity() != m_floor) {
+                m_otherFloor = true;
+                return;
+            }
+            if (before && before->Used)
+                m_area.Add(ScreenRectOf(m_doc, *before));
+            m_slots.push_back(slot);
+        };
+    }
+
+    /// Before the distance lines go.
+    void AddDistanceLines()
+    {
+        if (!m_watching)
+            return;
+        for (const CVxPart& part : m_doc.GetFloor().Parts) {
+            if (part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kDistanceLine))
+                m_area.Add(ScreenRectOf(m_doc, part));
+        }
+    }
+
+    /// After the restore and the new selection handles.
+    [[nodiscard]] CRestoredArea Finish(bool resized)
+    {
+        const CVxProject& project = m_doc.Project;
+        const bool sameFrame = !resized && !m_otherFloor && project.GetFloorCount() == m_floorCount &&
+                               project.GetCurrentFloorIndex() == m_floorIndex &&
+                               m_doc.GetFloor().GetIdentity() == m_floor && project.Width == m_width &&
+                               project.Height == m_height && project.SpaceAround.Left == m_space.Left &&
+                               project.SpaceAround.Top == m_space.Top && project.SpaceAround.Right == m_space.Right &&
+                               project.SpaceAround.Bottom == m_space.Bottom;
+        if (!m_watching || !sameFrame)
+            return {};
+        const CVxPartSlots& parts = m_doc.GetFloor().Parts;
+        for (const size_t slot : m_slots) {
+            if (slot < parts.size() && parts[slot].Used)
+                m_area.Add(ScreenRectOf(m_doc, parts[slot]));
+        }
+        AddHandles(m_area, m_doc);
+        m_area.Whole = false;
+        return m_area;
+    }
+
+private:
+    CVxAppDoc& m_doc;
+    const uint64_t m_floor;
+    const int m_floorIndex;
+    const int m_floorCount;
+    const double m_width;
+    const double m_height;
+    const CVxSpaceAround m_space;
+    const bool m_watching;
+    bool m_otherFloor = false;
+    std::vector<size_t> m_slots;
+    CRestoredArea m_area;
+};
+
+bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea& changed)
 {
     // What is kept is not in the file that the snapshot may match.
     if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project))
         snapshot.GetFrame().Modified = true;
-    const bool resized = RestoreSnapshot(doc.Project, snapshot);
+    const bool resized = RestoreSnapshot(doc.Project, snapshot, changed.GetWatcher());
     // A step recorded in the middle of a drag along a wall holds its distance lines, which belong to that drag only.
+    changed.AddDistanceLines();
     doc.RemoveDistanceLines();
     doc.RebuildRooms();
     GetAppHelper().RebuildLayerMenu(true);
@@ -33,14 +147,19 @@ bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot)
     return resized;
 }
 
-void ShowRestoredProject(CVxAppDoc& doc, bool resized)
+void ShowRestoredProject(CVxAppDoc& doc, bool resized, CPartChangeArea* changed = nullptr)
 {
     doc.CloseUndoStep();
     doc.SelectedIndex = doc.GetFirstSelectedIndex();
     doc.OnSelectionChanged();
     IVxAppHelperCallback& helper = GetAppHelper();
     helper.UpdateUndoButtons();
-    {
+    if (const CRestoredArea area = changed ? changed->Finish(resized) : CRestoredArea(); !area.Whole) {
+        // Only objects have changed, and the plan keeps its size.
+        helper.RepaintStatusBar();
+        if (!area.Empty)
+            helper.RepaintPlan(&area.Area);
+    } else {
         // The restore has traced the rooms, and nothing since has changed the walls.
         const QScopedValueRollback<bool> roomsTraced(doc.RoomsAreCurrent, !doc.ActiveEditor);
         helper.OnPlanSizeChanged(resized && CVxOptions::GetInstance()->OpenInBestFit, resized);
@@ -75,7 +194,7 @@ bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source)
     return tracker.Changed;
 }
 
-void CVxAppDoc::SetModified(bool newStepAfter)
+void CVxAppDoc::SetModified(bool newStepAfter, EVxStepChanges changes)
 {
     UndoStep.ArrowTarget = -1;
     if (ActiveEditor) {
@@ -84,7 +203,9 @@ void CVxAppDoc::SetModified(bool newStepAfter)
     }
     const bool opensStep = std::exchange(UndoStep.NewStepPending, newStepAfter);
     if (opensStep)
-        UndoHistory.Push(Project);
+        UndoHistory.Push(Project, changes);
+    else
+        UndoHistory.NoteChanges(changes);
     const bool wasModified = std::exchange(Project.Modified, true);
     if (opensStep || !wasModified)
         GetAppHelper().UpdateUndoButtons();
@@ -102,8 +223,15 @@ bool CVxAppDoc::Undo()
     FinishGesture();
     if (!CanUndo())
         return false;
-    const bool resized = ActiveEditor ? ActiveEditor->Undo() : RestoreDocument(*this, UndoHistory.Undo(&Project));
-    ShowRestoredProject(*this, resized);
+    if (ActiveEditor) {
+        const bool resized = ActiveEditor->Undo();
+        ShowRestoredProject(*this, resized);
+        return resized;
+    }
+    CVxUndoSnapshot& snapshot = UndoHistory.Undo(&Project);
+    CPartChangeArea changed(*this, UndoHistory.GetLastMoveChanges());
+    const bool resized = RestoreDocument(*this, snapshot, changed);
+    ShowRestoredProject(*this, resized, &changed);
     return resized;
 }
 
@@ -112,8 +240,15 @@ bool CVxAppDoc::Redo()
     FinishGesture();
     if (!CanRedo())
         return false;
-    const bool resized = ActiveEditor ? ActiveEditor->Redo() : RestoreDocument(*this, UndoHistory.Redo());
-    ShowRestoredProject(*this, resized);
+    if (ActiveEditor) {
+        const bool resized = ActiveEditor->Redo();
+        ShowRestoredProject(*this, resized);
+        return resized;
+    }
+    CVxUndoSnapshot& snapshot = UndoHistory.Redo();
+    CPartChangeArea changed(*this, UndoHistory.GetLastMoveChanges());
+    const bool resized = RestoreDocument(*this, snapshot, changed);
+    ShowRestoredProject(*this, resized, &changed);
     return resized;
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/graphics/ShapeDrawing.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -27,6 +29,60 @@ constexpr uint32_t kFloorOpeningHatchColor = 0xFFD6D6;
     for (const CVxWall& piece : wall.Pieces)
         bounds.Union(bounds, GetBodyBounds(piece));
     return bounds;
+}
+
+/// Whether drawing the object may change it: the members of a group and the cells of a table are moved while they
+/// are drawn, and some objects fill in what they lack the first time.
+[[nodiscard]] bool ChangesWhenDrawn(const CVxPart& part)
+{
+    switch (part.Type) {
+    case EVxPartType::ComplexObject:
+    case EVxPartType::Table:
+        return true;
+    case EVxPartType::QRCode:
+        return !part.Picture;
+    case EVxPartType::Triangle:
+        return part.Polygon.IsEmpty();
+    default:
+        return !part.SymbolPicture && !part.OverlayTexture.IsEmpty();
+    }
+}
+
+/// The first row of each band but the first, for `work` to paint on each row from `top` on and `crossing` objects
+/// reaching across the edge above each.
+[[nodiscard]] std::vector<int> ChooseBandEdges(std::vector<double> work, const std::vector<int>& crossing, int top,
+                                               int count)
+{
+    // What lies beneath the objects (floors, walls, grid) takes about half as long as they do, spread over the rows.
+    constexpr double kBeneathShare = 0.5;
+    const double objects = std::accumulate(work.begin(), work.end(), 0.0);
+    for (double& rowWork : work)
+        rowWork += kBeneathShare * std::max(objects, 1.0) / work.size();
+    const double total = std::accumulate(work.begin(), work.end(), 0.0);
+
+    // An edge may move this far from where it shares the work evenly, to a row that fewer objects reach across,
+    // each of which both bands draw.
+    const int height = int(work.size());
+    const int leeway = height / (6 * std::max(count, 1));
+    std::vector<int> edges;
+    double done = 0;
+    int y = 0;
+    for (int band = 1; band < count; ++band) {
+        while (y < height && done + work[size_t(y)] <= total * band / count)
+            done += work[size_t(y++)];
+        const int from = std::max(edges.empty() ? 1 : edges.back() - top + 1, y - leeway);
+        const int to = std::min(height - 1, y + leeway);
+        int best = std::clamp(y, from, std::max(from, to));
+        for (int candidate = from; candidate <= to; ++candidate) {
+            const bool fewer = crossing[size_t(candidate)] < crossing[size_t(best)];
+            const bool nearer =
+                crossing[size_t(candidate)] == crossing[size_t(best)] && std::abs(candidate - y) < std::abs(best - y);
+            if (fewer || nearer)
+                best = candidate;
+        }
+        edges.push_back(top + best);
+    }
+    return edges;
 }
 
 } // namespace
@@ -82,19 +138,117 @@ void CVxPlanPainter::PaintEditorStage(EVxPaintStage stage, const CVxIntRect& cli
 void CVxPlanPainter::DrawParts()
 {
     const EVxViewSide side = m_doc.GetViewSide();
+    if (m_bands) {
+        for (const CVxPartBands::Entry& entry : m_bands->Parts[m_band]) {
+            std::unique_lock lock(m_bands->SharedDrawing, std::defer_lock);
+            if (entry.Shared)
+                lock.lock();
+            DrawPart(m_floor.Parts.at(entry.Index), side, entry.Fade);
+        }
+        return;
+    }
     for (int layer = 0; layer < m_floor.Layers.GetCount(); ++layer) {
         if (!m_floor.Layers.IsVisible(layer))
             continue;
         const int fade = m_floor.Layers.GetTransparency(layer);
         for (const CVxPart& part : m_floor.Parts) {
-            if (!part.Used || part.Layer != layer || !IsVisible(part.GetRedrawRect(m_origin.x, m_origin.y, m_zoom)))
-                continue;
-            if (side == EVxViewSide::None)
-                part.DrawPlan(m_dc, &m_floor, m_project.Unit, m_origin.x, m_origin.y, m_zoom, m_flags, fade);
-            else
-                part.DrawSideView(m_dc, side, m_project.Unit, m_origin.x, m_origin.y, m_zoom, m_flags);
+            if (part.Used && part.Layer == layer && IsVisible(part.GetRedrawRect(m_origin.x, m_origin.y, m_zoom)))
+                DrawPart(part, side, fade);
         }
     }
+}
+
+std::vector<int> CVxPlanPainter::ShareOutParts(CVxPartBands& bands, int top, int bottom, int count)
+{
+    struct Reach {
+        int Index;
+        int Fade;
+        int Top; ///< Of the rows the object's drawing may reach, the bottom one exclusive; all for an unbounded one.
+        int Bottom;
+    };
+    const int lineHeight = m_dc.GetTextExtent({}).height();
+    const int height = std::max(bottom - top, 1);
+    // What there is to paint on each row of the area, and how many objects reach across the edge above each.
+    std::vector<double> work(size_t(height), 0.0);
+    std::vector<int> crossing(size_t(height) + 1, 0);
+    const auto row = [&](int y) { return size_t(std::clamp(y - top, 0, height)); };
+
+    std::vector<Reach> reaches;
+    const CVxPartSlots& parts = m_floor.Parts;
+    for (int layer = 0; layer < m_floor.Layers.GetCount(); ++layer) {
+        if (!m_floor.Layers.IsVisible(layer))
+            continue;
+        const int fade = m_floor.Layers.GetTransparency(layer);
+        for (int index = 0; index < parts.GetSlotCount(); ++index) {
+            const CVxPart& part = parts.at(index);
+            if (!part.Used || part.Layer != layer)
+                continue;
+            // Also keeps the corners at this zoom, which the bands then only read.
+            const CVxIntRect rect = part.GetRedrawRect(m_origin.x, m_origin.y, m_zoom);
+            if (!IsVisible(rect))
+                continue;
+            work[std::min(row((rect.top + rect.bottom) / 2), work.size() - 1)] += 1;
+            const std::optional<int> margin = GetReach(part, lineHeight);
+            if (!margin) {
+                reaches.push_back({index, fade, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
+                continue;
+            }
+            const auto widened = [&](int64_t y) {
+                return int(std::clamp<int64_t>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            };
+            reaches.push_back(
+                {index, fade, widened(int64_t(rect.top) - *margin), widened(int64_t(rect.bottom) + *margin)});
+            ++crossing[row(reaches.back().Top + 1)];
+            --crossing[row(reaches.back().Bottom)];
+        }
+    }
+    for (size_t y = 1; y < crossing.size(); ++y)
+        crossing[y] += crossing[y - 1];
+
+    const std::vector<int> edges = ChooseBandEdges(work, crossing, top, count);
+    bands.Parts.assign(edges.size() + 1, {});
+    for (const Reach& reach : reaches) {
+        size_t first = 0;
+        while (first < edges.size() && edges[first] <= reach.Top)
+            ++first;
+        size_t last = first;
+        while (last < edges.size() && edges[last] < reach.Bottom)
+            ++last;
+        const bool shared = last > first && ChangesWhenDrawn(parts.at(reach.Index));
+        for (size_t band = first; band <= last; ++band)
+            bands.Parts[band].push_back({reach.Index, reach.Fade, shared});
+    }
+    return edges;
+}
+
+std::optional<int> CVxPlanPainter::GetReach(const CVxPart& part, int lineHeight) const
+{
+    // Texts that are not kept inside the object, and groups whose members may lie outside it, reach anywhere.
+    switch (part.Type) {
+    case EVxPartType::Label:
+    case EVxPartType::MeasLine:
+    case EVxPartType::Angle:
+    case EVxPartType::Line:
+    case EVxPartType::Polyline:
+    case EVxPartType::ComplexObject:
+    case EVxPartType::Table:
+        return std::nullopt;
+    default:
+        break;
+    }
+    // A caption lower than a line is shown as "...", centred on the object, and an outline reaches out by half its
+    // width.
+    const int height = part.GetScreenRect(m_origin.x, m_origin.y, m_zoom).Height();
+    const int caption = height < lineHeight ? (lineHeight - height) / 2 + 1 : 0;
+    return m_overhang + caption + std::max(0, NearestInt(part.LineThick)) / 2 + 1;
+}
+
+void CVxPlanPainter::DrawPart(const CVxPart& part, EVxViewSide side, int fade)
+{
+    if (side == EVxViewSide::None)
+        part.DrawPlan(m_dc, &m_floor, m_project.Unit, m_origin.x, m_origin.y, m_zoom, m_flags, fade);
+    else
+        part.DrawSideView(m_dc, side, m_project.Unit, m_origin.x, m_origin.y, m_zoom, m_flags);
 }
 
 void CVxPlanPainter::DrawRubberBand()
@@ -193,7 +347,7 @@ void CVxPlanPainter::DrawFloorOpenings(uint32_t wallColor)
     const CVxPenScope pen(m_dc, Darkened(wallColor));
     const CVxBrushScope brush(m_dc, EVxBrushStyle::Hatched, kFloorOpeningHatchColor, EVxHatch::DiagonalCross);
     for (const CVxWallHole& hole : m_floor.Walls.Holes) {
-        const CVxIntCorners& corners = hole.GetDeviceCorners(m_origin.x, m_origin.y, m_zoom);
+        const CVxIntCorners corners = hole.GetDeviceCorners(m_origin.x, m_origin.y, m_zoom);
         if (hole.Kind == EVxPartType::Ellipse)
             DrawEllipseInCorners(m_dc, corners);
         else if (hole.Kind == EVxPartType::Polygon)

@@ -5,6 +5,10 @@
 
 #include <QScopedValueRollback>
 
+#include <mutex>
+#include <optional>
+#include <vector>
+
 /// Where a plan lies on a device, in its pixels.
 struct CVxPlanPlacement {
     CVxIntRect Canvas;  ///< The plan with the space around it, or the area that is printed.
@@ -14,10 +18,35 @@ struct CVxPlanPlacement {
     int Overhang = 10;  ///< How far an object's lines and texts may reach beyond its redraw rectangle.
 };
 
+/// The objects of one paint shared out among the bands of the view that are painted side by side: each band draws,
+/// in the plan's order, those that may reach into it. Drawing some objects changes them (the cells of a table, the
+/// picture that an object loads the first time): such an object that reaches into several bands is drawn by one band
+/// at a time. The others keep only their corners at the zoom, which are worked out before the bands start.
+struct CVxPartBands {
+    struct Entry {
+        int Index;
+        int Fade; ///< Of its layer.
+        bool Shared;
+    };
+    std::vector<std::vector<Entry>> Parts; ///< For each band.
+    mutable std::mutex SharedDrawing;
+};
+
 /// Paints the current floor of the document, stage by stage, for the screen and for printed pages alike.
 class CVxPlanPainter {
 public:
     CVxPlanPainter(CVxAppDoc& doc, CVxDC& dc, const CVxPlanPlacement& placement, EVxDrawFlags flags);
+
+    /// Decides where `count` bands of the device rows from `top` to `bottom` meet, each with a like share of the work
+    /// and where few objects reach across, and which objects each band draws. Answers the first row of each band but
+    /// the first. On the thread that the bands work for.
+    [[nodiscard]] std::vector<int> ShareOutParts(CVxPartBands& bands, int top, int bottom, int count);
+    /// Draws only the objects of that band from now on. `bands` must outlive the painter.
+    void KeepToBand(const CVxPartBands& bands, int band)
+    {
+        m_bands = &bands;
+        m_band = band;
+    }
 
     /// All that lies beneath the objects: background, grid, rooms, background picture and walls.
     void PaintPlanBase();
@@ -30,6 +59,9 @@ public:
     void DrawAnnotations();
 
 private:
+    void DrawPart(const CVxPart& part, EVxViewSide side, int fade);
+    /// How far the object's drawing may reach beyond its redraw rectangle; none for no bound.
+    [[nodiscard]] std::optional<int> GetReach(const CVxPart& part, int lineHeight) const;
     void DrawRooms();
     /// False when the floor shows none.
     bool DrawFloorPlanImage();
@@ -57,6 +89,8 @@ private:
     const CVxIntRect m_visible;
     const int m_overhang;
     const EVxDrawFlags m_flags;
+    const CVxPartBands* m_bands = nullptr;
+    int m_band = 0;
 };
 
 /// Makes the context grey for as long as the result lives, if the flags ask for black and white.

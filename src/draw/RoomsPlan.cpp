@@ -149,13 +149,13 @@ void DrawRoomsPlan(CVxDC& dc, const CVxProject& project, const CVxRoomModel& roo
     }
 
     if (const CVxRoom* room = FindRoomRecord(rooms, chosenRecord)) {
-        const CVxDevicePolygon& outline = room->GetPolygonPoints(originX, originY, zoom, EVxRoomPolygon::Outline);
+        const CVxDevicePolygon outline = room->GetPolygonPoints(originX, originY, zoom, EVxRoomPolygon::Outline);
         DrawHighlightedOutline(dc, outline);
         if (const auto mark = FindSideMark(*room, chosenSide, outline.Points))
             DrawArrow(dc, *mark);
     }
     if (const CVxRoom* room = FindRoomRecord(rooms, markedRecord)) {
-        const CVxDevicePolygon& outline = room->GetPolygonPoints(originX, originY, zoom, EVxRoomPolygon::Outline);
+        const CVxDevicePolygon outline = room->GetPolygonPoints(originX, originY, zoom, EVxRoomPolygon::Outline);
         if (const auto mark = FindSideMark(*room, markedSide, outline.Points))
             DrawDot(dc, *mark);
     }

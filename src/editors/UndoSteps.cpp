@@ -4,14 +4,14 @@
 
 namespace {
 
-/// `frame` has the size of the plan that `snapshot` gives.
-template <typename Snapshot>
-bool CopyKeepingWorkFolder(CVxProject& live, const CVxProject& frame, const Snapshot& snapshot)
+/// `frame` has the size of the plan that `copy` gives the live project.
+template <typename Copy>
+bool CopyKeepingWorkFolder(CVxProject& live, const CVxProject& frame, const Copy& copy)
 {
     const bool sameSize = IsNearZero(live.GetTotalWidth() - frame.GetTotalWidth()) &&
                           IsNearZero(live.GetTotalHeight() - frame.GetTotalHeight());
     const CVxWorkFolder workFolder = live.WorkFolder;
-    snapshot.CopyTo(live);
+    copy();
     if (!workFolder.IsEmpty())
         live.WorkFolder = workFolder;
     return !sameSize;
@@ -21,12 +21,12 @@ bool CopyKeepingWorkFolder(CVxProject& live, const CVxProject& frame, const Snap
 
 bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot)
 {
-    return CopyKeepingWorkFolder(live, snapshot, snapshot);
+    return CopyKeepingWorkFolder(live, snapshot, [&] { snapshot.CopyTo(live); });
 }
 
-bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot)
+bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher)
 {
-    return CopyKeepingWorkFolder(live, snapshot.GetFrame(), snapshot);
+    return CopyKeepingWorkFolder(live, snapshot.GetFrame(), [&] { snapshot.CopyTo(live, watcher); });
 }
 
 void RestoreKeepingComments(CVxProject& live, CVxProject& saved)

@@ -2,8 +2,7 @@
 
 // What the undo of the document and that of the editing modes have in common.
 
-class CVxProject;
-class CVxUndoSnapshot;
+#include "model/project/UndoHistory.h"
 
 /// Decides whether the next change opens an undo step or joins the last one.
 struct CVxUndoStepState {
@@ -14,7 +13,8 @@ struct CVxUndoStepState {
 /// Copies the snapshot into the live project, which keeps its work folder and with it the files gathered since.
 /// True when that changes the size of the plan with the space around it.
 bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot);
-bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot);
+/// The watcher hears of each object that the copy replaces, adds or removes.
+bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher = {});
 
 /// Copies the project that a mode has saved back into the live one, which keeps the comments typed since.
 void RestoreKeepingComments(CVxProject& live, CVxProject& saved);

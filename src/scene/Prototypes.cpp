@@ -68,6 +68,8 @@ CVxStringA DeclareImportedPrototype(const CVxPart& part, CVxVrmlContext& context
     const char* fields = part.WrlProtoStd ? GetAppearanceFields(part) : "";
     const CVxString fragment = part.WrlPrototype.IsEmpty() ? CVxString() : "#" + part.WrlPrototype;
     auto& imported = GetVrmlExportState().ImportedPrototypes;
+    // The fields belong to the key: one file may serve a part that hands it its appearance and one that does not,
+    // and each needs a declaration that matches its instances.
     CVxStringA& name = imported[part.WrlProto + fragment + "\n" + fields];
     if (name.IsEmpty()) {
         const CVxStringA address = MakeVrmlUrl(part.WrlProto, &context);

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
-bool CVxEngineLibrary::ConfirmLoaded(QWidget* parent) const
+#include <utility>
+
+bool CVxEngineLibrary::ConfirmLoaded(QWidget* parent, EReport report) const
 {
-    if (!m_library.isLoaded())
+    if (!m_library.isLoaded() && (report == EReport::EveryTime || !std::exchange(m_failureReported, true)))
         ReportViewerError(parent, Localize("Explore3DDlg", 40, "The 3D engine could not be loaded."),
                           m_library.errorString());
     return m_library.isLoaded();

@@ -31,12 +31,16 @@ class CVxEngineLibrary {
     struct Library : QLibrary {
         explicit Library(const QString& path) : QLibrary(path) { load(); }
     } m_library; ///< First, because the functions are resolved from it.
+    mutable bool m_failureReported = false;
 
 public:
     explicit CVxEngineLibrary(const QString& folder) : m_library(folder + "/castleengine") {}
 
-    /// False, after a message with the reason, when the library could not be loaded.
-    [[nodiscard]] bool ConfirmLoaded(QWidget* parent) const;
+    enum class EReport { Once, EveryTime };
+
+    /// False when the library could not be loaded, after a message with the reason: by default only the first time, so
+    /// that the callers that try again, such as the size detection of a prototype, do not repeat it.
+    [[nodiscard]] bool ConfirmLoaded(QWidget* parent, EReport report = EReport::Once) const;
 
     // A declarator cannot stand in parentheses.
     // NOLINTBEGIN(bugprone-macro-parentheses)

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <tuple>
 
 namespace {
 
@@ -49,6 +52,67 @@ constexpr double kNoticeableScale = 1.1;
     return QPixmap::fromImage(icon.pixmap(size).toImage().mirrored(true, false));
 }
 
+/// Holds the file until a picture is asked for, then answers as an icon of that one pixmap does.
+class CVxDeferredIconEngine final : public QIconEngine {
+public:
+    CVxDeferredIconEngine(QString path, int size) : m_path(std::move(path)), m_size(size) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // The icon of the pixmap never enlarges it, and neither does the one asked for at the application's ratio.
+        const QPixmap picture = GetIcon().pixmap(size, mode, state);
+        if (picture.width() <= size.width() && picture.height() <= size.height())
+            return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QSize actual = GetPicture().size();
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) const override
+    {
+        return {GetPicture().size()};
+    }
+    QIconEngine* clone() const override { return new CVxDeferredIconEngine(*this); }
+    void virtual_hook(int id, void* data) override
+    {
+        // An SVG that cannot be read still gives a transparent picture; other files are looked at.
+        if (id == IsNullHook)
+            *static_cast<bool*>(data) = (m_loaded || !m_path.endsWith(".svg")) && GetIcon().isNull();
+        else
+            QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    [[nodiscard]] const QPixmap& GetPicture() const
+    {
+        if (!m_loaded) {
+            m_picture = LoadIconPixmap(m_path, m_size);
+            m_icon = QIcon(m_picture);
+            m_loaded = true;
+        }
+        return m_picture;
+    }
+    [[nodiscard]] const QIcon& GetIcon() const
+    {
+        std::ignore = GetPicture();
+        return m_icon;
+    }
+
+    QString m_path;
+    int m_size;
+    mutable QPixmap m_picture;
+    mutable QIcon m_icon;
+    mutable bool m_loaded = false;
+};
+
 } // namespace
 
 QPixmap LoadIconPixmap(const QString& path, int size)
@@ -62,6 +126,11 @@ QPixmap LoadIconPixmap(const QString& path, int size)
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
+}
+
+QIcon LoadDeferredIcon(const QString& path, int size)
+{
+    return QIcon(new CVxDeferredIconEngine(path, size));
 }
 
 void MirrorButtonIcon(QAbstractButton* button)

@@ -21,7 +21,7 @@ CVxAction* IVxShell::AddToolbarAction(EVxCommand command, const QString& iconPat
 {
     CVxAction* action = GetAction(command);
     if (!iconPath.isEmpty())
-        action->setIcon(LoadIconPixmap(iconPath));
+        action->setIcon(LoadDeferredIcon(iconPath));
     action->setCheckable(checkable);
     action->ModeMask = modes;
     return action;

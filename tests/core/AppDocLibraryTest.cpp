@@ -157,6 +157,15 @@ TEST_F(AppDocLibraryTest, ThumbnailIsTheIconOrElseTheCentredSymbol)
     EXPECT_EQ(symbol.pixelColor(12, 22), Qt::green);
     EXPECT_EQ(symbol.pixelColor(48, 37), Qt::green);
     EXPECT_EQ(symbol.pixelColor(6, 30), Qt::white);
+    ASSERT_NE(doc.FindIconStrip({}), nullptr);
+    EXPECT_EQ(doc.FindIconStrip({})->GetCellCount(), 2);
+
+    // The strips are read while the libraries load; those of an earlier loading are not kept.
+    doc.LoadLibraries();
+    ASSERT_TRUE(QFile::remove(folder.Path("library.png").ToQString()));
+    doc.LoadLibraries();
+    EXPECT_EQ(doc.FindIconStrip({}), nullptr);
+    EXPECT_EQ(render(true), symbol);
 }
 
 } // namespace

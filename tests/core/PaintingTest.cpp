@@ -1,3 +1,4 @@
+#include "core/PlanBands.h"
 #include "core/PlanGrid.h"
 #include "core/ScaleBar.h"
 #include "foundation/graphics/Bitmap.h"
@@ -69,6 +70,53 @@ TEST_F(Painting, PartialRepaintsAddUpToTheWholeAndKeepThePictures)
     EXPECT_FALSE(kept.expired());
     doc.PaintPlan(canvas.DC(), -20, -10, kWholeView, flags);
     EXPECT_TRUE(kept.expired());
+}
+
+TEST_F(Painting, BandsOnSeveralCoresPaintThePlanAsOnePaintDoes)
+{
+    UseProject(MakeFurnishedHouse());
+    doc.Project.GridLineStyle = EVxGridLineStyle::DashDot;
+    // Reaching across the edges of four bands: objects with captions, some too low for them and so showing "...", a
+    // label whose lines run far beyond its box, a dimension line, a table and a group, whose drawing moves their
+    // cells and members, and a code that is made when it is first drawn.
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            CVxPart& box = PartAt(AddBox({column * 42.0, row * 55.0 - 60, column * 42.0 + 35, row * 55.0 - 12}));
+            box.Caption = "Cupboard " + CVxString(row * 12 + column);
+            box.AppearFill = CVxAppearance(MakeColor(40 * row, 20 * column, 150));
+            box.AppearFill.Main.Transparency = row * 10;
+            box.FillStyle = column % 3 ? EVxFillStyle::Solid : EVxFillStyle::DiagonalCross;
+        }
+    }
+    doc.Project.CaptionFont.Size = 60;
+    for (double top = -90; top < 320; top += 7)
+        PartAt(AddBox({505, top, 560, top + 3})).Caption = "Shelf";
+    CVxPart label =
+        MakePart(EVxPartType::Label, {20, 25, 40, 35}, "A note\nwhose lines\nrun far\nbeyond\nits box\nup and\ndown");
+    label.Font = CVxFontDef();
+    label.Font->Size = 30;
+    AddPart(label);
+    AddPart(MakePart(EVxPartType::MeasLine, {440, -80, 450, 300}, "3.80 m"));
+    CVxPart table = MakePart(EVxPartType::Table, {250, 60, 480, 180});
+    table.SetTableSize(3, 4);
+    AddPart(table);
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {100, 150, 200, 230});
+    group.SubParts = {MakePart(EVxPartType::Ellipse, {0, 0, 1000, 800}, "Member")};
+    AddPart(group);
+    AddPart(MakePart(EVxPartType::QRCode, {330, 180, 420, 270}, "https://example.org/plan"));
+    const EVxDrawFlags flags = EVxDrawFlag::Grid | EVxDrawFlag::GridLabels | EVxDrawFlag::Captions;
+
+    const auto paint = [&](CVxPlanBands* bands) {
+        QImage image(700, 500, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        doc.PaintPlan(*CreatePainterDC(&painter), -20, -10, kWholeView, flags, bands);
+        return image;
+    };
+    const QImage inOnePiece = paint(nullptr);
+    CVxPlanBands bands(4);
+    for (int repaint = 0; repaint < 2; ++repaint)
+        EXPECT_TRUE(paint(&bands) == inOnePiece) << repaint;
 }
 
 TEST_F(Painting, GridFollowsAReversedAxisAndIsLeftOutWhenTooFine)

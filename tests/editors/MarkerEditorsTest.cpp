@@ -119,6 +119,37 @@ TEST_F(TerrainEditorTest, RemovingOrUndoingEndsTheDrag)
     EXPECT_EQ(points.back(), CVxPoint3D(400, 200, 3));
 }
 
+TEST_F(TerrainEditorTest, SelectsByShiftOrCtrlAloneAndMovesUnselectedPointsOnlyWhenAllowed)
+{
+    const CVxPoint start = points[0].GetPlanPoint();
+    const CVxPoint offset(0, 40);
+    for (const bool moveNonSelected : {true, false}) {
+        options.MoveNonSelected = moveNonSelected;
+        doc.ExecuteCommand(Cmd::Deselect);
+        points[0] = {start, 1};
+        Drag(start, start + offset);
+        EXPECT_EQ(editor.GetSelection(), std::vector{0});
+        EXPECT_EQ(points[0].GetPlanPoint(), moveNonSelected ? start + offset : start) << moveNonSelected;
+    }
+    Drag(start, start + offset);
+    EXPECT_EQ(points[0].GetPlanPoint(), start + offset);
+
+    const struct {
+        EVxModifiers Modifiers;
+        std::vector<int> Selection;
+    } presses[] = {
+        {EVxModifier::Shift, {0, 1}},
+        {EVxModifier::Control, {0}},
+        {EVxModifiers(EVxModifier::Shift) | EVxModifier::Control, {1}},
+    };
+    for (const auto& press : presses) {
+        Click(points[1].GetPlanPoint(), press.Modifiers);
+        EXPECT_EQ(editor.GetSelection(), press.Selection) << int(press.Modifiers);
+    }
+    Click({300, 20});
+    EXPECT_TRUE(editor.GetSelection().empty());
+}
+
 using AttachmentEditorTest = CVxMouseTest;
 
 TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)

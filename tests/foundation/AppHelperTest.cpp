@@ -1,4 +1,5 @@
 #include "foundation/graphics/Bitmap.h"
+#include "foundation/graphics/QrEncoder.h"
 #include "foundation/system/SystemAppHelper.h"
 #include "support/FakeAppHelper.h"
 #include "support/TestFiles.h"
@@ -108,6 +109,14 @@ TEST_F(AppHelperTest, DrawsQrCodesWithAWhiteRingOrNotAtAll)
     }
     for (const QPoint finderCorner : {QPoint(1, 1), QPoint(21, 1), QPoint(1, 21)})
         EXPECT_EQ(image.pixelColor(finderCorner), Qt::black);
+    // Not the mirror image: the module that is dark in every symbol sits above the lower left finder.
+    EXPECT_EQ(image.pixelColor(1 + 8, 1 + 13), Qt::black);
+    CVxQrEncoder encoder;
+    ASSERT_TRUE(encoder.Encode(EVxQrLevel::L, CVxQrEncoder::kAutoVersion, true, CVxQrEncoder::kAutoMask, "Vintora"));
+    for (int y = 0; y < 21; ++y) {
+        for (int x = 0; x < 21; ++x)
+            EXPECT_EQ(image.pixelColor(1 + x, 1 + y), encoder.IsDark(x, y) ? Qt::black : Qt::white) << x << "," << y;
+    }
 
     EXPECT_FALSE(helper.CreateQrCodeBitmap(QString(3000, 'x')));
 }

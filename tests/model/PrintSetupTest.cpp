@@ -70,9 +70,9 @@ TEST(PrintSetup, MarginsComeFromBorderPrinterAndLayout)
     EXPECT_EQ(setup.Margins.GetIntRect(), CVxIntRect(110, 760, 0, 1230));
 
     setup.LayoutPageArea = {0, 0, 203, 300};
-    EXPECT_FALSE(setup.IsLayoutTooLarge());
+    EXPECT_FALSE(setup.IsLayoutAreaOffPaper());
     setup.LayoutPageArea.right = 205;
-    EXPECT_TRUE(setup.IsLayoutTooLarge());
+    EXPECT_TRUE(setup.IsLayoutAreaOffPaper());
 }
 
 TEST(PrintSetup, TilesAScaleThatDoesNotFit)
@@ -118,7 +118,7 @@ TEST(PrintSetup, ReadsThePageAreaOfALayoutFile)
     CVxRect margins;
     CVxRect area;
     ASSERT_TRUE(layout.SaveToFile(path));
-    EXPECT_FALSE(ReadPageLayoutArea(path, margins, area));
+    EXPECT_FALSE(ReadPageLayoutMargins(path, margins, area));
 
     CVxPart part;
     part.Type = EVxPartType::PageArea;
@@ -128,7 +128,7 @@ TEST(PrintSetup, ReadsThePageAreaOfALayoutFile)
     part.Height = 23;
     layout.GetCurrentFloor().AddPart(part);
     ASSERT_TRUE(layout.SaveToFile(path));
-    ASSERT_TRUE(ReadPageLayoutArea(path, margins, area));
+    ASSERT_TRUE(ReadPageLayoutMargins(path, margins, area));
     EXPECT_EQ(margins.GetIntRect(), CVxIntRect(20, 30, 10, 40));
     EXPECT_EQ(area.GetIntRect(), CVxIntRect(20, 30, 200, 260));
 }

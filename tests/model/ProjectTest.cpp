@@ -143,6 +143,56 @@ TEST(ProjectTransform, MirroredGroupTurnsItsMembersAround)
     EXPECT_EQ(std::tuple(floor.Parts[0].PosX, floor.Parts[0].SubParts[0].PosX), std::tuple(-200, 700));
 }
 
+TEST(ProjectTransform, AGroupWithinAGroupIsMirroredToo)
+{
+    // The inner group fills the outer one, and its only member the left quarter of both.
+    CVxPart inner = MakePart(EVxPartType::ComplexObject, {0, 0, 1000, 500});
+    inner.SubParts = {MakePart(EVxPartType::Rectangle, {0, 0, 250, 500})};
+    CVxPart outer = MakePart(EVxPartType::ComplexObject, {0, 0, 200, 100});
+    outer.SubParts = {inner};
+    for (const bool vertical : {false, true}) {
+        CVxFloor floor;
+        floor.AddPart(outer);
+        floor.Mirror(vertical);
+        const CVxPoint flip = GetMirrorFactors(vertical);
+        EXPECT_TRUE(floor.FindPartAt(25 * flip.x, 50 * flip.y, false, false)) << vertical;
+        EXPECT_FALSE(floor.FindPartAt(175 * flip.x, 50 * flip.y, false, false)) << vertical;
+    }
+}
+
+TEST(ProjectTransform, TheTurnedMembersOfAGroupAreMirroredToo)
+{
+    // In a group 1000 wide at the origin, its members' frame is the plan's.
+    CVxPart wedge = MakePart(EVxPartType::Polygon, {300, 200, 500, 300});
+    wedge.Polygon = CVxPolygon({{0, 0}, {1000, 0}, {0, 1000}});
+    wedge.Rotation = 30;
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {0, 0, 1000, 1000});
+    group.SubParts = {wedge};
+    const CVxPoint inside = CVxPoint(300, 200) + CVxPoint(20, 60).Rotated(30);
+    const CVxPoint outside = CVxPoint(300, 200) + CVxPoint(180, 60).Rotated(30);
+    for (const bool vertical : {false, true}) {
+        CVxFloor floor;
+        floor.AddPart(group);
+        floor.Mirror(vertical);
+        const CVxPoint flip = GetMirrorFactors(vertical);
+        EXPECT_TRUE(floor.FindPartAt(inside.x * flip.x, inside.y * flip.y, false, false)) << vertical;
+        EXPECT_FALSE(floor.FindPartAt(outside.x * flip.x, outside.y * flip.y, false, false)) << vertical;
+    }
+}
+
+TEST(ProjectTransform, AGroupScaledUnevenlyKeepsItsMembersInItsBox)
+{
+    // The member fills the lower half of the group.
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {0, 0, 100, 100});
+    group.SubParts = {MakePart(EVxPartType::Rectangle, {0, 500, 1000, 1000})};
+    CVxFloor floor;
+    floor.AddPart(group);
+    floor.Scale(1, 2, 1, false, false);
+    EXPECT_EQ(floor.Parts[0].GetBoundingRect(), CVxRect(0, 0, 100, 200));
+    EXPECT_TRUE(floor.FindPartAt(50, 150, false, false));
+    EXPECT_FALSE(floor.FindPartAt(50, 75, false, false));
+}
+
 TEST(ProjectTransform, ScaleAndShiftResizeThePlan)
 {
     CVxProject project = MakeMarkedHouse();

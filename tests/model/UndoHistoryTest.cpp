@@ -163,3 +163,30 @@ TEST(UndoHistory, PartsAreIdenticalOnlyWhenEveryMemberIs)
     const CVxPart stairs = MakeLibraryPart(LibObj::kStairs, {0, 0, 90, 230});
     EXPECT_FALSE(CVxPart(stairs).IsIdentical(stairs));
 }
+
+TEST(UndoHistory, EachStepKeepsWhatItsEditsDeclaredWidenedByAnyThatDeclaredNothing)
+{
+    using Changes = EVxStepChanges;
+    CVxProject live = MakeFurnishedHouse();
+    CVxUndoHistory history(live);
+    history.SetLimit(CVxUndoHistory::kUsualLimit);
+    history.Push(live, Changes::ObjectsOnly);
+    history.NoteChanges(Changes::ObjectsOnly);
+    history.Push(live, Changes::ObjectsOnly);
+    history.NoteChanges(Changes::Anything);
+    history.Push(live);
+    history.NoteChanges(Changes::ObjectsOnly);
+
+    for (const Changes expected : {Changes::Anything, Changes::Anything, Changes::ObjectsOnly}) {
+        history.Undo(&live);
+        EXPECT_EQ(history.GetLastMoveChanges(), expected);
+    }
+    history.Undo(&live);
+    EXPECT_EQ(history.GetLastMoveChanges(), Changes::Anything) << "no step was undone";
+    for (const Changes expected : {Changes::ObjectsOnly, Changes::Anything, Changes::Anything}) {
+        history.Redo();
+        EXPECT_EQ(history.GetLastMoveChanges(), expected);
+    }
+    history.Redo();
+    EXPECT_EQ(history.GetLastMoveChanges(), Changes::Anything) << "no step was redone";
+}

@@ -449,6 +449,14 @@ TEST_F(ViewerWithout, TheEngineLibraryItsBindingSaysWhyAndAnswersTheDefaults)
         const CVxDialogAnswers answers({AnswerMessage("The 3D engine could not be loaded.", QMessageBox::Ok)});
         EXPECT_FALSE(missing.ConfirmLoaded(nullptr));
     }
+    {
+        const CVxDialogAnswers none(std::deque<CVxDialogAnswers::Answer>{});
+        EXPECT_FALSE(missing.ConfirmLoaded(nullptr)) << "said once";
+    }
+    {
+        const CVxDialogAnswers answers({AnswerMessage("The 3D engine could not be loaded.", QMessageBox::Ok)});
+        EXPECT_FALSE(missing.ConfirmLoaded(nullptr, CVxEngineLibrary::EReport::EveryTime));
+    }
     EXPECT_EQ(missing.CGE_GetViewpointsCount(), 0);
     EXPECT_EQ(missing.CGE_GetNavigationType(), 0);
     EXPECT_EQ(missing.CGE_GetVariableInt(kEngineVariableCameraMoving), -1);

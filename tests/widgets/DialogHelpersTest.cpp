@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QScreen>
 #include <QStyle>
@@ -50,6 +51,27 @@ TEST(FitToScreen, AWindowLiesOnItsScreenWithItsTitleBarAndAPopupWithout)
             EXPECT_GE(window.y(), screen.top() + titleBar);
             EXPECT_LE(window.geometry().bottom(), screen.bottom());
         }
+    }
+}
+
+TEST(UnitLabels, StandAgainstTheirFieldInRightToLeftLayoutsWhateverTheirScript)
+{
+    // A label places its text by the direction of the text, so a unit in a right-to-left script is aligned to the
+    // left to come out on the right, where the mirrored row has its field.
+    for (const QString& unit : {QString("cm"), QString::fromUtf8("\u05e1\u05f4\u05de")}) {
+        QLabel label(unit);
+        label.setLayoutDirection(Qt::RightToLeft);
+        label.setFixedSize(120, 24);
+        AlignUnitLabels({&label});
+        const QImage picture = label.grab().toImage();
+        int firstInk = picture.width();
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(0, 0)) - 60)
+                    firstInk = std::min(firstInk, x);
+            }
+        }
+        EXPECT_GT(firstInk, picture.width() / 2) << unit.toStdString();
     }
 }
 

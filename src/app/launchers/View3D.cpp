@@ -39,7 +39,8 @@ bool ConfirmOwnViewerCanRun(QWidget* parent)
         ReportMissingOpenGL(parent);
         return false;
     }
-    return Engine().ConfirmLoaded(parent);
+    // The viewer does not open without the engine, so the user who asks for it is told why each time.
+    return Engine().ConfirmLoaded(parent, CVxEngineLibrary::EReport::EveryTime);
 }
 
 void WarnAboutDrivers(QWidget* parent)

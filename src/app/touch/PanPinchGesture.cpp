@@ -82,6 +82,7 @@ QGestureRecognizer::Result CVxPanPinchGestureRecognizer::Decide(CVxPanPinchGestu
         m_mode = EVxPanPinchKind::Pan;
         gesture.PreviousPosition = first.startPos();
         gesture.CurrentPosition = first.pos();
+        // Qt finds the receiver at the hot spot, which it takes on the screen; the plan view maps it back.
         gesture.setHotSpot(first.startScreenPos());
     } else {
         return MayBeGesture;

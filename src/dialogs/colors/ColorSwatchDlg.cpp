@@ -95,6 +95,8 @@ CVxColorSwatchDlg::CVxColorSwatchDlg(uint32_t initialColor, QWidget* parent)
       m_initialColor(initialColor),
       m_chosenColor(initialColor)
 {
+    // Only this dialog shows the books, so they are read when it first opens, in the language of that moment.
+    LoadColorSwatches(GetColorSwatches(), GetSwatchFolder(CVxAppDoc::GetInstance().AppFolder));
     m_ui->setupUi(this);
     MakeResizableDialog(this, true);
     ScaleFixedSizeLabels(this);
@@ -112,8 +114,7 @@ CVxColorSwatchDlg::CVxColorSwatchDlg(uint32_t initialColor, QWidget* parent)
     connect(m_ui->cbSwatch, qOverload<int>(&QComboBox::currentIndexChanged), this, &CVxColorSwatchDlg::ShowBook);
     connect(m_ui->cbSubCatebory, qOverload<int>(&QComboBox::currentIndexChanged), this, &CVxColorSwatchDlg::ShowGroup);
     connect(m_ui->edFilter, &QLineEdit::textChanged, this, &CVxColorSwatchDlg::FillTable);
-    connect(m_ui->btnEncrypt, &QPushButton::clicked, this,
-            [] { ConvertSwatchTables(GetSwatchFolder(CVxAppDoc::GetInstance().AppFolder)); });
+    connect(m_ui->btnEncrypt, &QPushButton::clicked, this, &CVxColorSwatchDlg::on_btnEncrypt_clicked);
 
     adjustSize();
     resize(width(), 3 * screen()->availableGeometry().height() / 4);
@@ -167,6 +168,11 @@ const CVxColorSwatch* CVxColorSwatchDlg::GetCurrentSwatch() const
 CVxString& CVxColorSwatchDlg::RememberedBook()
 {
     return m_ui->rbStandard->isChecked() ? m_standardBook : m_brandBook;
+}
+
+void CVxColorSwatchDlg::on_btnEncrypt_clicked()
+{
+    ConvertSwatchTables(GetSwatchFolder(CVxAppDoc::GetInstance().AppFolder));
 }
 
 void CVxColorSwatchDlg::FillSwatchCombo()

@@ -40,6 +40,8 @@ private:
     void FillTable();
     void ChooseEntry(int index);
     void UpdateResultImage();
+    /// Makes a swatch file from every table in the books' folders.
+    void on_btnEncrypt_clicked();
 
     const std::unique_ptr<Ui::CVxColorSwatchDlg> m_ui;
     const uint32_t m_initialColor;

@@ -139,6 +139,7 @@ QSize CVxCommentsForm::sizeHint() const
     return {width, m_height >= 1 ? m_height : QWidget::sizeHint().height()};
 }
 
+// A spontaneous event comes from the window being minimised or restored, which leaves the panel where it was.
 void CVxCommentsForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -90,6 +90,7 @@ void CVxObjAdvPropDlg::on_EdRot3DdXY_textEdited()
 void CVxObjAdvPropDlg::DrawRotationHint()
 {
     QLabel* label = m_ui->LbRot3DHint;
+    // In the text colour of the palette rather than in black, so that the sketch can be read on a dark one.
     const uint32_t ink = FromQColor(palette().color(QPalette::Active, QPalette::WindowText));
     label->setPixmap(DrawPixmapFor(
         label, label->size(), [&](CVxDC& dc) { DrawTiltSketch(dc, *m_part, label->width(), label->height(), ink); }));

@@ -21,6 +21,7 @@ constexpr double kHundredths = 100;
     return text;
 }
 
+/// Halves away from zero, so that a credit rounds as a price does. A price beyond the stored range keeps the old one.
 [[nodiscard]] int ReadPrice(const QLineEdit* edit, int current)
 {
     const double price = RoundToInt(LineEditToNumber(edit, current / kHundredths) * kHundredths);

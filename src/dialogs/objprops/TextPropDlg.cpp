@@ -160,6 +160,7 @@ void CVxTextPropDlg::ApplyToLabel(CVxPart& label, bool multiple) const
         label.Caption = caption;
         label.SnapRegion = -1;
     }
+    // Of several labels, each that has a font of its own keeps it unless another was chosen.
     const bool newFont = m_fontChosen || !label.Font;
     if (newFont)
         label.Font = ScaleFont(m_font, 1 / GetBaseZoom());

@@ -30,7 +30,8 @@ CVxImportObjectsDlg::CVxImportObjectsDlg(QWidget* parent)
     Ui::CVxImportObjectsDlg& ui = *m_ui;
     ui.setupUi(this);
     MakeResizableDialog(this);
-    SetUpButtonBox(this, ui.buttonBox, EVxHelpTopic::SideEditor);
+    // The guide has a page of its own for the import, not the side editor's.
+    SetUpButtonBox(this, ui.buttonBox, EVxHelpTopic::ImportObjectsDlg);
     LocalizeTexts();
 
     LocalizeUnitNames();

@@ -17,7 +17,8 @@ constexpr EVxPartType kUnlistedTypes[] = {EVxPartType::Line,  EVxPartType::MeasL
 constexpr QChar kMultiplicationSign = u'\u00D7';
 constexpr int kHundred = 100;
 
-/// Doubles are compared by their bits, which is equality for all but 0 and -0 and NaN.
+/// Sizes are ordered by value: two fall together exactly when they are equal, 0 and -0 too. That needs them finite,
+/// as the file readers make them.
 using GroupKey = std::tuple<double, double, double, int, int, int, QString, int, uint32_t>;
 
 [[nodiscard]] GroupKey MakeGroupKey(const CVxPart& part)

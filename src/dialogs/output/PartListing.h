@@ -100,5 +100,6 @@ struct CVxListExportColumns {
                                          const std::vector<int>& rowEntries, const CVxListExportColumns& columns,
                                          const CVxListExportSettings& settings);
 
-/// Hundredths as the exact decimal number, without trailing zeros: 12.5, 12345.67, 1234567.
+/// Hundredths as the exact decimal number, without trailing zeros: 12.5, 12345.67, 1234567. Six significant digits
+/// would round every price from 10,000 up, and the copied listing must add up as the panel's total does.
 [[nodiscard]] CVxString FormatHundredths(int64_t hundredths);

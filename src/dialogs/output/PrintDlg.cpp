@@ -378,7 +378,7 @@ void CVxPrintDlg::BtnHeaderOpenClick()
 {
     const CVxString path =
         SelectFileToOpen(this, LocalizeQ("Messages", 21, "Open saved project"), GetProjectFilter("*.vnp *.mst"));
-    if (SetLayoutFile(path) && m_setup.IsLayoutTooLarge()) {
+    if (SetLayoutFile(path) && m_setup.IsLayoutAreaOffPaper()) {
         GetAppHelper().MessageBox(
             Localize("PrintDlg", 39, "The loaded header/footer layout does not fit the current page size."),
             Localize("Messages", 33, "Warning"), EVxMsgBox::Warning, this);

@@ -47,6 +47,8 @@ void CVxPrintDlg::UpdateAll()
 
     ReadPageGeometry(GetActivePrinter(), m_setup);
     m_setup.LoadProjectSettings();
+    // The whole font, not its size alone: a family or style chosen here shows in the preview and prints at once,
+    // rather than only once the dialog has stored it and been opened again.
     m_setup.TitleFont = m_titleFont;
     m_setup.NotesFont = m_noteFont;
     m_setup.TitleHeight = GetLineHeight(m_titleFont, m_setup.ResolutionY);
@@ -62,7 +64,7 @@ void CVxPrintDlg::UpdateAll()
 void CVxPrintDlg::ReadLayoutFile()
 {
     if (m_setup.UseCustomLayout && !std::exchange(m_layoutFileRead, true))
-        ReadPageLayoutArea(m_layoutFile, m_setup.LayoutMargins, m_setup.LayoutPageArea);
+        ReadPageLayoutMargins(m_layoutFile, m_setup.LayoutMargins, m_setup.LayoutPageArea);
 }
 
 void CVxPrintDlg::ReadPageBorder()

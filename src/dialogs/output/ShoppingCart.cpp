@@ -86,7 +86,7 @@ void CVxShoppingCart::Collect(const CVxProject& project)
                 continue;
             if (IsCountedObject(part.LibObjID))
                 AddCartItem(part.AppearFill, -1);
-            else if (part.IsOfKind(EVxPartKind::TiledTexture) && part.AppearFill.Main.HasTexture())
+            else if (part.IsOfKind(EVxPartKind::TiledTexture) && part.AppearFill.IsTiled())
                 AddCartItem(part.AppearFill, GetTexturedArea(part) * areaFactor);
         }
     }

@@ -35,6 +35,7 @@ constexpr int kSubtitlePoints = 12;
                                 NearestInt(points * GetFontScale(page.FontSize)));
 }
 
+/// The text colour is written as "color", the property browsers know; under any other name they would ignore it.
 [[nodiscard]] CVxString MakeHead(const CVxWebPage& page)
 {
     CVxString head = "<HEAD>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n";

@@ -58,6 +58,7 @@ CVxAboutDlg::~CVxAboutDlg() = default;
 
 void CVxAboutDlg::on_btnAboutQt_clicked()
 {
+    // Qt 5.15, which the program links, is licensed under version 3 of the LGPL.
     QMessageBox::aboutQt(this, "Vintora uses Qt under LGPL v3 license");
 }
 

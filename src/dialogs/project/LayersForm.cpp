@@ -338,6 +338,8 @@ void CVxLayersForm::BtnRenameClick()
     const int layer = GetCurrentLayer();
     if (layer < 0)
         return;
+    // The name alone is offered: the opacity that the row shows beside it would otherwise become part of the name,
+    // and a confirmed "General Layer" would name a layer that shows that name in every language already.
     const CVxString name = Floor().Layers.GetName(layer);
     const CVxString offered = name.IsEmpty() ? GetGeneralLayerName() : name;
     CVxString newName;

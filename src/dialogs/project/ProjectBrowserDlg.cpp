@@ -155,6 +155,7 @@ void CVxProjectBrowserDlg::on_fileItemDelete()
         QFileInfo(path).fileName() + "\n\n" + Localize("Messages", 191, "Are you sure to delete the file?");
     const EVxAnswer answer = GetAppHelper().MessageBox(question, Localize("Messages", 33, "Warning"),
                                                        EVxMsgBox::Question | EVxMsgBox::YesNo);
+    // A file that stays in the list after Yes would leave the user guessing why, so the failure is told.
     if (answer == EVxAnswer::Yes && !QFile::remove(path))
         ReportFailure(LocalizeQ("ProjectBrowserDlg", 1, "The file could not be deleted."), path);
 }

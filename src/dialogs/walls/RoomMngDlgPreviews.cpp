@@ -82,7 +82,7 @@ void CVxRoomMngDlg::PaintPlanPreview()
 
 int CVxRoomMngDlg::FindRunAt(const QPoint& position, const CVxRoom& record) const
 {
-    const std::vector<CVxIntPoint>& corners =
+    const std::vector<CVxIntPoint> corners =
         record.GetPolygonPoints(m_previewOrigin.x, m_previewOrigin.y, m_previewScale, EVxRoomPolygon::Outline).Points;
     if (corners.size() != record.RunNumbers.size())
         return kNone;

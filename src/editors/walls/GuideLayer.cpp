@@ -56,10 +56,10 @@ namespace {
 
 } // namespace
 
-bool CVxGuideLayer::View::operator==(const View& other) const
+bool CVxGuideLayer::View::Covers(const View& other) const
 {
     return Floor == other.Floor && Scale == other.Scale && OriginX == other.OriginX && OriginY == other.OriginY &&
-           Size == other.Size && Offset == other.Offset && Clip == other.Clip && Hints == other.Hints &&
+           Size == other.Size && Offset == other.Offset && (other.Clip - Clip).isEmpty() && Hints == other.Hints &&
            BackgroundMode == other.BackgroundMode && ColorMode == other.ColorMode;
 }
 
@@ -86,7 +86,7 @@ void CVxGuideLayer::Paint(CVxDC& dc, const CVxFloor& floor, double scale, int or
                     int(target->renderHints()),
                     int(target->backgroundMode()),
                     dc.ColorMode};
-    if (m_picture.isNull() || !(view == m_view))
+    if (m_picture.isNull() || !m_view.Covers(view))
         Render(dc, view, draw);
     if (!m_painted.isEmpty())
         target->drawImage(m_painted.topLeft(), m_picture, m_painted);

@@ -15,7 +15,8 @@ class CVxFloor;
 /// repaint of a drag composes the picture instead of stroking every wall of that floor again at each stage.
 ///
 /// The picture is drawn as the context would draw it, with the same clipping and hints, and composed onto the plan
-/// pixel for pixel; only where two of its own lines cross can the blend round differently, by one level.
+/// pixel for pixel; only where two of its own lines cross can the blend round differently, by one level. A repaint of
+/// part of the plan composes the part of the picture within its clip.
 class CVxGuideLayer {
 public:
     /// Draws the guide through `draw`, once into the picture while `keep` is set and the view is unchanged.
@@ -26,7 +27,9 @@ public:
 private:
     /// All that the picture depends on besides the floor, which does not change while it is kept.
     struct View {
-        bool operator==(const View& other) const;
+        /// The picture drawn for this view serves the other: the same but for a clip within this one's, as a repaint
+        /// of part of the plan has.
+        [[nodiscard]] bool Covers(const View& other) const;
 
         const CVxFloor* Floor = nullptr;
         double Scale = 0;

@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 #include "editors/walls/SavedLines.h"
+#include "editors/walls/ShownFloor.h"
 #include "editors/walls/WallMoves.h"
 #include "foundation/text/Localize.h"
 
@@ -114,10 +115,17 @@ bool CVxWallEditor::IsModified(bool* projectChanged) const
 
 bool CVxWallEditor::ConfirmDiscard()
 {
-    return !IsModified() ||
-           GetAppHelper().MessageBox(
-               Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?"),
-               Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
+    // A background image loaded, placed or removed in the editor is discarded with the walls, so it is asked about
+    // even when no wall changed.
+    bool changed = false;
+    const bool wallsChanged = IsModified(&changed);
+    if (!changed)
+        return true;
+    const CVxString text =
+        wallsChanged ? Localize("Messages", 91, "Walls were modified. Do you really want to lose all changes?")
+                     : Localize("Messages", 105, "Project was modified. Do you really want to lose all changes?");
+    return GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"),
+                                     EVxMsgBox::Warning | EVxMsgBox::YesNo) != EVxAnswer::No;
 }
 
 void CVxWallEditor::SetModified(bool newStepAfter)
@@ -179,6 +187,21 @@ void CVxWallEditor::RefreshView()
 {
     CVxAppDoc::GetInstance().UpdateZoomScale();
     GetAppHelper().RepaintPlan();
+}
+
+CVxShownFloor CVxWallEditor::TakeShownFloor() const
+{
+    return {*m_project, *m_rooms, m_handles, CVxAppDoc::GetInstance().View};
+}
+
+void CVxWallEditor::RefreshChangedView(const CVxShownFloor& before) const
+{
+    CVxAppDoc::GetInstance().UpdateZoomScale();
+    const CVxShownFloor::Change change = TakeShownFloor().FindChange(before);
+    if (change.Whole)
+        GetAppHelper().RepaintPlan();
+    else if (!change.Empty)
+        GetAppHelper().RepaintPlan(&change.Area);
 }
 
 void CVxWallEditor::RemoveTemporaryParts(bool refresh)

@@ -6,6 +6,7 @@
 #include "model/selection/PartSelection.h"
 #include "model/selection/WallSelection.h"
 
+class CVxShownFloor;
 struct CVxWallCanvas;
 
 /// The tool in hand and, where it is in the middle of something, what that is.
@@ -169,6 +170,9 @@ private:
     // WallEditor.cpp
     [[nodiscard]] static double GetZoom();
     static void RefreshView();
+    [[nodiscard]] CVxShownFloor TakeShownFloor() const;
+    /// Repaints where the plan differs from what it showed.
+    void RefreshChangedView(const CVxShownFloor& before) const;
     [[nodiscard]] CVxFloor& GetFloor() const { return m_project->GetCurrentFloor(); }
     [[nodiscard]] CVxRoomWalls& GetWalls() const { return GetFloor().Walls; }
     void OnSnapshotRestored() override;

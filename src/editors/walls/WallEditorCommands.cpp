@@ -124,6 +124,7 @@ std::optional<bool> CVxWallEditor::GetCommandState(EVxCommand command) const
 
     switch (command) {
     case Cmd::Remove:
+        // An opening keeps the three points that give it an area, and a vertex of three walls cannot go.
         if (isHolePoint)
             return GetHole(GetOwner(selected))->Polygon.GetVertexCount() > kMinPolygonPoints;
         return !vertex || vertex->EdgeCount() < 3;

@@ -1,6 +1,7 @@
 #include "editors/walls/WallEditor.h"
 
 #include "core/AppDoc.h"
+#include "editors/walls/ShownFloor.h"
 #include "editors/walls/WallMoves.h"
 #include "editors/walls/WallSnapping.h"
 #include "foundation/text/Localize.h"
@@ -104,6 +105,10 @@ void CVxWallEditor::BeginNewOpeningPointDrag(int holeIndex, int edge, const CVxP
 void CVxWallEditor::ContinueDrag(CVxPoint pointer, EVxModifiers modifiers)
 {
     const bool movesOpening = m_tool == Tool::DragOpening || m_tool == Tool::DragOpeningPoint;
+    // Once a drag of walls is under way, each step repaints what it changed; the step that starts it, all.
+    std::optional<CVxShownFloor> shown;
+    if (m_drag.Moved && (m_tool == Tool::DragWall || m_tool == Tool::DragControlPoint))
+        shown = TakeShownFloor();
     if (!m_drag.Moved) {
         if (pointer.DistanceTo(m_drag.Start) * GetZoom() <
             CVxHandleMetrics::GetDragStartDistance() - kGeometryTolerance)
@@ -120,6 +125,8 @@ void CVxWallEditor::ContinueDrag(CVxPoint pointer, EVxModifiers modifiers)
     if (modifiers.testFlag(EVxModifier::Shift))
         pointer = ConstrainToAxis(pointer, m_drag.Start);
     const CVxPoint carried = m_drag.Origin + pointer - m_drag.Start;
+    // A finger does not cover the point it moves, and with Shift the point keeps its own x or y rather than the
+    // press's, so both carry it by the pointer's way; otherwise it jumps to the pointer.
     const bool jumpsToPointer = !GetAppHelper().IsTouchMode() && !modifiers.testFlag(EVxModifier::Shift);
     switch (m_tool) {
     case Tool::DragWall:
@@ -139,7 +146,10 @@ void CVxWallEditor::ContinueDrag(CVxPoint pointer, EVxModifiers modifiers)
     }
     m_pressPoint = pointer;
     UpdateHandles();
-    RefreshView();
+    if (shown)
+        RefreshChangedView(*shown);
+    else
+        RefreshView();
 }
 
 void CVxWallEditor::DragWall(const CVxPoint& pointer)

@@ -51,6 +51,7 @@ void CVxWallEditor::LoadFloorPlanImage(CVxString path)
         return;
     GetFloor().BkgScan = path;
     GetFloor().BkgScanRect = {};
+    m_imageChanged = true;
     CVxAppDoc::GetInstance().LoadFloorPlanImage(picture, true);
     StartImageCalibration();
     GetAppHelper().RepaintPlan();

@@ -119,6 +119,7 @@ bool CVxWallEditor::OnMouseDown(EVxMouseButton button, EVxModifiers modifiers, d
     case Tool::Select:
         return left ? PressToSelect(point) : button == EVxMouseButton::Right && ShowContextMenu(point);
     case Tool::DrawWallPolygon:
+        // The press ends the segment where the rubber line shows it, Shift and snapping included.
         TrackNewWall(point, modifiers);
         showFinishButton(EVxCommand::NewWallPolygon);
         return true;

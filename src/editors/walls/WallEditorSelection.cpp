@@ -170,6 +170,7 @@ bool CVxWallEditor::RemoveSelected()
     const CVxWallElement selected = GetSelected();
     if (!selected)
         return false;
+    // What cannot be removed records no undo step, which would change nothing.
     if (IsDragging() || GetCommandState(EVxCommand::Remove) != true)
         return true;
 

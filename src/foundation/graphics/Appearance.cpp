@@ -173,6 +173,11 @@ bool CVxAppearance::operator==(const CVxAppearance& other) const
             JointColor == other.JointColor && Second == other.Second);
 }
 
+bool CVxAppearance::LooksLike(const CVxAppearance& other) const
+{
+    return *this == other && TextureFlags == other.TextureFlags && Second == other.Second;
+}
+
 void CVxAppearance::MergeMixed(const CVxAppearance& other)
 {
     Main.MergeMixed(other.Main);

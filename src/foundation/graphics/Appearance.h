@@ -86,6 +86,8 @@ struct CVxAppearance {
     /// Ignores `Reserved`, the texture flags and id, and without tiling everything but the main layer.
     [[nodiscard]] bool operator==(const CVxAppearance& other) const;
     [[nodiscard]] bool operator!=(const CVxAppearance& other) const { return !(*this == other); }
+    /// Equal, and also painted alike where the texture takes its colours from the appearance.
+    [[nodiscard]] bool LooksLike(const CVxAppearance& other) const;
 
     /// Marks the fields in which `other` differs as mixed.
     void MergeMixed(const CVxAppearance& other);

@@ -98,6 +98,9 @@ private:
 {
     if (!IsGuiThread())
         return nullptr;
+    // The threads that paint bands of the plan for the GUI thread share the project's copies with it.
+    static std::mutex copies;
+    const std::lock_guard lock(copies);
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }
 

@@ -164,6 +164,7 @@ uint32_t HsbToColor(const CVxHsb& hsb)
         return MakeGrey(high);
 
     const double saturation = hsb.Saturation / 100.0;
+    // A hue of 360 is red, as 0 is; taken as a seventh sextant it would come out magenta.
     const double position = hsb.Hue == 360 ? 0 : hsb.Hue / 60.0;
     const double sextant = std::floor(position);
     const double fraction = position - sextant;

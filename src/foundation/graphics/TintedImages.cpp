@@ -13,12 +13,8 @@
 
 namespace {
 
-/// Equal appearances may still differ in what colours their texture.
 struct LooksTheSame {
-    bool operator()(const CVxAppearance& a, const CVxAppearance& b) const
-    {
-        return a == b && a.TextureFlags == b.TextureFlags && a.Second == b.Second;
-    }
+    bool operator()(const CVxAppearance& a, const CVxAppearance& b) const { return a.LooksLike(b); }
 };
 
 struct HashOfLook {
@@ -32,6 +28,7 @@ struct HashOfLook {
 /// Which files the textures that a picture of the appearance is painted from were: none, or one of a size and time.
 using TextureStamps = std::array<CVxFileStamp, 2>;
 
+/// Asked at every paint of a room, by every band of the plan at once.
 [[nodiscard]] TextureStamps StampTextures(const CVxAppearance& appearance)
 {
     return {CVxFileStamp::Of(appearance.Main.TexturePath), CVxFileStamp::Of(appearance.Second.TexturePath)};

@@ -173,12 +173,11 @@ CVxBitmapRef IVxAppHelperCallback::CreateQrCodeBitmap(const CVxString& text)
     if (!bitmap)
         return nullptr;
 
-    // The symbol's columns become the picture's rows; scanners read the mirror image just as well.
     bitmap->FillRect(0, 0, pixels, pixels, kColorWhite);
-    for (int column = 0; column < modules; ++column) {
-        for (int row = 0; row < modules; ++row) {
+    for (int row = 0; row < modules; ++row) {
+        for (int column = 0; column < modules; ++column) {
             if (encoder.IsDark(column, row))
-                bitmap->FillRect(kQrMargin + row, kQrMargin + column, 1, 1, kColorBlack);
+                bitmap->FillRect(kQrMargin + column, kQrMargin + row, 1, 1, kColorBlack);
         }
     }
     return bitmap;

@@ -70,6 +70,7 @@ public:
     [[nodiscard]] virtual bool IsTouchGestureActive() { return false; }
     /// Brings the bytes into the order in which bitmaps store them; true when that moved any.
     virtual bool ToDeviceColorOrder(uint8_t& red, uint8_t& green, uint8_t& blue);
+    /// Answers as the window does, so that pictures made before it exists or without it get the same colours.
     [[nodiscard]] virtual bool IsBitmapBgr() { return true; }
     [[nodiscard]] virtual uint32_t GetSystemColor(EVxSystemColor index);
 

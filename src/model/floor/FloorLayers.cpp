@@ -58,6 +58,8 @@ bool CVxFloor::RemoveLayer(int index)
     return true;
 }
 
+// These refuse a layer that does not exist, as the layer list does, so that no part is moved onto one.
+
 void CVxFloor::SwapLayers(int a, int b)
 {
     if (!Layers.Contains(a) || !Layers.Contains(b))

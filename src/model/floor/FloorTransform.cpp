@@ -8,9 +8,6 @@
 
 namespace {
 
-/// The members of a complex object are placed in a frame of this width.
-constexpr double kGroupFrameWidth = 1000;
-
 CVxRoomModel TraceRooms(CVxFloor& floor, EVxUnit moldingUnit)
 {
     floor.Walls.UpdateCorners();
@@ -45,22 +42,6 @@ void MoveToRounded(CVxPart& part, const CVxPoint& position)
     return CVxPoint(part.Width, depth).Rotated(part.Rotation);
 }
 
-/// A flip across the part's own width is all it takes: the change of rotation makes either mirror of it.
-void FlipPolygon(CVxPart& part)
-{
-    if (part.Type == EVxPartType::Polygon || part.Type == EVxPartType::Polyline)
-        part.Polygon.Mirror(true);
-}
-
-void FlipMembers(CVxPart& group)
-{
-    for (CVxPart& member : group.SubParts) {
-        member.PosX = kGroupFrameWidth - member.PosX - GetDiagonal(member, member.Height).x;
-        member.InvalidateCorners();
-        FlipPolygon(member);
-    }
-}
-
 void MirrorPart(CVxPart& part, bool vertical)
 {
     const bool isDoor = part.Type == EVxPartType::Door;
@@ -74,9 +55,8 @@ void MirrorPart(CVxPart& part, bool vertical)
     // North stays north, and a QR code stays readable the same way up.
     if (part.Type != EVxPartType::Compass && part.Type != EVxPartType::QRCode)
         part.SetRotation(MirrorAngle(part.Rotation, vertical) - (isDoor ? 90 : 0));
-    FlipPolygon(part);
-    if (part.IsComplexObject())
-        FlipMembers(part);
+    // A flip across the part's own width is all the content needs: the change of rotation makes either mirror of it.
+    part.Mirror(true);
 }
 
 } // namespace

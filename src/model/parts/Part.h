@@ -80,6 +80,9 @@ public:
     /// CVxPartLoader.
     void ReadFromIni(CVxIniFileReader& reader);
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
+    /// Gives the styles that a section left out the values that a file without them stands for; the program's own
+    /// library follows the user's default colours. A member of a complex object keeps the gaps for its group.
+    void FillUnsetStyles(bool builtInLibrary = false);
 
     // Geometry
 

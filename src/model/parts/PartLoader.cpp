@@ -10,6 +10,17 @@ constexpr int kFirstVersionWithCounts = 900;
     return part.IsComplexObject() || part.Type == EVxPartType::Table;
 }
 
+/// A part that names a group by its id but was taken by none, and the cells of a table, have no group to fill the
+/// gaps in their style.
+void FillStrayStyles(CVxPart& part)
+{
+    part.FillUnsetStyles();
+    if (part.Type == EVxPartType::Table) {
+        for (CVxPart& cell : part.SubParts)
+            FillStrayStyles(cell);
+    }
+}
+
 void RebuildTableGrids(CVxPart& part)
 {
     if (part.Type == EVxPartType::Table) {
@@ -47,6 +58,8 @@ void CVxPartLoader::FinishParts()
     for (size_t i = m_firstNewIndex; i < m_target.size(); ++i) {
         if (m_target[i].IsComplexObject())
             m_target[i].PropagateGroupColors();
+        else
+            FillStrayStyles(m_target[i]);
         RebuildTableGrids(m_target[i]);
     }
 }

@@ -39,24 +39,6 @@ void MarkStylesUnset(CVxPart& part)
     ForEachStyle(part, {}, [](auto& value, auto other) { value = static_cast<decltype(other)>(kColorUnset); });
 }
 
-/// The objects of the program's own library follow the user's default colours.
-void FillUnsetStyles(CVxPart& part, EVxLoadKind loadKind)
-{
-    const CVxOptions& options = *CVxOptions::GetInstance();
-    CVxGroupStyle defaults;
-    defaults.MatShininess = CVxPart::kDefaultShininess;
-    defaults.AppearFill.Main.Color = options.DefFillColor;
-    if (loadKind == EVxLoadKind::BuiltInLibrary) {
-        defaults.LineColor = options.DefLineColor;
-        defaults.TextColor = options.DefTextColor;
-        defaults.FillStyle = static_cast<EVxFillStyle>(options.DefFillStyle);
-    }
-    ForEachStyle(part, defaults, [](auto& value, auto fallback) {
-        if (static_cast<uint32_t>(value) == kColorUnset)
-            value = fallback;
-    });
-}
-
 [[nodiscard]] double GetUsualZHeight(const CVxPart& part)
 {
     if (part.LibObjID > 0) {
@@ -74,6 +56,7 @@ void RepairSquareDoor(CVxPart& part, int version)
     if (part.Type != EVxPartType::Door || part.Width != part.Height)
         return;
     part.Height = 3;
+    // Newer files hold a colour that the user chose for the door, and the repair keeps it.
     if (version <= kLastVersionWithUnpaintedDoors)
         part.AppearFill.Main.Color = 0xFDFDFD;
 }
@@ -175,6 +158,23 @@ void Complete(CVxPart& part)
 
 } // namespace
 
+void CVxPart::FillUnsetStyles(bool builtInLibrary)
+{
+    const CVxOptions& options = *CVxOptions::GetInstance();
+    CVxGroupStyle defaults;
+    defaults.MatShininess = kDefaultShininess;
+    defaults.AppearFill.Main.Color = options.DefFillColor;
+    if (builtInLibrary) {
+        defaults.LineColor = options.DefLineColor;
+        defaults.TextColor = options.DefTextColor;
+        defaults.FillStyle = static_cast<EVxFillStyle>(options.DefFillStyle);
+    }
+    ForEachStyle(*this, defaults, [](auto& value, auto fallback) {
+        if (static_cast<uint32_t>(value) == kColorUnset)
+            value = fallback;
+    });
+}
+
 void CVxPart::ReadFromIni(CVxIniFileReader& reader)
 {
     Reset();
@@ -183,13 +183,13 @@ void CVxPart::ReadFromIni(CVxIniFileReader& reader)
 
     // A member keeps its gaps until its group is complete and passes its own style down.
     if (GroupID == 0 || IsComplexObject())
-        FillUnsetStyles(*this, reader.LoadKind);
+        FillUnsetStyles(reader.LoadKind == EVxLoadKind::BuiltInLibrary);
     if (LibraryPageMask == 0)
         LibraryPageMask = LibraryPageBit::kUserDefined;
     if (ZHeight == kAutomaticZHeight)
         ZHeight = GetUsualZHeight(*this);
     RepairSquareDoor(*this, reader.FileVersion);
-    if (static_cast<uint32_t>(EmissiveColor) != kColorUnset)
+    if (EmissiveColor > 0xFF) // Never the unset marker, which is negative.
         EmissiveColor &= 0xFF;
     if (IsComplexObject())
         RememberGroupStyle();

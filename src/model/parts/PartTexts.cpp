@@ -121,13 +121,19 @@ CVxString ExpandPartTextVariables(const CVxPart& part, const CVxString& text, EV
     if (text.Find(QChar('%')) < 0 && text.Find(QChar('~')) < 0)
         return text;
 
+    // One pass for every area in the text and one more. The passes are counted beforehand, since a language file may
+    // name the area unit with the variable itself, and each replacement would then ask for another pass.
+    const CVxString area = "%AREA%";
+    int passes = 1;
+    for (int position = text.Find(area); position >= 0; position = text.Find(area, position + area.GetLength()))
+        ++passes;
+
     const double length = lengthFactor * GetPartLength(part);
     CVxString result = text;
-    bool foundArea = false;
-    do {
-        foundArea = ReplaceFirst(result, "%AREA%", [&] { return FormatPartArea(part, unit); });
+    for (int pass = 0; pass < passes; ++pass) {
+        ReplaceFirst(result, area, [&] { return FormatPartArea(part, unit); });
         ReplaceFirstLengths(result, length, unit);
-    } while (foundArea);
+    }
     return result;
 }
 

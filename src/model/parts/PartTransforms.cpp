@@ -22,6 +22,7 @@ struct Arm {
     Arm arm{NormalizeAngle(sense * clockwise), reach.Length()};
     if (!snap)
         return arm;
+    // A direction that rounds up to 360 is the level one, and is measured like it.
     arm.direction = NormalizeAngle(std::floor((arm.direction + 22) / 45) * 45);
     if (arm.direction == 0 || arm.direction == 180)
         arm.length = std::abs(reach.x);
@@ -35,6 +36,22 @@ struct Arm {
 {
     const CVxPoint secondArm = CVxPoint(armLength, 0).Rotated(-angle);
     return {angle > 90 && angle <= 270 ? secondArm.x : 0, angle <= 180 ? secondArm.y : 0};
+}
+
+/// From the position of an unturned box to its middle; a door's depth is its width.
+[[nodiscard]] CVxPoint GetHalfDiagonal(const CVxPart& part)
+{
+    const double depth = part.Type == EVxPartType::Door ? part.Width : part.Height;
+    return CVxPoint(part.Width, depth).Rotated(part.Rotation) / 2;
+}
+
+/// A turn can stand for the mirror image only of a symmetric shape; a door's leaf swings to the other side by a
+/// further quarter turn, while north and a code that must stay readable keep their direction.
+[[nodiscard]] double GetMirroredRotation(const CVxPart& part, bool vertical)
+{
+    if (part.Type == EVxPartType::Compass || part.Type == EVxPartType::QRCode)
+        return part.Rotation;
+    return NormalizeAngle(MirrorAngle(part.Rotation, vertical) - (part.Type == EVxPartType::Door ? 90 : 0));
 }
 
 } // namespace
@@ -85,8 +102,15 @@ void CVxPart::Scale(double fx, double fy, double fz, bool scaleTextures)
     PosZ *= fz;
     project.RoundCoords(PosX, PosY, EVxRoundKind::Position);
     project.RoundLength(PosZ, EVxRoundKind::Size);
-    Width = RoundToHundredths(Width * fx);
-    Height = RoundToHundredths(Height * fy);
+    const double width = RoundToHundredths(Width * fx);
+    const double height = RoundToHundredths(Height * fy);
+    // The members place themselves in thousandths of the width alone, so they must follow a change of proportions.
+    if (IsComplexObject() && fx != fy && width > 0 && height > 0) {
+        SetSize(width, height);
+    } else {
+        Width = width;
+        Height = height;
+    }
     ZHeight = RoundToHundredths(ZHeight * fz);
     Thickness = RoundToHundredths(Thickness * fx);
     if (Font)
@@ -124,13 +148,19 @@ void CVxPart::Mirror(bool horizontal)
     if (Type == EVxPartType::Polygon || Type == EVxPartType::Polyline) {
         Polygon.Mirror(horizontal);
     } else if (IsComplexObject()) {
+        // Each member turns about its middle, which moves to its mirror image, as a part on the plan does when the
+        // plan is mirrored; so its own content is flipped across its width in either case.
         for (CVxPart& member : SubParts) {
-            const CVxPoint diagonal = CVxPoint(member.Width, member.Height).Rotated(member.Rotation);
+            CVxPoint middle = CVxPoint(member.PosX, member.PosY) + GetHalfDiagonal(member);
             if (horizontal)
-                member.PosX = kPartFrameSize - member.PosX - diagonal.x;
+                middle.x = kPartFrameSize - middle.x;
             else if (!IsNearZero(Width))
-                member.PosY = Height * kPartFrameSize / Width - member.PosY - diagonal.y;
-            member.Mirror(horizontal);
+                middle.y = Height * kPartFrameSize / Width - middle.y;
+            member.Rotation = GetMirroredRotation(member, !horizontal);
+            const CVxPoint position = middle - GetHalfDiagonal(member);
+            member.PosX = position.x;
+            member.PosY = position.y;
+            member.Mirror(true);
         }
     }
     InvalidateCorners();

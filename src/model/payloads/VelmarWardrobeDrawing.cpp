@@ -47,6 +47,7 @@ void DrawAllHangers(const CVxFractionCanvas& canvas, const std::vector<Element>&
             continue;
         const double length = rail.x1 - rail.x0;
         const double places = length * part.Width / part.Height * kHangersPerDepth;
+        // No more than one per pixel: a long and shallow wardrobe would otherwise take ages to draw.
         DrawHangers(canvas, rail,
                     ClampToInt(std::clamp(places, 0.0, std::min(length * widthInPixels, kMaxHangersPerRail))));
         covered = rail.x1 - 0.01;

@@ -138,7 +138,7 @@ CVxRect CVxPrintSetup::GetPrintArea() const
     return {-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom};
 }
 
-bool ReadPageLayoutArea(const CVxString& path, CVxRect& margins, CVxRect& pageArea)
+bool ReadPageLayoutMargins(const CVxString& path, CVxRect& margins, CVxRect& pageArea)
 {
     CVxProject layout;
     if (path.IsEmpty() || !layout.LoadFromFile(path))

@@ -30,7 +30,7 @@ public:
     bool ComputePages();
     /// Carries the computed layout over to another resolution.
     void ScaleLayout(double fx, double fy);
-    [[nodiscard]] bool IsLayoutTooLarge() const;
+    [[nodiscard]] bool IsLayoutAreaOffPaper() const;
     [[nodiscard]] int GetPageCount() const { return PagesAcross * PagesDown; }
 
     // Stored settings
@@ -108,4 +108,4 @@ private:
 
 /// Reads where a page layout file wants the drawing: its page area object and the margins round it, in millimetres.
 /// False, with both untouched, when the file has no such object.
-bool ReadPageLayoutArea(const CVxString& path, CVxRect& margins, CVxRect& pageArea);
+bool ReadPageLayoutMargins(const CVxString& path, CVxRect& margins, CVxRect& pageArea);

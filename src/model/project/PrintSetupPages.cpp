@@ -168,7 +168,7 @@ void CVxPrintSetup::ScaleLayout(double fx, double fy)
         *down = ClampToInt(*down * fy);
 }
 
-bool CVxPrintSetup::IsLayoutTooLarge() const
+bool CVxPrintSetup::IsLayoutAreaOffPaper() const
 {
     return MillimetresToPixels(LayoutPageArea.right, ResolutionX) - UnprintableMargins.left > PaperWidth ||
            MillimetresToPixels(LayoutPageArea.bottom, ResolutionY) - UnprintableMargins.top > PaperHeight;

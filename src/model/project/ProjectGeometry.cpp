@@ -99,6 +99,8 @@ void CVxProject::Scale(double sx, double sy, double sz, bool contentOnly, bool s
     SpaceAround = {SpaceAround.Left * sx, SpaceAround.Top * sy, SpaceAround.Right * sx, SpaceAround.Bottom * sy};
 }
 
+// The terrain and the attachments turn and mirror with the floors, so that the ground and the notes stay where the
+// house stands; moved only, they would end up beside it.
 void CVxProject::Rotate(int degrees)
 {
     for (CVxFloor& floor : Floors)

@@ -60,7 +60,7 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
     }
 }
 
-void CVxUndoSnapshot::CopyTo(CVxProject& target) const
+void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher) const
 {
     std::vector<std::pair<uint64_t, CVxPartSlots>> previous;
     previous.reserve(target.Floors.size());
@@ -81,15 +81,24 @@ void CVxUndoSnapshot::CopyTo(CVxProject& target) const
         }
         static const SharedParts kNone;
         const SharedParts& shared = i < m_parts.size() ? m_parts[i] : kNone;
-        if (parts.size() > shared.size())
+        if (parts.size() > shared.size()) {
+            for (size_t slot = shared.size(); watcher && slot < parts.size(); ++slot)
+                watcher(floor, slot, &parts[slot]);
             parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(shared.size()), parts.end());
+        }
         for (size_t slot = 0; slot < parts.size(); ++slot) {
-            if (!parts[slot].IsIdentical(*shared[slot]))
-                parts[slot] = *shared[slot];
+            if (parts[slot].IsIdentical(*shared[slot]))
+                continue;
+            if (watcher)
+                watcher(floor, slot, &parts[slot]);
+            parts[slot] = *shared[slot];
         }
         parts.reserve(shared.size());
-        for (size_t slot = parts.size(); slot < shared.size(); ++slot)
+        for (size_t slot = parts.size(); slot < shared.size(); ++slot) {
+            if (watcher)
+                watcher(floor, slot, nullptr);
             parts.push_back(*shared[slot]);
+        }
     }
 }
 
@@ -124,28 +133,38 @@ void CVxUndoHistory::Reset(CVxProject* project)
     m_current = 0;
 }
 
-void CVxUndoHistory::Push(CVxProject& live)
+void CVxUndoHistory::Push(CVxProject& live, EVxStepChanges changes)
 {
     DropRedo();
     StoreAt(m_current, live);
     m_snapshots.push_back(std::make_unique<CVxUndoSnapshot>());
+    m_snapshots.back()->SetStepChanges(changes);
     ++m_current;
     TrimToLimit();
+}
+
+void CVxUndoHistory::NoteChanges(EVxStepChanges changes)
+{
+    CVxUndoSnapshot& open = *m_snapshots[m_current];
+    if (m_current > 0 && changes == EVxStepChanges::Anything)
+        open.SetStepChanges(changes);
 }
 
 CVxUndoSnapshot& CVxUndoHistory::Undo(CVxProject* live)
 {
     if (live && !CanRedo())
         StoreAt(m_snapshots.size() - 1, *live);
+    m_lastMove = EVxStepChanges::Anything;
     if (CanUndo())
-        --m_current;
+        m_lastMove = m_snapshots[m_current--]->GetStepChanges();
     return *m_snapshots[m_current];
 }
 
 CVxUndoSnapshot& CVxUndoHistory::Redo()
 {
+    m_lastMove = EVxStepChanges::Anything;
     if (CanRedo())
-        ++m_current;
+        m_lastMove = m_snapshots[++m_current]->GetStepChanges();
     return *m_snapshots[m_current];
 }
 

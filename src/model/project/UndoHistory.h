@@ -3,8 +3,19 @@
 #include "model/project/Project.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
+
+/// What an undo step may have changed, as the edit that made it declares. A step that changed objects alone is shown
+/// again by repainting those objects; any other needs the whole plan.
+enum class EVxStepChanges : uint8_t {
+    Anything,    ///< What an edit that declares nothing may have changed: the whole project.
+    ObjectsOnly, ///< Objects of the floors and their selection, nothing else.
+};
+
+/// Told of each part that a restore is about to replace, add (`before` null) or remove, with its floor as it is then.
+using CVxRestoredPartWatcher = std::function<void(const CVxFloor& floor, size_t slot, const CVxPart* before)>;
 
 /// One state of the project in an undo history. The parts that did not change from the state before are shared
 /// with it, so that a step holds little more than what it changed; the rest of the project is copied.
@@ -16,13 +27,18 @@ public:
     /// Takes the state of the project, sharing the parts that are identical in `neighbour`. The parts of the project
     /// are set aside while the rest of it is copied, and then put back.
     void Store(CVxProject& project, const CVxUndoSnapshot* neighbour);
-    /// Makes the target an independent copy of this state. Parts that it already has identically are kept.
-    void CopyTo(CVxProject& target) const;
+    /// Makes the target an independent copy of this state. Parts that it already has identically are kept; the
+    /// watcher, if given, hears of the others.
+    void CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher = {}) const;
 
     /// The state without its parts: the floors here have none. Undo and redo write into it the settings that they do
     /// not take back.
     CVxProject& GetFrame() { return m_frame; }
     [[nodiscard]] const CVxProject& GetFrame() const { return m_frame; }
+
+    /// Of the step that leads to this state from the one before it.
+    [[nodiscard]] EVxStepChanges GetStepChanges() const { return m_stepChanges; }
+    void SetStepChanges(EVxStepChanges changes) { m_stepChanges = changes; }
 
 private:
     using SharedParts = std::vector<std::shared_ptr<const CVxPart>>;
@@ -32,6 +48,7 @@ private:
 
     CVxProject m_frame;
     std::vector<SharedParts> m_parts; ///< For each floor of the frame.
+    EVxStepChanges m_stepChanges = EVxStepChanges::Anything;
 };
 
 /// Undo and redo by snapshots of the whole project. The owner pushes just before it changes the live project, and
@@ -49,13 +66,17 @@ public:
     /// Starts again from the project, or from a new one.
     void Reset(CVxProject* project = nullptr);
 
-    /// The projects passed here and to Undo are left as they were.
-    void Push(CVxProject& live);
+    /// The projects passed here and to Undo are left as they were. `changes` is what the step that begins may change.
+    void Push(CVxProject& live, EVxStepChanges changes = EVxStepChanges::Anything);
+    /// Widens what the step that the last push began may have changed, for a further change that joins it.
+    void NoteChanges(EVxStepChanges changes);
     /// The live project is stored first, so that it can be redone.
     CVxUndoSnapshot& Undo(CVxProject* live);
     CVxUndoSnapshot& Redo();
     [[nodiscard]] bool CanUndo() const { return m_current > 0; }
     [[nodiscard]] bool CanRedo() const { return m_current + 1 < m_snapshots.size(); }
+    /// What the step that the last Undo or Redo went across may have changed; Anything when it went across none.
+    [[nodiscard]] EVxStepChanges GetLastMoveChanges() const { return m_lastMove; }
     void DropRedo();
     /// After a save, which no snapshot matches.
     void SetAllModified();
@@ -69,4 +90,5 @@ private:
     std::deque<std::unique_ptr<CVxUndoSnapshot>> m_snapshots;
     size_t m_current = 0;
     int m_limit = -1;
+    EVxStepChanges m_lastMove = EVxStepChanges::Anything;
 };

@@ -63,6 +63,7 @@ void CVxViewpointSet::Rotate(int degrees)
     }
 }
 
+/// The headings are mirrored too: a viewpoint that looked into a room would otherwise look at its wall.
 void CVxViewpointSet::Mirror(bool vertical)
 {
     const CVxPoint flip = GetMirrorFactors(vertical);

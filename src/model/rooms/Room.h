@@ -81,9 +81,9 @@ public:
     [[nodiscard]] CVxPolygon BuildCentreLinePolygon(const CVxRoomWalls& walls, double reachHeight = kAnyHeight) const;
     void ApplyFloorOpenings(const CVxPolygonList& openings);
 
-    /// Valid until the next call, which reuses the storage. `index` chooses among FloorPolygons.
-    [[nodiscard]] const CVxDevicePolygon& GetPolygonPoints(double originX, double originY, double scale,
-                                                           EVxRoomPolygon kind, int index = 0) const;
+    /// `index` chooses among FloorPolygons; empty when there is no such polygon.
+    [[nodiscard]] CVxDevicePolygon GetPolygonPoints(double originX, double originY, double scale, EVxRoomPolygon kind,
+                                                    int index = 0) const;
     /// Fills the floor and outlines it with the caller's pen.
     void Draw(CVxDC& dc, double originX, double originY, double scale, EVxDrawFlags flags) const;
 
@@ -111,9 +111,6 @@ public:
     CVxPolygon Outline;           ///< Along the faces on the traced side, corner k at the start of edge k.
     CVxPolygon OppositeOutline;   ///< The exterior faces in full detail; for a room a copy of Outline.
     CVxPolygonList FloorPolygons; ///< What the floor openings leave of the floor.
-
-private:
-    mutable CVxDevicePolygon m_devicePolygon;
 };
 
 /// The pieces that the openings leave of a room's polygon, rounded to hundredths.

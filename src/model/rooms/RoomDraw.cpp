@@ -32,27 +32,28 @@ void PushFloorBrush(CVxDC& dc, const CVxRoom& room, const CVxPoint& origin, doub
 
 } // namespace
 
-const CVxDevicePolygon& CVxRoom::GetPolygonPoints(double originX, double originY, double scale, EVxRoomPolygon kind,
-                                                  int index) const
+CVxDevicePolygon CVxRoom::GetPolygonPoints(double originX, double originY, double scale, EVxRoomPolygon kind,
+                                           int index) const
 {
+    CVxDevicePolygon devicePolygon;
     const auto convert = [=](const std::vector<CVxPoint>& plan, std::vector<CVxIntPoint>& device) {
         device.clear();
         for (const CVxPoint& point : plan)
             device.push_back(ToDevicePoint(point, originX, originY, scale));
     };
     if (const CVxPolygon* polygon = PolygonOf(*this, kind, index)) {
-        convert(polygon->vertices, m_devicePolygon.Points);
-        convert(polygon->controlPoints, m_devicePolygon.ControlPoints);
-        m_devicePolygon.CurvedFlags = polygon->curvedFlags;
+        convert(polygon->vertices, devicePolygon.Points);
+        convert(polygon->controlPoints, devicePolygon.ControlPoints);
+        devicePolygon.CurvedFlags = polygon->curvedFlags;
     }
-    return m_devicePolygon;
+    return devicePolygon;
 }
 
 void CVxRoom::Draw(CVxDC& dc, double originX, double originY, double scale, EVxDrawFlags flags) const
 {
     PushFloorBrush(dc, *this, {originX, originY}, scale, flags);
     for (int index = 0; index < static_cast<int>(FloorPolygons.size()); ++index) {
-        const CVxDevicePolygon& piece = GetPolygonPoints(originX, originY, scale, EVxRoomPolygon::Floor, index);
+        const CVxDevicePolygon piece = GetPolygonPoints(originX, originY, scale, EVxRoomPolygon::Floor, index);
         DrawCurvedPolygon(dc, piece.Points, piece.CurvedFlags, piece.ControlPoints, false);
     }
     dc.PopBrush();

@@ -191,7 +191,8 @@ void CVxRoomModel::Mirror(bool vertical, bool shift)
 
     for (const auto& edge : Edges)
         std::swap(edge->VertexA, edge->VertexB);
-    // Definitions are keyed in walking direction, and the mirrored plan is walked the other way round.
+    // Definitions are keyed in walking direction, and the mirrored plan is walked the other way round. That holds for
+    // the outer outlines as much as for the rooms, so both turn round and keep their definitions.
     ForEachRecord([](CVxRoom& room) { std::reverse(room.Corners.begin(), room.Corners.end()); });
 }
 

@@ -183,6 +183,8 @@ CVxPolygon CVxRoom::BuildCentreLinePolygon(const CVxRoomWalls& walls, double rea
         if (reachHeight >= 0 && !edge.wall->IsLevelAt(reachHeight))
             continue;
         AppendVertex(polygon, edge.start, edge.Tag());
+        // Each piece gives its end in the walk's direction, also a piece stored the other way round: its stored end
+        // would put the point one piece back along the curve.
         ForEachPiece(edge, [&](const CVxWall& piece, bool backwards, int tag) {
             AppendVertex(polygon, backwards ? piece.From : piece.To, tag);
         });

@@ -49,5 +49,7 @@ public:
     int Component = kNoComponent;    ///< Equal within a connected group of walls.
 
 private:
-    std::vector<double> m_angleFractions; ///< What Angles cuts off.
+    /// What Angles cuts off. Edges that leave within one degree of each other still turn in their true order, or a
+    /// walk would turn onto the wrong one and the rooms between them would be lost.
+    std::vector<double> m_angleFractions;
 };

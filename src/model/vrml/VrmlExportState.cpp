@@ -3,7 +3,7 @@
 bool CVxVrmlExportState::Look::operator==(const Look& other) const
 {
     return EmissiveColor == other.EmissiveColor && MatSpecular == other.MatSpecular &&
-           MatShininess == other.MatShininess && Appearance == other.Appearance;
+           MatShininess == other.MatShininess && Appearance.LooksLike(other.Appearance);
 }
 
 CVxVrmlExportState& GetVrmlExportState()

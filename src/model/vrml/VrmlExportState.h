@@ -26,8 +26,14 @@ struct CVxVrmlExportState {
         size_t operator()(const CVxAppearance& appearance) const { return (*this)(appearance.Main); }
         size_t operator()(const Look& look) const { return (*this)(look.Appearance); }
     };
+    /// Equal appearances may still colour their texture differently, and so give another picture.
+    struct SameLook {
+        bool operator()(const CVxColorTexture& a, const CVxColorTexture& b) const { return a == b; }
+        bool operator()(const CVxAppearance& a, const CVxAppearance& b) const { return a.LooksLike(b); }
+        bool operator()(const Look& a, const Look& b) const { return a == b; }
+    };
     template <typename Key>
-    using NamedNodes = std::unordered_map<Key, CVxStringA, LookHash>;
+    using NamedNodes = std::unordered_map<Key, CVxStringA, LookHash, SameLook>;
 
     NamedNodes<CVxAppearance> Textures;
     NamedNodes<Look> Appearances;

@@ -24,6 +24,8 @@ constexpr double kSameHeight = -1;
     case EVxWallAlignment::Centre:
         break;
     }
+    // An alignment code that no version writes is kept for the file but drawn centred, so that the wall never keeps
+    // the faces of its former place.
     return wall.Thickness / 2;
 }
 

@@ -16,6 +16,8 @@ namespace {
     return BezierPoint(curve, double(piece + 1) / CVxWall::kPieceCount);
 }
 
+/// A share just beyond either end continues the first or last piece, so that a point asked for there stays beside
+/// the wall rather than at the plan's origin.
 [[nodiscard]] CVxPoint FacePointOnPieces(const CVxWall& wall, double t, EVxWallFace face)
 {
     const double total = wall.GetCurveLength();

@@ -80,15 +80,13 @@ CVxCorners CVxWallHole::ComputeCorners(double scale) const
             (Position + across) * scale};
 }
 
-const CVxIntCorners& CVxWallHole::GetDeviceCorners(double originX, double originY, double scale) const
+CVxIntCorners CVxWallHole::GetDeviceCorners(double originX, double originY, double scale) const
 {
-    if (scale != CornerScale) {
-        Corners = ComputeCorners(scale);
-        CornerScale = scale;
-    }
-    for (size_t i = 0; i < Corners.size(); ++i)
-        DeviceCorners[i] = ToDevicePoint(Corners[i], originX, originY, 1);
-    return DeviceCorners;
+    const CVxCorners corners = ComputeCorners(scale);
+    CVxIntCorners device{};
+    for (size_t i = 0; i < corners.size(); ++i)
+        device[i] = ToDevicePoint(corners[i], originX, originY, 1);
+    return device;
 }
 
 bool CVxWallHole::ContainsPoint(double x, double y, double scale) const

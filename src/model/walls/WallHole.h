@@ -17,9 +17,9 @@ public:
 
     /// Position, then round the rectangle along the width; for a polygon its bounds, clockwise from the top left.
     [[nodiscard]] CVxCorners ComputeCorners(double scale) const;
-    /// Keeps the corners while the scale stays the same: call InvalidateCorners after changing a field.
-    [[nodiscard]] const CVxIntCorners& GetDeviceCorners(double originX, double originY, double scale) const;
-    void InvalidateCorners() { CornerScale = 0; }
+    [[nodiscard]] CVxIntCorners GetDeviceCorners(double originX, double originY, double scale) const;
+    /// Kept for the callers that change a field: the corners are worked out afresh at each call.
+    void InvalidateCorners() {}
 
     /// Tests the plan point (x / scale, y / scale).
     [[nodiscard]] bool ContainsPoint(double x, double y, double scale) const;
@@ -39,8 +39,4 @@ public:
     double Length = 0; ///< Across it.
     double Rotation = 0;
     CVxPolygon Polygon;
-
-    mutable CVxIntCorners DeviceCorners{};
-    mutable CVxCorners Corners;
-    mutable double CornerScale = 0; ///< The scale of Corners; 0 when they are not computed.
 };

@@ -56,6 +56,15 @@ TEST_F(SwatchDialog, OpensOnTheNearestEntryAndFilters)
     EXPECT_NE(table.currentItem(), nullptr);
 }
 
+TEST_F(SwatchDialog, ReadsTheBooksBesideTheProgramWhenItFirstOpens)
+{
+    GetColorSwatches().clear();
+    doc.AppFolder = CVxString(QCoreApplication::applicationDirPath() + '/');
+    CVxColorSwatchDlg dialog(kRed, nullptr);
+    EXPECT_EQ(GetColorSwatches().size(), 2u);
+    EXPECT_GT(Child<QComboBox>(dialog, "cbSwatch").count(), 0);
+}
+
 TEST_F(SwatchDialog, ADoubleClickOnAnyCellTakesTheSelectedColor)
 {
     for (const auto& [row, column] : {std::pair(1, 1), {0, 3}}) {

@@ -218,6 +218,14 @@ TEST_F(ImportObjectsDlgTest, EveryRowShowsTheMappingInForce)
     EXPECT_EQ(Preview().item(1, 2)->text(), "Width");
 }
 
+TEST_F(ImportObjectsDlgTest, HelpOpensTheGuideAtTheImport)
+{
+    ClickButton(dialog, QDialogButtonBox::Help);
+    ASSERT_FALSE(helper.Opened.empty());
+    EXPECT_TRUE(helper.Opened.back().EndsWith("#ImportObjectsDlg")) << helper.Opened.back().ToQString().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(ImportObjectsDlgTest, ReportsALibraryThatCannotBeSaved)
 {
     Choose(folder.Write("list.csv", "Shelf\n"));

@@ -112,7 +112,12 @@ TEST_F(ShoppingCartTest, CountsPicturesAndMeasuresTexturedObjects)
     CVxPart panel = MakePart(EVxPartType::Rectangle, {100, 100, 300, 150});
     panel.ZHeight = 200;
     panel.AppearFill = metro;
+    panel.AppearFill.Tiling = EVxTiling::On;
     AddPart(panel);
+    // A texture stretched over an object once is no material laid in tiles.
+    CVxPart stretched = panel;
+    stretched.AppearFill.Tiling = EVxTiling::Off;
+    AddPart(stretched);
 
     std::vector<CVxCartItem> items = Collect();
     ASSERT_EQ(items.size(), 1u);

@@ -68,10 +68,6 @@ TEST_F(GuideLayer, AnyChangeOfTheViewDrawsAgain)
         {"scale", [&] { return Paint(true, 5, 1.1); }},
         {"floor", [&] { return Paint(true, 5, 1, &other); }},
         {"colours", [&] { return Paint(true, 5, 1, nullptr, EVxColorMode::Grey); }},
-        {"clip",
-         [&] {
-             return Paint(true, 5, 1, nullptr, EVxColorMode::Unchanged, {0, 0, 60, 80});
-         }},
     };
     for (const auto& [what, paint] : changes) {
         Paint(true);
@@ -81,4 +77,21 @@ TEST_F(GuideLayer, AnyChangeOfTheViewDrawsAgain)
         layer.Clear();
         EXPECT_EQ(changed, paint()) << what;
     }
+}
+
+TEST_F(GuideLayer, ThePictureServesRepaintsOfPartOfTheViewButNotOfMore)
+{
+    const QRect left(0, 0, 60, 80);
+    const QImage leftDirect = Paint(false, 5, 1, nullptr, EVxColorMode::Unchanged, left);
+    const QImage wholeDirect = Paint(false);
+    draws = 0;
+
+    Paint(true);
+    EXPECT_EQ(Paint(true, 5, 1, nullptr, EVxColorMode::Unchanged, left), leftDirect);
+    EXPECT_EQ(draws, 1);
+
+    layer.Clear();
+    Paint(true, 5, 1, nullptr, EVxColorMode::Unchanged, left);
+    EXPECT_EQ(Paint(true), wholeDirect);
+    EXPECT_EQ(draws, 3);
 }

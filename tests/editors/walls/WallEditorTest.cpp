@@ -243,6 +243,30 @@ TEST_F(WallEditor, CalibrationScalesTheScanAndLosesNoLine)
     EXPECT_TRUE(doc.Project.IsModified());
 }
 
+TEST_F(WallEditor, DiscardingAChangedScanAsksFirstEvenWithTheWallsUnchanged)
+{
+    Start();
+    LoadScan();
+    helper.Answers = {EVxAnswer::No, EVxAnswer::No};
+    EXPECT_FALSE(doc.EndEditingMode(true)) << "while the scan is calibrated";
+    editor.FinishImageCalibration();
+    Escape();
+    ASSERT_TRUE(editor.IsActive());
+    Accept();
+    const CVxString scan = doc.GetFloor().BkgScan;
+    ASSERT_FALSE(scan.IsEmpty());
+
+    Start();
+    editor.RemoveFloorPlanImage();
+    helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+    Escape();
+    EXPECT_TRUE(editor.IsActive());
+    Escape();
+    EXPECT_FALSE(editor.IsActive());
+    EXPECT_EQ(doc.GetFloor().BkgScan, scan);
+    EXPECT_EQ(helper.Messages.size(), 4u);
+}
+
 TEST_F(WallEditor, TheWaitingObjectsShowOnRequest)
 {
     AddBox({100, 100, 200, 200});

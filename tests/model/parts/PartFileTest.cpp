@@ -115,8 +115,29 @@ TEST(PartFile, BadValuesAreRepaired)
     for (const double length : {part.Width, part.PosX, part.PosY, part.Height})
         EXPECT_EQ(length, 100);
     EXPECT_EQ(part.EmissiveColor, 44);
+    EXPECT_EQ(ReadOne("EmissiveColor=-5").EmissiveColor, -5) << "only a level above 255 is cut to its low byte";
     EXPECT_EQ(ReadOne("Type=MeasLine AppTag=3").AppTag, 0);
     EXPECT_EQ(ReadOne("LibObjID=65 Payload=stairspayload:3|").Payload->ToText(), "StairsPayload:10|");
+}
+
+TEST(PartFile, APartThatNoGroupTakesGetsTheUsualStyles)
+{
+    const CVxStringA overfullGroup = "[P0]\nType=ComplexObject\nSubPartCount=1\nGroupID=3\n"
+                                     "[P0.1]\nType=Rectangle\nGroupID=3\n[P0.2]\nType=Circle\nGroupID=3\n";
+    const CVxStringA tableOfMembers = "[P0]\nType=Table\nSubType=257\nSubPartCount=1\n[P0.1]\nType=Label\nGroupID=3\n";
+    const CVxPart strays[] = {
+        ReadOne("Type=Rectangle GroupID=5", 800),
+        ReadOne("Type=Rectangle GroupID=5"),
+        ReadPartsText(overfullGroup).at(1),
+        ReadPartsText(tableOfMembers).at(0).SubParts.at(0),
+    };
+    for (const CVxPart& part : strays) {
+        EXPECT_EQ(std::tuple(part.LineColor, part.TextColor, part.LineStyle, part.FillStyle),
+                  std::tuple(kColorBlack, kColorBlack, EVxLineStyle::Solid, EVxFillStyle::Solid))
+            << WritePartText(part);
+        EXPECT_EQ(std::tuple(part.EmissiveColor, part.MatSpecular, part.MatShininess), std::tuple(0, 0u, 20));
+        EXPECT_EQ(part.AppearFill.Main.Color, CVxOptions::GetInstance()->DefFillColor);
+    }
 }
 
 TEST(PartFile, ASquareDoorGetsALeafButLosesItsColourOnlyInOldFiles)

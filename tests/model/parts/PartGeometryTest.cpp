@@ -137,13 +137,35 @@ TEST(PartGeometry, MembersFollowResizingAndMirroring)
     group.Mirror(true);
     EXPECT_EQ(member.PosX, 500);
     group.Mirror(false);
-    EXPECT_EQ(member.PosY, 400);
+    const CVxRect mirrored = member.GetBoundingRect();
+    EXPECT_TRUE(mirrored.TopLeft() == CVxPoint(500, 400) && mirrored.BottomRight() == CVxPoint(900, 800));
 
     group.Width = 0;
     group.Mirror(false);
     group.SetSize(0, 0);
     EXPECT_EQ(group.Width, 1);
     EXPECT_TRUE(std::isfinite(member.PosY) && std::isfinite(member.Height));
+}
+
+TEST(PartGeometry, MirroringAGroupMirrorsItsTurnedMembers)
+{
+    // A group 1000 by 1000 at the origin, whose frame is the plan's.
+    CVxPart wedge = WithPoints(T::Polygon, {{0, 0}, {1000, 0}, {0, 1000}});
+    wedge.PosX = 300;
+    wedge.PosY = 200;
+    wedge.Rotation = 30;
+    const CVxPoint inside = CVxPoint(300, 200) + CVxPoint(20, 60).Rotated(30);
+    const CVxPoint outside = CVxPoint(300, 200) + CVxPoint(180, 60).Rotated(30);
+    for (const bool horizontal : {false, true}) {
+        CVxPart group = MakeTestPart(T::ComplexObject, 1000, 1000);
+        group.SubParts = {wedge};
+        group.Mirror(horizontal);
+        const auto mirrored = [&](const CVxPoint& point) {
+            return horizontal ? CVxPoint(1000 - point.x, point.y) : CVxPoint(point.x, 1000 - point.y);
+        };
+        EXPECT_TRUE(group.HitTest(mirrored(inside).x, mirrored(inside).y, 1, false, 1)) << horizontal;
+        EXPECT_FALSE(group.HitTest(mirrored(outside).x, mirrored(outside).y, 1, false, 1)) << horizontal;
+    }
 }
 
 TEST(PartGeometry, RotatingKeepsTheCentreAndScalingReachesTheMembersFonts)

@@ -1,8 +1,11 @@
 #include "model/parts/PartTexts.h"
 #include "foundation/text/LengthText.h"
+#include "foundation/text/Localize.h"
+#include "foundation/text/Units.h"
 #include "model/floor/ViewLayers.h"
 #include "support/FakeAppHelper.h"
 #include "support/PartText.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,23 @@ TEST(PartTexts, VariablesAreExpanded)
     for (const auto& [part, text, expanded] : cases)
         EXPECT_EQ(ExpandPartTextVariables(part, text, EVxUnit::Centimetre), expanded);
     EXPECT_EQ(ExpandPartTextVariables(MakeTestPart(T::Line, 1, 1.25), "~", EVxUnit::Metre, 2), "2.50");
+}
+
+TEST(PartTexts, AnAreaNameThatHoldsTheVariableIsWrittenOnce)
+{
+    // A language file may name the square metre as it likes, also after the variable that it stands in for.
+    const CVxTestFolder folder;
+    folder.Write("odd.lng", "[Main]\nLanguage=Odd\nLanguageID=4242;xx\n[Units]\nItem17=%AREA%\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    ASSERT_TRUE(localize.ScanLanguageFiles(folder.Path()));
+    ASSERT_TRUE(localize.SelectLanguageByID(4242));
+    LocalizeUnitNames();
+    const CVxString expanded =
+        ExpandPartTextVariables(MakeTestPart(T::Rectangle, 200, 300), "%AREA%", EVxUnit::Centimetre);
+    localize.Clear();
+    LocalizeUnitNames();
+    EXPECT_TRUE(expanded.StartsWith("6 ")) << expanded;
+    EXPECT_LT(expanded.GetLength(), 20) << expanded;
 }
 
 TEST(PartTexts, TheTooltipDescribesThePart)

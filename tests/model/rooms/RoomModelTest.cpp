@@ -33,6 +33,7 @@ TEST(RoomTracing, FindsRoomsAndOutlines)
         {"doubled wall", MakeFloorOf({kSquare, {{100, 0}, {0, 0}}}), 1, 1},
         {"crossing diagonals", MakeFloorOf({kSquare, {{0, 0}, {100, 100}}, {{100, 0}, {0, 100}}}), 4, 1},
         {"island", MakeFloorOf({kSquare, {{30, 30}, {70, 30}, {50, 70}, {30, 30}}}), 2, 2},
+        {"partition ending between hundredths", MakeFloorOf({kSquare, {{33.333, 0}, {33.333, 100}}}), 2, 1},
         {"free wall on the first corner", MakeFloorOf({kSquare, {{0, 0}, {-80, 0}}}), 1, 1},
         {"free wall walked first", MakeFloorOf({{{0, 0}, {90, 0}}, {{0, 0}, {50, 99}, {-50, 99}, {0, 0}}}), 1, 1},
         {"two loops on the first corner",

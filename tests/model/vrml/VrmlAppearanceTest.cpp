@@ -98,6 +98,29 @@ TEST_F(Vrml, EqualLooksAreDefinedOncePerScene)
     EXPECT_EQ(Field(part), field);
 }
 
+TEST_F(Vrml, TexturesTintedOtherwiseAreNotShared)
+{
+    CVxPart part = MakeTestPart(EVxPartType::Circle);
+    part.AppearFill.Main = CVxColorTexture(0x0000FF, 0, MakePicture("mask.png"));
+    part.AppearFill.TextureFlags = EVxTextureFlag::TwoColors;
+    part.AppearFill.Second.Color = 0xFFFFFF;
+    CVxPart otherSecond = part;
+    otherSecond.AppearFill.Second.Color = 0x00FF00;
+    CVxPart untinted = part;
+    untinted.AppearFill.TextureFlags = {};
+
+    QSet<CVxStringA> fields;
+    for (const CVxPart& look : {part, otherSecond, untinted, part})
+        fields.insert(Field(look));
+    EXPECT_EQ(fields.size(), 4) << "each of the three defined, and the first used again";
+    EXPECT_TRUE(fields.contains("appearance USE VX_WRLAPP_1"));
+    for (const CVxPart* look : {&otherSecond, &untinted}) {
+        CVxAppearance tiled = look->AppearFill;
+        tiled.Tiling = EVxTiling::On;
+        EXPECT_TRUE(MakeVrmlTexture(tiled, true, context).StartsWith("DEF "));
+    }
+}
+
 TEST_F(Vrml, TilesAreLaidOutByTheSizeOfThePart)
 {
     CVxPart part = MakeTestPart(EVxPartType::Rectangle, 400, 200);
