@@ -2,9 +2,7 @@
 
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
-#include "foundation/system/FileStream.h"
 #include "foundation/system/GuiThread.h"
-#include "foundation/system/StoredPath.h"
 
 #include <QHash>
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 /// How far one unpacking may go. No real file comes near the ceilings; they keep a small hostile file from filling

@@ -8,7 +8,6 @@
 #include <QFlags>
 
 #include <functional>
-#include <optional>
 
 /// What is being loaded; objects choose their defaults by it.
 enum class EVxLoadKind {
