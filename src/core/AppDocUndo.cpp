@@ -63,6 +63,8 @@ public:
           m_width(doc.Project.Width),
           m_height(doc.Project.Height),
           m_space(doc.Project.SpaceAround),
+          m_walls(doc.GetFloor().Walls.Walls.size()),
+          m_holes(doc.GetFloor().Walls.Holes.size()),
           m_watching(changes == EVxStepChanges::ObjectsOnly && !doc.ActiveEditor)
     {
         if (m_watching)
@@ -82,6 +84,15 @@ public:
                 m_area.Add(ScreenRectOf(m_doc, *before));
             m_slots.push_back(slot);
         };
+    }
+
+    /// After the restore: the rooms traced before it are those of the floor shown, since the step did not change
+    /// its walls.
+    [[nodiscard]] bool KeepsRooms() const
+    {
+        const CVxFloor& floor = m_doc.GetFloor();
+        return m_watching && floor.GetIdentity() == m_floor && m_doc.Project.GetCurrentFloorIndex() == m_floorIndex &&
+               floor.Walls.Walls.size() == m_walls && floor.Walls.Holes.size() == m_holes;
     }
 
     /// Before the distance lines go.
@@ -125,6 +136,8 @@ private:
     const double m_width;
     const double m_height;
     const CVxSpaceAround m_space;
+    const size_t m_walls;
+    const size_t m_holes;
     const bool m_watching;
     bool m_otherFloor = false;
     std::vector<size_t> m_slots;
@@ -140,7 +153,8 @@ bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea&
     // A step recorded in the middle of a drag along a wall holds its distance lines, which belong to that drag only.
     changed.AddDistanceLines();
     doc.RemoveDistanceLines();
-    doc.RebuildRooms();
+    if (!changed.KeepsRooms())
+        doc.RebuildRooms();
     GetAppHelper().RebuildLayerMenu(true);
     GetAppHelper().UpdateFloorControls();
     doc.LoadFloorPlanImage();

@@ -86,6 +86,25 @@ void DrawCell(const CVxPartDrawing& drawing, const TableGrid& grid, int index)
                   drawing.Flags, drawing.FadePercent, drawing.TextScale);
 }
 
+/// A cell with a transparency of its own leaves its alpha behind as the one that opaque pens and brushes take; the
+/// next cell takes the table's again.
+void RestoreTableAlpha(const CVxPartDrawing& drawing)
+{
+    CVxDC& dc = drawing.DC;
+    if (!dc.SetFixedAlpha(false))
+        return;
+    dc.SetFixedAlpha(true);
+    const uint8_t alpha = GetPartAlpha(drawing.Part, drawing.FadePercent);
+    if (alpha == kOpaque)
+        return;
+    {
+        const CVxPenScope pen(dc, EVxPenStyle::None, 0, kColorBlack, alpha);
+    }
+    {
+        const CVxBrushScope brush(dc, EVxBrushStyle::None, kColorWhite, EVxHatch::Horizontal, alpha);
+    }
+}
+
 } // namespace
 
 void DrawTableShape(const CVxPartDrawing& drawing)
@@ -98,8 +117,10 @@ void DrawTableShape(const CVxPartDrawing& drawing)
         return;
 
     const TableGrid grid(drawing);
-    for (int index = 0; index < grid.cellCount; ++index)
+    for (int index = 0; index < grid.cellCount; ++index) {
         DrawCell(drawing, grid, index);
+        RestoreTableAlpha(drawing);
+    }
     for (int column = 0; column <= grid.columns; ++column)
         drawing.DC.DrawLinePt(grid.At(0, column), grid.At(grid.rows, column));
     for (int row = 0; row <= grid.rows; ++row)

@@ -51,6 +51,8 @@ void DrawMullions(const CVxPartDrawing& drawing)
 
 void DrawSwing(const CVxPartDrawing& drawing)
 {
+    // Asked of the part rather than the pen, so that a door without a line colour keeps its swing in black and white,
+    // where the pen has turned black but draws no line.
     std::optional<CVxPenScope> wallPen;
     if (IsColorOff(drawing.Part.LineColor) && drawing.Floor)
         wallPen.emplace(drawing.DC, drawing.Floor->WallsColor);

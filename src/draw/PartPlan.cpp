@@ -34,15 +34,6 @@ using T = EVxPartType;
     }
 }
 
-/// Even the clearest glass stays visible on the plan.
-[[nodiscard]] uint8_t GetAlpha(const CVxPart& part, int fadePercent)
-{
-    constexpr double kTransparencyShown = 0.7;
-    const int transparency = part.AppearFill.Main.Transparency;
-    const double opacity = transparency > 0 && transparency < 100 ? 100 - kTransparencyShown * transparency : 100;
-    return static_cast<uint8_t>(NearestInt(opacity * kOpaque / 100 * (100 - std::clamp(fadePercent, 0, 100)) / 100));
-}
-
 void DrawPartText(const CVxPart& part, CVxDC& dc, EVxUnit unit, const CVxPoint& origin, double scale,
                   EVxDrawFlags flags, double textScale)
 {
@@ -175,6 +166,15 @@ void DrawBasicShape(const CVxPartDrawing& drawing)
 
 } // namespace
 
+uint8_t GetPartAlpha(const CVxPart& part, int fadePercent)
+{
+    // Even the clearest glass stays visible on the plan.
+    constexpr double kTransparencyShown = 0.7;
+    const int transparency = part.AppearFill.Main.Transparency;
+    const double opacity = transparency > 0 && transparency < 100 ? 100 - kTransparencyShown * transparency : 100;
+    return static_cast<uint8_t>(NearestInt(opacity * kOpaque / 100 * (100 - std::clamp(fadePercent, 0, 100)) / 100));
+}
+
 void CVxPart::DrawPlan(CVxDC& dc, const CVxFloor* floor, EVxUnit unit, double originX, double originY, double scale,
                        EVxDrawFlags flags, int fadePercent, double textScale) const
 {
@@ -195,7 +195,7 @@ void CVxPart::DrawPlan(CVxDC& dc, const CVxFloor* floor, EVxUnit unit, double or
         const bool blackAndWhite = IsBlackAndWhite(dc, flags);
         const uint32_t lineColor = blackAndWhite ? kColorBlack : LineColor;
         const int lineWidth = IsOfKind(EVxPartKind::HasOutline) ? NearestInt(LineThick) : 0;
-        const uint8_t alpha = GetAlpha(*this, fadePercent);
+        const uint8_t alpha = GetPartAlpha(*this, fadePercent);
 
         const CVxBackgroundScope background(dc);
         const CVxBrushScope brush(dc, GetFillColor(*this, blackAndWhite), FillStyle, alpha, lineColor);

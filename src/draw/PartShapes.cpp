@@ -9,7 +9,8 @@ void CVxPartDrawing::FullLine(const CVxBoxPoint& from, const CVxBoxPoint& to) co
 {
     const CVxIntPoint end = At(to);
     DC.DrawLinePt(At(from), end);
-    if (!IsColorOff(Part.LineColor) && FadePercent == 0) // A pixel cannot fade.
+    // A pixel cannot fade. It takes the pen's colour, which black and white and the colour mode have already mapped.
+    if (!IsColorOff(Part.LineColor) && FadePercent == 0)
         DC.SetPixel(end.x, end.y, DC.GetPenColor());
 }
 

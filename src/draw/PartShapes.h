@@ -55,6 +55,8 @@ struct CVxPartDrawing {
 /// The outline that the part's line colour and style ask for.
 [[nodiscard]] EVxPenStyle GetOutlineStyle(const CVxPart& part);
 [[nodiscard]] bool IsBlackAndWhite(const CVxDC& dc, EVxDrawFlags flags);
+/// The alpha of the part's pen and fill, faded by `fadePercent`.
+[[nodiscard]] uint8_t GetPartAlpha(const CVxPart& part, int fadePercent);
 /// The brush of a door or window frame for as long as the result lives, or none to keep the selected one.
 std::optional<CVxBrushScope> SelectFrameBrush(CVxDC& dc, const CVxPart& part);
 [[nodiscard]] bool HasFrame(const CVxPart& part);

@@ -80,6 +80,7 @@ void DrawDial(const CVxPartDrawing& drawing, Compass variant)
 double GetShownAngle(const CVxPart& part)
 {
     constexpr int kShorterArc = 1;
+    // Brought into one turn like the arms, so that a value from a file beyond it still draws the arc between them.
     const double angle = NormalizeAngle(part.Angle);
     return part.SubType == kShorterArc && angle > 180 ? angle - 360 : angle;
 }

@@ -55,6 +55,7 @@ void SetColorTextureSwatch(QLabel* label, const CVxColorTexture& layer, EVxFillS
     }));
 }
 
+// At the screen's pixel ratio like the colour swatches, so that a texture beside them is not blurred on a dense screen.
 void SetAppearanceSwatch(QLabel* label, const CVxAppearance& appearance, EVxFillStyle fillStyle, uint32_t hatchColor)
 {
     label->setPixmap(DrawPixmapFor(label, label->size(), [&](CVxDC& dc) {

@@ -115,6 +115,15 @@ void MoveBoxByArrowKey(CVxAppDoc& doc)
 
 } // namespace
 
+/// The names and floor areas of the rooms that the document holds.
+std::vector<std::pair<CVxString, double>> DescribeRooms(const CVxAppDoc& doc)
+{
+    std::vector<std::pair<CVxString, double>> rooms;
+    for (const CVxRoom& room : doc.RoomModel.Rooms)
+        rooms.emplace_back(room.Name, room.GetFloorArea());
+    return rooms;
+}
+
 TEST_F(PlanRepaintTest, AnUndoOfAnObjectsStepRepaintsJustWhereItsObjectsWereAndAre)
 {
     // Selected, with its handles.
@@ -132,6 +141,11 @@ TEST_F(PlanRepaintTest, AnUndoOfAnObjectsStepRepaintsJustWhereItsObjectsWereAndA
             },
             true);
     }
+    // Such an undo keeps the rooms as traced.
+    const auto kept = DescribeRooms(*doc);
+    ASSERT_FALSE(kept.empty());
+    doc->RebuildRooms();
+    EXPECT_EQ(DescribeRooms(*doc), kept);
 }
 
 TEST_F(PlanRepaintTest, AnUndoOfAnyOtherStepRepaintsTheWholePlan)

@@ -363,3 +363,27 @@ TEST(PartSideView, PlanRotationDecidesWhichSideShows)
     EXPECT_EQ(picture(180, EVxViewSide::Top), picture(0, EVxViewSide::Bottom));
     EXPECT_EQ(picture(90.01, EVxViewSide::Top), picture(0, EVxViewSide::Left));
 }
+
+TEST(PartDrawing, EachTableCellShowsItsOwnTransparencyOrTheTables)
+{
+    constexpr uint32_t kHalfRed = 0x5959FF; // 166 of red over white
+    const struct {
+        int table, firstCell;
+        uint32_t first, others;
+    } cases[] = {{0, 50, kHalfRed, kRed}, {50, 0, kHalfRed, kHalfRed}, {0, 0, kRed, kRed}};
+    for (const auto& [tableTransparency, cellTransparency, first, others] : cases) {
+        CVxPart table = MakeRedPart(T::Table, {0, 0, 300, 100});
+        table.AppearFill.Main.Color = SwitchColorOff(kColorWhite);
+        table.AppearFill.Main.Transparency = tableTransparency;
+        table.SetTableSize(2, 3);
+        for (CVxPart& cell : table.SubParts)
+            cell.AppearFill = CVxAppearance(kRed);
+        table.SubParts[0].AppearFill.Main.Transparency = cellTransparency;
+        CVxTestCanvas canvas(400, 200);
+        table.DrawPlan(canvas.DC(), nullptr, kUnit, 0, 0, 1, {});
+        SCOPED_TRACE(testing::Message() << tableTransparency << " " << cellTransparency);
+        EXPECT_EQ(canvas.At(50, 25), first);
+        EXPECT_EQ(canvas.At(150, 25), others);
+        EXPECT_EQ(canvas.At(250, 75), others);
+    }
+}

@@ -177,6 +177,19 @@ TEST(PlanSymbols, ShowTheirTellingDetails)
         EXPECT_EQ(Plan(MakeObject(c.Id)).At(c.X, c.Y), c.Color) << c.What;
 }
 
+TEST(PlanSymbols, PoolTablesHaveTheirMiddlePocketsOnTheLongSides)
+{
+    const struct {
+        double Width, Height;
+        int LongX, LongY, ShortX, ShortY;
+    } cases[] = {{160, 80, 80, 4, 7, 40}, {80, 160, 4, 80, 40, 13}};
+    for (const auto& c : cases) {
+        const Drawing table = Plan(MakeObject(45, c.Width, c.Height));
+        EXPECT_EQ(table.At(c.LongX, c.LongY), kColorBlack) << c.Width << " x " << c.Height;
+        EXPECT_EQ(table.At(c.ShortX, c.ShortY), kFill) << c.Width << " x " << c.Height;
+    }
+}
+
 TEST(PlanSymbols, FrameWidensOnlyFramedPictures)
 {
     for (const auto& [id, color] : {std::pair(93, kColorBlack), {272, kColorBlack}, {273, kPaper}}) {

@@ -28,7 +28,6 @@ struct HashOfLook {
 /// Which files the textures that a picture of the appearance is painted from were: none, or one of a size and time.
 using TextureStamps = std::array<CVxFileStamp, 2>;
 
-/// Asked at every paint of a room, by every band of the plan at once.
 [[nodiscard]] TextureStamps StampTextures(const CVxAppearance& appearance)
 {
     return {CVxFileStamp::Of(appearance.Main.TexturePath), CVxFileStamp::Of(appearance.Second.TexturePath)};

@@ -134,9 +134,11 @@ void DrawPoolTable(const CVxSketch& s)
     s.Black().Outline();
     const CVxSketch cloth = s.Inset(1. / 32, 1. / 16);
     cloth.Outline();
+    // The middle pockets lie on the long sides, also on a table sized deeper than wide.
+    const CVxSketch pockets = s.Part().Height > s.Part().Width ? cloth.Transposed() : cloth;
     for (const double v : {0.01, 0.99}) {
         for (const double u : {0.005, 0.5, 0.995})
-            cloth.Black().Circle(u, v, s.ShorterSide() / 20);
+            pockets.Black().Circle(u, v, s.ShorterSide() / 20);
     }
 }
 
