@@ -170,8 +170,8 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     const CVxString file = path; // NOLINT(performance-unnecessary-copy-initialization)
     // Loaded aside, so that a file that is refused leaves the open project as it was.
     CVxProject opened;
-    // Reopening unpacks beside the open project's folder; the pictures already decoded from it are still good.
-    opened.ShareBitmapsOf(Project.WorkFolder.GetPath());
+    // Reopening unpacks beside the open project's folder, whose unchanged files and decoded pictures are still good.
+    opened.ReuseFilesOf(Project.WorkFolder);
     IVxAppHelperCallback& helper = GetAppHelper();
     const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
     helper.ShowLoadProgress(100);

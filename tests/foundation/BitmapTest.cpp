@@ -184,7 +184,7 @@ TEST(BitmapCache, SharesLimitsAndRefreshesPictures)
     EXPECT_TRUE(watcher.expired());
 }
 
-TEST(BitmapCache, AnotherFolderSharesTheBitmapsOfIdenticalFilesOnly)
+TEST(BitmapCache, IdenticalFilesShareTheBitmapsStillHeldForTheirTwins)
 {
     const CVxTestFolder folder;
     const CVxString oldFolder = folder.Path("old/");
@@ -194,16 +194,18 @@ TEST(BitmapCache, AnotherFolderSharesTheBitmapsOfIdenticalFilesOnly)
     SaveAt(Plain(20, 20, kRed), oldFolder + "changed.bmp", 1000);
     const CVxBitmapRef same = LoadCachedBitmap(oldFolder + "same.bmp", EVxBitmapKind::Max512);
     const CVxBitmapRef changed = LoadCachedBitmap(oldFolder + "changed.bmp", EVxBitmapKind::Max512);
+    // Changed after it was decoded: its bitmap is no picture of its twin.
+    SaveAt(Plain(20, 20, kBlue), oldFolder + "changed.bmp", 2000);
     SaveAt(Plain(20, 20, kRed), newFolder + "same.bmp", 3000);
-    SaveAt(Plain(20, 20, kBlue), newFolder + "changed.bmp", 3000);
+    SaveAt(Plain(20, 20, kRed), newFolder + "changed.bmp", 3000);
 
-    ShareCachedBitmaps(oldFolder, newFolder);
+    ShareCachedBitmaps(
+        {{oldFolder + "same.bmp", newFolder + "same.bmp"}, {oldFolder + "changed.bmp", newFolder + "changed.bmp"}});
     EXPECT_EQ(LoadCachedBitmap(newFolder + "same.bmp", EVxBitmapKind::Max512), same);
     EXPECT_EQ(LoadCachedBitmap(newFolder + "same.bmp", EVxBitmapKind::Unlimited)->GetSize(), QSize(20, 20));
     const CVxBitmapRef other = LoadCachedBitmap(newFolder + "changed.bmp", EVxBitmapKind::Max512);
     EXPECT_NE(other, changed);
     EXPECT_EQ(other->ToImage().pixel(0, 0), QImage(newFolder.ToQString() + "changed.bmp").pixel(0, 0));
-    EXPECT_EQ(changed->ToImage().pixel(0, 0), QImage(oldFolder.ToQString() + "changed.bmp").pixel(0, 0));
 }
 
 TEST(BitmapCache, OtherThreadsSeeWholePicturesAndLeaveTheProjectAlone)

@@ -6,11 +6,14 @@
 #include "support/HouseBuilder.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <gmock/gmock.h>
 
 #include <future>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -267,12 +270,58 @@ TEST_F(ProjectStorage, ReopeningBorrowsThePicturesDecodedFromTheOpenCopy)
     ASSERT_TRUE(held);
 
     CVxProject reopened;
-    reopened.ShareBitmapsOf(open.WorkFolder.GetPath());
+    reopened.ReuseFilesOf(open.WorkFolder);
     ASSERT_TRUE(reopened.LoadFromFile(file));
     EXPECT_NE(reopened.SkyBoxTop, open.SkyBoxTop);
     EXPECT_EQ(LoadCachedBitmap(reopened.SkyBoxTop, EVxBitmapKind::Max1024), held);
     reopened.ClearWorkFolder();
     open.ClearWorkFolder();
+}
+
+TEST_F(ProjectStorage, ReopeningTakesOverOnlyTheFilesThatStayAsTheyWere)
+{
+    // Stored as they are, so the second file of each name is as large as the first.
+    const auto lay = [&](CVxProject& house, const CVxString& from, const QByteArray& changing) {
+        house.SkyBoxLeft = folder.Write(from + "same.jpg", "same bytes");
+        house.SkyBoxRight = folder.Write(from + "changed.jpg", changing);
+        house.SkyBoxFront = folder.Write(from + "touched.jpg", "as packed");
+    };
+    lay(project, "first/", "old bytes");
+    project.SkyBoxTop = WritePicture("sky.png", 40, 30);
+    CVxProject open = SaveAndReopen();
+    const CVxBitmapRef held = LoadCachedBitmap(open.SkyBoxTop, EVxBitmapKind::Max1024);
+    ASSERT_TRUE(held);
+    // Changed in the open copy's folder after it was unpacked: a later time, the same size.
+    QFile touched(open.SkyBoxFront.ToQString());
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite) && touched.write("AS PACKED") == 9);
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    touched.close();
+
+    CVxProject next = MakeFurnishedHouse();
+    lay(next, "second/", "new bytes");
+    next.SkyBoxTop = project.SkyBoxTop;
+    ASSERT_TRUE(next.SaveToFile(file));
+    const QStringList unpacked = ListFolder(GetProjUnpackPath());
+    const QByteArray whole = ReadFileBytes(file);
+    CVxProject refused;
+    refused.ReuseFilesOf(open.WorkFolder);
+    EXPECT_FALSE(refused.LoadFromFile(folder.Write("cut.vnp", whole.chopped(50))));
+    EXPECT_EQ(ListFolder(GetProjUnpackPath()), unpacked);
+
+    CVxProject reopened;
+    reopened.ReuseFilesOf(open.WorkFolder);
+    ASSERT_TRUE(reopened.LoadFromFile(file));
+    EXPECT_EQ(LoadCachedBitmap(reopened.SkyBoxTop, EVxBitmapKind::Max1024), held);
+    const auto inode = [](const CVxString& path) {
+        struct stat status = {};
+        return stat(QFile::encodeName(path.ToQString()).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    EXPECT_EQ(inode(reopened.SkyBoxLeft), inode(open.SkyBoxLeft));
+    open.ClearWorkFolder();
+    EXPECT_EQ(ReadFileBytes(reopened.SkyBoxLeft), "same bytes");
+    EXPECT_EQ(ReadFileBytes(reopened.SkyBoxRight), "new bytes");
+    EXPECT_EQ(ReadFileBytes(reopened.SkyBoxFront), "as packed");
+    reopened.ClearWorkFolder();
 }
 
 TEST_F(ProjectStorage, CacheRecoversFromBadSizesAndLostCopies)

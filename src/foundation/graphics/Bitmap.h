@@ -125,6 +125,7 @@ private:
 /// The one bitmap that the whole program shares for a file and kind, refreshed when the file has changed; null when
 /// the file cannot be read. It stays loaded only while somebody holds it. Any thread may call this.
 [[nodiscard]] CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);
-/// Lets the files of the new folder share the bitmaps still held for identical files of the same names in the old
-/// one, so that a project unpacked once more decodes and resamples none of its pictures again.
-void ShareCachedBitmaps(const CVxString& oldFolder, const CVxString& newFolder);
+/// Lets the second file of each pair, which holds the same bytes as the first, share the bitmaps still held for the
+/// first, so that a project unpacked once more decodes and resamples none of its pictures again. A first file that
+/// changed after it was decoded shares nothing.
+void ShareCachedBitmaps(const QHash<CVxString, CVxString>& identicalFiles);

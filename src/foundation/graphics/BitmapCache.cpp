@@ -2,9 +2,7 @@
 
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
-#include "foundation/system/FileStream.h"
 #include "foundation/system/GuiThread.h"
-#include "foundation/system/StoredPath.h"
 
 #include <QHash>
 
@@ -37,24 +35,23 @@ public:
         return shared;
     }
 
-    /// Enters the bitmaps of the old folder's files under the names of the new folder's identical files.
-    void Share(const CVxString& oldFolder, const CVxString& newFolder)
+    /// Enters the bitmaps of each first file under the name of the second.
+    void Share(const QHash<CVxString, CVxString>& identicalFiles)
     {
         std::vector<std::pair<CacheKey, CVxBitmapRef>> held;
         {
             const std::lock_guard lock(m_mutex);
             for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
                 CVxBitmapRef bitmap = entry->Bitmap.lock();
-                if (bitmap && IsPathInFolder(entry.key().first, oldFolder) &&
+                if (bitmap && identicalFiles.contains(entry.key().first) &&
                     entry->FileTime == GetAppHelper().GetFileTime(entry.key().first))
                     held.emplace_back(entry.key(), std::move(bitmap));
             }
         }
-        // Files are compared outside the lock.
         for (const auto& [key, bitmap] : held) {
-            const CVxString path = newFolder + key.first.Mid(oldFolder.GetLength());
+            const CVxString path = identicalFiles.value(key.first);
             const int64_t fileTime = GetAppHelper().GetFileTime(path);
-            if (fileTime == 0 || !AreFilesIdentical(key.first, path))
+            if (fileTime == 0)
                 continue;
             const std::lock_guard lock(m_mutex);
             Entry& entry = m_entries[{path, key.second}];
@@ -131,10 +128,10 @@ BitmapCache& GetBitmapCache()
 
 } // namespace
 
-void ShareCachedBitmaps(const CVxString& oldFolder, const CVxString& newFolder)
+void ShareCachedBitmaps(const QHash<CVxString, CVxString>& identicalFiles)
 {
-    if (!oldFolder.IsEmpty() && !newFolder.IsEmpty() && oldFolder != newFolder)
-        GetBitmapCache().Share(oldFolder, newFolder);
+    if (!identicalFiles.isEmpty())
+        GetBitmapCache().Share(identicalFiles);
 }
 
 CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind)

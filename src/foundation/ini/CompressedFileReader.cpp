@@ -87,36 +87,60 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         return;
     }
     const CVxString path = m_targetFolder + m_name;
+    // A second entry of the name replaces the first, and must not write through a link to an earlier unpacking.
+    if (std::any_of(m_unpacked.cbegin(), m_unpacked.cend(),
+                    [&](const CVxUnpackedFile& file) { return file.Path == path; }))
+        GetAppHelper().DeleteFile(path);
     bool tooLarge = false;
-    const bool extracted = m_uncompressedSize ? reader.InflateDataToFile(storedSize, path, size, &tooLarge)
-                                              : reader.CopyDataToFile(storedSize, path);
+    uint32_t crc = 0;
+    const bool isReused = !m_uncompressedSize && ReuseEarlierFile(storedSize, path, reader);
+    const bool extracted =
+        isReused || (m_uncompressedSize ? reader.InflateDataToFile(storedSize, path, size, &tooLarge, &crc)
+                                        : reader.CopyDataToFile(storedSize, path));
     if (tooLarge)
         m_failure = EVxReadFailure::TooLarge;
     if (extracted) {
         m_spaceLeft -= size;
-        m_unpacked.push_back(path);
+        m_unpacked.push_back({path, size, m_uncompressedSize ? std::optional(crc) : std::nullopt, isReused});
     }
     m_extractedPath = extracted ? path : CVxString();
 }
 
-CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder, const CVxUnpackLimits& limits)
+bool CVxCompressedFileReader::ReuseEarlierFile(int storedSize, const CVxString& path, CVxIniFileReader& reader)
+{
+    if (!m_reusable || IsMainEntry())
+        return false;
+    const auto earlier = m_reusable->constFind(m_name);
+    // Reading both costs far less than writing.
+    if (earlier == m_reusable->cend() || earlier->Size != storedSize ||
+        !reader.IsDataSameAsFile(storedSize, earlier->Path) || !LinkRegularFile(earlier->Path, path))
+        return false;
+    reader.SkipData(storedSize);
+    return true;
+}
+
+CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder, const CVxUnpackLimits& limits,
+                           std::vector<CVxUnpackedFile>* unpacked, const CVxReusableFiles* reusable)
 {
     qint64 spaceLeft = GetSpaceFor(targetFolder, limits);
-    CVxStringArray extracted;
+    std::vector<CVxUnpackedFile> extracted;
     CVxString mainPath;
     EVxReadFailure failure = EVxReadFailure::None;
     while (reader.SectionName == "File" && failure == EVxReadFailure::None) {
-        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted);
+        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted, reusable);
         reader.ReadSection(&entry);
         reader.ReportProgress();
         failure = entry.IsComplete() ? entry.GetFailure() : EVxReadFailure::Damaged;
         if (entry.IsMainEntry())
             mainPath = entry.GetExtractedPath();
     }
-    if (failure == EVxReadFailure::None && !mainPath.IsEmpty())
+    if (failure == EVxReadFailure::None && !mainPath.IsEmpty()) {
+        if (unpacked)
+            unpacked->insert(unpacked->end(), extracted.begin(), extracted.end());
         return mainPath;
+    }
     reader.Failure = failure == EVxReadFailure::None ? EVxReadFailure::Damaged : failure;
-    for (const CVxString& path : extracted)
-        GetAppHelper().DeleteFile(path);
+    for (const CVxUnpackedFile& file : extracted)
+        GetAppHelper().DeleteFile(file.Path);
     return {};
 }

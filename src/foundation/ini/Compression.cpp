@@ -94,7 +94,7 @@ bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& c
     return Deflate(readBlock, target, compressedSize);
 }
 
-bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge)
+bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge, uint32_t* crc)
 {
     char input[kBlockSize];
     const auto readBlock = [&] {
@@ -103,15 +103,21 @@ bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize,
         return std::string_view(input, size);
     };
     qint64 written = 0;
-    return Inflate(readBlock, [&](const char* data, int size) {
+    uint32_t state = 0xFFFFFFFF;
+    const bool inflated = Inflate(readBlock, [&](const char* data, int size) {
         written += size;
         if (maxSize >= 0 && written > maxSize) {
             if (tooLarge)
                 *tooLarge = true;
             return false;
         }
+        if (crc)
+            state = Crc32Update(state, data, size_t(size));
         return FilePutBytes(target, data, size);
     });
+    if (crc)
+        *crc = ~state;
+    return inflated;
 }
 
 std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize)

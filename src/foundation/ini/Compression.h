@@ -11,8 +11,8 @@
 [[nodiscard]] bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& compressedSize);
 
 /// Inflates a zlib or gzip stream of at most `count` bytes. Fails rather than write more than `maxSize` bytes, unless
-/// that is negative, and then sets `tooLarge` when given.
+/// that is negative, and then sets `tooLarge` when given. `crc`, when given, receives the CRC-32 of what it wrote.
 [[nodiscard]] bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize = -1,
-                                     bool* tooLarge = nullptr);
+                                     bool* tooLarge = nullptr, uint32_t* crc = nullptr);
 /// The same in memory. A damaged stream gives the bytes before the damage; one of more than `maxSize` bytes nothing.
 [[nodiscard]] std::optional<QByteArray> InflateBuffer(const QByteArray& stream, int maxSize);

@@ -7,6 +7,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -161,7 +163,37 @@ CVxString CVxIniFileReader::ResolvePath(const CVxString& stored) const
 
 void CVxIniFileReader::SkipData(qint64 count)
 {
-    const qint64 offset = GetOffset() + std::clamp<qint64>(count, 0, GetBytesLeft());
+    MoveTo(GetOffset() + std::clamp<qint64>(count, 0, GetBytesLeft()));
+}
+
+bool CVxIniFileReader::IsDataSameAsFile(qint64 count, const CVxString& path)
+{
+    if (count < 0 || count > GetBytesLeft() || !m_file)
+        return false;
+    const CVxFileStream file = OpenFileForRead(path);
+    if (!file || GetStreamSize(file.get()) != count)
+        return false;
+    const qint64 start = GetOffset();
+    if (!SeekFile(m_file.get(), start))
+        return false;
+    constexpr size_t kBlockSize = 1 << 16;
+    std::vector<char> ours(kBlockSize);
+    std::vector<char> theirs(kBlockSize);
+    qint64 left = count;
+    while (left > 0) {
+        const size_t piece = size_t(std::min<qint64>(left, kBlockSize));
+        if (std::fread(ours.data(), 1, piece, m_file.get()) != piece ||
+            std::fread(theirs.data(), 1, piece, file.get()) != piece ||
+            std::memcmp(ours.data(), theirs.data(), piece) != 0)
+            break;
+        left -= qint64(piece);
+    }
+    MoveTo(start);
+    return left == 0;
+}
+
+void CVxIniFileReader::MoveTo(qint64 offset)
+{
     if (!m_file) {
         m_position = int(offset);
         return;
@@ -201,13 +233,14 @@ bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path)
     return written;
 }
 
-bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize, bool* tooLarge)
+bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize, bool* tooLarge,
+                                         uint32_t* crc)
 {
     if (count == kAllData)
         count = GetBytesLeft();
     const auto inflate = [&](FILE* target) {
         return SeekFile(m_file.get(), GetOffset()) &&
-               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge) &&
+               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge, crc) &&
                (expectedSize == kAllData || GetStreamSize(target) == expectedSize);
     };
     const bool written = m_file && WriteFileWith(path, inflate);

@@ -85,9 +85,12 @@ public:
     /// False when the bytes are not all there or cannot be written; no file is left then.
     [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path);
     /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`; `tooLarge` tells when it
-    /// would have inflated to more, which is then not written.
+    /// would have inflated to more, which is then not written. `crc`, when given, receives the CRC-32 of what was
+    /// written.
     [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData,
-                                         bool* tooLarge = nullptr);
+                                         bool* tooLarge = nullptr, uint32_t* crc = nullptr);
+    /// Whether the next `count` bytes are those of the file. Unlike the others it leaves the reader before them.
+    [[nodiscard]] bool IsDataSameAsFile(qint64 count, const CVxString& path);
 
     CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
     int FileVersion = 0;    ///< Stored by the client that reads the header.
@@ -108,6 +111,8 @@ private:
     [[nodiscard]] qint64 GetOffset() const { return m_chunkOffset + m_position; }
     void DetectByteOrderMark();
     bool ReadNextChunk();
+    /// Within the file; the next chunk is read from there.
+    void MoveTo(qint64 offset);
     int PeekUnit();
     QByteArray ReadUtf8Line(bool& atEnd);
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 CVxFileStream OpenFileForRead(const CVxString& path)
@@ -87,6 +88,15 @@ CVxFileStamp CVxFileStamp::Of(const CVxString& path)
         return {};
     constexpr qint64 kNanosecondsPerSecond = 1000000000;
     return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
+bool LinkRegularFile(const CVxString& existing, const CVxString& path)
+{
+    const QByteArray source = QFile::encodeName(existing.ToQString());
+    struct stat status = {};
+    // A link would be given the name, not the file it leads to.
+    return lstat(source.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           link(source.constData(), QFile::encodeName(path.ToQString()).constData()) == 0;
 }
 
 bool AreFilesIdentical(const CVxString& path1, const CVxString& path2)

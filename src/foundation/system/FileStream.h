@@ -51,5 +51,8 @@ struct CVxFileStamp {
     [[nodiscard]] bool operator!=(const CVxFileStamp& other) const { return !(*this == other); }
 };
 
+/// Gives a regular file a second name, which shares its bytes; false for anything else, or when the name is taken.
+[[nodiscard]] bool LinkRegularFile(const CVxString& existing, const CVxString& path);
+
 /// By size and CRC-32; false when either cannot be opened.
 [[nodiscard]] bool AreFilesIdentical(const CVxString& path1, const CVxString& path2);

@@ -134,9 +134,9 @@ public:
     /// `progress` is told how far it has come, in percent.
     [[nodiscard]] bool LoadFromFile(const CVxString& path, bool keepFolder = false, EVxLoadFlags flags = {},
                                     const std::function<void(int percent)>& progress = {});
-    /// Lets the next load borrow the bitmaps already decoded from identical files of that folder, as a reopened
-    /// project does from the folder of the project it replaces.
-    void ShareBitmapsOf(const CVxString& folder) { m_bitmapDonor = folder; }
+    /// Lets the next load take over the files of that folder that it would unpack again, and the bitmaps already
+    /// decoded from them, as a reopened project does from the folder of the project it replaces.
+    void ReuseFilesOf(const CVxWorkFolder& folder) { m_donor = folder; }
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();
@@ -224,5 +224,5 @@ private:
     /// of surfaces, and each resolution follows the links of every folder on the way.
     std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
-    CVxString m_bitmapDonor; ///< Taken by the next load.
+    CVxWorkFolder m_donor; ///< Taken by the next load.
 };

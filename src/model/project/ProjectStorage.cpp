@@ -42,6 +42,19 @@ private:
     CVxProject& m_project;
 };
 
+/// The earlier files that the new ones repeat, each with its new name.
+[[nodiscard]] QHash<CVxString, CVxString> FindIdenticalFiles(const CVxReusableFiles& earlier,
+                                                             const std::vector<CVxUnpackedFile>& unpacked)
+{
+    QHash<CVxString, CVxString> identical;
+    for (const CVxUnpackedFile& file : unpacked) {
+        const auto old = earlier.constFind(file.Path.GetFileName());
+        if (old != earlier.cend() && (file.IsReused || (file.Crc && old->Crc == file.Crc && old->Size == file.Size)))
+            identical.insert(old->Path, file.Path);
+    }
+    return identical;
+}
+
 [[nodiscard]] CVxString FollowLinks(const CVxString& path)
 {
     const QString target = QFileInfo(path.ToQString()).canonicalFilePath();
@@ -108,7 +121,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     }
     m_leaveFilesInPlace = false;
     m_resolvedPaths.reset();
-    m_bitmapDonor.Empty();
+    m_donor = {};
     if (loaded)
         return true;
     if (m_loadFailure == EVxReadFailure::None)
@@ -131,11 +144,14 @@ bool CVxProject::LoadCompressed(CVxIniFileReader& reader, const std::function<vo
     if (progress)
         reader.OnProgress = [&](qint64 done, qint64 total) { progress(PercentOf(done, total, kUnpackShare)); };
 
-    const CVxString textPath = ExtractContainer(reader, folder.GetPath());
+    const CVxReusableFiles reusable = m_donor.GetUnchangedUnpackedFiles();
+    std::vector<CVxUnpackedFile> unpacked;
+    const CVxString textPath = ExtractContainer(reader, folder.GetPath(), {}, &unpacked, &reusable);
     if (textPath.IsEmpty())
         return false;
+    WorkFolder.NoteUnpacked(unpacked);
     // Before the text, whose parts load their pictures.
-    ShareCachedBitmaps(m_bitmapDonor, folder.GetPath());
+    ShareCachedBitmaps(FindIdenticalFiles(reusable, unpacked));
     CVxIniFileReader text(textPath, kCodePageUnknown);
     text.LoadFlags = reader.LoadFlags | EVxLoadFlag::NoVersionWarning;
     if (progress) {

@@ -66,6 +66,26 @@ void CVxWorkFolder::Delete()
     m_path.Empty();
     m_created = false;
     m_copies.clear();
+    m_unpacked.clear();
+}
+
+void CVxWorkFolder::NoteUnpacked(const std::vector<CVxUnpackedFile>& files)
+{
+    m_unpacked.clear();
+    for (const CVxUnpackedFile& file : files) {
+        if (Contains(file.Path))
+            m_unpacked.insert(file.Path.GetFileName(), {file, Stamp::Of(file.Path)});
+    }
+}
+
+CVxReusableFiles CVxWorkFolder::GetUnchangedUnpackedFiles() const
+{
+    CVxReusableFiles files;
+    for (auto unpacked = m_unpacked.cbegin(); unpacked != m_unpacked.cend(); ++unpacked) {
+        if (Stamp::Of(unpacked->File.Path) == unpacked->Written)
+            files.insert(unpacked.key(), unpacked->File);
+    }
+    return files;
 }
 
 CVxString CVxWorkFolder::CopyIn(const CVxString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ini/CompressedFileReader.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/text/String.h"
 
@@ -27,6 +28,12 @@ public:
     /// The path of an identical file in the folder, copied there if need be. The path comes back as it is when it
     /// names no regular file, is barred, or cannot be copied.
     CVxString CopyIn(const CVxString& path);
+    /// Notes what an unpacking wrote into the folder, so that the next unpacking of the project can take over the files
+    /// that stay as they are.
+    void NoteUnpacked(const std::vector<CVxUnpackedFile>& files);
+    /// The files of the last unpacking that are still as it wrote them, by their names.
+    [[nodiscard]] CVxReusableFiles GetUnchangedUnpackedFiles() const;
+
     /// Keeps a file out of the folder, and so out of every save.
     void Bar(const CVxString& path) { m_barred.insert(path); }
     [[nodiscard]] bool IsBarred(const CVxString& path) const { return m_barred.contains(path); }
@@ -42,5 +49,10 @@ private:
     CVxString m_path;
     bool m_created = false;
     QHash<CVxString, Copy> m_copies; ///< By the path of their source.
+    struct Unpacked {
+        CVxUnpackedFile File;
+        Stamp Written;
+    };
+    QHash<CVxString, Unpacked> m_unpacked; ///< By their names.
     QSet<CVxString> m_barred;
 };
