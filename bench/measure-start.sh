@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # bench/measure-start.sh [BIN] [RUNS]: how long the program takes from its start to a visible main window with the
 # sample open, against an empty QMainWindow (tools/bare-window) started in the same run, and how much memory both
-# then hold; then how much processor time each uses over 30 s of idling. Needs an X server in $DISPLAY (xvfb-run)
-# and xdotool. BIN is the folder of both programs, build/bin by default. Each start gets a fresh home folder that
-# holds only the chosen language, so that no first-start question comes up. A window counts by its title, since the
-# program shows its splash picture, a window of its own, long before the main window.
+# then hold; then how much processor time each uses over 30 s of idling. Needs an X server in $DISPLAY and xdotool.
+# An Xvfb needs -noreset: it resets whenever its last client goes, and a program started meanwhile finds no display.
+# BIN is the folder of both programs, build/bin by default. Each start gets a fresh home folder that holds only the
+# chosen language, so that no first-start question comes up. A window counts by its title, since the program shows
+# its splash picture, a window of its own, long before the main window.
 set -euo pipefail
 bin=${1:-build/bin}
 runs=${2:-5}
