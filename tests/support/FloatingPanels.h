@@ -1,10 +1,16 @@
 #pragma once
 
+#include "widgets/Docks.h"
+
 #include <QApplication>
+#include <QDockWidget>
 #include <QPoint>
 #include <QScreen>
 #include <QSize>
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <vector>
 
 /// A floating panel's saved place and size, and where its dock must then stand.
@@ -26,4 +32,17 @@ inline std::vector<CVxFloatingPanelCase> MakeFloatingPanelCases(int width, int w
         {{end.x() - 20, 50}, {widerWidth, 200}, {end.x() - widerWidth, 50}},
         {{99999, 99999}, {width, 300}, end - QPoint(width, 300)},
     };
+}
+
+/// Shows the dock that holds `form` and checks that it floats where the case says, at the case's size. The dock goes
+/// with the result.
+inline std::unique_ptr<QDockWidget> ShowFloatingPanel(QWidget* form, const CVxFloatingPanelCase& row)
+{
+    std::unique_ptr<QDockWidget> dock(GetDockOf(form));
+    dock->show();
+    QApplication::processEvents();
+    EXPECT_EQ(GetDockPlace(form), EVxDockPlace::Floating);
+    EXPECT_EQ(dock->pos(), row.Shown);
+    EXPECT_EQ(form->size(), row.Size);
+    return dock;
 }

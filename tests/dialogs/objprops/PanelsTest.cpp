@@ -65,12 +65,7 @@ TEST_F(CommentsPanelTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhol
         SCOPED_TRACE(state.c_str());
         options.CommentsFormOptions = state;
         CVxCommentsForm* form = CreateCommentsDock();
-        const std::unique_ptr<QDockWidget> dock(GetDockOf(form));
-        dock->show();
-        QApplication::processEvents();
-        EXPECT_EQ(GetDockPlace(form), Place::Floating);
-        EXPECT_EQ(dock->pos(), row.Shown);
-        EXPECT_EQ(form->size(), row.Size);
+        const std::unique_ptr<QDockWidget> dock = ShowFloatingPanel(form, row);
         form->SaveDockState();
         EXPECT_EQ(options.CommentsFormOptions,
                   FormatStateText({row.Shown.x(), row.Shown.y(), row.Size.width(), row.Size.height(), 0}));

@@ -289,12 +289,7 @@ TEST_F(PartListDockTest, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole
         SCOPED_TRACE(state(row.Saved).c_str());
         options.PartListingOptions = state(row.Saved);
         CVxPartListForm* floating = CreatePartListDock();
-        const std::unique_ptr<QDockWidget> floatingDock(GetDockOf(floating));
-        floatingDock->show();
-        QApplication::processEvents();
-        EXPECT_EQ(GetDockPlace(floating), EVxDockPlace::Floating);
-        EXPECT_EQ(floatingDock->pos(), row.Shown);
-        EXPECT_EQ(floating->size(), row.Size);
+        const std::unique_ptr<QDockWidget> floatingDock = ShowFloatingPanel(floating, row);
         floating->SaveState();
         EXPECT_EQ(options.PartListingOptions, state(row.Shown));
         EXPECT_FALSE(options.PartListingDocked);

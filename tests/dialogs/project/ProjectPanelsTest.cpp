@@ -272,12 +272,7 @@ TEST_F(LayersDock, AFloatingPanelKeepsItsSizeAndIsPulledOntoTheScreenWhole)
         SCOPED_TRACE(state.c_str());
         options.LayerFormOptions = state;
         CVxLayersForm* form = CreateLayersDock();
-        const std::unique_ptr<QDockWidget> dock(GetDockOf(form));
-        dock->show();
-        QApplication::processEvents();
-        EXPECT_EQ(GetDockPlace(form), EVxDockPlace::Floating);
-        EXPECT_EQ(dock->pos(), row.Shown);
-        EXPECT_EQ(form->size(), row.Size);
+        const std::unique_ptr<QDockWidget> dock = ShowFloatingPanel(form, row);
         form->SaveState();
         EXPECT_EQ(options.LayerFormOptions,
                   FormatStateText({0, row.Shown.x(), row.Shown.y(), row.Size.width(), row.Size.height()}));
