@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -224,6 +225,24 @@ TEST_F(Drawing, ATextureAnchoredFarAwayTilesAsNearby)
     EXPECT_GE(corner.y(), 0);
     EXPECT_LT(corner.y(), Brush().textureImage().height());
     EXPECT_LT(toTexture.map(QPointF(100, 0)).x(), Brush().textureImage().width());
+}
+
+TEST_F(Drawing, ATextureWidenedAcrossTheDeviceIsHeldOnceByEveryThreadThatFillsWithIt)
+{
+    // The bands of a view are painted by threads of their own, which fill with the same textures.
+    const CVxBitmapRef flag = Flag();
+    dc->PushTextureBrush(2, 0, 0, 0, flag);
+    const QImage here = Brush().textureImage();
+    QImage there;
+    std::thread([&] {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        const std::unique_ptr<CVxDC> other = CreatePainterDC(&painter);
+        other->PushTextureBrush(2, 0, 0, 0, flag);
+        there = other->GetPainter()->brush().textureImage();
+    }).join();
+    EXPECT_GE(here.width(), 100);
+    EXPECT_EQ(there.cacheKey(), here.cacheKey());
 }
 
 TEST_F(Drawing, BitmapPartsAreClippedAndFollowTheGreyMode)

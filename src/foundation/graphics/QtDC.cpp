@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -61,12 +62,54 @@ constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::F
     return QTransform::fromTranslate(tilesAcross * tile.width(), tilesDown * tile.height()) * transform;
 }
 
+/// The tiles widened across a view that were used last, shared by every thread that paints: the bands of a view fill
+/// with the same few textures, each of which would otherwise be widened and kept once for every band.
+class WideTiles {
+public:
+    [[nodiscard]] QImage Find(qint64 tile, int copies)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto known = std::find_if(m_kept.begin(), m_kept.end(),
+                                        [&](const Wide& wide) { return wide.Tile == tile && wide.Copies == copies; });
+        if (known == m_kept.end())
+            return {};
+        std::rotate(m_kept.begin(), known, known + 1);
+        return m_kept.front().Image;
+    }
+
+    /// The widened tile to use: the one given, unless another thread has meanwhile kept the same.
+    [[nodiscard]] QImage Keep(qint64 tile, int copies, const QImage& image)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto known = std::find_if(m_kept.begin(), m_kept.end(),
+                                        [&](const Wide& wide) { return wide.Tile == tile && wide.Copies == copies; });
+        if (known != m_kept.end())
+            return known->Image;
+        m_kept.insert(m_kept.begin(), {tile, copies, image});
+        if (m_kept.size() > kKept)
+            m_kept.pop_back();
+        return image;
+    }
+
+private:
+    /// Enough for the textures that a floor shows at once, for all of its bands.
+    static constexpr size_t kKept = 8;
+
+    struct Wide {
+        qint64 Tile;
+        int Copies;
+        QImage Image;
+    };
+
+    std::mutex m_mutex;
+    std::vector<Wide> m_kept; ///< The most recently used first.
+};
+
 /// The tile repeated side by side as far as the device reaches to the right. The painter's fill takes a remainder for
-/// each pixel beyond the texture's right edge, which a texture as wide as the view spares it. The last few are kept.
+/// each pixel beyond the texture's right edge, which a texture as wide as the view spares it.
 [[nodiscard]] QImage WidenAcrossDevice(const QImage& tile, const QTransform& transform, const QPainter& painter)
 {
     constexpr qsizetype kMostBytes = 8 << 20;
-    constexpr size_t kKept = 4;
     const QTransform& device = painter.deviceTransform();
     if (transform.type() > QTransform::TxScale || device.type() > QTransform::TxScale || !painter.device() ||
         tile.depth() != 32 || tile.isNull())
@@ -78,20 +121,9 @@ constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::F
     if (!invertible || !(copies > 1) || copies * tile.sizeInBytes() > kMostBytes)
         return tile;
 
-    struct Wide {
-        qint64 Tile;
-        int Copies;
-        QImage Image;
-    };
-    thread_local std::vector<Wide> kept;
-    const auto known = std::find_if(kept.begin(), kept.end(), [&](const Wide& wide) {
-        return wide.Tile == tile.cacheKey() && wide.Copies == int(copies);
-    });
-    if (known != kept.end()) {
-        std::rotate(kept.begin(), known, known + 1);
-        return kept.front().Image;
-    }
-
+    static WideTiles kept;
+    if (QImage known = kept.Find(tile.cacheKey(), int(copies)); !known.isNull())
+        return known;
     QImage wide(tile.width() * int(copies), tile.height(), tile.format());
     const size_t rowBytes = size_t(tile.width()) * sizeof(quint32);
     for (int y = 0; y < tile.height(); ++y) {
@@ -99,10 +131,7 @@ constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::F
         for (int copy = 0; copy < int(copies); ++copy)
             std::memcpy(row + copy * rowBytes, tile.constScanLine(y), rowBytes);
     }
-    kept.insert(kept.begin(), {tile.cacheKey(), int(copies), wide});
-    if (kept.size() > kKept)
-        kept.pop_back();
-    return wide;
+    return kept.Keep(tile.cacheKey(), int(copies), wide);
 }
 
 } // namespace
