@@ -1,7 +1,6 @@
 #include "bench/BenchSession.h"
 #include "bench/EngineBenchmarks.h"
 #include "bench/PlanBenchmarks.h"
-#include "foundation/system/Memory.h"
 #include "tests/support/PrivateHome.h"
 
 #include <QApplication>
@@ -31,7 +30,6 @@ const char* FindOption(int argc, char** argv, const char* option)
 
 int main(int argc, char** argv)
 {
-    ReturnLargeBuffersAtOnce(); // As the program does, so that the rows measure its allocator.
     const QTemporaryDir home;
     if (!home.isValid()) {
         std::fprintf(stderr, "vintora-bench: cannot create a home folder\n");

@@ -1,5 +1,4 @@
 #include "app/MainWindow.h"
-#include "foundation/system/Memory.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -36,7 +35,6 @@ void UseLightLook()
 
 int main(int argc, char** argv)
 {
-    ReturnLargeBuffersAtOnce();
     PreferX11();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
