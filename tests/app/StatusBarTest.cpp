@@ -60,10 +60,6 @@ TEST_F(StatusBarTest, ShowsCoordinatesAtThePrecisionOfTheProject)
     EXPECT_EQ(CoordinatesAt(147, 30), "(x: 12.7 z: 300 cm) L");
 }
 
-} // namespace
-
-namespace {
-
 /// The bar of the real window, while the pointer moves over the plan.
 class StatusBarRepaintTest : public CVxMainWindowTest, public QObject {
 protected:
