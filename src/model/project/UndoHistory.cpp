@@ -1,6 +1,7 @@
 #include "model/project/UndoHistory.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,13 +43,20 @@ CVxUndoSnapshot::CVxUndoSnapshot()
 
 void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbour)
 {
+    // Without a neighbour, as the first state is at each new step taken from it, the state stored again shares with
+    // what it held, which the project was restored from or started as: mostly the same parts.
+    std::optional<CVxUndoSnapshot> held;
+    if (!neighbour) {
+        held.emplace(std::move(*this));
+        neighbour = &*held;
+    }
     const CPartsSetAside parts(project);
     m_frame = project;
     m_parts.clear();
     m_parts.resize(m_frame.Floors.size());
     for (size_t i = 0; i < m_parts.size(); ++i) {
         const CVxPartSlots& own = parts.Of(i);
-        const SharedParts* near = neighbour ? neighbour->FindParts(m_frame.Floors[i]) : nullptr;
+        const SharedParts* near = neighbour->FindParts(m_frame.Floors[i]);
         SharedParts& shared = m_parts[i];
         shared.reserve(own.size());
         for (size_t slot = 0; slot < own.size(); ++slot) {
