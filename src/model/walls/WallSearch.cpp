@@ -61,8 +61,8 @@ void IncludeFaces(CVxRect& reach, bool& empty, const CVxWall& wall)
 /// Rounding in the distances and in the reaches is well within this, relative to the size of the coordinates.
 [[nodiscard]] double SlackAt(const CVxRect& bounds)
 {
-    const double size = std::max({std::abs(bounds.left), std::abs(bounds.top), std::abs(bounds.right),
-                                  std::abs(bounds.bottom), 1.0});
+    const double size =
+        std::max({std::abs(bounds.left), std::abs(bounds.top), std::abs(bounds.right), std::abs(bounds.bottom), 1.0});
     return size * 1e-9 + 1.0 / CVxWall::kDistanceSteps;
 }
 

@@ -22,9 +22,9 @@ private:
     [[nodiscard]] int RowOf(double y) const;
 
     const CVxRoomWalls& m_walls;
-    std::vector<CVxRect> m_reaches;  ///< For each wall, what DistanceToFaces measures to, or an empty rectangle.
-    std::vector<int> m_unbounded;    ///< Walls whose reach is not finite, which are always candidates.
-    CVxRect m_bounds;                ///< Of the finite reaches.
+    std::vector<CVxRect> m_reaches; ///< For each wall, what DistanceToFaces measures to, or an empty rectangle.
+    std::vector<int> m_unbounded;   ///< Walls whose reach is not finite, which are always candidates.
+    CVxRect m_bounds;               ///< Of the finite reaches.
     double m_cellSize = 1;
     int m_columns = 0;
     int m_rows = 0;
