@@ -57,6 +57,8 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     SetNewInstanceFlag(commandLine.NewInstance);
     LoadOptionsAndLanguage();
     CleanTempFolders();
+    // Read beside the building of the plan view and the menus, which do not need it.
+    m_doc.StartReadingBuiltInLibrary();
 
     CreatePlanView();
     m_menus = std::make_unique<CVxMainMenus>(*this);

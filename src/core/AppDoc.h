@@ -358,6 +358,9 @@ public:
 
     // The object library (AppDocLibrary.cpp)
 
+    /// Starts reading the built-in library on a worker thread for the next LoadLibraries, which waits for it. Needs
+    /// `AppFolder` and the options.
+    void StartReadingBuiltInLibrary();
     void LoadLibraries();
     void LocalizeLibraryObjectNames();
     [[nodiscard]] CVxString GetLibraryObjectName(int libObjId) const override
@@ -431,6 +434,7 @@ private:
                             CVxPlanBands& bands);
 
     void InitObjectLibrary();
+    void SetLibraryFolders() const;
     void LoadIconStrips();
     /// Waits for the strips that are still being decoded.
     [[nodiscard]] const std::vector<CVxIconStrip>& GetIconStrips() const;
@@ -443,6 +447,7 @@ private:
     /// The strips decoded on a worker thread, from the libraries' loading until somebody first asks for them: the
     /// built-in strip is large, and the window is built meanwhile.
     mutable std::future<std::vector<CVxIconStrip>> m_iconStripsLoading;
+    std::future<CVxBuiltInLibraryFile> m_builtInLibraryReading;
     std::shared_ptr<CVxPageLayoutFile> m_pageLayout; ///< The one last printed with.
     CVxAppDoc* const m_previousInstance;
 };

@@ -65,16 +65,31 @@ void SaveUserObjects(CVxUserLibrary& library)
 
 } // namespace
 
-void CVxAppDoc::InitObjectLibrary()
+void CVxAppDoc::SetLibraryFolders() const
 {
-    const CVxString documents = GetUserDocsPath();
     SetProgramFolder(AppFolder);
     SetBaseFolder(AppFolder + "textures");
+}
+
+void CVxAppDoc::StartReadingBuiltInLibrary()
+{
+    SetLibraryFolders();
+    m_builtInLibraryReading = std::async(std::launch::async, ReadBuiltInLibraryFile, AppFolder);
+}
+
+void CVxAppDoc::InitObjectLibrary()
+{
+    // The reader uses the folders, which are set again only once it is done.
+    std::optional<CVxBuiltInLibraryFile> builtIn;
+    if (m_builtInLibraryReading.valid())
+        builtIn = m_builtInLibraryReading.get();
+    const CVxString documents = GetUserDocsPath();
+    SetLibraryFolders();
     DebugLog("InitObjectLibrary - after GetUserDocsPath(), it is %s\n", documents);
     MigrateUserLibrary(AppFolder);
     DebugLog("InitObjectLibrary - path to UserLib.vnl is %s\n", documents);
     Library.DeleteUnpackFolders();
-    Library.LoadAllLibraries(AppFolder);
+    Library.LoadAllLibraries(AppFolder, std::move(builtIn));
 }
 
 void CVxAppDoc::LoadLibraries()

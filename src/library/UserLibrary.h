@@ -3,7 +3,20 @@
 #include "library/LibraryFile.h"
 #include "model/ModelContext.h"
 
+#include <optional>
+
 enum class EVxLibrarySort { ByType = 0, ByName = 1, ById = 2 };
+
+/// The built-in library file as read from the program's folder. It holds most of the objects and takes a sixth of the
+/// start to read, so it may be read on another thread while the window is built.
+struct CVxBuiltInLibraryFile {
+    CVxString Path;
+    bool IsRead = false; ///< The file may be damaged or missing.
+    CVxLibraryFile File;
+};
+
+/// Needs the program's and the texture folder set (StoredPath.h) and the options loaded.
+[[nodiscard]] CVxBuiltInLibraryFile ReadBuiltInLibraryFile(const CVxString& applicationFolder);
 
 /// Every object that can be placed: those of the built-in and the additional library files, and after them the user's
 /// own. Sizes are in centimetres.
@@ -51,8 +64,9 @@ public:
 
     // Files
 
-    /// Reads the built-in library and the enabled additional ones. One that is damaged is reported and skipped.
-    void LoadAllLibraries(const CVxString& applicationFolder);
+    /// Reads the built-in library, unless it was read already, and the enabled additional ones. One that is damaged is
+    /// reported and skipped.
+    void LoadAllLibraries(const CVxString& applicationFolder, std::optional<CVxBuiltInLibraryFile> builtIn = {});
     /// Replaces the user's objects and pages by those of the user library file.
     void ReloadUserLib();
     /// The same from any library file, as the source of a merge. False when it cannot be read.
@@ -76,6 +90,7 @@ public:
 
 private:
     void AppendLibrary(const CVxString& path, EVxLoadKind kind);
+    void AppendLibrary(const CVxString& path, EVxLoadKind kind, CVxLibraryFile file, bool isRead);
     void AssignCategories(CVxPart& part, const CVxLibraryFile& file);
     void AddCategoryOf(const CVxLibraryPage& page);
     [[nodiscard]] CVxLibraryFile MakeUserFile() const;

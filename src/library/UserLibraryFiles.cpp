@@ -66,10 +66,20 @@ CVxString CVxUserLibrary::GetUserLibPath()
     return GetUserDocsPath() + kUserLibName;
 }
 
-void CVxUserLibrary::LoadAllLibraries(const CVxString& applicationFolder)
+CVxBuiltInLibraryFile ReadBuiltInLibraryFile(const CVxString& applicationFolder)
+{
+    CVxBuiltInLibraryFile builtIn;
+    builtIn.Path = applicationFolder + kBuiltInName;
+    builtIn.IsRead = builtIn.File.Load(builtIn.Path, EVxLoadKind::BuiltInLibrary);
+    return builtIn;
+}
+
+void CVxUserLibrary::LoadAllLibraries(const CVxString& applicationFolder, std::optional<CVxBuiltInLibraryFile> builtIn)
 {
     Parts.clear();
-    AppendLibrary(applicationFolder + kBuiltInName, EVxLoadKind::BuiltInLibrary);
+    if (!builtIn || builtIn->Path != applicationFolder + kBuiltInName)
+        builtIn = ReadBuiltInLibraryFile(applicationFolder);
+    AppendLibrary(builtIn->Path, EVxLoadKind::BuiltInLibrary, std::move(builtIn->File), builtIn->IsRead);
     for (const CVxPart& part : Parts) {
         LibraryObjectMaterials[part.LibObjID] = {part.AppearFill.Main.Transparency, part.EmissiveColor,
                                                  part.MatSpecular, part.MatShininess};
@@ -85,7 +95,13 @@ void CVxUserLibrary::LoadAllLibraries(const CVxString& applicationFolder)
 void CVxUserLibrary::AppendLibrary(const CVxString& path, EVxLoadKind kind)
 {
     CVxLibraryFile file;
-    if (!file.Load(path, kind)) {
+    const bool isRead = file.Load(path, kind);
+    AppendLibrary(path, kind, std::move(file), isRead);
+}
+
+void CVxUserLibrary::AppendLibrary(const CVxString& path, EVxLoadKind kind, CVxLibraryFile file, bool isRead)
+{
+    if (!isRead) {
         if (QFileInfo::exists(path.ToQString()))
             ReportUnreadableLibrary(path);
         return;

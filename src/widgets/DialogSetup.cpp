@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -48,7 +49,41 @@ void ApplyTexts(CVxLocSection section, std::initializer_list<CVxFormText> texts,
     }
 }
 
+/// Lives as long as its field, and lets go of it once the button is there.
+class CVxClearButtonOnFirstUse : public QObject {
+public:
+    explicit CVxClearButtonOnFirstUse(QLineEdit* edit) : QObject(edit), m_edit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, &CVxClearButtonOnFirstUse::Enable);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // A drop can bring text without the focus.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::DragEnter)
+            Enable();
+        return false;
+    }
+
+private:
+    void Enable()
+    {
+        m_edit->removeEventFilter(this);
+        disconnect(m_edit, nullptr, this, nullptr);
+        m_edit->setClearButtonEnabled(true);
+    }
+
+    QLineEdit* const m_edit;
+};
+
 } // namespace
+
+void EnableClearButtonOnFirstUse(QLineEdit* edit)
+{
+    new CVxClearButtonOnFirstUse(edit);
+}
 
 void MakeFixedSizeDialog(QDialog* dialog)
 {

@@ -10,6 +10,7 @@ class QAbstractButton;
 class QDialog;
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -24,6 +25,11 @@ void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton = false);
 /// The Help button, if there is one, opens the topic.
 void SetUpButtonBox(QDialog* dialog, QDialogButtonBox* box, EVxHelpTopic topic = EVxHelpTopic::Contents);
 void ConnectHelpButton(QAbstractButton* button, EVxHelpTopic topic);
+
+/// Gives the field its clear button at its first focus or text rather than at once: Qt's first search of the icon
+/// theme for the button's icon costs about as much as a whole panel, and the button shows only with text. Made before
+/// the first typed text, it still fades in with it.
+void EnableClearButtonOnFirstUse(QLineEdit* edit);
 
 /// One row of a form's table of texts.
 struct CVxFormText {

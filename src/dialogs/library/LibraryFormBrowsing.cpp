@@ -5,6 +5,7 @@
 #include "dialogs/library/UserObjects.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
+#include "widgets/DialogSetup.h"
 #include "widgets/Icons.h"
 #include "widgets/Shell.h"
 
@@ -74,6 +75,7 @@ void CVxLibraryForm::SetUpBrowser()
 
     m_ui->EdSearch->addAction(QIcon(":/icons/svg/libSearch.svg"), QLineEdit::LeadingPosition);
     m_ui->EdSearch->installEventFilter(this);
+    EnableClearButtonOnFirstUse(m_ui->EdSearch);
     connect(m_ui->EdSearch, &QLineEdit::textChanged, this, &CVxLibraryForm::RefillList);
     connect(m_ui->BtnBack, &QToolButton::clicked, this, &CVxLibraryForm::GoBack);
     connect(m_ui->Btn3D, &QToolButton::clicked, this, [list](bool checked) {

@@ -98,6 +98,7 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
     connect(ui.PartView, &QWidget::customContextMenuRequested, this, &CVxPartListForm::PartContextMenuRequested);
     connect(ui.PartView, &QTableWidget::itemSelectionChanged, this, &CVxPartListForm::PartItemSelectionChanged);
     connect(ui.PartView, &QTableWidget::cellDoubleClicked, this, &CVxPartListForm::ObjectPropertiesShortcutPressed);
+    EnableClearButtonOnFirstUse(ui.EdFind);
     connect(ui.EdFind, &QLineEdit::textChanged, this, &CVxPartListForm::EdFindTextChanged);
     connect(ui.EdFind, &QLineEdit::returnPressed, this, &CVxPartListForm::EdFindReturnPressed);
 

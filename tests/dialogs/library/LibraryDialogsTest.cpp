@@ -10,11 +10,14 @@
 #include "support/FakeShell.h"
 #include "support/TestFiles.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -96,6 +99,35 @@ TEST_F(LibraryDialogs, PanelBrowsesSearchesAndPlaces)
     EXPECT_THAT(GetNames(list), Contains("Cot"));
     form.BtnLibHomeClick();
     EXPECT_THAT(GetNames(list), Contains("My Objects"));
+}
+
+TEST_F(LibraryDialogs, SearchFieldHasItsClearButtonOnceFocusedOrFilled)
+{
+    // The button is made late, yet before the first text, so that it can fade in with it.
+    for (const bool focusFirst : {true, false}) {
+        SCOPED_TRACE(focusFirst ? "focused, then typed" : "filled without focus");
+        CVxLibraryForm form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        auto& edit = Child<QLineEdit>(form, "EdSearch");
+        const auto clearButton = [&]() -> QToolButton* {
+            for (QToolButton* button : edit.findChildren<QToolButton*>()) {
+                if (button->defaultAction() && button->defaultAction()->objectName() == "_q_qlineeditclearaction")
+                    return button;
+            }
+            return nullptr;
+        };
+        if (focusFirst) {
+            edit.setFocus();
+            ASSERT_TRUE(edit.hasFocus());
+            EXPECT_TRUE(clearButton());
+        }
+        TypeInto(form, "EdSearch", "sofa");
+        ASSERT_TRUE(clearButton());
+        clearButton()->click();
+        EXPECT_TRUE(edit.text().isEmpty());
+        EXPECT_THAT(GetNames(Child<CVxTileList>(form, "LibView")), Contains("My Objects"));
+    }
 }
 
 TEST_F(LibraryDialogs, PopupClosesBeforeItAddsAndGivesTheContentsBack)
