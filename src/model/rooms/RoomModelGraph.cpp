@@ -111,11 +111,11 @@ private:
     }
     [[nodiscard]] int ColumnOf(double x) const
     {
-        return std::clamp(static_cast<int>(std::floor((x - m_bounds.left) / m_cellSize)), 0, m_columns - 1);
+        return static_cast<int>(std::clamp(std::floor((x - m_bounds.left) / m_cellSize), 0.0, m_columns - 1.0));
     }
     [[nodiscard]] int RowOf(double y) const
     {
-        return std::clamp(static_cast<int>(std::floor((y - m_bounds.top) / m_cellSize)), 0, m_rows - 1);
+        return static_cast<int>(std::clamp(std::floor((y - m_bounds.top) / m_cellSize), 0.0, m_rows - 1.0));
     }
 
     CVxRect m_bounds;

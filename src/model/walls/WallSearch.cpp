@@ -111,12 +111,12 @@ CVxWallSearch::CVxWallSearch(const CVxRoomWalls& walls) : m_walls(walls)
 
 int CVxWallSearch::ColumnOf(double x) const
 {
-    return std::clamp(static_cast<int>(std::floor((x - m_bounds.left) / m_cellSize)), 0, m_columns - 1);
+    return static_cast<int>(std::clamp(std::floor((x - m_bounds.left) / m_cellSize), 0.0, m_columns - 1.0));
 }
 
 int CVxWallSearch::RowOf(double y) const
 {
-    return std::clamp(static_cast<int>(std::floor((y - m_bounds.top) / m_cellSize)), 0, m_rows - 1);
+    return static_cast<int>(std::clamp(std::floor((y - m_bounds.top) / m_cellSize), 0.0, m_rows - 1.0));
 }
 
 std::vector<int> CVxWallSearch::FindNearestCandidates(const CVxPoint& point) const
