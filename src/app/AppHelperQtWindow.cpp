@@ -88,7 +88,7 @@ void CVxAppHelperQt::SetStatusText(const CVxString& text)
 
 void CVxAppHelperQt::RepaintStatusBar()
 {
-    m_window.GetStatusBar()->repaint();
+    m_window.GetStatusBar()->RepaintChanges();
 }
 
 void CVxAppHelperQt::UpdateWindowTitle()

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLeftMargin = 3;
 constexpr int kRightMargin = 20; ///< Clears the size grip.
 constexpr int kGapBetweenTexts = 12;
+/// How far glyphs may reach beyond their advance; under half the gap.
+constexpr int kGlyphOverhang = 4;
 
 [[nodiscard]] CVxString FormatSize(double width, double height, EVxLengthStyle style, EVxUnit unit)
 {
@@ -85,25 +87,96 @@ CVxString GetCoordinatesText(const CVxAppDoc& doc, QPoint point)
                                 doc.Project.UserCoord ? " L" : "");
 }
 
+bool CVxMainStatusBar::Content::HasSameHint(const Content& other) const
+{
+    return Closing == other.Closing && Rect == other.Rect && Font == other.Font && Dpi == other.Dpi &&
+           Direction == other.Direction && Hint == other.Hint;
+}
+
+bool CVxMainStatusBar::Content::operator==(const Content& other) const
+{
+    return HasSameHint(other) && Coordinates == other.Coordinates;
+}
+
+CVxMainStatusBar::Content CVxMainStatusBar::Compose()
+{
+    Content content;
+    content.Rect = rect();
+    content.Font = font();
+    content.Dpi = logicalDpiX();
+    content.Direction = layoutDirection();
+    const CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    content.Closing = doc.Closing;
+    if (doc.Closing)
+        return content;
+
+    const QFontMetrics metrics = fontMetrics();
+    const QPoint cursor = CVxMainWindow::GetInstance()->GetRenderArea()->GetCursorCanvasPos();
+    content.Coordinates = GetCoordinatesText(doc, cursor).ToQString();
+    content.CoordinatesWidth = content.Coordinates.isEmpty() ? 0 : metrics.horizontalAdvance(content.Coordinates);
+    const int taken = content.Coordinates.isEmpty() ? 0 : content.CoordinatesWidth + kGapBetweenTexts;
+
+    // A long hint ends in an ellipsis before the coordinates instead of running under them.
+    const QString hint = (HintText.IsEmpty() ? GetAutomaticStatusText(doc) : HintText).ToQString();
+    const int room = GetRoom().width() - taken;
+    if (hint != m_elided.Text || room != m_elided.Room || content.Font != m_elided.Font ||
+        content.Dpi != m_elided.Dpi) {
+        QString cut = metrics.elidedText(hint, Qt::ElideRight, room);
+        const int cutWidth = metrics.horizontalAdvance(cut);
+        m_elided = {hint, room, content.Font, content.Dpi, std::move(cut), cutWidth};
+    }
+    content.Hint = m_elided.Cut;
+    content.HintWidth = m_elided.CutWidth;
+    return content;
+}
+
+QRect CVxMainStatusBar::GetRoom() const
+{
+    return rect().adjusted(kLeftMargin, 0, -kRightMargin, 0);
+}
+
+QRect CVxMainStatusBar::GetHintArea(const Content& content) const
+{
+    if (content.Direction != Qt::LeftToRight)
+        return rect();
+    return {0, 0, GetRoom().left() + content.HintWidth + kGlyphOverhang, height()};
+}
+
+QRect CVxMainStatusBar::GetCoordinatesArea(int coordinatesWidth) const
+{
+    return {QPoint(GetRoom().right() + 1 - coordinatesWidth - kGlyphOverhang, 0), rect().bottomRight()};
+}
+
+void CVxMainStatusBar::RepaintChanges()
+{
+    const Content content = Compose();
+    if (m_shown && *m_shown == content)
+        return;
+    // Left to right, the hint and the coordinates keep apart by the gap between them.
+    if (m_shown && m_shown->HasSameHint(content) && !content.Closing && content.Direction == Qt::LeftToRight) {
+        m_repaintingCoordinates = true;
+        repaint(GetCoordinatesArea(std::max(m_shown->CoordinatesWidth, content.CoordinatesWidth)));
+        m_repaintingCoordinates = false;
+        return;
+    }
+    repaint();
+}
+
 void CVxMainStatusBar::paintEvent(QPaintEvent* event)
 {
     QStatusBar::paintEvent(event);
-    const CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    if (doc.Closing)
-        return;
-
-    const QPoint cursor = CVxMainWindow::GetInstance()->GetRenderArea()->GetCursorCanvasPos();
-    const QString coordinates = GetCoordinatesText(doc, cursor).ToQString();
-    const QString hint = (HintText.IsEmpty() ? GetAutomaticStatusText(doc) : HintText).ToQString();
-    const QRect room = rect().adjusted(kLeftMargin, 0, -kRightMargin, 0);
-    const int taken = coordinates.isEmpty() ? 0 : fontMetrics().horizontalAdvance(coordinates) + kGapBetweenTexts;
-
-    // A long hint ends in an ellipsis before the coordinates instead of running under them.
-    QPainter painter(this);
-    painter.setLayoutDirection(layoutDirection());
-    const QRect line = QStyle::visualRect(layoutDirection(), rect(), room);
-    constexpr int oneLine = Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(line, Qt::AlignLeft | oneLine,
-                     fontMetrics().elidedText(hint, Qt::ElideRight, room.width() - taken));
-    painter.drawText(line, Qt::AlignRight | oneLine, coordinates);
+    const Content content = Compose();
+    if (!content.Closing) {
+        QPainter painter(this);
+        painter.setLayoutDirection(content.Direction);
+        const QRect line = QStyle::visualRect(content.Direction, rect(), GetRoom());
+        constexpr int oneLine = Qt::AlignVCenter | Qt::TextSingleLine;
+        // Laying the hint out is most of a paint, and a repaint of the coordinates alone does not reach it.
+        if (event->rect().intersects(GetHintArea(content)))
+            painter.drawText(line, Qt::AlignLeft | oneLine, content.Hint);
+        painter.drawText(line, Qt::AlignRight | oneLine, content.Coordinates);
+    }
+    // A paint of another part leaves the rest as it was, which may be older.
+    const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
+    m_shown = whole || m_repaintingCoordinates ? std::optional(content) : std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 #include <QStatusBar>
 
+#include <optional>
+
 class CVxAppDoc;
 
 /// The size or rotation of the object whose handle is being dragged, or else a summary of the project and the zoom.
@@ -21,6 +23,48 @@ public:
 
     CVxString HintText; ///< Replaces the automatic text from the next repaint on, unless empty.
 
+    /// Repaints at once what would show otherwise than it does: nothing, the coordinates alone or the whole bar. The
+    /// mouse asks for it at every move.
+    void RepaintChanges();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    /// All that the bar's own texts depend on, laid out as a paint lays them out.
+    struct Content {
+        bool Closing = false;
+        QRect Rect;
+        QFont Font;
+        int Dpi = 0;
+        Qt::LayoutDirection Direction = Qt::LeftToRight;
+        QString Hint; ///< Cut to the room that the coordinates leave.
+        int HintWidth = 0;
+        QString Coordinates;
+        int CoordinatesWidth = 0;
+
+        [[nodiscard]] bool HasSameHint(const Content& other) const;
+        [[nodiscard]] bool operator==(const Content& other) const;
+    };
+
+    [[nodiscard]] Content Compose();
+    /// Where the texts go, clear of the size grip.
+    [[nodiscard]] QRect GetRoom() const;
+    /// Where the hint's glyphs may lie; all of the bar when that is not known.
+    [[nodiscard]] QRect GetHintArea(const Content& content) const;
+    /// Where coordinates of that width may lie, from their left end to the end of the bar.
+    [[nodiscard]] QRect GetCoordinatesArea(int coordinatesWidth) const;
+
+    /// What the last paint showed, unless a paint of part of the bar left that unknown.
+    std::optional<Content> m_shown;
+    bool m_repaintingCoordinates = false;
+    /// The last hint cut to its room, which stays the same while the mouse moves.
+    struct {
+        QString Text;
+        int Room = -1;
+        QFont Font;
+        int Dpi = 0;
+        QString Cut;
+        int CutWidth = 0;
+    } m_elided;
 };

@@ -6,10 +6,9 @@
 namespace {
 
 /// Much cheaper than the test against the true shape, which few objects need.
-[[nodiscard]] bool IsNearPoint(const CVxPart& part, int x, int y, double zoom)
+[[nodiscard]] bool IsNearPoint(const CVxPart& part, int x, int y, double zoom, int tolerance)
 {
     CVxIntRect reach = part.GetRedrawRect(0, 0, zoom);
-    const int tolerance = 2 * CVxHandleMetrics::GetHandleSize();
     InflateIntRect(reach, tolerance, tolerance);
     return IntRectContains(reach, x, y);
 }
@@ -77,6 +76,7 @@ int CVxAppDoc::FindPartAt(int x, int y, bool preferSelected) const
     const bool selectedWins = preferSelected && !GetAppHelper().IsTouchMode();
     const CVxFloor& floor = GetFloor();
 
+    const int tolerance = 2 * CVxHandleMetrics::GetHandleSize();
     int found = -1;
     int bestLayer = -1;
     for (int index = floor.Parts.GetSlotCount() - 1; index >= 0; --index) {
@@ -84,7 +84,7 @@ int CVxAppDoc::FindPartAt(int x, int y, bool preferSelected) const
         const bool preferred = selectedWins && part.Selected;
         if (!IsShown(part, floor) || (part.Layer <= bestLayer && !preferred))
             continue;
-        if (!IsNearPoint(part, x, y, View.Zoom) || !part.HitTest(x, y, View.Zoom, asRectangles))
+        if (!IsNearPoint(part, x, y, View.Zoom, tolerance) || !part.HitTest(x, y, View.Zoom, asRectangles))
             continue;
         if (preferred)
             return index;

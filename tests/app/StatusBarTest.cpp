@@ -1,5 +1,12 @@
+#include "app/MainRenderArea.h"
 #include "app/MainStatusBar.h"
 #include "support/DocumentTest.h"
+#include "support/MainWindowTest.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPaintEvent>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -51,6 +58,77 @@ TEST_F(StatusBarTest, ShowsCoordinatesAtThePrecisionOfTheProject)
     doc.Project.UserCoord = true;
     doc.View.UserAxes = {1, -3, 2};
     EXPECT_EQ(CoordinatesAt(147, 30), "(x: 12.7 z: 300 cm) L");
+}
+
+/// The bar of the real window, while the pointer moves over the plan.
+class StatusBarRepaintTest : public CVxMainWindowTest, public QObject {
+protected:
+    void SetUp() override
+    {
+        Start();
+        options.Autosize = false;
+        window->setGeometry(70, 50, 1100, 640);
+        QApplication::processEvents();
+        bar = window->GetStatusBar();
+        bar->installEventFilter(this);
+    }
+
+    void TearDown() override { bar->removeEventFilter(this); }
+
+    /// Moves the pointer to that point of the plan view, lets the bar repaint what changed, and answers what it
+    /// painted.
+    QRegion PointAt(QPoint inView)
+    {
+        QCursor::setPos(window->GetRenderArea()->mapToGlobal(inView));
+        m_painted = {};
+        bar->RepaintChanges();
+        return m_painted;
+    }
+
+    /// What the screen shows of the bar.
+    QImage Shown() const
+    {
+        const QPoint corner = bar->mapTo(window.get(), QPoint());
+        return window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), bar->width(), bar->height())
+            .toImage();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    CVxMainStatusBar* bar = nullptr;
+
+private:
+    QRegion m_painted;
+};
+
+TEST_F(StatusBarRepaintTest, RepaintsWhatChangedAsAWholePaintShowsIt)
+{
+    // Coordinates of different widths, each way: a shorter text must clear the longer one's pixels.
+    const std::vector<QPoint> points = {{5, 5}, {1000, 500}, {400, 9}, {1000, 500}, {5, 5}};
+    PointAt(points[0]);
+    for (size_t index = 1; index < points.size(); ++index) {
+        const QRegion painted = PointAt(points[index]);
+        EXPECT_FALSE(painted.isEmpty()) << index;
+        EXPECT_FALSE(painted.contains(QPoint(10, bar->height() / 2))) << "the hint stays " << index;
+        const QImage partly = Shown();
+        bar->repaint();
+        EXPECT_TRUE(partly == Shown()) << "stale pixels after point " << index;
+    }
+    EXPECT_TRUE(PointAt(points.back()).isEmpty()) << "nothing changed";
+
+    const QImage automatic = Shown();
+    bar->HintText = "Autosave: The project was saved.";
+    EXPECT_EQ(PointAt(points.back()), QRegion(bar->rect()));
+    EXPECT_FALSE(Shown() == automatic) << "the hint is drawn";
+    bar->HintText = {};
+    EXPECT_EQ(PointAt(points.back()), QRegion(bar->rect())) << "the automatic text again";
+    EXPECT_TRUE(Shown() == automatic);
 }
 
 } // namespace

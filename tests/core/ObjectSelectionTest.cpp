@@ -3,6 +3,7 @@
 #include "support/DocumentTest.h"
 #include "support/GeometryPrinting.h"
 #include "support/HouseBuilder.h"
+#include "support/TestCanvas.h"
 
 namespace {
 
@@ -32,6 +33,56 @@ TEST_F(ObjectSelection, TheHighestVisibleLayerWinsThenTheTopmostObject)
     EXPECT_EQ(doc.FindPartAt(20, 50, true), lower);
     doc.SetLayerVisible(1, false);
     EXPECT_EQ(doc.FindPartAt(20, 50), upper);
+}
+
+TEST_F(ObjectSelection, HitTestsAndPaintsFollowAnObjectThroughEditsUndoZoomAndFloors)
+{
+    constexpr uint32_t kRed = 0x0000FF;
+    doc.Project.SpaceAround = CVxSpaceAround::Uniform(100);
+    doc.UpdateZoomScale();
+    const int box = AddBox({0, 0, 100, 100});
+    PartAt(box).AppearFill = CVxAppearance(kRed);
+    CVxTestCanvas canvas(700, 500);
+    // Each paint keeps the objects' screen rectangles at the view's origin, and each hit test at the plan's.
+    const auto found = [&](int x, int y) {
+        canvas.Image.fill(Qt::white);
+        doc.PaintPlan(canvas.DC(), 0, 0, {0, 0, 700, 500}, {});
+        const bool painted = canvas.At(x + 100, y + 100) == kRed;
+        EXPECT_EQ(doc.FindPartAt(x, y) == box, painted) << x << ", " << y;
+        return painted;
+    };
+    const auto move = [&](double dx) {
+        PartAt(box).PosX += dx;
+        PartAt(box).InvalidateCorners();
+    };
+    EXPECT_TRUE(found(50, 50));
+    EXPECT_FALSE(found(250, 50));
+
+    doc.SetModified(true, EVxStepChanges::ObjectsOnly);
+    move(200);
+    doc.CloseUndoStep();
+    EXPECT_FALSE(found(50, 50));
+    EXPECT_TRUE(found(250, 50));
+    ASSERT_TRUE(doc.CanUndo());
+    doc.Undo();
+    EXPECT_TRUE(found(50, 50));
+    EXPECT_FALSE(found(250, 50));
+    doc.Redo();
+    EXPECT_FALSE(found(50, 50));
+    EXPECT_TRUE(found(250, 50));
+
+    doc.View.Zoom = 2;
+    EXPECT_EQ(doc.FindPartAt(500, 100), box);
+    EXPECT_EQ(doc.FindPartAt(150, 100), -1);
+    doc.View.Zoom = 1;
+
+    doc.Project.InsertFloor(1, doc.GetFloor());
+    doc.SetCurrentFloor(1);
+    move(-200);
+    EXPECT_TRUE(found(50, 50));
+    doc.SetCurrentFloor(0);
+    EXPECT_FALSE(found(50, 50));
+    EXPECT_TRUE(found(250, 50));
 }
 
 TEST_F(ObjectSelection, ABandTakesWhatLiesInsideAndAClickToggles)

@@ -1,8 +1,21 @@
 #include "foundation/geometry/Rect.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 // Doubles hold every int exactly, so the pixel rectangle borrows the arithmetic and is clamped on the way back.
+// Inflating and intersecting, which the plan does for every object at each paint and hover, saturate in 64 bits
+// instead, to the same results.
+
+namespace {
+
+[[nodiscard]] constexpr int Saturated(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void SetIntRect(CVxIntRect& rect, int left, int top, int right, int bottom)
 {
@@ -11,9 +24,8 @@ void SetIntRect(CVxIntRect& rect, int left, int top, int right, int bottom)
 
 void InflateIntRect(CVxIntRect& rect, int dx, int dy)
 {
-    CVxRect inflated(rect);
-    inflated.Inflate(dx, dy);
-    rect = inflated.GetIntRect();
+    rect = {Saturated(int64_t(rect.left) - dx), Saturated(int64_t(rect.top) - dy), Saturated(int64_t(rect.right) + dx),
+            Saturated(int64_t(rect.bottom) + dy)};
 }
 
 void OffsetIntRect(CVxIntRect& rect, int dx, int dy)
@@ -30,10 +42,8 @@ void UnionIntRect(CVxIntRect& rect, const CVxIntRect& a, const CVxIntRect& b)
 
 bool IntersectIntRect(CVxIntRect& rect, const CVxIntRect& a, const CVxIntRect& b)
 {
-    CVxRect overlap;
-    const bool hasArea = overlap.Intersect(CVxRect(a), CVxRect(b));
-    rect = overlap.GetIntRect();
-    return hasArea;
+    rect = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return rect.left < rect.right && rect.top < rect.bottom;
 }
 
 void NormalizeIntRect(CVxIntRect& rect)

@@ -12,6 +12,7 @@
 #include "model/parts/PartType.h"
 #include "model/payloads/PartPayload.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -286,6 +287,16 @@ public:
     float WrlProtoOffZ = 0;
 
 private:
+    /// A screen rectangle kept with the corners it was taken from, for one origin.
+    struct KeptScreenRect {
+        bool Kept = false;
+        CVxIntPoint Origin;
+        CVxIntRect Rect;
+    };
+
     mutable CVxCorners m_cachedCorners{};
     mutable double m_cachedZoom = 0; ///< 0 while the corners are stale.
+    /// For the origin of the plan's own coordinates, which hit tests use, and for the last other one, the view's,
+    /// which painting uses; both are dropped with the corners.
+    mutable std::array<KeptScreenRect, 2> m_keptScreenRects{};
 };

@@ -11,7 +11,7 @@
 // the comparison leaves out would be lost on undo. The sizes below stop the build when a member is added here
 // without being compared; they hold for 64-bit builds with the GNU library, which CI uses.
 #if defined(__GLIBCXX__) && defined(__x86_64__)
-static_assert(sizeof(CVxPart) == 1056, "compare the new member of CVxPart in IsIdentical");
+static_assert(sizeof(CVxPart) == 1112, "compare the new member of CVxPart in IsIdentical");
 static_assert(sizeof(CVxAppearance) == 120, "compare the new member of CVxAppearance in IsIdentical");
 static_assert(sizeof(CVxColorTexture) == 16, "compare the new member of CVxColorTexture in IsIdentical");
 static_assert(sizeof(CVxPolygon) == 128, "compare the new member of CVxPolygon in IsIdentical");

@@ -4,6 +4,7 @@
 #include "model/selection/HandleMetrics.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -179,6 +180,7 @@ CVxIntCorners CVxPart::GetScreenCorners(double originX, double originY, double z
     if (zoom != m_cachedZoom || m_cachedZoom == 0) {
         m_cachedCorners = ComputeCorners(zoom);
         m_cachedZoom = zoom;
+        m_keptScreenRects = {};
     }
     CVxCorners corners = m_cachedCorners;
     for (CVxPoint& corner : corners)
@@ -190,10 +192,21 @@ CVxIntCorners CVxPart::GetScreenCorners(double originX, double originY, double z
 
 CVxIntRect CVxPart::GetScreenRect(int originX, int originY, double zoom) const
 {
-    CVxRect bounds = BoundsOf(ToPlanCorners(GetScreenCorners(originX, originY, zoom)));
-    bounds.right = std::max(bounds.right, bounds.left + 1);
-    bounds.bottom = std::max(bounds.bottom, bounds.top + 1);
-    return bounds.GetIntRect();
+    // Each paint and hover asks it of every object of the floor. It is kept where the corners are kept, and so is
+    // written only where they are: the threads that paint bands of the plan find both made and only read them.
+    const CVxIntPoint origin(originX, originY);
+    KeptScreenRect& kept = m_keptScreenRects[origin == CVxIntPoint() ? 0 : 1];
+    if (zoom == m_cachedZoom && m_cachedZoom != 0 && kept.Kept && kept.Origin == origin)
+        return kept.Rect;
+
+    const CVxIntCorners corners = GetScreenCorners(originX, originY, zoom);
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const auto atLeastOneAfter = [](int end, int start) {
+        return start == std::numeric_limits<int>::max() ? end : std::max(end, start + 1);
+    };
+    kept = {true, origin, {left, top, atLeastOneAfter(right, left), atLeastOneAfter(bottom, top)}};
+    return kept.Rect;
 }
 
 CVxIntRect CVxPart::GetRedrawRect(int originX, int originY, double zoom) const
@@ -213,6 +226,7 @@ CVxIntRect CVxPart::GetRedrawRect(int originX, int originY, double zoom) const
 void CVxPart::InvalidateCorners()
 {
     m_cachedZoom = 0;
+    m_keptScreenRects = {};
     for (CVxPart& subPart : SubParts)
         subPart.InvalidateCorners();
 }
