@@ -477,6 +477,23 @@ bool WritePlanPictures(const QString& folder)
     return saved;
 }
 
+bool WriteHouseFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    bool written = true;
+    for (const EVxBenchSize size : {EVxBenchSize::Tenth, EVxBenchSize::Middle, EVxBenchSize::Tenfold}) {
+        const QString name = Session::NameOf(size);
+        const auto path = [&](const char* suffix) { return CVxString(dir.filePath(name + suffix)); };
+        Session::Get().Reopen(size);
+        written &= Doc().Project.SaveToFile(path(".vnp"));
+        // The first scene gives the wall sides without an appearance one, as WriteScene's first iteration does.
+        written &= Doc().ExportVrmlScene(path(".wrl"), "library.wrl", false, false);
+        written &= Doc().ExportVrmlScene(path("-again.wrl"), "library.wrl", false, false);
+        written &= Doc().Project.SaveToFile(path("-after-scene.vnp"));
+    }
+    return written;
+}
+
 namespace {} // namespace
 
 void RegisterPlanBenchmarks()

@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     const char* houseToWrite = FindOption(argc, argv, "--write-house");
     const char* picturesFolder = FindOption(argc, argv, "--write-plans");
     const char* memoryEdits = FindOption(argc, argv, "--memory");
-    if (!houseToWrite && !picturesFolder && !memoryEdits)
+    const char* filesFolder = FindOption(argc, argv, "--write-files");
+    if (!houseToWrite && !picturesFolder && !memoryEdits && !filesFolder)
         benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     }
     if (picturesFolder)
         return WritePlanPictures(QString::fromLocal8Bit(picturesFolder)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (filesFolder)
+        return WriteHouseFiles(QString::fromLocal8Bit(filesFolder)) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (memoryEdits)
         return ReportMemory(std::atoi(memoryEdits)) ? EXIT_SUCCESS : EXIT_FAILURE;
 

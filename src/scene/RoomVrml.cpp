@@ -110,7 +110,7 @@ void CVxRoom::WriteVrml(CVxVrmlContext& context, EVxRoomSurface pass, bool band,
                         const CVxRoomWalls* wallsAbove) const
 {
     const bool ceiling = pass == EVxRoomSurface::Ceiling;
-    if (ceiling && !AllWallsAtMaxHeight(floor.Walls))
+    if (ceiling && !AllWallsLevelAt(floor.Walls, height))
         return;
     if (IsOuter) {
         for (const CVxPolygon& polygon : FloorPolygons)

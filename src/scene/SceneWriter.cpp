@@ -13,7 +13,9 @@
 #include "scene/Prototypes.h"
 #include "scene/ViewpointVrml.h"
 
-#include <QBuffer>
+#include <QIODevice>
+
+#include <string>
 
 namespace {
 
@@ -37,6 +39,43 @@ constexpr int kLifeSize = 100;
     }
     return context;
 }
+
+/// Hands the text on to the file in pieces of a size that stays in the processor's cache: a large scene is never held
+/// whole, whose buffer the allocator would otherwise map afresh, page by page, at every scene.
+class CFileSink : public QIODevice {
+public:
+    explicit CFileSink(FILE* file) : m_file(file)
+    {
+        m_pending.reserve(kPiece);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~CFileSink() override { Flush(); }
+    CFileSink(const CFileSink&) = delete;
+    CFileSink& operator=(const CFileSink&) = delete;
+
+    /// The file remembers a failure, which closing it reports.
+    void Flush()
+    {
+        FilePutBytes(m_file, m_pending.data(), static_cast<qint64>(m_pending.size()));
+        m_pending.clear();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_pending.append(data, static_cast<size_t>(size));
+        if (m_pending.size() >= kPiece)
+            Flush();
+        return size;
+    }
+
+private:
+    static constexpr size_t kPiece = 256 * 1024;
+
+    FILE* m_file;
+    std::string m_pending;
+};
 
 class CVxSceneWriter {
 public:
@@ -147,15 +186,14 @@ bool WriteVrmlScene(const CVxString& path, CVxProject& project, CVxRoomModel& ro
     CVxFileStream file(GetAppHelper().OpenFile(path, true));
     if (!file)
         return false;
-    QBuffer text;
-    text.open(QIODevice::WriteOnly);
     CVxVrmlContext context = MakeContext(project, settings);
-    context.File = &text;
-
-    ResetVrmlExportState();
-    CVxSceneWriter(context, project, rooms).Write(settings);
-    ResetVrmlExportState();
-
-    FilePutBytes(file.get(), text.data().constData(), text.size());
+    {
+        CFileSink text(file.get());
+        context.File = &text;
+        ResetVrmlExportState();
+        CVxSceneWriter(context, project, rooms).Write(settings);
+        ResetVrmlExportState();
+        context.File = nullptr;
+    }
     return CloseFile(std::move(file)) && !context.Failed;
 }

@@ -120,6 +120,39 @@ TEST(UndoHistory, RestoredStatesStayApartFromTheLiveProject)
     EXPECT_EQ(DescribeState(other), before);
 }
 
+TEST(UndoHistory, NewStepsFromTheFirstStateGiveBackWhatItHeld)
+{
+    // The first state is stored again at each new step taken from it, sharing with what it held.
+    CVxProject live = MakeFurnishedHouse();
+    CVxUndoHistory history(live);
+    const std::function<void(CVxProject&)> edits[] = {
+        [](CVxProject& p) { p.Floors[0].Parts[HousePart::kBox].PosX += 7; },
+        [](CVxProject& p) { p.InsertFloor(0, p.Floors.back()); },
+        [](CVxProject& p) { p.Floors.back().Parts[0].Caption = "Changed"; },
+        [](CVxProject& p) {
+            p.Floors[0].AddPart(MakePart(EVxPartType::Ellipse, {10, 10, 50, 50}, "New"));
+        },
+    };
+    for (const auto& edit : edits) {
+        const QByteArray first = DescribeState(live);
+        history.Push(live);
+        edit(live);
+        const QByteArray edited = DescribeState(live);
+        history.Undo(&live).CopyTo(live);
+        ASSERT_EQ(DescribeState(live), first);
+        history.Redo().CopyTo(live);
+        ASSERT_EQ(DescribeState(live), edited);
+        history.Undo(&live).CopyTo(live);
+        // What is not recorded reaches the state stored at the next step, and only that one.
+        live.Floors[0].Parts[HousePart::kDoor].PosY += 3;
+    }
+    const QByteArray unrecorded = DescribeState(live);
+    history.Push(live);
+    live.Floors[0].Parts[HousePart::kBox].PosY += 1;
+    history.Undo(&live).CopyTo(live);
+    EXPECT_EQ(DescribeState(live), unrecorded);
+}
+
 TEST(UndoHistory, PartsAreIdenticalOnlyWhenEveryMemberIs)
 {
     const CVxPart group = MakeGroup();

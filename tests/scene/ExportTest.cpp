@@ -1,3 +1,4 @@
+#include "model/vrml/VrmlExportState.h"
 #include "scene/SceneTest.h"
 #include "support/DiskLimit.h"
 
@@ -64,6 +65,30 @@ TEST_F(SceneExport, FailsUnlessTheSceneIsWhole)
     ASSERT_TRUE(write(scenePath));
     EXPECT_TRUE(ReadFileBytes(scenePath).contains("topUrl [\"textures/sky.png\"]"));
     EXPECT_TRUE(ReadFileBytes(scenePath).contains("\"my%20%22%231%22/library.wrl#Rectangle\""));
+}
+
+TEST_F(SceneExport, ALargeSceneIsWrittenWholeOrFails)
+{
+    // Many times the text that is handed to the file at once.
+    CVxProject house = MakeFurnishedHouse();
+    const CVxPart box = house.Floors[0].Parts[HousePart::kBox];
+    for (int i = 0; i < 12000; ++i) {
+        CVxPart copy = box;
+        copy.PosX = 20 + (i % 40) * 11;
+        copy.PosY = 20 + (i / 40) * 9;
+        copy.Width = copy.Height = 8;
+        house.Floors[0].AddPart(copy);
+    }
+    UseProject(house);
+    const QByteArray text = Export();
+    ASSERT_GT(text.size(), 1024 * 1024);
+    EXPECT_TRUE(text.endsWith(GetVrmlSceneTail().ToQByteArray()));
+    EXPECT_EQ(ExportAndRead().Complaints.size(), 0);
+    {
+        const CVxDiskLimit limit(text.size() / 2);
+        EXPECT_FALSE(doc.ExportVrmlScene(scenePath, "library.wrl", true, true));
+    }
+    EXPECT_EQ(Export(), text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/system/Options.h"
 #include "model/project/Project.h"
 #include "model/rooms/RoomModel.h"
+#include "model/walls/WallSearch.h"
 
 #include <atomic>
 #include <utility>
@@ -97,9 +98,10 @@ void CVxFloor::UpdateWallSnapping(const CVxRoomModel* rooms)
         rooms = &traced;
     }
     Walls.AssignRoomNumbers(rooms->Rooms);
+    const CVxWallSearch search(Walls);
     for (CVxPart& part : Parts) {
         if (part.Used)
-            part.SnapToWall(Walls, part.PosX, part.PosY);
+            part.SnapToWall(Walls, part.PosX, part.PosY, false, false, &search);
     }
 }
 

@@ -21,6 +21,7 @@ class CVxFloor;
 class CVxIniWriter;
 class CVxRoomWalls;
 class CVxVrmlContext;
+class CVxWallSearch;
 
 /// The values that a complex object passes down to its members.
 struct CVxGroupStyle {
@@ -143,8 +144,10 @@ public:
     /// The turn against that wall: 0, 90, 180 or 270.
     [[nodiscard]] int GetWallSideCode() const { return WallIndex == -1 ? 0 : WallIndex >> 16; }
     /// Places a part with `SnapsToWall` against the wall nearest to (x, y), or with `keep` against its present one.
-    /// With `swap` a quarter turn changes a library door or window into its counterpart.
-    void SnapToWall(const CVxRoomWalls& walls, double x, double y, bool keep = false, bool swap = false);
+    /// With `swap` a quarter turn changes a library door or window into its counterpart. A search made for the walls
+    /// finds the nearest one sooner.
+    void SnapToWall(const CVxRoomWalls& walls, double x, double y, bool keep = false, bool swap = false,
+                    const CVxWallSearch* search = nullptr);
     /// What the part cuts out of a wall: left and right along the wall, top and bottom the lower and the upper
     /// height. All zero for no opening, and with `limit` also for one beyond the ends of the wall.
     [[nodiscard]] CVxRect GetWallOpening(const CVxRoomWalls& walls, int wallPosition, bool limit) const;

@@ -130,7 +130,8 @@ int PlaceDoor(CVxPart& door, const CVxRoomWalls& walls, const CVxWall& wall, dou
 
 } // namespace
 
-void CVxPart::SnapToWall(const CVxRoomWalls& walls, double x, double y, bool keep, bool swap)
+void CVxPart::SnapToWall(const CVxRoomWalls& walls, double x, double y, bool keep, bool swap,
+                         const CVxWallSearch* search)
 {
     if (!SnapsToWall) {
         WallIndex = -1;
@@ -147,7 +148,7 @@ void CVxPart::SnapToWall(const CVxRoomWalls& walls, double x, double y, bool kee
         WallIndex = GetWallPosition();
         walls.Walls[WallIndex].DistanceToFaces(first.x, first.y, t);
     } else {
-        WallIndex = walls.FindWallForPart(first.x, first.y, t, WallRotation, second.x, second.y);
+        WallIndex = walls.FindWallForPart(first.x, first.y, t, WallRotation, second.x, second.y, search);
         if (WallIndex == -1)
             return;
     }

@@ -42,14 +42,36 @@ CVxUndoSnapshot::CVxUndoSnapshot()
 
 void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbour)
 {
+    // Without a neighbour, as the first state is at each new step taken from it, the state stored again keeps what
+    // it held of each floor where that is unchanged: the project was restored from it or started as it.
+    std::vector<std::pair<uint64_t, SharedParts>> held;
+    if (!neighbour) {
+        for (size_t i = 0; i < m_parts.size() && i < m_frame.Floors.size(); ++i)
+            held.emplace_back(m_frame.Floors[i].GetIdentity(), std::move(m_parts[i]));
+    }
     const CPartsSetAside parts(project);
     m_frame = project;
     m_parts.clear();
     m_parts.resize(m_frame.Floors.size());
     for (size_t i = 0; i < m_parts.size(); ++i) {
         const CVxPartSlots& own = parts.Of(i);
-        const SharedParts* near = neighbour ? neighbour->FindParts(m_frame.Floors[i]) : nullptr;
         SharedParts& shared = m_parts[i];
+        if (!neighbour) {
+            const auto same = std::find_if(held.begin(), held.end(), [&](const auto& entry) {
+                return entry.first == m_frame.Floors[i].GetIdentity();
+            });
+            if (same != held.end())
+                shared.swap(same->second);
+            shared.resize(std::min(shared.size(), own.size()));
+            for (size_t slot = 0; slot < own.size(); ++slot) {
+                if (slot == shared.size())
+                    shared.push_back(std::make_shared<const CVxPart>(own[slot]));
+                else if (!shared[slot]->IsIdentical(own[slot]))
+                    shared[slot] = std::make_shared<const CVxPart>(own[slot]);
+            }
+            continue;
+        }
+        const SharedParts* near = neighbour->FindParts(m_frame.Floors[i]);
         shared.reserve(own.size());
         for (size_t slot = 0; slot < own.size(); ++slot) {
             if (near && slot < near->size() && (*near)[slot]->IsIdentical(own[slot]))

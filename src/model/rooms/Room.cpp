@@ -45,7 +45,11 @@ bool CVxRoom::HasEdge(const CVxPoint& start, const CVxPoint& end) const
 
 bool CVxRoom::AllWallsAtMaxHeight(const CVxRoomWalls& walls) const
 {
-    const double height = walls.GetMaxHeight();
+    return AllWallsLevelAt(walls, walls.GetMaxHeight());
+}
+
+bool CVxRoom::AllWallsLevelAt(const CVxRoomWalls& walls, double height) const
+{
     return std::all_of(WallIndices.begin(), WallIndices.end(),
                        [&](int index) { return walls.HasWall(index) && walls.Walls[index].IsLevelAt(height); });
 }

@@ -56,6 +56,8 @@ public:
     /// Whether these are, exactly and in this order, two consecutive corners.
     [[nodiscard]] bool HasEdge(const CVxPoint& start, const CVxPoint& end) const;
     [[nodiscard]] bool AllWallsAtMaxHeight(const CVxRoomWalls& walls) const;
+    /// Whether every wall of the room is level at that height.
+    [[nodiscard]] bool AllWallsLevelAt(const CVxRoomWalls& walls, double height) const;
 
     CVxAppearance& GetAppearance(EVxRoomSurface surface);
     [[nodiscard]] const CVxAppearance& GetAppearance(EVxRoomSurface surface) const;
@@ -87,7 +89,8 @@ public:
     /// Fills the floor and outlines it with the caller's pen.
     void Draw(CVxDC& dc, double originX, double originY, double scale, EVxDrawFlags flags) const;
 
-    /// Defined with the scene writer.
+    /// Defined with the scene writer. A ceiling lies at `height`, the greatest height of the floor's walls, and is
+    /// written when all the room's walls reach it.
     void WriteVrml(CVxVrmlContext& context, EVxRoomSurface pass, bool band, double height, const CVxFloor& floor,
                    const CVxRoomWalls* wallsAbove) const;
     /// Defined with the scene writer.

@@ -67,10 +67,12 @@ public:
     int ComponentCount = 0;
 
 private:
+    class CGraphIndex;
+
     void BuildGraph(const CVxRoomWalls& walls);
     CVxWallVertex* GetOrAddVertex(const CVxPoint& point, CVxPointIndex& known);
-    void SplitEdgesAtCrossings(CVxPointIndex& known);
-    bool SplitEdge(CVxWallEdge& edge, const CVxPoint& point, CVxPointIndex& known);
+    void SplitEdgesAtCrossings(CGraphIndex& index);
+    bool SplitEdge(CVxWallEdge& edge, const CVxPoint& point, CGraphIndex& index);
     void NumberComponents();
     void TraceRooms(const CVxFloor& floor, EVxUnit unit);
     void ApplyDefinitions(const CVxFloorPlanDef& definitions);

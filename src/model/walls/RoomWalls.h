@@ -9,6 +9,7 @@
 
 class CVxIniWriter;
 class CVxRoom;
+class CVxWallSearch;
 
 /// The walls and floor openings of one storey, and the appearances that the sides of its walls refer to.
 /// No edit updates the joins: call UpdateCorners before the walls are drawn or rooms are traced.
@@ -57,8 +58,10 @@ public:
     [[nodiscard]] int FindHoleAt(double x, double y, double scale) const;
     /// Of equally near walls, one that runs at `angle` is preferred.
     int FindNearestWall(double x, double y, double& t, double angle) const;
-    /// Like FindNearestWall; between walls in one line the part's second point decides.
-    int FindWallForPart(double x1, double y1, double& t, double angle, double x2, double y2) const;
+    /// Like FindNearestWall; between walls in one line the part's second point decides. A search made for these
+    /// walls gives the same answer sooner.
+    int FindWallForPart(double x1, double y1, double& t, double angle, double x2, double y2,
+                        const CVxWallSearch* search = nullptr) const;
 
     [[nodiscard]] CVxPolygonList GetHoleOutlines() const;
     /// Gives the walls along one straight side of a room the same RoomNumber, so that a door can cut all of them.

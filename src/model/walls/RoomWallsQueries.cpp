@@ -1,6 +1,7 @@
 #include "model/walls/RoomWalls.h"
 
 #include "model/rooms/Room.h"
+#include "model/walls/WallSearch.h"
 
 #include <algorithm>
 
@@ -27,13 +28,20 @@ template <typename Element>
     return found == elements.end() ? -1 : static_cast<int>(found - elements.begin());
 }
 
-/// `winsTie(wall, chosen)` decides whether a later wall replaces an equally near one.
+/// `winsTie(wall, chosen)` decides whether a later wall replaces an equally near one. Of the walls, only those that
+/// `search` gives are looked at, when it is given.
 template <typename WinsTie>
-int FindNearest(const std::vector<CVxWall>& walls, double x, double y, double& t, WinsTie winsTie)
+int FindNearest(const std::vector<CVxWall>& walls, double x, double y, double& t, WinsTie winsTie,
+                const CVxWallSearch* search = nullptr)
 {
+    std::vector<int> candidates;
+    if (search)
+        candidates = search->FindNearestCandidates({x, y});
+    const size_t count = search ? candidates.size() : walls.size();
     int chosen = -1;
     double nearest = 0;
-    for (size_t i = 0; i < walls.size(); ++i) {
+    for (size_t n = 0; n < count; ++n) {
+        const size_t i = search ? static_cast<size_t>(candidates[n]) : n;
         double wallT = 0;
         const double distance = walls[i].DistanceToFaces(x, y, wallT);
         if (chosen < 0 || distance < nearest || (distance == nearest && winsTie(walls[i], walls[chosen]))) {
@@ -105,15 +113,19 @@ int CVxRoomWalls::FindNearestWall(double x, double y, double& t, double angle) c
     });
 }
 
-int CVxRoomWalls::FindWallForPart(double x1, double y1, double& t, double angle, double x2, double y2) const
+int CVxRoomWalls::FindWallForPart(double x1, double y1, double& t, double angle, double x2, double y2,
+                                  const CVxWallSearch* search) const
 {
-    return FindNearest(Walls, x1, y1, t, [=](const CVxWall& wall, const CVxWall& chosen) {
-        double unused = 0;
-        if (IsNearZero(wall.Angle - chosen.Angle) &&
-            wall.DistanceToFaces(x2, y2, unused) > chosen.DistanceToFaces(x2, y2, unused))
-            return false;
-        return IsNearZero(wall.Angle - angle);
-    });
+    return FindNearest(
+        Walls, x1, y1, t,
+        [=](const CVxWall& wall, const CVxWall& chosen) {
+            double unused = 0;
+            if (IsNearZero(wall.Angle - chosen.Angle) &&
+                wall.DistanceToFaces(x2, y2, unused) > chosen.DistanceToFaces(x2, y2, unused))
+                return false;
+            return IsNearZero(wall.Angle - angle);
+        },
+        search);
 }
 
 CVxPolygonList CVxRoomWalls::GetHoleOutlines() const

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -159,6 +160,51 @@ TEST(RoomDefinitions, FallBackOnTheFirstCorner)
     floor.FloorPlanDef = CVxFloorPlanDef(model);
     floor.Walls.SetRectangle(600, 300, 10, 265);
     EXPECT_EQ(TraceFloor(floor).Rooms[0].Name, "Hall");
+}
+
+TEST(RoomTracing, SplitsEveryCrossingOfALatticeAndKeepsEachRoomsDefinition)
+{
+    // Long walls that cross each other, each split at every crossing; the rooms come row by row from the top left.
+    constexpr int kColumns = 9;
+    constexpr int kRows = 7;
+    constexpr int kCells = kColumns * kRows;
+    constexpr double kCell = 200;
+    CVxFloor floor;
+    floor.Walls.Walls.clear();
+    for (int row = 0; row <= kRows; ++row)
+        AddCentredWall(floor.Walls, {-30, row * kCell}, {kColumns * kCell + 30, row * kCell});
+    for (int column = 0; column <= kColumns; ++column)
+        AddCentredWall(floor.Walls, {column * kCell, -30}, {column * kCell, kRows * kCell + 30});
+    const auto findCell = [&](const CVxRoomModel& model, int cell) {
+        const CVxPoint topLeft((cell % kColumns) * kCell, (cell / kColumns) * kCell);
+        const auto hasCorner = [](const CVxRoom& room, const CVxPoint& point) {
+            return std::any_of(room.Corners.begin(), room.Corners.end(),
+                               [&](const CVxWallVertex* corner) { return corner->Point == point; });
+        };
+        for (size_t i = 0; i < model.Rooms.size(); ++i) {
+            if (model.Rooms[i].EdgeCount() == 4 && hasCorner(model.Rooms[i], topLeft) &&
+                hasCorner(model.Rooms[i], topLeft + CVxPoint(kCell, kCell)))
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+
+    CVxRoomModel model = TraceFloor(floor);
+    ASSERT_EQ(model.Rooms.size(), size_t(kCells));
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(findCell(model, cell), cell);
+        model.Rooms[cell].Name = CVxString("Room ") + CVxString(cell);
+    }
+    floor.FloorPlanDef = CVxFloorPlanDef(model);
+    // Rooms take their definitions whichever way round the walls were drawn.
+    std::reverse(floor.Walls.Walls.begin(), floor.Walls.Walls.end());
+    const CVxRoomModel again = TraceFloor(floor);
+    ASSERT_EQ(again.Rooms.size(), size_t(kCells));
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int room = findCell(again, cell);
+        ASSERT_GE(room, 0) << cell;
+        EXPECT_EQ(again.Rooms[room].Name, CVxString("Room ") + CVxString(cell));
+    }
 }
 
 TEST(RoomTracing, EndsOnWallsThatCrossFarFromTheOrigin)

@@ -1,6 +1,7 @@
 #include "foundation/graphics/DCScopes.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
+#include "model/walls/WallSearch.h"
 #include "support/WallPlans.h"
 
 #include <QImage>
@@ -183,6 +184,48 @@ TEST(WallSearch, BreaksTiesByAngleAndSecondPoint)
     walls.SplitWall(0, 0.5);
     EXPECT_EQ(walls.FindWallForPart(250, 0, t, 0, 200, 0), 0);
     EXPECT_EQ(walls.FindWallForPart(250, 0, t, 0, 300, 0), 4);
+}
+
+TEST(WallSearch, ASearchForManyPointsChoosesTheWallThatAllWallsGive)
+{
+    // Rooms in rows with walls split at their junctions, so that many are equally near; a curved wall and one of no
+    // length.
+    CVxRoomWalls walls;
+    for (int row = 0; row <= 3; ++row) {
+        for (int column = 0; column < 6; ++column)
+            AddCentredWall(walls, {column * 300.0, row * 250.0}, {column * 300.0 + 300, row * 250.0});
+    }
+    for (int column = 0; column <= 6; ++column) {
+        for (int row = 0; row < 3; ++row)
+            AddCentredWall(walls, {column * 300.0, row * 250.0}, {column * 300.0, row * 250.0 + 250});
+    }
+    BendWall(AddCentredWall(walls, {300, 750}, {900, 750}), {400, 1100}, {800, 1100});
+    AddCentredWall(walls, {1200, 900}, {1200, 900});
+    walls.UpdateCorners();
+
+    const CVxWallSearch search(walls);
+    for (double y = -300; y <= 1300; y += 37.5) {
+        for (double x = -400; x <= 2200; x += 41.25) {
+            for (const double angle : {0.0, 90.0, 45.0}) {
+                double t = -1;
+                double searchedT = -1;
+                const int wall = walls.FindWallForPart(x, y, t, angle, x + 20, y + 10);
+                ASSERT_EQ(walls.FindWallForPart(x, y, searchedT, angle, x + 20, y + 10, &search), wall)
+                    << x << ", " << y << " at " << angle;
+                ASSERT_EQ(searchedT, t) << x << ", " << y << " at " << angle;
+            }
+        }
+    }
+    // On the lines of the walls, where walls in one line meet, and beyond all of them.
+    for (const CVxPoint& point : {CVxPoint(300, 250), CVxPoint(450, 250), CVxPoint(600, 760), CVxPoint(1200, 900),
+                                  CVxPoint(-1e6, 3e5), CVxPoint(1e7, 500)}) {
+        double t = -1;
+        double searchedT = -1;
+        const int wall = walls.FindWallForPart(point.x, point.y, t, 0, point.x - 20, point.y);
+        EXPECT_EQ(walls.FindWallForPart(point.x, point.y, searchedT, 0, point.x - 20, point.y, &search), wall)
+            << point.x << ", " << point.y;
+        EXPECT_EQ(searchedT, t);
+    }
 }
 
 TEST(WallHole, MirrorImageCoversTheMirroredPoints)
