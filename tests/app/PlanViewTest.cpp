@@ -18,10 +18,7 @@ class PlanViewTest : public CVxMainWindowTest {
 protected:
     void SetUp() override
     {
-        Start();
-        options.Autosize = false;
-        window->setGeometry(70, 50, 1100, 640);
-        QApplication::processEvents();
+        StartAwayFromTheCorner();
         area = window->GetRenderArea();
         scroller = window->GetScrollArea();
         box = AddBox({200, 150, 300, 210});

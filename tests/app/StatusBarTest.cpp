@@ -65,10 +65,7 @@ class StatusBarRepaintTest : public CVxMainWindowTest, public QObject {
 protected:
     void SetUp() override
     {
-        Start();
-        options.Autosize = false;
-        window->setGeometry(70, 50, 1100, 640);
-        QApplication::processEvents();
+        StartAwayFromTheCorner();
         bar = window->GetStatusBar();
         bar->installEventFilter(this);
     }

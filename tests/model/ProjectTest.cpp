@@ -67,6 +67,18 @@ CVxString DescribeLayers(const CVxFloor& floor)
     return layers.Join(" ");
 }
 
+/// Whether a floor holding only `part`, mirrored, finds an object at the mirror image of `point`; `asRectangles` as
+/// FindPartAt takes it.
+bool IsHitWhereMirrored(const CVxPart& part, bool vertical, const CVxPoint& point, bool asRectangles = false)
+{
+    CVxFloor floor;
+    floor.AddPart(part);
+    floor.Mirror(vertical);
+    const CVxPoint flip = GetMirrorFactors(vertical);
+    return floor.FindPartAt(static_cast<int>(point.x * flip.x), static_cast<int>(point.y * flip.y), asRectangles,
+                            false) != nullptr;
+}
+
 } // namespace
 
 TEST(ProjectTransform, FourQuarterTurnsBringEverythingBack)
@@ -108,13 +120,9 @@ TEST(ProjectTransform, MirroredShapeIsHitAtTheMirroredPoints)
     const CVxPoint inside = CVxPoint(100, 50) + CVxPoint(20, 60).Rotated(30);
     const CVxPoint outside = CVxPoint(100, 50) + CVxPoint(180, 60).Rotated(30);
     for (const bool vertical : {false, true}) {
-        CVxFloor floor;
-        floor.AddPart(wedge);
-        floor.Mirror(vertical);
-        const CVxPoint flip = GetMirrorFactors(vertical);
-        EXPECT_TRUE(floor.FindPartAt(inside.x * flip.x, inside.y * flip.y, false, false));
-        EXPECT_FALSE(floor.FindPartAt(outside.x * flip.x, outside.y * flip.y, false, false));
-        EXPECT_TRUE(floor.FindPartAt(outside.x * flip.x, outside.y * flip.y, true, false));
+        EXPECT_TRUE(IsHitWhereMirrored(wedge, vertical, inside)) << vertical;
+        EXPECT_FALSE(IsHitWhereMirrored(wedge, vertical, outside)) << vertical;
+        EXPECT_TRUE(IsHitWhereMirrored(wedge, vertical, outside, true)) << vertical;
     }
 }
 
@@ -151,12 +159,8 @@ TEST(ProjectTransform, AGroupWithinAGroupIsMirroredToo)
     CVxPart outer = MakePart(EVxPartType::ComplexObject, {0, 0, 200, 100});
     outer.SubParts = {inner};
     for (const bool vertical : {false, true}) {
-        CVxFloor floor;
-        floor.AddPart(outer);
-        floor.Mirror(vertical);
-        const CVxPoint flip = GetMirrorFactors(vertical);
-        EXPECT_TRUE(floor.FindPartAt(25 * flip.x, 50 * flip.y, false, false)) << vertical;
-        EXPECT_FALSE(floor.FindPartAt(175 * flip.x, 50 * flip.y, false, false)) << vertical;
+        EXPECT_TRUE(IsHitWhereMirrored(outer, vertical, {25, 50})) << vertical;
+        EXPECT_FALSE(IsHitWhereMirrored(outer, vertical, {175, 50})) << vertical;
     }
 }
 
@@ -171,12 +175,8 @@ TEST(ProjectTransform, TheTurnedMembersOfAGroupAreMirroredToo)
     const CVxPoint inside = CVxPoint(300, 200) + CVxPoint(20, 60).Rotated(30);
     const CVxPoint outside = CVxPoint(300, 200) + CVxPoint(180, 60).Rotated(30);
     for (const bool vertical : {false, true}) {
-        CVxFloor floor;
-        floor.AddPart(group);
-        floor.Mirror(vertical);
-        const CVxPoint flip = GetMirrorFactors(vertical);
-        EXPECT_TRUE(floor.FindPartAt(inside.x * flip.x, inside.y * flip.y, false, false)) << vertical;
-        EXPECT_FALSE(floor.FindPartAt(outside.x * flip.x, outside.y * flip.y, false, false)) << vertical;
+        EXPECT_TRUE(IsHitWhereMirrored(group, vertical, inside)) << vertical;
+        EXPECT_FALSE(IsHitWhereMirrored(group, vertical, outside)) << vertical;
     }
 }
 

@@ -41,6 +41,14 @@ void CVxMainWindowTest::StartWith(CVxProject project)
     Start({projectPath.ToQString()});
 }
 
+void CVxMainWindowTest::StartAwayFromTheCorner()
+{
+    Start();
+    options.Autosize = false;
+    window->setGeometry(70, 50, 1100, 640);
+    QApplication::processEvents();
+}
+
 void CVxMainWindowTest::Quit()
 {
     window.reset();

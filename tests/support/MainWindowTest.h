@@ -22,6 +22,9 @@ protected:
     void Start(const QStringList& arguments = {});
     /// The same with that project in the file `projectPath`.
     void StartWith(CVxProject project);
+    /// Starts without autosizing, in a window of 1100 x 640 away from the screen's corner, so that its place and size
+    /// are the same on any screen.
+    void StartAwayFromTheCorner();
     /// Destroys the window as the end of the program does; Start may follow.
     void Quit();
 
