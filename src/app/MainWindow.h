@@ -130,6 +130,9 @@ public:
 
     // The states of commands and menus (MainWindowStates.cpp)
 
+    /// Every enabled, checked and shown state that the window keeps of its commands, from the document as it is now.
+    /// Each way in which a project or a change arrives ends with it; it is cheap, unlike a refill of the listing.
+    void RefreshCommandStates() override;
     void UpdateToolbarVisibility() override;
     /// Group and Ungroup share one place on the tool bar.
     void UpdateGroupButtons();
@@ -218,6 +221,7 @@ private:
     void SetZoom(double scale);
     void ShowNewZoom();
     void EnablePanels(EVxEditingMode mode, bool enabled);
+    void EnableFloorCommands();
     void ApplyToolBarStyle();
     void SetUpToolButtons();
     void OnInteractionViewFinishPressed();

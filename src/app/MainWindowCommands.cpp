@@ -242,8 +242,8 @@ void CVxMainWindow::ProcessCommand(EVxCommand command, int subIndex)
     } else {
         m_doc.ExecuteCommand(command);
     }
-    // Qt has flipped the check mark, whatever the command did to the panel.
-    m_panels.UpdateCommands();
+    // Qt has flipped the check mark of a toggle, whatever the command did.
+    RefreshCommandStates();
 }
 
 void CVxMainWindow::AddLibraryObjectAtViewCenter(int libraryIndex)

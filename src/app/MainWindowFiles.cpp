@@ -96,6 +96,7 @@ CVxMainWindow::EOpenResult CVxMainWindow::TryOpenProjectFile(const CVxString& pa
     if (!atStartUp)
         OfferObjectImport(file);
     m_panels.ShowLayersIfNeeded();
+    RefreshCommandStates();
     return EOpenResult::Opened;
 }
 

@@ -106,7 +106,7 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool /
         // The end of the mode ends a calibration too, whose window would otherwise stay on top.
         if (auto* calibration = findChild<CVxBkgScanCalibDlg*>(); calibration && !started)
             calibration->hide();
-        helper.UpdateAllCommands();
+        RefreshCommandStates();
         helper.RepaintPlan();
         return;
     }
@@ -116,6 +116,7 @@ void CVxMainWindow::AdaptToEditingMode(EVxEditingMode mode, bool started, bool /
         RestoreViewState();
     }
     helper.OnPlanSizeChanged(started && mode == Mode::PageLayout, false);
+    RefreshCommandStates();
 
     // These were started from the print dialog, and return to it.
     const bool forPrintArea = mode == Mode::Polygon && m_doc.GetEditor<CVxPolygonEditor>().IsForPrintArea();

@@ -76,19 +76,14 @@ void CVxMainWindow::FinishConstruction()
     if (options.LastOpenFolder.IsEmpty())
         options.LastOpenFolder = GetUserDocsPath();
 
-    m_toolbar->SetCommandChecked(EVxCommand::ShowAnnotations, m_doc.View.ShowAnnotations);
-    m_toolbar->SetCommandChecked(EVxCommand::DrawBlackAndWhite, m_doc.View.BlackAndWhite);
     ApplyTouchMode();
     m_doc.UpdateZoomScale();
     DebugLog("Init - after rebuilding room\n");
     m_doc.Ready = true;
 
     IVxAppHelperCallback& helper = GetAppHelper();
-    helper.UpdateUndoButtons();
-    helper.UpdateAllCommands();
-    helper.UpdateFloorPlanImageCommands();
     helper.RebuildLayerMenu(true);
-    helper.UpdateViewToggles();
+    RefreshCommandStates();
     helper.UpdateAppearancePanel({}, {});
     helper.ShowProjectComments();
 }

@@ -114,7 +114,34 @@ void CVxMainWindow::UpdateGroupButtons()
     m_toolbar->SetCommandVisible(Cmd::Ungroup, complex && applies(Cmd::Ungroup));
 }
 
+void CVxMainWindow::RefreshCommandStates()
+{
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.UpdateUndoButtons();
+    helper.UpdateObjectToolbar();
+    helper.UpdateEditCommands();
+    helper.UpdateViewToggles();
+    EnableFloorCommands();
+    UpdateFloorPlanImageCommands();
+    UpdateToolbarVisibility();
+    m_menus->UpdateRecentFiles();
+    m_toolbar->SetCommandChecked(Cmd::ShowAnnotations, m_doc.View.ShowAnnotations);
+    m_toolbar->SetCommandChecked(Cmd::DrawBlackAndWhite, m_doc.View.BlackAndWhite);
+    m_toolbar->SetCommandChecked(Cmd::TouchMode, helper.IsTouchMode());
+    m_panels.UpdateCommands();
+}
+
 void CVxMainWindow::UpdateFloorCommands()
+{
+    EnableFloorCommands();
+    m_panels.Notify(&CVxPanel::OnFloorsChanged);
+    const int count = m_doc.Project.GetFloorCount();
+    m_floorBar->setVisible(count > 1 && GetAppHelper().IsTouchMode());
+    ShowFloorSegments(*m_floorBar->findChild<CVxSegmentedControl*>("segmFloor"), count,
+                      m_doc.Project.GetCurrentFloorIndex());
+}
+
+void CVxMainWindow::EnableFloorCommands()
 {
     const int count = m_doc.Project.GetFloorCount();
     const int current = m_doc.Project.GetCurrentFloorIndex();
@@ -128,10 +155,6 @@ void CVxMainWindow::UpdateFloorCommands()
     m_toolbar->SetCommandEnabled(Cmd::SwapWithLowerFloor, mayChange && hasLower);
     m_toolbar->SetCommandEnabled(Cmd::GoUpOneFloor, hasHigher);
     m_toolbar->SetCommandEnabled(Cmd::GoDownOneFloor, hasLower);
-
-    m_panels.Notify(&CVxPanel::OnFloorsChanged);
-    m_floorBar->setVisible(count > 1 && GetAppHelper().IsTouchMode());
-    ShowFloorSegments(*m_floorBar->findChild<CVxSegmentedControl*>("segmFloor"), count, current);
 }
 
 void CVxMainWindow::UpdateFloorPlanImageCommands()

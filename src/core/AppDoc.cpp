@@ -70,7 +70,7 @@ void ShowOpenedProject()
     helper.UpdateFloorControls();
     helper.RefreshLibraryPanel(true);
     helper.UpdateUndoButtons();
-    helper.RefreshObjectListing();
+    helper.UpdateAllCommands();
     helper.UpdateWindowTitle();
     helper.ShowProjectComments();
     helper.OnPlanSizeChanged(CVxOptions::GetInstance()->OpenInBestFit, true);
@@ -157,6 +157,7 @@ void CVxAppDoc::StartNewProject(double width, double height, EVxUnit unit, bool 
     helper.UpdateFloorControls();
     helper.RefreshLayersPanel();
     helper.UpdateUndoButtons();
+    helper.UpdateAllCommands();
     helper.OnPlanSizeChanged(true, true);
     helper.ShowProjectComments();
 

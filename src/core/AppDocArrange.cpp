@@ -44,6 +44,7 @@ void CVxAppDoc::MoveSelectionToLayer(int layer)
         part->Layer = layer;
     RevealLayer(layer);
     GetAppHelper().RepaintPlan();
+    GetAppHelper().UpdateAllCommands();
 }
 
 void CVxAppDoc::RemovePartsIf(const PartFilter& doomed)
@@ -113,7 +114,7 @@ void CVxAppDoc::SetSelectionLock(EVxPartLocks set, EVxPartLocks clear)
         part->Locked = set | (part->Locked & ~clear);
     UpdateSelectionHandles();
     GetAppHelper().RepaintPlan();
-    GetAppHelper().UpdateObjectToolbar();
+    GetAppHelper().UpdateAllCommands(); // Ungroup follows the lock.
 }
 
 void CVxAppDoc::SetSelectionZToTerrain()

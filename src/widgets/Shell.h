@@ -40,6 +40,8 @@ public:
     void SetCommandChecked(EVxCommand command, bool checked);
     void SetCommandEnabled(EVxCommand command, bool enabled);
     virtual void UpdateToolbarVisibility() {}
+    /// Brings the state of every command in step with the document.
+    virtual void RefreshCommandStates() {}
     /// Prepares the actions of the context menu for the object in that slot, and answers the menu; may be null.
     virtual QMenu* UpdatePopupMenu(int /*partIndex*/) { return nullptr; }
 

@@ -20,4 +20,5 @@ EVxAnswer CVxAppHelperQt::ChooseColor(CVxColorPickData& data)
 void CVxAppHelperQt::ShowGroupColorsDialog(CVxGroupColors& colors)
 {
     CVxGroupColorDlg(colors, &m_window).exec();
+    m_window.RefreshCommandStates();
 }

@@ -20,6 +20,7 @@ EVxAnswer CVxAppHelperQt::ShowPartProperties(bool label, CVxPart& part, bool mul
         CVxTextPropDlg(&part, multiple, &m_window).exec();
     else
         CVxObjPropDialog(&part, multiple, &m_window).exec();
+    m_window.RefreshCommandStates();
     return EVxAnswer::Handled;
 }
 

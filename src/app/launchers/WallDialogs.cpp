@@ -8,16 +8,19 @@
 void CVxAppHelperQt::ShowControlPointDialog(const CVxWallVertex& point, double height)
 {
     CVxWallVertexDlg(point.Point, height, &m_window).exec();
+    m_window.RefreshCommandStates();
 }
 
 void CVxAppHelperQt::ShowWallDialog(const CVxWall& wall)
 {
     CVxWallEdgeDlg(wall, &m_window).exec();
+    m_window.RefreshCommandStates();
 }
 
 void CVxAppHelperQt::ShowFloorOpeningDialog(const CVxWallHole& hole)
 {
     CVxWallHoleDlg(hole, &m_window).exec();
+    m_window.RefreshCommandStates();
 }
 
 EVxAnswer CVxAppHelperQt::ShowRoomsDialog(int room)
@@ -26,5 +29,6 @@ EVxAnswer CVxAppHelperQt::ShowRoomsDialog(int room)
     if (room >= 0)
         dialog.SelectRecord(room);
     dialog.exec();
+    m_window.RefreshCommandStates();
     return EVxAnswer::Handled;
 }

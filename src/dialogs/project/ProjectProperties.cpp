@@ -237,6 +237,7 @@ void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
 
     IVxAppHelperCallback& helper = GetAppHelper();
     helper.RepaintPlan();
+    helper.RefreshObjectListing(); // It shows the lengths in the unit, which may have changed.
     if (project.GetTotalWidth() != totalWidth || project.GetTotalHeight() != totalHeight)
         helper.OnPlanSizeChanged(true, true);
 }
