@@ -22,16 +22,6 @@ bool CompleteWallSides(CVxFloor& floor, CVxRoomModel& rooms)
     return true;
 }
 
-/// The walls as a file holds them, with the appearances of their sides.
-[[nodiscard]] std::vector<CVxStringA> GetStoredWalls(const CVxRoomWalls& walls)
-{
-    std::vector<CVxStringA> texts;
-    texts.reserve(walls.Walls.size());
-    for (const CVxWall& wall : walls.Walls)
-        texts.push_back(wall.ToText());
-    return texts;
-}
-
 [[nodiscard]] bool IsWallDimension(const CVxPart& part)
 {
     return part.Used && part.Type == EVxPartType::MeasLine && (part.AppTag & PartTag::kWallDimension);
@@ -239,15 +229,8 @@ void CVxAppDoc::RebuildRooms()
 
 EVxAnswer CVxAppDoc::ShowRooms(int room)
 {
-    // Giving the walls' sides appearances of their own joins and renumbers the walls, and bare sides of newer walls
-    // get the looks of their room: either way the file no longer matches.
-    const CVxRoomWalls& walls = GetFloor().Walls;
-    const std::vector<CVxStringA> storedWalls = GetStoredWalls(walls);
-    const std::vector<CVxAppearance> sides = walls.Appearances;
-    const bool converted = CompleteWallSides(GetFloor(), RoomModel);
-    const bool changed = converted || GetStoredWalls(walls) != storedWalls || walls.Appearances != sides;
-    if (changed && !std::exchange(Project.Modified, true))
-        GetAppHelper().UpdateWindowTitle();
+    // The dialog gives the walls' sides appearances of their own in its copy of the project. Doing it here would join
+    // and renumber the walls of a project that the user only looks at.
     return GetAppHelper().ShowRoomsDialog(HasRoom(room) ? room : -1);
 }
 

@@ -76,10 +76,10 @@ protected:
     }
 };
 
-TEST_F(Dimensioning, TheRoomManagerMarksThePlanWhoseWallsItGivesSidesOfTheirOwn)
+TEST_F(Dimensioning, LookingAtTheRoomsLeavesThePlanAsItWas)
 {
     // The flat's walls take their appearance from the rooms, as older files have it; later one wall has bare sides,
-    // as one drawn after that has.
+    // as one drawn after that has. The rooms dialog gives them sides of their own in its copy only.
     UseProject(MakeTwoRoomFlat());
     for (const bool bareWall : {false, true}) {
         SCOPED_TRACE(bareWall ? "a bare wall" : "an older floor");
@@ -90,15 +90,9 @@ TEST_F(Dimensioning, TheRoomManagerMarksThePlanWhoseWallsItGivesSidesOfTheirOwn)
         doc.Project.Modified = false;
         const QByteArray asOpened = GetProjectText(doc.Project);
         doc.ExecuteCommand(EVxCommand::Rooms);
-        ASSERT_NE(GetProjectText(doc.Project), asOpened);
-        EXPECT_TRUE(doc.Project.IsModified());
-
-        // Once saved so, looking again changes nothing.
-        doc.Project.Modified = false;
-        const QByteArray asSaved = GetProjectText(doc.Project);
-        doc.ExecuteCommand(EVxCommand::Rooms);
         EXPECT_FALSE(doc.Project.IsModified());
-        EXPECT_EQ(GetProjectText(doc.Project).toStdString(), asSaved.toStdString());
+        EXPECT_FALSE(doc.CanUndo());
+        EXPECT_EQ(GetProjectText(doc.Project).toStdString(), asOpened.toStdString());
     }
 }
 

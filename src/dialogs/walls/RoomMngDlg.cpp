@@ -179,6 +179,10 @@ void CVxRoomMngDlg::LoadCurrentFloor()
 
     GetFloor().Walls.UpdateCorners();
     m_rooms.Rebuild(GetFloor(), m_project.Unit);
+    // The sides that have no appearance of their own get one here, in the copy, so that looking at the rooms leaves
+    // the project as it was; only OK after an edit hands them over.
+    if (FillMissingWallSideAppearances(GetFloor(), m_rooms))
+        GetFloor().UpdateWallSnapping(&m_rooms);
     m_hovered = {};
     m_previewScale = 0;
 

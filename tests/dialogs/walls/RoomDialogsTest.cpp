@@ -143,6 +143,33 @@ TEST_F(RoomDialogsTest, EditsOnSeveralFloorsAreOneUndoStepAndNothingWithoutOk)
     EXPECT_EQ(UndoAll(), 1);
 }
 
+TEST_F(RoomDialogsTest, OnlyOkAfterAnEditHandsOverTheSidesThatTheWallsWereGiven)
+{
+    // The flat's walls take their appearance from the rooms, as older files have it.
+    UseProject(MakeTwoRoomFlat());
+    ASSERT_TRUE(doc.GetFloor().Walls.Appearances.empty());
+    const QByteArray asOpened = GetProjectText(doc.Project);
+    for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        CVxRoomMngDlg dialog;
+        ClickButton(dialog, button);
+        EXPECT_FALSE(doc.Project.IsModified());
+        EXPECT_EQ(GetProjectText(doc.Project), asOpened);
+    }
+    {
+        CVxRoomMngDlg dialog;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(GetProjectText(doc.Project), asOpened);
+    }
+
+    CVxRoomMngDlg dialog;
+    TypeInto(dialog, "EdName", "Hall");
+    ClickButton(dialog, QDialogButtonBox::Ok);
+    EXPECT_TRUE(doc.Project.IsModified());
+    EXPECT_FALSE(doc.GetFloor().Walls.Appearances.empty());
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(GetProjectText(doc.Project), asOpened);
+}
+
 TEST_F(RoomDialogsTest, AWallPickedInAPreviewIsRecolouredAlone)
 {
     CVxRoomMngDlg dialog;
