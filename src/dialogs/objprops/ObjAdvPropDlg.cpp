@@ -3,7 +3,6 @@
 #include "core/AppDoc.h"
 #include "dialogs/objprops/PartFields.h"
 #include "dialogs/objprops/ThumbSelectDlg.h"
-#include "foundation/geometry/Numeric.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/StoredPath.h"
 #include "ui_ObjAdvPropDlg.h"
@@ -153,8 +152,7 @@ void CVxObjAdvPropDlg::BtnOKClick()
 {
     CVxPart& part = *m_part;
     if (part.IsOfKind(EVxPartKind::CanTilt)) {
-        // A tilt of -30 from a file is stored as the 330 that the field would give when typed.
-        part.Rotation3D = NormalizeAngle(ReadTypedAngle(m_ui->EdRotation3D, part.Rotation3D));
+        part.Rotation3D = ReadTypedAngle(m_ui->EdRotation3D, part.Rotation3D);
         part.Height = m_length;
     }
     StorePath(m_ui->EdSoundClip, part.SoundClip);

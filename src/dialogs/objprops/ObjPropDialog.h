@@ -19,8 +19,9 @@ class CVxObjPropDialog;
 
 /// "Object Properties": edits one object, all selected objects, or an object of a library.
 ///
-/// OK writes only what the user changed. The previews show a working copy, which is derived anew from the object as it
-/// was loaded after every change, so that half-typed values leave no trace in it.
+/// OK writes what the user changed, so that a value no field shows exactly is not rounded, and what the kind of each
+/// object requires, which the form shows fixed. The previews show a working copy, which is derived anew from the object
+/// as it was loaded after every change, so that half-typed values leave no trace in it.
 class CVxObjPropDialog : public QDialog, public CVxColorDialogDelegate {
     Q_OBJECT
 

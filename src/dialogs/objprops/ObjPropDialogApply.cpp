@@ -14,13 +14,6 @@ namespace {
 constexpr double kWindowDepth = 10;
 constexpr double kLineWidth = 1;
 
-/// What decides where a part sits on its wall.
-[[nodiscard]] auto GetPlacement(const CVxPart& part)
-{
-    return std::tuple(part.PosX, part.PosY, part.Width, part.Height, part.Rotation, part.SnapsToWall, part.Doorframe,
-                      part.Thickness);
-}
-
 [[nodiscard]] std::pair<int, int> GetTableCounts(const CVxPart& table)
 {
     std::pair<int, int> counts;
@@ -40,6 +33,33 @@ constexpr double kLineWidth = 1;
 [[nodiscard]] double ScaleWithWidth(double extent, const CVxPart& part, double newWidth)
 {
     return newWidth != part.Width && part.Width > 0 ? RoundToHundredths(extent * newWidth / part.Width) : extent;
+}
+
+/// What OK makes of every object of its kind, whether or not a field was edited: the form shows these values fixed.
+void FollowRulesOfKind(CVxPart& part)
+{
+    double width = part.Width;
+    double height = part.Height;
+    const EVxPartType shape = part.GetShapeType();
+    if (shape == EVxPartType::Circle || shape == EVxPartType::Compass)
+        height = width;
+    else if (part.Type == EVxPartType::Window)
+        height = kWindowDepth;
+    else if (part.Type == EVxPartType::Line)
+        width = kLineWidth;
+    if (width != part.Width || height != part.Height)
+        part.SetSize(width, height);
+
+    const bool door = part.IsOfKind(EVxPartKind::Door);
+    if (part.IsOfKind(EVxPartKind::Window))
+        part.SnapsToWall = true;
+    else if (!door)
+        part.SnapsToWall = false;
+    part.Opened = part.Opened && door;
+    if (part.IsOfKind(EVxPartKind::AlwaysHasFront))
+        part.FrontColorEnable = true;
+    else if (!part.IsOfKind(EVxPartKind::HasFrontAppearance))
+        part.FrontColorEnable = false;
 }
 
 } // namespace
@@ -98,10 +118,8 @@ void CVxObjPropDialog::ApplyToSelection(CVxFloor& floor)
 
 void CVxObjPropDialog::ApplyAndSnap(CVxPart& part, const CVxFloor& floor)
 {
-    const auto placement = GetPlacement(part);
     ApplyToPart(part, m_multiple);
-    if (GetPlacement(part) != placement)
-        part.SnapToWall(floor.Walls, part.PosX, part.PosY);
+    part.SnapToWall(floor.Walls, part.PosX, part.PosY);
     part.InvalidateCorners();
 }
 
@@ -131,6 +149,7 @@ void CVxObjPropDialog::ApplyToPart(CVxPart& target, bool multiple)
     for (CVxObjPropSync* page : m_pages)
         page->StoreToPart(target, multiple);
 
+    FollowRulesOfKind(target);
     if (target.Type == EVxPartType::QRCode)
         target.Picture = nullptr;
     if (target.IsComplexObject())
@@ -158,16 +177,8 @@ void CVxObjPropDialog::ApplySize(CVxPart& target) const
                                                : ReadTypedLength(m_ui->EdZHeight, target.ZHeight);
     if (!resized)
         return;
-
-    const EVxPartType shape = target.GetShapeType();
-    if (shape == EVxPartType::Circle || shape == EVxPartType::Compass)
-        height = width;
-    else if (target.KeepsAspectRatio())
+    if (target.KeepsAspectRatio())
         height = ScaleWithWidth(target.Height, target, width);
-    else if (target.Type == EVxPartType::Window)
-        height = kWindowDepth;
-    else if (target.Type == EVxPartType::Line)
-        width = kLineWidth;
     target.SetSize(width, height);
 }
 
@@ -262,6 +273,7 @@ bool CVxObjPropDialog::IsChanged(const QCheckBox* box) const
 
 void CVxObjPropDialog::ApplyCheck(const QCheckBox* box, bool& value) const
 {
-    if (IsChanged(box) && box->checkState() != Qt::PartiallyChecked)
+    // A box that is not partially checked shows what every object has, or what its kind must have.
+    if (box->checkState() != Qt::PartiallyChecked)
         value = box->checkState() == Qt::Checked;
 }

@@ -35,7 +35,7 @@ double ReadTypedAngle(const QLineEdit* edit, double current)
 {
     const double angle = ReadTypedNumber(edit, current);
     // The remainder comes first, so that a typed number is never taken for a marker.
-    return angle == current ? current : NormalizeAngle(std::fmod(angle, 360));
+    return angle == current ? NormalizeAngle(current) : NormalizeAngle(std::fmod(angle, 360));
 }
 
 int ReadTypedInt(const QLineEdit* edit, int current)

@@ -15,7 +15,7 @@ class QToolButton;
 /// Unlike ReadLength and ReadNumber these never answer the shown value: an untouched field gives `current`.
 [[nodiscard]] double ReadTypedLength(const QLineEdit* edit, double current);
 [[nodiscard]] double ReadTypedNumber(const QLineEdit* edit, double current);
-/// Normalized when it was typed.
+/// Within one turn, also when untouched: -30 from a file gives the 330 that typing it would.
 [[nodiscard]] double ReadTypedAngle(const QLineEdit* edit, double current);
 /// Truncated. A number that no int holds counts as unreadable.
 [[nodiscard]] int ReadTypedInt(const QLineEdit* edit, int current);

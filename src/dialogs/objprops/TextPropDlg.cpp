@@ -127,6 +127,7 @@ void CVxTextPropDlg::LoadFromLabel(const CVxPart& label)
     ShowSwitchedColor(m_ui->ChkTextColor, m_ui->ImgTextColor, label.TextColor);
     if (label.Font)
         m_font = ScaleFont(*label.Font, GetBaseZoom());
+    m_fontMissing = !label.Font;
     if (IsTableCell(label)) {
         for (int index = 0; index < m_ui->placeLayout->count(); ++index)
             m_ui->placeLayout->itemAt(index)->widget()->hide();
@@ -160,12 +161,11 @@ void CVxTextPropDlg::ApplyToLabel(CVxPart& label, bool multiple) const
         label.Caption = caption;
         label.SnapRegion = -1;
     }
-    // Of several labels, each that has a font of its own keeps it unless another was chosen.
-    const bool newFont = m_fontChosen || !label.Font;
-    if (newFont)
+    // The first label decides whether the font shown is to be given, but of several labels each that has a font of its
+    // own keeps it unless another was chosen.
+    if (m_fontChosen || (m_fontMissing && !label.Font))
         label.Font = ScaleFont(m_font, 1 / GetBaseZoom());
-    if (newText || newFont)
-        FitLabelToText(label);
+    FitLabelToText(label);
 
     if (!IsTableCell(label)) {
         ApplyPosition(m_ui->EdPosX, m_ui->EdPosY, label);

@@ -16,7 +16,8 @@ namespace Ui {
 class CVxTextPropDlg;
 }
 
-/// "Label Properties": edits one label or table cell, or all selected labels. OK writes only what the user changed.
+/// "Label Properties": edits one label or table cell, or all selected labels. OK writes what the user changed, and
+/// fits every label to its text.
 class CVxTextPropDlg : public QDialog, public CVxColorDialogDelegate {
     Q_OBJECT
 
@@ -47,4 +48,5 @@ private:
     QString m_loadedText; ///< As the editor gives it back.
     CVxFontDef m_font;    ///< In points, whereas a label's is divided by the base zoom.
     bool m_fontChosen = false;
+    bool m_fontMissing = false; ///< The first label has no font, so OK gives it the one shown.
 };

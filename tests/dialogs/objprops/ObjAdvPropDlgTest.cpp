@@ -1,5 +1,6 @@
 #include "dialogs/objprops/ObjAdvPropDlg.h"
 
+#include "dialogs/objprops/ObjPropDialog.h"
 #include "dialogs/objprops/ThumbSelectDlg.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
@@ -98,6 +99,41 @@ TEST_F(ObjAdvPropDlgTest, APlainSceneIsWrappedAndCopiedToWhereItsObjectLives)
         EXPECT_EQ(ReadFileBytes(object.WrlProto), "#VRML V2.0 utf8\r\nPROTO Object[] { Group { children [\r\n"
                                                   "#VRML V2.0 utf8\r\nRemopoint {}\r\n]}}\r\n");
     }
+}
+
+TEST_F(ObjAdvPropDlgTest, AWrappedSceneStaysWithItsObjectThroughSaveAndReopen)
+{
+    const CVxString scene = folder.Write("chair.wrl", "#VRML V2.0 utf8\nShape { geometry Box {} }\n");
+    const int index = doc.GetFloor().AddPart(part);
+    QString wrapped;
+    {
+        CVxObjPropDialog dialog(&doc.GetFloor().Parts[index], false);
+        const CVxDialogAnswers answers({[&](QDialog& advanced) {
+                                            helper.Answers = {EVxAnswer::Yes};
+                                            ClickButton(advanced, "BtnWrlProtoOpen");
+                                            wrapped = Child<QLineEdit>(advanced, "EdWrlProto").text();
+                                            advanced.accept();
+                                        },
+                                        [&](QDialog& chooser) {
+                                            TypeInto(chooser, "fileNameEdit", scene.ToQString());
+                                            chooser.accept();
+                                        }});
+        ClickButton(dialog, "BtnAdvanced");
+        dialog.accept();
+    }
+    ASSERT_TRUE(wrapped.endsWith("chair_mod.wrl"));
+    doc.FilePath = folder.Path("flat.vnp");
+    ASSERT_TRUE(doc.SaveProject());
+
+    // Neither the temporary folder nor the folder of the open project outlives the program.
+    QFile::remove(wrapped);
+    doc.Project.ClearWorkFolder();
+    doc.Project.Reset();
+    ASSERT_TRUE(doc.OpenProject(folder.Path("flat.vnp")));
+    const CVxPart& object = PartAt(index);
+    EXPECT_EQ(object.WrlPrototype, "Object");
+    EXPECT_TRUE(doc.Project.WorkFolder.Contains(object.WrlProto)) << object.WrlProto;
+    EXPECT_TRUE(ReadFileBytes(object.WrlProto).contains("PROTO Object")) << object.WrlProto;
 }
 
 TEST_F(ObjAdvPropDlgTest, DetectMeasuresThePrototypeWithItsUpAxisTurned)

@@ -34,9 +34,11 @@ protected:
     }
 
     /// Opens the dialog that the selection gets, lets `edit` work in it and presses OK.
-    void Edit(std::initializer_list<int> selection, const std::function<void(QDialog&)>& edit = {})
+    void Edit(const std::vector<int>& selection, const std::function<void(QDialog&)>& edit = {})
     {
-        Select(selection);
+        doc.DeselectAll(true);
+        for (const int index : selection)
+            doc.SelectPart(index, false);
         CVxPart* reference = doc.GetMultiSelectionReference();
         CVxPart* part = reference ? reference : doc.GetCurrentPart();
         std::unique_ptr<QDialog> dialog;
@@ -133,8 +135,39 @@ protected:
     }
 };
 
-TEST_F(ObjPropDialogTest, PlainOkChangesNothing)
+/// The keys whose values differ between two saves of a project, in any section.
+QSet<QByteArray> GetChangedKeys(const QByteArray& before, const QByteArray& after)
 {
+    const auto read = [](const QByteArray& text) {
+        QHash<QPair<QByteArray, QByteArray>, QByteArray> values;
+        QByteArray section;
+        for (const QByteArray& line : text.split('\n')) {
+            const int equals = line.indexOf('=');
+            if (line.startsWith('['))
+                section = line.trimmed();
+            else if (equals > 0)
+                values.insert({section, line.left(equals)}, line.mid(equals + 1));
+        }
+        return values;
+    };
+    const auto old = read(before);
+    const auto now = read(after);
+    QSet<QByteArray> changed;
+    for (const auto* values : {&old, &now}) {
+        for (auto entry = values->begin(); entry != values->end(); ++entry) {
+            if (old.value(entry.key()) != now.value(entry.key()))
+                changed.insert(entry.key().second);
+        }
+    }
+    return changed;
+}
+
+TEST_F(ObjPropDialogTest, PlainOkChangesNothingButWhatTheKindRequires)
+{
+    // What the form shows fixed for the kind, a rotation within one turn, a label that fits its text and an opening
+    // that sits in its wall.
+    const QSet<QByteArray> required = {"Width",      "Height",           "Rotation",    "PosX",        "PosY",
+                                       "SnapToWall", "FrontColorEnable", "AppearFront", "WallRotation"};
     for (EVxUnit unit : {EVxUnit::Centimetre, EVxUnit::Metre, EVxUnit::Inch}) {
         CVxProject project = MakeFurnishedHouse();
         project.Unit = unit;
@@ -142,8 +175,15 @@ TEST_F(ObjPropDialogTest, PlainOkChangesNothing)
         for (const CVxPart& part : MakeAwkwardParts())
             project.GetCurrentFloor().AddPart(part);
         UseProject(project);
-        const QByteArray before = GetProjectText(doc.Project);
         const int count = doc.GetFloor().Parts.GetSlotCount();
+        const QByteArray loaded = GetProjectText(doc.Project);
+        for (int index = 0; index < count; ++index)
+            Edit({index});
+        const QSet<QByteArray> changed = GetChangedKeys(loaded, GetProjectText(doc.Project));
+        EXPECT_TRUE(changed.contains("Height"));
+        EXPECT_EQ(changed - required, QSet<QByteArray>()) << GetUnitKey(unit).c_str();
+
+        const QByteArray before = GetProjectText(doc.Project);
         for (int index = 0; index < count; ++index) {
             SCOPED_TRACE(testing::Message() << GetUnitKey(unit) << ", slot " << index);
             Edit({index});
@@ -234,6 +274,105 @@ TEST_F(ObjPropDialogTest, SizesFollowTheRulesOfTheKind)
             EXPECT_EQ(Child<QWidget>(dialog, "EdWidth").isVisible(), row.Kind != Type::Line);
         });
         EXPECT_EQ(std::pair(PartAt(index).Width, PartAt(index).Height), std::pair(row.Width, row.Height));
+    }
+}
+
+TEST_F(ObjPropDialogTest, OkAlwaysAppliesTheRulesOfTheKind)
+{
+    UseProject(MakeTwoRoomFlat()); // Its top wall runs along y = 0.
+    const auto make = [](CVxPart part, bool snaps = false, bool opened = false, bool front = false) {
+        part.SnapsToWall = snaps;
+        part.Opened = opened;
+        part.FrontColorEnable = front;
+        return part;
+    };
+    CVxPart turned = make(MakePart(Type::Rectangle, {380, 40, 480, 100}), true, true, true);
+    turned.Rotation = -30;
+    CVxPart styled = MakePart(Type::Label, {20, 200, 60, 210}, "a label of\r\ntwo lines");
+    styled.Font = CVxFontDef{"Arial", 20};
+    styled.Rotation = -30;
+    CVxPart bare = styled;
+    bare.Font.reset();
+    bare.PosX += 100;
+
+    constexpr double kFitted = -1; ///< To its text, which needs more room than it was stored with.
+    const struct {
+        const char* Name;
+        CVxPart Part;
+        double Width;
+        double Height;
+        double Rotation;
+        bool Snaps;
+        bool Opened;
+        bool Front;
+        bool FontAlone;       ///< For labels: whether it has a font after OK on it alone,
+        bool FontAmongOthers; ///< and after OK on all the labels together, in the order of the rows.
+    } rows[] = {
+        {"window off its wall", make(MakePart(Type::Window, {300, -20, 420, 5})), 120, 10, 0, true, false, true, false,
+         false},
+        {"wall opening off its wall", make(MakeLibraryPart(LibObj::kWallOpening, {100, -20, 160, 5})), 60, 10, 0, true,
+         false, false, false, false},
+        {"circle", make(MakePart(Type::Circle, {20, 40, 120, 100})), 100, 100, 0, false, false, false, false, false},
+        {"compass", make(MakePart(Type::Compass, {140, 40, 240, 100})), 100, 100, 0, false, false, false, false, false},
+        {"round library object", make(MakeLibraryPart(26, {260, 40, 360, 100})), 100, 100, 0, false, false, false,
+         false, false},
+        {"line", make(MakePart(Type::Line, {20, 120, 25, 270})), 1, 150, 0, false, false, false, false, false},
+        {"turned box with the flags of a door", turned, 100, 60, 330, false, false, false, false, false},
+        {"door off its wall", make(MakePart(Type::Door, {60, 250, 140, 253}), false, true), 80, 3, 0, false, true,
+         false, false, false},
+        {"framed picture", make(MakeLibraryPart(LibObj::kFramedPicture, {300, 120, 360, 125})), 60, 5, 0, false, false,
+         true, false, false},
+        {"label with a font", styled, kFitted, kFitted, 330, false, false, false, true, true},
+        {"label without a font", bare, kFitted, kFitted, 330, false, false, false, true, false},
+    };
+    const auto check = [&](const auto& row, const CVxPart& part, bool alone) {
+        SCOPED_TRACE(testing::Message() << row.Name << (alone ? " alone" : " among others"));
+        if (row.Part.Type == Type::Label) {
+            EXPECT_EQ(part.Font.has_value(), alone ? row.FontAlone : row.FontAmongOthers);
+            if (row.Part.Font) {
+                EXPECT_EQ(part.Font, row.Part.Font);
+            }
+            const bool fitted = part.Font.has_value();
+            EXPECT_EQ(part.Width > row.Part.Width && part.Height > row.Part.Height, fitted);
+            if (!fitted) {
+                EXPECT_EQ(std::pair(part.Width, part.Height), std::pair(row.Part.Width, row.Part.Height));
+            }
+        } else {
+            EXPECT_EQ(std::pair(part.Width, part.Height), std::pair(row.Width, row.Height));
+            EXPECT_EQ(part.Opened, row.Opened);
+            EXPECT_EQ(part.FrontColorEnable, row.Front);
+        }
+        EXPECT_EQ(part.Rotation, row.Rotation);
+        EXPECT_EQ(part.SnapsToWall, row.Snaps);
+        EXPECT_EQ(part.GetWallPosition() != -1, row.Snaps);
+    };
+
+    const std::function<void(QDialog&)> typeCaption = [](QDialog& dialog) {
+        if (auto* text = dialog.findChild<QWidget*>("MmText"))
+            text->setProperty("plainText", text->property("plainText").toString() + " ");
+        else
+            TypeInto(dialog, "EdCaption", "caption");
+    };
+    for (const auto& row : rows) {
+        for (const auto& edit : {std::function<void(QDialog&)>(), typeCaption}) {
+            const int index = AddPart(row.Part);
+            Edit({index}, edit);
+            check(row, PartAt(index), true);
+            PartAt(index).Used = false;
+        }
+    }
+    for (const bool labels : {false, true}) {
+        std::vector<int> selection;
+        for (const auto& row : rows) {
+            if ((row.Part.Type == Type::Label) == labels)
+                selection.push_back(AddPart(row.Part));
+        }
+        Edit(selection);
+        int next = 0;
+        for (const auto& row : rows) {
+            if ((row.Part.Type == Type::Label) == labels)
+                check(row, PartAt(selection[next++]), false);
+        }
     }
 }
 
