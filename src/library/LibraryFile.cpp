@@ -17,6 +17,7 @@ namespace {
 constexpr char kSetupSection[] = "LibSetup";
 constexpr char kPartSection[] = "Part";
 constexpr char kMainEntry[] = "library.vnl";
+constexpr char kSearchWordsKey[] = "SearchWords";
 constexpr int kMaxPages = 4096;
 
 /// The number that follows `prefix` in a key such as "Page12", or -1.
@@ -75,6 +76,8 @@ CVxLibraryFile::Setup CVxLibraryFile::ReadSetup(CVxIniFileReader& reader)
             LibVersion = ParseIniInt(value, LibVersion);
         else if (key == "Compression")
             setup.IsContainer = value == "zlib";
+        else if (const int id = GetKeyNumber(key, kSearchWordsKey); id > 0)
+            SearchWords[id] = value;
         else
             ReadPageKey(key, value);
     });
@@ -127,6 +130,8 @@ std::vector<std::pair<CVxStringA, CVxString>> CVxLibraryFile::GetSetupKeys(bool 
         if (!page.ParentPage.IsEmpty())
             keys.emplace_back(CVxStringA::Formatted("ParentPage%d", i), page.ParentPage);
     }
+    for (const auto& [id, words] : SearchWords)
+        keys.emplace_back(CVxStringA::Formatted("%s%d", kSearchWordsKey, id), words);
     return keys;
 }
 

@@ -6,6 +6,8 @@
 #include "model/parts/PartSlots.h"
 #include "model/project/WorkFolder.h"
 
+#include <map>
+
 /// The contents of one `.vnl` file: a [LibSetup] section with the pages, and the objects. See docs/FORMATS.md.
 class CVxLibraryFile : private IVxContainerOwner {
 public:
@@ -20,6 +22,8 @@ public:
     CVxString LibName;
     int LibVersion = kDefaultVersion;
     std::vector<CVxLibraryPage> Pages; ///< `CVxPart::UserLibID` is an index into these.
+    /// By `LibObjID`: other words that people look for the object by, as "|"-separated text.
+    std::map<int, CVxString> SearchWords;
     CVxPartSlots Parts;
     CVxWorkFolder UnpackFolder; ///< Holds the embedded files of a loaded container.
 

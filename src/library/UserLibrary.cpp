@@ -38,6 +38,7 @@ void CVxUserLibrary::Clear()
     for (int type = 0; type < CVxLibraryPage::kBuiltInCount; ++type)
         Categories.emplace_back(static_cast<EVxLibraryPageType>(type));
     LibraryObjectMaterials.clear();
+    m_searchWords.clear();
     m_firstUserIndex = 0;
     m_maySave = false;
 }
@@ -117,6 +118,13 @@ std::optional<CVxLibraryObjectMaterial> CVxUserLibrary::GetObjectMaterial(int li
 {
     const auto found = LibraryObjectMaterials.constFind(libObjId);
     return found == LibraryObjectMaterials.cend() ? std::nullopt : std::optional(*found);
+}
+
+bool CVxUserLibrary::HasSearchWord(int libObjId, const QString& text) const
+{
+    const QStringList words = m_searchWords.value(libObjId);
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&](const QString& word) { return word.contains(text, Qt::CaseInsensitive); });
 }
 
 CVxLibraryPage& CVxUserLibrary::FindOrAddCategory(const CVxString& uniqueName, int* index)

@@ -3,6 +3,8 @@
 #include "library/LibraryFile.h"
 #include "model/ModelContext.h"
 
+#include <QStringList>
+
 #include <optional>
 
 enum class EVxLibrarySort { ByType = 0, ByName = 1, ById = 2 };
@@ -52,6 +54,9 @@ public:
     bool ImportObjectsFromFile(const CVxString& path, int page, EVxReadFailure* failure = nullptr);
     /// As the built-in library file gave it.
     [[nodiscard]] std::optional<CVxLibraryObjectMaterial> GetObjectMaterial(int libObjId) const;
+    /// Whether one of the words that the library files give for objects of that id contains `text`, in any case: the
+    /// words that other Englishes, or other trades, use for the object.
+    [[nodiscard]] bool HasSearchWord(int libObjId, const QString& text) const;
 
     // Pages
 
@@ -99,5 +104,6 @@ private:
     int m_firstUserIndex = 0;
     bool m_maySave = false;
     QHash<int, CVxLibraryObjectMaterial> LibraryObjectMaterials;
+    QHash<int, QStringList> m_searchWords; ///< Those of the first file that gives an id any.
     std::vector<CVxWorkFolder> m_unpackFolders;
 };

@@ -77,6 +77,7 @@ CVxBuiltInLibraryFile ReadBuiltInLibraryFile(const CVxString& applicationFolder)
 void CVxUserLibrary::LoadAllLibraries(const CVxString& applicationFolder, std::optional<CVxBuiltInLibraryFile> builtIn)
 {
     Parts.clear();
+    m_searchWords.clear();
     if (!builtIn || builtIn->Path != applicationFolder + kBuiltInName)
         builtIn = ReadBuiltInLibraryFile(applicationFolder);
     AppendLibrary(builtIn->Path, EVxLoadKind::BuiltInLibrary, std::move(builtIn->File), builtIn->IsRead);
@@ -107,6 +108,10 @@ void CVxUserLibrary::AppendLibrary(const CVxString& path, EVxLoadKind kind, CVxL
         return;
     }
     m_unpackFolders.push_back(file.UnpackFolder);
+    for (const auto& [id, words] : file.SearchWords) {
+        if (!m_searchWords.contains(id))
+            m_searchWords.insert(id, words.ToQString().split('|', Qt::SkipEmptyParts));
+    }
 
     if (kind != EVxLoadKind::BuiltInLibrary) {
         file.Pages.resize(std::max<size_t>(file.Pages.size(), 1));
@@ -159,6 +164,10 @@ bool CVxUserLibrary::LoadUserObjects(const CVxString& path)
     CVxLibraryFile file;
     const bool loaded = file.Load(path);
     m_unpackFolders.push_back(file.UnpackFolder);
+    for (const auto& [id, words] : file.SearchWords) {
+        if (!m_searchWords.contains(id))
+            m_searchWords.insert(id, words.ToQString().split('|', Qt::SkipEmptyParts));
+    }
     LibName = file.LibName;
     LibVersion = file.LibVersion;
     Pages = std::move(file.Pages);

@@ -112,6 +112,19 @@ TEST_F(ProjectFiles, TheAutosaveKeepsItsIntervalAndIsRecoveredUntitled)
     EXPECT_FALSE(savesAt(-1));
     EXPECT_FALSE(savesAt(2));
     EXPECT_FALSE(savesAt(40000)) << "more milliseconds than an int holds";
+    {
+        // Switched off with 0 in the options, it stays off, although 0 alone means every tick.
+        options.AutoSaveInterval = 5;
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            TypeInto(dialog, "EdAutoSave", "0");
+            ClickButton(dialog, "ChkAutoSave");
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        }});
+        ActionOf(EVxCommand::Options).trigger();
+        EXPECT_EQ(options.AutoSaveInterval, -1);
+        window->GetAutoSaver().OnAutoSaveTimer();
+        EXPECT_FALSE(HasAutoSave());
+    }
     ASSERT_TRUE(savesAt(0));
     EXPECT_TRUE(doc->Project.IsModified());
 

@@ -1,5 +1,6 @@
 #include "support/GeometryPrinting.h"
 #include "support/MouseTest.h"
+#include "support/TestCanvas.h"
 
 namespace {
 
@@ -131,6 +132,54 @@ TEST_F(InputTest, AMeasurementEndsWithASecondClickOrALongDrag)
     Drag({20, 250}, {51, 250});
     EXPECT_EQ(CountParts(), 4);
     EXPECT_EQ(doc.Gesture.Mode, EVxMouseMode::None);
+}
+
+TEST_F(InputTest, AMeasurementDrawsItsLineFromTheFirstClickToTheCursor)
+{
+    struct Case {
+        const char* What;
+        double Zoom;
+        bool ButtonHeld;
+        EVxModifiers Modifiers;
+        CVxPoint From;
+        CVxPoint Cursor;
+        CVxPoint End; ///< Where the line ends after snapping.
+    };
+    const Case cases[] = {
+        {"dragged", 1, true, {}, {20, 220}, {230, 300}, {230, 300}},
+        {"clicked, then moved", 1, false, {}, {230, 300}, {20, 220}, {20, 220}},
+        {"zoomed in", 2.5, true, {}, {20, 200}, {110, 230}, {110, 230}},
+        {"zoomed out", 0.4, false, {}, {20, 200}, {480, 290}, {480, 290}},
+        {"with Shift, level", 1, true, EVxModifier::Shift, {20, 250}, {220, 262}, {220, 250}},
+        {"with Shift, diagonal", 1, true, EVxModifier::Shift, {20, 200}, {120, 290}, {115, 295}},
+        {"near an axis", 1, false, {}, {40, 200}, {42, 300}, {40, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        doc.View.Zoom = c.Zoom;
+        const auto paint = [&] {
+            auto canvas = std::make_unique<CVxTestCanvas>(900, 900);
+            doc.PaintPlan(canvas->DC(), 0, 0, {0, 0, 900, 900}, {});
+            return canvas;
+        };
+        const auto before = paint();
+        helper.SetMeasurementMode(true);
+        Click(c.From);
+        if (c.ButtonHeld)
+            helper.PressedKeys.insert(EVxKey::LeftMouseButton);
+        MoveTo(LerpPoint(c.From, c.Cursor, 0.5), c.Modifiers);
+        MoveTo(c.Cursor, c.Modifiers);
+        ASSERT_EQ(doc.Gesture.Mode, EVxMouseMode::Measuring);
+        const auto during = paint();
+        for (const double along : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+            const CVxIntPoint pixel = doc.View.PlanToCanvas(LerpPoint(c.From, c.End, along)).GetIntPoint();
+            const QRect near(pixel.x - 1, pixel.y - 1, 3, 3);
+            EXPECT_GT(during->Count(kColorBlack, near), before->Count(kColorBlack, near)) << along;
+        }
+        doc.OnEscapeKey();
+        helper.PressedKeys.clear();
+        EXPECT_TRUE(paint()->Image == before->Image) << "gone again";
+    }
 }
 
 TEST_F(InputTest, ArrowMovesOfOneObjectJoinUntilTheProjectIsSaved)

@@ -123,8 +123,6 @@ TEST_F(Container, BringsBackEveryFileUnderAUniqueName)
 
     EXPECT_EQ(Extract(EVxLoadFlag::SkipEmbeddedFiles), m_folder.Path("out/project.vnp"));
     EXPECT_EQ(GetExtractedNames(), "project.vnp project_1.vnp");
-    EXPECT_EQ(Extract(EVxLoadFlag::EmbeddedPicturesOnly), m_folder.Path("out/project.vnp"));
-    EXPECT_EQ(GetExtractedNames(), "back_slash.png empty.png noise.bmp project.vnp project_1.vnp wood.png wood_1.png");
 }
 
 TEST_F(Container, SurvivesDamageAndMalice)

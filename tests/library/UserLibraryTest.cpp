@@ -84,6 +84,25 @@ TEST_F(UserLibrary, AdditionalFilesGetPagesOfTheirOwnAndDamagedOnesAreSkipped)
     EXPECT_EQ(Library.GetFirstUserIndex(), 1);
 }
 
+TEST_F(UserLibrary, SearchWordsComeFromTheFirstFileThatGivesAnObjectAny)
+{
+    Folder.Write("library.vnl", "[LibSetup]\nFileVersion=956\nSearchWords54=range|stove\n"
+                                "[Part0]\nCaption=Cooker\nLibObjID=54\n");
+    Folder.Write("a.vnl", "[LibSetup]\nFileVersion=956\nSearchWords54=hob\nSearchWords7=lamp post||\nSearchWords0=x\n"
+                          "SearchWordsy=y\n[Part0]\nCaption=Light\nLibObjID=7\n");
+    Load(Library);
+    const struct {
+        int Id;
+        const char* Text;
+        bool Found;
+    } cases[] = {
+        {54, "RANGE", true}, {54, "tov", true}, {54, "hob", false},  {7, "lamp post", true},
+        {7, "", true},       {0, "x", false},   {8, "range", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Library.HasSearchWord(c.Id, c.Text), c.Found) << c.Id << " " << c.Text;
+}
+
 TEST_F(UserLibrary, SavedAndExportedObjectsKeepTheirTexturesButNoPrivateFiles)
 {
     Load(Library);

@@ -386,6 +386,96 @@ UNLISTED = [
     *(solid(id, "L-shaped unit", (90, 90, 90)) for id in (816, 820)),
 ]
 
+# What else people call an object, in the other Englishes or in the shop, so that the library's search finds it by
+# those words too: the names above are British.
+SEARCH_WORDS = {
+    # Kitchen
+    54: ("range", "stove", "oven"),
+    224: ("cooktop", "stovetop", "range top", "stove"),
+    225: ("cooktop", "stovetop", "range top", "stove", "burner"),
+    217: ("wall oven", "stove"),
+    222: ("range hood", "cooker hood", "extractor", "vent hood"),
+    223: ("range hood", "cooker hood", "extractor", "vent hood"),
+    53: ("fridge", "icebox"),
+    218: ("refrigerator",),
+    55: ("deep freeze", "chest freezer"),
+    58: ("faucet", "tap", "sink base", "sink cabinet"),
+    59: ("faucet", "tap", "sink base", "sink cabinet"),
+    284: ("faucet", "tap", "sink base", "sink cabinet"),
+    285: ("faucet", "tap", "sink base", "sink cabinet"),
+    **{id: ("base cabinet", "cabinet", "cupboard") for id in range(202, 209)},
+    219: ("base cabinet",),
+    227: ("base cabinet", "corner cabinet", "cupboard"),
+    245: ("lazy susan", "corner cabinet", "cupboard"),
+    **{id: ("wall cabinet", "upper cabinet", "cupboard") for id in (*range(209, 217), 228, 229, *range(230, 235))},
+    **{id: ("countertop", "counter", "work surface") for id in range(39, 43)},
+    57: ("washer", "laundry"),
+    71: ("boiler", "water tank", "geyser"),
+    # Bedroom and bathroom
+    **{id: ("closet", "armoire") for id in (20, 277, 144, 1101)},
+    **{id: ("dresser", "bureau") for id in (67, *range(235, 239))},
+    116: ("nightstand", "night table", "bedside table"),
+    108: ("crib",),
+    288: ("hot tub", "spa", "bath"),
+    47: ("shower pan", "shower base"),
+    48: ("shower pan", "shower base"),
+    49: ("sink", "lavatory", "vanity", "faucet", "tap"),
+    50: ("WC", "loo", "lavatory", "commode"),
+    191: ("toilet paper holder",),
+    194: ("towel warmer", "heated towel rail"),
+    164: ("medicine cabinet", "bathroom cabinet"),
+    # Living and dining
+    28: ("easy chair",),
+    29: ("couch", "loveseat", "settee"),
+    30: ("couch", "settee"),
+    31: ("couch", "settee"),
+    38: ("cocktail table",),
+    138: ("end table",),
+    79: ("bookshelf", "bookshelves"),
+    267: ("carpet", "mat"),
+    45: ("billiard table", "snooker table"),
+    105: ("drum kit", "drums"),
+    # Construction, doors and windows
+    130: ("outlet", "receptacle", "power point", "plug"),
+    131: ("ethernet", "data outlet", "jack"),
+    52: ("heater",),
+    153: ("hearth", "mantel", "chimney"),
+    65: ("stairs", "stairway"),
+    149: ("stairs", "stairway"),
+    162: ("handrail", "railing"),
+    143: ("railing", "handrail"),
+    246: ("overhead door",),
+    287: ("shade", "window shade", "slats"),
+    # Office, appliances and lighting
+    27: ("trash can", "garbage can", "wastebasket", "dustbin"),
+    89: ("notebook",),
+    62: ("PC", "tower"),
+    66: ("copy machine",),
+    201: ("till",),
+    270: ("TV",),
+    150: ("TV",),
+    87: ("stereo",),
+    86: ("turntable",),
+    88: ("VCR", "DVD player"),
+    104: ("standard lamp",),
+    107: ("pendant light", "chandelier"),
+    167: ("sconce",),
+    168: ("sconce",),
+    189: ("sconce",),
+    190: ("sconce",),
+    # Garden and accessories
+    25: ("umbrella", "patio umbrella", "sunshade"),
+    166: ("grill", "BBQ"),
+    142: ("patio", "boardwalk"),
+    70: ("automobile",),
+    286: ("sedan", "automobile"),
+    73: ("airplane", "aircraft"),
+    74: ("coat rack", "hat stand"),
+    152: ("houseplant",),
+    68: ("shrub", "bush"),
+    96: ("cup",),
+}
+
 LISTED = [entry for entries in PAGES.values() for entry in entries]
 BY_ID = {entry.id: entry for entry in LISTED + UNLISTED if entry.id}
 
@@ -410,7 +500,9 @@ def part_keys(entry, page):
 
 
 def sections():
-    yield "LibSetup", {"FileVersion": FILE_VERSION, "Encoding": "utf-8", "LibName": "Vintora", "LibVersion": 100}
+    words = {f"SearchWords{id}": "|".join(SEARCH_WORDS[id]) for id in sorted(SEARCH_WORDS)}
+    yield "LibSetup", {"FileVersion": FILE_VERSION, "Encoding": "utf-8", "LibName": "Vintora", "LibVersion": 100,
+                       **words}
     entries = [(entry, page) for page, entries in PAGES.items() for entry in entries]
     for index, (entry, page) in enumerate(entries):
         keys = part_keys(entry, page)
@@ -428,5 +520,8 @@ def has_icon(entry):
 
 
 if __name__ == "__main__":
+    for id, words in SEARCH_WORDS.items():
+        assert id in BY_ID and BY_ID[id] in LISTED, f"search words for object {id}, which is not listed"
+        assert not [word for word in words if word.lower() in BY_ID[id].name.lower()], f"object {id} has that name"
     FILE.write_text("\n".join(f"[{name}]\n" + "".join(f"{key}={value}\n" for key, value in keys.items())
                               for name, keys in sections()), encoding="utf-8")

@@ -34,14 +34,18 @@ constexpr CVxTileList::Shape kHomeShape = {82, CVxIconStrip::kCellSize, 2};
 
 [[nodiscard]] Tiles FindObjects(const QString& text)
 {
-    const CVxPartSlots& objects = CVxAppDoc::GetInstance().Library.Parts;
+    const CVxUserLibrary& library = CVxAppDoc::GetInstance().Library;
+    const CVxPartSlots& objects = library.Parts;
     std::vector<int> indexes;
     for (int index = 0; index < objects.GetSlotCount(); ++index) {
         if (objects.IsUsed(index))
             indexes.push_back(index);
     }
     Tiles tiles = CVxLibraryObjectList::MakeTiles(indexes, true);
-    const auto differs = [&](const CVxTileList::Tile& tile) { return !tile.Name.contains(text, Qt::CaseInsensitive); };
+    const auto differs = [&](const CVxTileList::Tile& tile) {
+        return !tile.Name.contains(text, Qt::CaseInsensitive) &&
+               !library.HasSearchWord(objects[tile.Key].LibObjID, text);
+    };
     tiles.erase(std::remove_if(tiles.begin(), tiles.end(), differs), tiles.end());
     return tiles;
 }

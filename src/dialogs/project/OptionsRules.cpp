@@ -21,9 +21,9 @@ int MakeInterval(double typed, bool on, int previous)
     const bool usable = std::isfinite(whole) && std::fabs(whole) <= kLargest;
     const int magnitude =
         usable ? static_cast<int>(std::fabs(whole)) : static_cast<int>(std::min(std::fabs(double(previous)), kLargest));
-    if (on)
-        return std::max(magnitude, 1);
-    return -magnitude;
+    // The timers take 0 for "every time", so an interval that is off is never 0.
+    const int number = std::max(magnitude, 1);
+    return on ? number : -number;
 }
 
 CVxString KeepAmongFavorites(const CVxString& texture)

@@ -5,6 +5,7 @@
 #include "foundation/ini/IniWriter.h"
 #include "model/project/Project.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,9 +81,13 @@ void AlignForMerge(CVxMergeShifts& shifts, EVxMergeAlignment alignment, const CV
     const double placements[] = {-otherSize, 0, (openSize - otherSize) * 0.5, openSize - otherSize, openSize};
     openShift = 0;
     otherShift = placements[step];
-    if (otherShift < 0) {
-        openShift = -otherShift;
-        otherShift = 0;
+
+    // A typed shift of the other direction counts too. Moving both plans by the same amount keeps them where they lie
+    // against each other.
+    for (const auto shift : {&CVxPoint::x, &CVxPoint::y}) {
+        const double below = std::min({shifts.Open.*shift, shifts.Other.*shift, 0.0});
+        shifts.Open.*shift -= below;
+        shifts.Other.*shift -= below;
     }
 }
 

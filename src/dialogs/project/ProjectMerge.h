@@ -32,8 +32,8 @@ enum class EVxMergeAlignment {
     Below,
 };
 
-/// Sets the shifts of one direction by the alignment, leaving the other direction alone. Neither plan moves to
-/// negative coordinates: the open one moves the other way instead.
+/// Sets the shifts of one direction by the alignment, leaving the other direction's placement alone. Afterwards no
+/// shift of either direction is negative: where one was, both plans move the other way by as much.
 void AlignForMerge(CVxMergeShifts& shifts, EVxMergeAlignment alignment, const CVxProject& open,
                    const CVxProject& other);
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr QRgb kTransparentWhite = 0x00FFFFFF;
+/// Plain colours only: the textures of a compressed project stay packed.
+constexpr EVxDrawFlags kThumbnailDrawFlags;
 
 [[nodiscard]] bool IsObjectFile(const QString& path)
 {
@@ -59,7 +61,7 @@ void DrawFloor(CVxDC& dc, const CVxProject& project, const CVxFloor& floor, cons
     const double oy = frame.OriginY;
     {
         const CVxPenScope pen(dc, floor.WallsColor);
-        rooms.Draw(dc, ox, oy, frame.Scale, EVxDrawFlag::Textures);
+        rooms.Draw(dc, ox, oy, frame.Scale, kThumbnailDrawFlags);
         const CVxBrushScope brush(dc, floor.WallsColor);
         for (const CVxWall& wall : floor.Walls.Walls)
             wall.Draw(dc, floor.WallsColor, floor.WallsContour, kOpaque, frame.OriginX, frame.OriginY, frame.Scale);
@@ -68,7 +70,7 @@ void DrawFloor(CVxDC& dc, const CVxProject& project, const CVxFloor& floor, cons
         if (stop)
             return;
         if (part.Used && part.Type != EVxPartType::Label && part.Type != EVxPartType::MeasLine)
-            part.DrawPlan(dc, &floor, project.Unit, ox, oy, frame.Scale, EVxDrawFlag::Textures, 0, 1.0);
+            part.DrawPlan(dc, &floor, project.Unit, ox, oy, frame.Scale, kThumbnailDrawFlags, 0, 1.0);
     }
 }
 
@@ -107,14 +109,17 @@ QImage MakePlaceholderIcon(const QString& path)
     return image;
 }
 
+void LoadThumbnailProject(CVxProject& project, const QString& path)
+{
+    // An unreadable file leaves a new project, which is drawn like any other.
+    (void)project.LoadFromFile(
+        path, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles | EVxLoadFlag::LeaveFilesInPlace);
+}
+
 QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop)
 {
     CVxProject project;
-    // An unreadable file leaves a new project, which is drawn like any other. A compressed project carries its
-    // textures, which the plan shows; its models and sounds stay packed.
-    (void)project.LoadFromFile(path, false,
-                               EVxLoadFlag::NoVersionWarning | EVxLoadFlag::EmbeddedPicturesOnly |
-                                   EVxLoadFlag::LeaveFilesInPlace);
+    LoadThumbnailProject(project, path);
     CVxFloor& floor = project.GetCurrentFloor();
     floor.Walls.UpdateCorners();
     CVxRoomModel rooms;

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <optional>
 
+class CVxProject;
+
 /// The edge of a project browser thumbnail, which is also the icon size of its file list, so that nothing is scaled.
 inline constexpr int kThumbnailSize = 128;
 
@@ -28,8 +30,13 @@ struct CVxThumbnailFrame {
 /// A transparent thumbnail with the file-type picture in its centre, for a file that is still being drawn.
 [[nodiscard]] QImage MakePlaceholderIcon(const QString& path);
 
-/// Loads a project, template or object file into a project of its own and draws its current floor: rooms, walls
-/// and objects, without labels and measure lines, with the file-type picture in the bottom-left corner. A file
-/// that cannot be read is drawn as a new project. Objects stop being drawn once `stop` is set. Any thread may call
-/// this; it never touches the open project.
+/// Loads a project, template or object file as a thumbnail shows it. Of a compressed file only the text is unpacked,
+/// so that looking through a folder of large projects writes none of their pictures, models or sounds to disk; the
+/// caller clears the project's work folder. A file that cannot be read leaves a new project.
+void LoadThumbnailProject(CVxProject& project, const QString& path);
+
+/// Loads a project, template or object file into a project of its own and draws its current floor in plain colours:
+/// rooms, walls and objects, without labels and measure lines, with the file-type picture in the bottom-left corner.
+/// A file that cannot be read is drawn as a new project. Objects stop being drawn once `stop` is set. Any thread may
+/// call this; it never touches the open project, and leaves nothing unpacked.
 [[nodiscard]] QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop);

@@ -3,7 +3,6 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/system/AppHelperCallback.h"
 
-#include <QImageReader>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -16,13 +15,6 @@ namespace {
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0 &&
            name.Find(QChar()) < 0;
-}
-
-/// By the extension, as the image reader chooses its format.
-[[nodiscard]] bool IsPictureName(const CVxString& name)
-{
-    const QByteArray extension = name.GetExtension().Mid(1).ToLower().ToQString().toLatin1();
-    return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
 }
 
 [[nodiscard]] qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
@@ -71,10 +63,7 @@ void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& re
         reader.SkipData(reader.GetBytesLeft());
         return;
     }
-    const EVxLoadFlags flags = reader.LoadFlags;
-    const bool isWanted =
-        IsMainEntry() || (!flags.testFlag(EVxLoadFlag::SkipEmbeddedFiles) &&
-                          (!flags.testFlag(EVxLoadFlag::EmbeddedPicturesOnly) || IsPictureName(m_name)));
+    const bool isWanted = IsMainEntry() || !reader.LoadFlags.testFlag(EVxLoadFlag::SkipEmbeddedFiles);
     if (!isWanted || !IsBareFileName(m_name)) {
         reader.SkipData(storedSize);
         return;

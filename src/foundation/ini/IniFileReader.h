@@ -23,8 +23,6 @@ enum class EVxLoadFlag {
     SkipParts = 4,
     /// Files that a project refers to are used where they lie, not copied into its work folder; for a look only.
     LeaveFilesInPlace = 8,
-    /// Of the embedded files of a compressed file only the pictures are unpacked, which a plan may show.
-    EmbeddedPicturesOnly = 16,
 };
 Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)

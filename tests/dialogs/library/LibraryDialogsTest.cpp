@@ -101,6 +101,42 @@ TEST_F(LibraryDialogs, PanelBrowsesSearchesAndPlaces)
     EXPECT_THAT(GetNames(list), Contains("My Objects"));
 }
 
+TEST_F(LibraryDialogs, SearchFindsTheCatalogueByTheWordsOfEveryEnglish)
+{
+    CVxLibraryForm form;
+    form.show();
+    const struct {
+        const char* Text;
+        const char* Found;
+        const char* NotFound;
+    } cases[] = {
+        {"range", "Cooker", "Double bed"},
+        {"Stove", "Gas hob", "Refrigerator"},
+        {"cooker", "Cooker", "Gas hob"},
+        {"range hood", "Chimney hood", "Cooker"},
+        {"faucet", "Sink unit", "Bathtub"},
+        {"faucet", "Washbasin", "Toilet"},
+        {"closet", "Wardrobe", "Chest of drawers"},
+        {"closet", "Sliding-door wardrobe", "Cot"},
+        {"dresser", "Chest of three drawers", "Wardrobe"},
+        {"nightstand", "Bedside cabinet", "Single bed"},
+        {"crib", "Cot", "Bunk bed"},
+        {"countertop", "Corner worktop", "Dining table"},
+        {"base cabinet", "Base unit, hinged left", "Wall unit, hinged left"},
+        {"upper cabinet", "Glazed wall unit with flap", "Sink unit"},
+        {"fridge", "Refrigerator", "Freezer"},
+        {"couch", "Three-seat sofa", "Armchair"},
+        {"trash can", "Waste bin", "Toilet"},
+        {"outlet", "Power socket", "Light switch"},
+        {"faucet", "Hexagonal sink unit", "Bidet"},
+    };
+    const auto& list = Child<CVxTileList>(form, "LibView");
+    for (const auto& c : cases) {
+        TypeInto(form, "EdSearch", c.Text);
+        EXPECT_THAT(GetNames(list), testing::AllOf(Contains(c.Found), Not(Contains(c.NotFound)))) << c.Text;
+    }
+}
+
 TEST_F(LibraryDialogs, SearchFieldHasItsClearButtonOnceFocusedOrFilled)
 {
     // The button is made late, yet before the first text, so that it can fade in with it.

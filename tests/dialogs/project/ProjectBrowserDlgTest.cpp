@@ -288,7 +288,7 @@ TEST_F(ProjectBrowser, DrawsTexturedProjectsWhileThePlanRepaints)
 
 TEST_F(ProjectBrowser, ProjectOpenedFromItIsPaintedAndPrintedAsAPlainOpenDoes)
 {
-    // The thumbnail and the project opened after it unpack the floor's texture to the same path in turn.
+    // The project carries the floor's texture, which its thumbnail leaves packed and its opening unpacks.
     QImage wood(16, 16, QImage::Format_RGB32);
     wood.fill(QColor(140, 90, 40));
     const QString texture = folder.Path("wood.png").ToQString();
@@ -330,8 +330,9 @@ TEST_F(ProjectBrowser, ProjectOpenedFromItIsPaintedAndPrintedAsAPlainOpenDoes)
     ASSERT_TRUE(WaitFor([&] { return HasThumbnail("house.vnp"); }));
     const QImage thumbnail =
         GetIconCache()->FindThumbnail(folder.Path("house.vnp").ToQString()).pixmap(kThumbnailSize).toImage();
-    EXPECT_GT(countWood(thumbnail.convertToFormat(QImage::Format_ARGB32)), 100);
+    EXPECT_EQ(countWood(thumbnail.convertToFormat(QImage::Format_ARGB32)), 0) << "plain colours";
     dialog.reset();
+    EXPECT_TRUE(QDir(GetProjUnpackPath().ToQString()).entryList({"house*"}, QDir::Dirs).isEmpty());
 
     const auto browsed = paintAndPrint();
     EXPECT_TRUE(browsed.first == plain.first);

@@ -78,21 +78,36 @@ TEST(ProjectMerge, AlignmentButtonsPlaceTheOtherPlanWithoutNegativeShifts)
 {
     const CVxProject open = MakePlan(500, 300);
     const CVxProject other = MakePlan(400, 200);
+    const CVxMergeShifts typed{{3, 7}, {5, 9}};
     const struct {
         Align Alignment;
+        CVxMergeShifts Start;
         CVxMergeShifts Expected;
     } cases[] = {
-        {Align::LeftOf, {{400, 7}, {0, 9}}},      {Align::LeftEdges, {{0, 7}, {0, 9}}},
-        {Align::Centres, {{0, 7}, {50, 9}}},      {Align::RightEdges, {{0, 7}, {100, 9}}},
-        {Align::RightOf, {{0, 7}, {500, 9}}},     {Align::Above, {{3, 200}, {5, 0}}},
-        {Align::TopEdges, {{3, 0}, {5, 0}}},      {Align::Middles, {{3, 0}, {5, 50}}},
-        {Align::BottomEdges, {{3, 0}, {5, 100}}}, {Align::Below, {{3, 0}, {5, 300}}},
+        {Align::LeftOf, typed, {{400, 7}, {0, 9}}},
+        {Align::LeftEdges, typed, {{0, 7}, {0, 9}}},
+        {Align::Centres, typed, {{0, 7}, {50, 9}}},
+        {Align::RightEdges, typed, {{0, 7}, {100, 9}}},
+        {Align::RightOf, typed, {{0, 7}, {500, 9}}},
+        {Align::Above, typed, {{3, 200}, {5, 0}}},
+        {Align::TopEdges, typed, {{3, 0}, {5, 0}}},
+        {Align::Middles, typed, {{3, 0}, {5, 50}}},
+        {Align::BottomEdges, typed, {{3, 0}, {5, 100}}},
+        {Align::Below, typed, {{3, 0}, {5, 300}}},
+        // A negative shift typed in the other direction: both plans move so that they keep their placement.
+        {Align::RightOf, {{0, 0}, {0, -50}}, {{0, 50}, {500, 0}}},
+        {Align::LeftOf, {{0, 30}, {0, -50}}, {{400, 80}, {0, 0}}},
+        {Align::Centres, {{0, -20}, {0, 10}}, {{0, 0}, {50, 30}}},
+        {Align::Below, {{-10, 0}, {-40, 0}}, {{30, 0}, {0, 300}}},
+        {Align::Above, {{-10, 0}, {25, 0}}, {{0, 200}, {35, 0}}},
     };
-    for (const auto& [alignment, expected] : cases) {
-        CVxMergeShifts shifts{{3, 7}, {5, 9}};
+    for (const auto& [alignment, start, expected] : cases) {
+        CVxMergeShifts shifts = start;
         AlignForMerge(shifts, alignment, open, other);
-        EXPECT_EQ(shifts.Open, expected.Open) << int(alignment);
-        EXPECT_EQ(shifts.Other, expected.Other) << int(alignment);
+        EXPECT_EQ(shifts.Open, expected.Open)
+            << int(alignment) << " from " << testing::PrintToString(start.Open) << testing::PrintToString(start.Other);
+        EXPECT_EQ(shifts.Other, expected.Other)
+            << int(alignment) << " from " << testing::PrintToString(start.Open) << testing::PrintToString(start.Other);
     }
 }
 
@@ -249,6 +264,10 @@ TEST_F(MergeDialog, LoadingPlacesTheOtherPlanBesideAndANewFloorOverTheOpenOne)
     ClickButton(dialog, "BtnAlign1");
     EXPECT_EQ(Text(dialog, "EdSxC"), "400");
     EXPECT_EQ(Text(dialog, "EdSxW"), "0");
+    TypeInto(dialog, "EdSyW", "-50");
+    ClickButton(dialog, "BtnAlign3");
+    EXPECT_EQ(Text(dialog, "EdSyC"), "50") << "a typed negative shift goes at the next button";
+    EXPECT_EQ(Text(dialog, "EdSyW"), "0");
     ClickButton(dialog, "BtnAlign5");
     ClickButton(dialog, "ChkNewFloor");
     EXPECT_EQ(Text(dialog, "EdSxW"), "0");

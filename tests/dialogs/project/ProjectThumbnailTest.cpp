@@ -4,6 +4,7 @@
 #include "support/DocumentTest.h"
 #include "support/TestFiles.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -150,4 +151,49 @@ TEST_F(ProjectThumbnail, KeepsTheWorkFolderOfTheOpenProject)
     EXPECT_TRUE(QFileInfo::exists((workFolder + "copy.vnp").ToQString()));
     // The reader's own folder is gone again.
     EXPECT_TRUE(QDir(GetProjUnpackPath().ToQString()).entryList({"copy.vnp*"}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(ProjectThumbnail, UnpacksNothingButTheTextOfACompressedProject)
+{
+    // A large project carries its pictures; looking at it must not write them to disk.
+    const QRgb wood = qRgb(140, 90, 40);
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(wood);
+    const QString texture = folder.Path("wood.png").ToQString();
+    ASSERT_TRUE(picture.save(texture));
+    CVxProject flat = MakeFlatWithBox();
+    for (CVxRoomDef& room : flat.GetCurrentFloor().FloorPlanDef.Rooms)
+        room.FloorAppear.Main.TexturePath = texture;
+    flat.GetCurrentFloor().Parts.back().AppearFill.Main.TexturePath = texture;
+    const CVxString path = folder.Path("flat.vnp");
+    ASSERT_TRUE(flat.SaveToFile(path, true));
+    ASSERT_TRUE(QFile::remove(texture));
+
+    const auto unpackedFiles = [] {
+        QStringList names;
+        for (QDirIterator files(GetProjUnpackPath().ToQString(), QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();)
+            names << QFileInfo(files.next()).fileName();
+        return names;
+    };
+    const QStringList before = unpackedFiles();
+    CVxProject project;
+    LoadThumbnailProject(project, path.ToQString());
+    EXPECT_EQ(project.GetCurrentFloor().Walls.WallCount(), flat.GetCurrentFloor().Walls.WallCount());
+    QStringList added = unpackedFiles();
+    for (const QString& name : before)
+        added.removeOne(name);
+    EXPECT_EQ(added.size(), 1) << added.join(' ').toStdString();
+    EXPECT_TRUE(added.filter(".png").isEmpty()) << added.join(' ').toStdString();
+    project.ClearWorkFolder();
+
+    const QImage image = Render(path.ToQString());
+    EXPECT_FALSE(ShowsOnlyIcon(image, path.ToQString()));
+    int woodPixels = 0;
+    for (int y = 0; y < kThumbnailSize; ++y) {
+        for (int x = 0; x < kThumbnailSize; ++x)
+            woodPixels += image.pixel(x, y) == wood;
+    }
+    EXPECT_EQ(woodPixels, 0) << "drawn in plain colours";
+    EXPECT_EQ(unpackedFiles(), before) << "and cleared again";
 }

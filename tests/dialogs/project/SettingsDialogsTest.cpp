@@ -61,7 +61,7 @@ TEST_F(SettingsDialogsTest, IntervalsRememberTheirNumberWhileOff)
         int Stored;
     };
     const Case cases[] = {
-        {15, true, -15, 15}, {15, false, 15, -15},  {0, false, 5, 0},       {0, true, 5, 1},      {-7, true, 2, 7},
+        {15, true, -15, 15}, {15, false, 15, -15},  {0, false, 5, -1},      {0, true, 5, 1},      {-7, true, 2, 7},
         {2.9, true, 2, 2},   {kNan, true, -15, 15}, {kInf, false, 20, -20}, {1e12, true, 14, 14}, {-kInf, true, 3, 3},
     };
     for (const Case& row : cases) {
