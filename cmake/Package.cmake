@@ -24,7 +24,9 @@ file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/desktop")
 file(CREATE_LINK ../${VINTORA_PROGRAM_FOLDER}/vintora "${PROJECT_BINARY_DIR}/desktop/vintora" SYMBOLIC)
 install(FILES "${PROJECT_BINARY_DIR}/desktop/vintora" DESTINATION bin)
 
-install(FILES "${desktop}/vintora.desktop" DESTINATION share/applications)
+# The entry names the version that it starts.
+configure_file("${desktop}/vintora.desktop.in" "${PROJECT_BINARY_DIR}/desktop/vintora.desktop" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/desktop/vintora.desktop" DESTINATION share/applications)
 install(FILES "${desktop}/vintora.xml" DESTINATION share/mime/packages)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/svg/vintora.svg" DESTINATION ${icons}/scalable/apps)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/vintora.png" DESTINATION ${icons}/256x256/apps)
@@ -49,6 +51,7 @@ string(REGEX REPLACE ".*kWebSiteUrl\\[\\] = \"([^\"]+)\".*" "\\1" web_site "${ad
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vintora)
+set(CPACK_PACKAGE_VERSION "${VINTORA_VERSION}")
 set(CPACK_PACKAGE_VENDOR Vintora)
 set(CPACK_PACKAGE_CONTACT "Vintora <${mail_address}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -4,6 +4,7 @@
 #include "app/MainRenderArea.h"
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
+#include "foundation/system/DesktopOpener.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
 
@@ -173,12 +174,11 @@ void CVxAppHelperQt::OpenUrl(const CVxString& url)
 void CVxAppHelperQt::OpenDocument(const CVxString& path)
 {
     const QUrl address = MakeDocumentUrl(path);
-    if (QDesktopServices::openUrl(GetDesktopUrl(address)))
-        return;
-    // Otherwise F1 and the links of the 3D view would do nothing at all.
-    MessageBox(Localize("Messages", 330, "No program could be started to open the file:") + "\n" +
-                   CVxString(address.toLocalFile()),
-               Localize("Messages", 34, "Error"), EVxMsgBox::Warning, nullptr);
+    // Otherwise F1, a Help button or a link of the 3D view would do nothing at all when no browser starts.
+    OpenOnDesktop(GetDesktopUrl(address), [this, file = CVxString(address.toLocalFile())] {
+        MessageBox(Localize("Messages", 330, "No program could be started to open the file:") + "\n" + file,
+                   Localize("Messages", 34, "Error"), EVxMsgBox::Warning, nullptr);
+    });
 }
 
 bool CVxAppHelperQt::IsKeyPressed(EVxKey key)

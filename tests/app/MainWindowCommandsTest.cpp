@@ -26,6 +26,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <deque>
+#include <optional>
+
 namespace {
 
 using Cmd = EVxCommand;
@@ -498,46 +501,96 @@ TEST_F(MainWindow, TheNewVersionsDescriptionShowsNoMoreThanAScreenful)
     qunsetenv("VINTORA_SERVICE_URL");
 }
 
-TEST_F(MainWindow, AHelpButtonOpensTheGuideAtItsTopic)
-{
-    Start();
-    // Takes what would be opened, and opens nothing.
-    QTextBrowser opened;
-    QDesktopServices::setUrlHandler("file", &opened, "setSource");
+/// Puts an opener first on the path that records what it was given and ends with that code, or, without a code, leaves
+/// no opener on the path at all; the path is restored when it goes.
+class CVxFakeOpener {
+public:
+    CVxFakeOpener(const CVxTestFolder& folder, std::optional<int> exitCode)
+        : m_record(folder.Path("opened").ToQString())
     {
-        const CVxDialogAnswers answers({[](QDialog& dialog) { ClickButton(dialog, QDialogButtonBox::Help); }});
-        window->ProcessCommand(Cmd::Options);
+        if (exitCode) {
+            const QString script =
+                QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(m_record).arg(*exitCode);
+            QFile opener(folder.Write("xdg-open", script.toUtf8()).ToQString());
+            opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", folder.Path().ToQString().toUtf8());
     }
-    QDesktopServices::unsetUrlHandler("file");
+    ~CVxFakeOpener() { qputenv("PATH", m_path); }
 
-    const QString page = opened.source().toLocalFile();
-    EXPECT_TRUE(page.startsWith(GetPrivateTempPath().ToQString())) << page.toStdString();
-    QFile forwarding(page);
-    ASSERT_TRUE(forwarding.open(QIODevice::ReadOnly));
-    QUrl guide = QUrl::fromLocalFile(doc->AppFolder.ToQString() + "Vintor.html");
-    guide.setFragment("OptionsDlg");
-    EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + guide.toEncoded().toStdString()));
-}
+    /// What the opener was given, once it has been started.
+    QString Opened() const
+    {
+        QFile record(m_record);
+        return record.open(QIODevice::ReadOnly) ? QString::fromUtf8(record.readAll()) : QString();
+    }
 
-TEST_F(MainWindow, TheGuideWithoutAProgramToOpenItSaysSo)
+private:
+    const QByteArray m_path = qgetenv("PATH");
+    const QString m_record;
+};
+
+// F1 and every Help button open the guide at their topic through the desktop's opener; when no browser can show it,
+// the user is told where the guide lies rather than left with nothing.
+TEST_F(MainWindow, TheGuideOpensAtItsTopicOrTheUserLearnsWhereItLies)
 {
     Start();
-    // Nothing on the path can open a file.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.Path().ToQString().toUtf8());
-    bool shown = false;
-    {
-        const QString file = doc->AppFolder.ToQString() + "Vintor.html";
-        const CVxDialogAnswers answers(
-            {[&, answer = AnswerMessage("No program could be started to open the file:\n" + file, QMessageBox::Ok)](
-                 QDialog& box) {
+    enum class EWay { F1, HelpButton };
+    const struct {
+        const char* Case;
+        EWay Way;
+        std::optional<int> OpenerExit;
+        bool Opens;
+    } cases[] = {
+        {"no opener", EWay::F1, std::nullopt, false},
+        {"no browser", EWay::F1, 3, false},
+        {"a browser that fails to start", EWay::F1, 4, false},
+        {"no browser, from a Help button", EWay::HelpButton, 3, false},
+        {"a browser", EWay::F1, 0, true},
+        {"a browser, from a Help button", EWay::HelpButton, 0, true},
+    };
+    const QString guide = doc->AppFolder.ToQString() + "Vintor.html";
+    for (const auto& [name, way, openerExit, opens] : cases) {
+        SCOPED_TRACE(name);
+        const CVxTestFolder path;
+        const CVxFakeOpener opener(path, openerExit);
+        bool told = false;
+        std::deque<CVxDialogAnswers::Answer> answers;
+        if (way == EWay::HelpButton)
+            answers.push_back([](QDialog& dialog) { ClickButton(dialog, QDialogButtonBox::Help); });
+        if (!opens) {
+            answers.push_back([&, answer = AnswerMessage("No program could be started to open the file:\n" + guide,
+                                                         QMessageBox::Ok)](QDialog& box) {
                 answer(box);
-                shown = true;
-            }});
-        window->ProcessCommand(Cmd::Help);
+                told = true;
+            });
+        }
+        {
+            const CVxDialogAnswers answering(answers);
+            window->ProcessCommand(way == EWay::F1 ? Cmd::Help : Cmd::Options);
+            if (opens) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().isEmpty(); }, 10000));
+                QTest::qWait(300); // for the opener's end, after which no message may come
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 10000));
+            }
+        }
+        if (!opens)
+            continue;
+        // F1 outside an editing mode opens the guide at its start. A topic comes as a page that forwards to it, since
+        // a browser drops the anchor of a file that it is given.
+        const QString page = opener.Opened();
+        if (way == EWay::F1) {
+            EXPECT_EQ(page, guide);
+            continue;
+        }
+        EXPECT_TRUE(page.startsWith(GetPrivateTempPath().ToQString())) << page.toStdString();
+        QFile forwarding(page);
+        ASSERT_TRUE(forwarding.open(QIODevice::ReadOnly));
+        QUrl topic = QUrl::fromLocalFile(guide);
+        topic.setFragment("OptionsDlg");
+        EXPECT_THAT(forwarding.readAll().toStdString(), testing::HasSubstr("url='" + topic.toEncoded().toStdString()));
     }
-    qputenv("PATH", path);
-    EXPECT_TRUE(shown);
 }
 
 } // namespace
