@@ -21,7 +21,7 @@ enum class EOk {
     None,           ///< It has no OK.
     Starts,         ///< It starts what the dialog is for: opening, saving, printing, adding.
     ChangesNothing, ///< It closes the dialog, and that is all.
-    RecordsAStep,   ///< Its own rules may change values, and it records an undo step for them.
+    RecordsAStep,   ///< Its own rules may change values, such as a label's size, and it records an undo step.
 };
 
 [[nodiscard]] const char* NameOf(EClose close)
@@ -92,13 +92,12 @@ protected:
         doc->Project.Modified = false;
     }
 
-    /// Selects the box, as a click on it would, which also leaves the last press in the living room.
-    void PressOnBox()
+    /// Selects the object, as a click on its middle would.
+    void PressOn(int slot)
     {
-        const CVxPart& box = doc->GetFloor().Parts[HousePart::kBox];
-        doc->SelectOnly(HousePart::kBox, true);
+        doc->SelectOnly(slot, true);
         doc->OnSelectionChanged();
-        doc->Gesture.MouseDown = box.GetBoundingRect().Center() * doc->View.Zoom;
+        doc->Gesture.MouseDown = doc->GetFloor().Parts[slot].GetBoundingRect().Center() * doc->View.Zoom;
     }
 };
 
@@ -107,7 +106,7 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
     const struct {
         Cmd Command;
         EOk Ok;
-        bool OnBox = false;      ///< The box is selected, and the last press was in the living room.
+        int Selected = -1;       ///< The object pressed on and selected first, if any.
         bool KeepsSetup = false; ///< It stores its settings in the project when it closes, as a save would.
     } dialogs[] = {
         {Cmd::NewProject, EOk::Starts},
@@ -130,18 +129,20 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
         {Cmd::Options, EOk::ChangesNothing},
         {Cmd::Language, EOk::ChangesNothing},
         {Cmd::About, EOk::ChangesNothing},
-        {Cmd::Properties, EOk::RecordsAStep, true},
-        {Cmd::ContextEditFromSide, EOk::None, true},
-        {Cmd::FloorColor, EOk::ChangesNothing, true},
+        {Cmd::Properties, EOk::RecordsAStep, HousePart::kBox},
+        {Cmd::Properties, EOk::RecordsAStep, HousePart::kLabel},
+        {Cmd::ContextEditFromSide, EOk::None, HousePart::kBox},
+        {Cmd::FloorColor, EOk::ChangesNothing, HousePart::kBox},
     };
     for (const auto& dialog : dialogs) {
         for (const EClose close : {EClose::Escape, EClose::Cancel, EClose::Ok}) {
             if (close == EClose::Ok && dialog.Ok != EOk::ChangesNothing && dialog.Ok != EOk::RecordsAStep)
                 continue;
-            const std::string name = doc->GetCommandName(dialog.Command).ToQString().toStdString() + ", " + NameOf(close);
+            const std::string name =
+                doc->GetCommandName(dialog.Command).ToQString().toStdString() + ", " + NameOf(close);
             SCOPED_TRACE(name);
-            if (dialog.OnBox)
-                PressOnBox();
+            if (dialog.Selected >= 0)
+                PressOn(dialog.Selected);
             const QByteArray before = GetProjectText(doc->Project);
             {
                 const CVxDialogAnswers answers({[close](QDialog& shown) { Close(shown, close); }});
@@ -152,7 +153,7 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
                 EXPECT_FALSE(doc->CanUndo()) << name;
                 EXPECT_FALSE(window->windowTitle().contains('*')) << name;
             }
-            if (!dialog.KeepsSetup) {
+            if (!dialog.KeepsSetup && !(close == EClose::Ok && dialog.Ok == EOk::RecordsAStep)) {
                 EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
             }
             doc->Project.Modified = false;
