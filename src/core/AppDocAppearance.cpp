@@ -110,6 +110,17 @@ void CountMaterialsOfParts(const CVxFloor& floor)
     }
 }
 
+/// Whether the target's surface has the target's appearance already.
+[[nodiscard]] bool HasAppearance(CVxAppDoc& doc, const CVxAppearanceTarget& target)
+{
+    if (target.Kind == EVxAppearanceTarget::RoomFloor)
+        return doc.RoomModel.Rooms[target.Index].FloorAppear == target.Appearance;
+    const CVxPart& part = doc.GetFloor().Parts[target.Index];
+    if (target.Kind == EVxAppearanceTarget::Fill)
+        return part.AppearFill == target.Appearance && part.FillStyle == target.FillStyle;
+    return part.AppearFront == target.Appearance;
+}
+
 } // namespace
 
 void CVxAppDoc::SetAppearanceTarget(EVxAppearanceTarget kind, int index)
@@ -165,6 +176,8 @@ void CVxAppDoc::ApplyAppearanceToTarget(const CVxString& title)
         return;
     if (!exists()) // The picker ran an event loop.
         return SetAppearanceTarget(EVxAppearanceTarget::None);
+    if (HasAppearance(*this, target))
+        return; // OK on what the surface already has is no change.
 
     SetModified();
     if (isRoom)
@@ -248,7 +261,9 @@ void CVxAppDoc::ChooseRoomFloorAppearance(int room)
         return;
     CVxAppearance appearance = RoomModel.Rooms[room].FloorAppear;
     const CVxString title = Localize("RoomPropertiesDlg", 4, "Floor Color");
-    if (!ChooseColorValues(title, EVxColorPickFlag::PlainTextureLabel, appearance, false) || !HasRoom(room))
+    // OK on the floor's own appearance is no change.
+    if (!ChooseColorValues(title, EVxColorPickFlag::PlainTextureLabel, appearance, false) || !HasRoom(room) ||
+        appearance == RoomModel.Rooms[room].FloorAppear)
         return;
     SetModified();
     SetRoomFloorAppearance(room, appearance);

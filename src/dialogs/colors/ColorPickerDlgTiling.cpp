@@ -165,8 +165,13 @@ void CVxColorPickerDlg::StoreTiling(CVxAppearance& appearance) const
     appearance.Tiling = tiles == Qt::PartiallyChecked ? EVxTiling::Mixed : EVxTiling(tiles == Qt::Checked);
     appearance.Rotation = m_ui->RotationButtons->checkedId();
     appearance.Pattern = EVxTilePattern(m_ui->PatternButtons->checkedId());
-    appearance.TileWidth = m_tileWidth;
-    appearance.TileHeight = m_tileHeight;
+    // The size fields suggest a tile for a surface that has none, and the suggestion is no choice: it stays unset
+    // while nothing is tiled or textured, so that OK after looking changes nothing.
+    const CVxAppearance& given = m_request.Appearance;
+    const bool plain = appearance.Tiling == EVxTiling::Off && !appearance.Main.HasTexture() &&
+                       !appearance.Second.HasTexture() && given.TileWidth == 0 && given.TileHeight == 0;
+    appearance.TileWidth = plain ? 0 : m_tileWidth;
+    appearance.TileHeight = plain ? 0 : m_tileHeight;
 
     const uint32_t grey = MakeGrey(NearestInt(ReadJointPercent(m_ui->EdJoint) * 255 / 100));
     if (m_ui->ChkJoints->checkState() == Qt::PartiallyChecked)

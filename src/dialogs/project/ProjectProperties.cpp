@@ -224,6 +224,9 @@ EVxPropertiesOutcome ApplyProjectProperties(CVxProject& copy, const CVxProjectPr
 void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
 {
     CVxProject& project = doc.Project;
+    // OK after looking leaves the project unmodified, with no new undo step.
+    if (copy.GetSavedText() == project.GetSavedText())
+        return;
     const double totalWidth = project.GetTotalWidth();
     const double totalHeight = project.GetTotalHeight();
 

@@ -85,4 +85,5 @@ enum class EVxPropertiesOutcome {
                                                           bool rectangleConfirmed = false);
 
 /// Replaces the open project by the working copy as one undo step, which empties the copy, and refreshes the view.
+/// Does nothing when the copy would be saved as the open project is.
 void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy);

@@ -137,6 +137,8 @@ public:
     /// Lets the next load take over the files of that folder that it would unpack again, and the bitmaps already
     /// decoded from them, as a reopened project does from the folder of the project it replaces.
     void ReuseFilesOf(const CVxWorkFolder& folder) { m_donor = folder; }
+    /// What a plain save would write, but for the file's header: two projects that give the same text are alike.
+    [[nodiscard]] CVxStringA GetSavedText();
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     void EnsureWorkFolder();

@@ -97,6 +97,13 @@ void CVxProject::WriteText(CVxIniWriter& writer)
     PictureResizeCache.WriteSection(writer, "PictureResizeCache");
 }
 
+CVxStringA CVxProject::GetSavedText()
+{
+    CVxStringWriter writer;
+    WriteText(writer);
+    return writer.GetText();
+}
+
 void CVxProject::WriteRoomSection(CVxIniWriter& writer) const
 {
     writer.BeginSection("Room");

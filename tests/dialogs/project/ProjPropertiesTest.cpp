@@ -175,6 +175,7 @@ TEST_F(ProjPropertiesTest, TheSizeOfTheWallsDecidesWhetherToAsk)
             UseProject(MakeTwoRoomFlat());
         helper.Messages.clear();
         helper.Answers = {row.Answer};
+        const QByteArray before = GetProjectText(doc.Project);
 
         CVxProjPropertiesDlg dialog;
         dialog.show();
@@ -196,7 +197,8 @@ TEST_F(ProjPropertiesTest, TheSizeOfTheWallsDecidesWhetherToAsk)
         ASSERT_TRUE(doc.GetFloor().Walls.GetBounds(walls));
         EXPECT_DOUBLE_EQ(walls.right, row.PlanWidth);
         EXPECT_EQ(doc.GetFloor().Walls.WallCount(), row.Answer == EVxAnswer::Yes || !row.EditedWalls ? 4 : 7);
-        EXPECT_EQ(UndoAll(), 1);
+        // An OK that leaves the project as it was records nothing.
+        EXPECT_EQ(UndoAll(), GetProjectText(doc.Project) == before ? 0 : 1);
     }
 }
 
