@@ -311,6 +311,7 @@ public:
     // The colour panel and the colour picker (AppDocAppearance.cpp)
 
     void SetAppearanceTarget(EVxAppearanceTarget kind, int index = -1);
+    /// A picked appearance of an object goes to every selected object whose surface the panel shows alike, in one step.
     void ApplyAppearanceToTarget(const CVxString& title);
     void ShowTargetProperties();
     /// True when the picker was accepted.

@@ -1,4 +1,5 @@
 #include "core/AppDoc.h"
+#include "core/SelectedParts.h"
 #include "foundation/graphics/AverageColor.h"
 #include "foundation/graphics/Bitmap.h"
 #include "foundation/graphics/RecentMaterials.h"
@@ -7,21 +8,42 @@
 
 namespace {
 
+/// The surface whose appearance the colour panel shows for the part.
+[[nodiscard]] EVxAppearanceTarget GetPanelSurface(const CVxPart& part)
+{
+    if (part.IsOfKind(EVxPartKind::HasFrontAppearance) && part.FrontColorEnable)
+        return EVxAppearanceTarget::Front;
+    return part.IsOfKind(EVxPartKind::HasFill) ? EVxAppearanceTarget::Fill : EVxAppearanceTarget::None;
+}
+
 /// The caption for the colour panel; empty for an object without a colour that the panel can edit.
 CVxString AimAtPart(CVxAppearanceTarget& target, const CVxPart& part)
 {
-    if (part.IsOfKind(EVxPartKind::HasFrontAppearance) && part.FrontColorEnable) {
-        target.Kind = EVxAppearanceTarget::Front;
+    target.Kind = GetPanelSurface(part);
+    if (target.Kind == EVxAppearanceTarget::Front) {
         target.Appearance = part.AppearFront;
         return Localize("ObjectPropertiesDlg", 40, "Front:");
     }
-    if (!part.IsOfKind(EVxPartKind::HasFill))
+    if (target.Kind == EVxAppearanceTarget::None)
         return {};
-    target.Kind = EVxAppearanceTarget::Fill;
     target.Appearance = part.AppearFill;
     target.FillStyle = part.FillStyle;
     target.LineColor = part.LineColor;
     return Localize("ObjectPropertiesDlg", 12, "Fill:");
+}
+
+/// The panel's object and, when it is selected, every other selected object whose surface the panel would show as well.
+[[nodiscard]] std::vector<CVxPart*> GetPartsOfTarget(CVxPartSlots& parts, const CVxAppearanceTarget& target)
+{
+    CVxPart& aimed = parts[target.Index];
+    if (!IsSelected(aimed))
+        return {&aimed};
+    std::vector<CVxPart*> selected = GetSelectedParts(parts);
+    selected.erase(
+        std::remove_if(selected.begin(), selected.end(),
+                       [&](const CVxPart* part) { return part != &aimed && GetPanelSurface(*part) != target.Kind; }),
+        selected.end());
+    return selected;
 }
 
 /// Height over width.
@@ -180,12 +202,16 @@ void CVxAppDoc::ApplyAppearanceToTarget(const CVxString& title)
         return; // OK on what the surface already has is no change.
 
     SetModified();
-    if (isRoom)
+    if (isRoom) {
         SetRoomFloorAppearance(target.Index, target.Appearance);
-    else if (isFill)
-        SetFill(GetFloor().Parts[target.Index], target.Appearance, target.FillStyle);
-    else
-        GetFloor().Parts[target.Index].AppearFront = target.Appearance;
+    } else {
+        for (CVxPart* part : GetPartsOfTarget(GetFloor().Parts, target)) {
+            if (isFill)
+                SetFill(*part, target.Appearance, target.FillStyle);
+            else
+                part->AppearFront = target.Appearance;
+        }
+    }
     AppearanceTarget = target;
     UpdateSelectionHandles();
     GetAppHelper().RepaintPlan();

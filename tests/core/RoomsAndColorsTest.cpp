@@ -122,6 +122,64 @@ TEST_F(ColorPanel, ARoomKeepsItsNewFloorUntilUndone)
     EXPECT_NE(doc.GetFloor().FloorAppear.Main.Color, 0x112233u);
 }
 
+TEST_F(ColorPanel, APickedColourGoesToEverySelectedObjectThatShowsTheSameSurface)
+{
+    enum { kCabinet, kBed, kBareCabinet, kBox, kGroup, kLine, kOther };
+    const auto furnish = [this] {
+        UseProject(CVxProject());
+        for (int id : {21, 23, 22}) {
+            CVxPart fronted = MakeLibraryPart(id, {100.0 * id, 0, 100.0 * id + 60, 60});
+            fronted.FrontColorEnable = id != 22;
+            AddPart(fronted);
+        }
+        AddBox({0, 100, 50, 150});
+        CVxPart group = MakePart(EVxPartType::ComplexObject, {100, 100, 200, 150});
+        group.SubParts = {MakePart(EVxPartType::Rectangle, {0, 0, 1, 1})};
+        AddPart(group);
+        AddPart(MakePart(EVxPartType::Line, {300, 100, 301, 200}));
+        AddBox({400, 100, 450, 150}); // Not selected.
+    };
+    const struct {
+        const char* Name;
+        std::vector<int> Selection; ///< The last one is current, and so the panel's.
+        EVxAppearanceTarget Surface;
+        std::vector<int> Changed;
+    } cases[] = {
+        {"fronts", {kBox, kCabinet, kLine, kBareCabinet, kBed}, EVxAppearanceTarget::Front, {kCabinet, kBed}},
+        {"fills",
+         {kCabinet, kBareCabinet, kGroup, kLine, kBox},
+         EVxAppearanceTarget::Fill,
+         {kBareCabinet, kGroup, kBox}},
+        {"one object", {kBox}, EVxAppearanceTarget::Fill, {kBox}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        furnish();
+        doc.DeselectAll(true);
+        for (int index : row.Selection)
+            doc.SelectPart(index, false);
+        ASSERT_EQ(doc.AppearanceTarget.Kind, row.Surface);
+        CVxAppearance blue(0xFF0000);
+        blue.Main.Transparency = 20;
+        Pick(blue);
+        for (int index = kCabinet; index <= kOther; ++index) {
+            const CVxPart& part = PartAt(index);
+            const CVxAppearance& surface =
+                row.Surface == EVxAppearanceTarget::Front ? part.AppearFront : part.AppearFill;
+            const bool changed = std::count(row.Changed.begin(), row.Changed.end(), index) == 1;
+            EXPECT_EQ(surface.Main.Color == 0xFF0000 && surface.Main.Transparency == 20, changed) << index;
+        }
+        const bool groupChanged = std::count(row.Changed.begin(), row.Changed.end(), kGroup) == 1;
+        EXPECT_EQ(PartAt(kGroup).SubParts.front().AppearFill.Main.Color == 0xFF0000, groupChanged);
+
+        EXPECT_EQ(UndoAll(), 1);
+        for (int index = kCabinet; index <= kOther; ++index) {
+            EXPECT_NE(PartAt(index).AppearFront.Main.Color, 0xFF0000u);
+            EXPECT_NE(PartAt(index).AppearFill.Main.Color, 0xFF0000u);
+        }
+    }
+}
+
 TEST_F(ColorPanel, APictureIsTakenIntoTheProjectAndGivesItsProportions)
 {
     const CVxTestFolder folder;
