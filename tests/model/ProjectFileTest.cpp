@@ -7,12 +7,9 @@
 #include "support/TestFiles.h"
 
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
-
-#include <map>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -90,43 +87,6 @@ QStringList FindProjectFiles()
             files.push_back(found.next());
     }
     return files;
-}
-
-/// The part sections whose sub-part count or group id is not what the writer derives from the sections themselves:
-/// the count of those that follow, and the id of the top-level group (its slot + 1), which its members repeat.
-QString FindUnderivedGroupKeys(const QByteArray& text)
-{
-    static const QRegularExpression partSection("^Part(\\d+)(\\.\\d+)*$");
-    std::map<QByteArray, const CVxIniSection*> parts;
-    const std::vector<CVxIniSection> sections = SplitIniSections(text);
-    for (const CVxIniSection& section : sections) {
-        if (partSection.match(section.Name).hasMatch())
-            parts[section.Name] = &section;
-    }
-    QString faults;
-    for (const auto& [name, section] : parts) {
-        const QByteArray type = section->Value("Type");
-        const bool group = type == "ComplexObject";
-        int members = 0;
-        while (parts.count(name + '.' + QByteArray::number(members + 1)))
-            ++members;
-        const QByteArray count = group || type == "Table" ? QByteArray::number(members) : QByteArray();
-        if (section->Value("SubPartCount") != count || (count.isEmpty() && members > 0))
-            faults += name + " holds " + QByteArray::number(members) + " sub-parts\n";
-
-        const int dot = name.lastIndexOf('.');
-        const CVxIniSection* parent = dot < 0 ? nullptr : parts.at(name.left(dot));
-        QByteArray id;
-        if (!parent)
-            id = group ? QByteArray::number(name.mid(4).toInt() + 1) : QByteArray();
-        else if (parent->Value("Type") == "ComplexObject")
-            id = parent->Value("GroupID");
-        else if (group)
-            continue; // A group among the cells of a table keeps the id that it was read with.
-        if (section->Value("GroupID") != id)
-            faults += name + " has the group id " + section->Value("GroupID") + "\n";
-    }
-    return faults;
 }
 
 } // namespace
@@ -210,7 +170,7 @@ TEST(ProjectFile, EveryProjectOfTheCheckoutIsWrittenWithEachKeyOnceAndOnlyWhatIt
         SCOPED_TRACE(file.toStdString());
         const QByteArray saved = GetProjectText(LoadProjectText(ReadFileBytes(file)));
         EXPECT_EQ(FindKeysTwice(saved), "");
-        EXPECT_EQ(FindUnderivedGroupKeys(saved), "");
+        EXPECT_EQ(FindUnderivedGroupKeys(saved, true), "");
         EXPECT_EQ(DiffIniLines(saved, GetProjectText(LoadProjectText(saved))), "");
     }
 }

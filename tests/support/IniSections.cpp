@@ -1,6 +1,9 @@
 #include "support/IniSections.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <map>
 
 QByteArray CVxIniSection::Value(const QByteArray& key) const
 {
@@ -70,4 +73,41 @@ std::string DiffIniLines(const QByteArray& before, const QByteArray& after)
             diff += "+ " + line.toStdString() + "\n";
     }
     return diff;
+}
+
+QString FindUnderivedGroupKeys(const QByteArray& text, bool idsFromSlots)
+{
+    static const QRegularExpression partSection("^Part(\\d+)(\\.\\d+)*$");
+    std::map<QByteArray, const CVxIniSection*> parts;
+    const std::vector<CVxIniSection> sections = SplitIniSections(text);
+    for (const CVxIniSection& section : sections) {
+        if (partSection.match(section.Name).hasMatch())
+            parts[section.Name] = &section;
+    }
+    QString faults;
+    for (const auto& [name, section] : parts) {
+        const QByteArray type = section->Value("Type");
+        const bool group = type == "ComplexObject";
+        int members = 0;
+        while (parts.count(name + '.' + QByteArray::number(members + 1)))
+            ++members;
+        const QByteArray count = group || type == "Table" ? QByteArray::number(members) : QByteArray();
+        if (section->Value("SubPartCount") != count || (count.isEmpty() && members > 0))
+            faults += name + " holds " + QByteArray::number(members) + " sub-parts\n";
+
+        const int dot = name.lastIndexOf('.');
+        const CVxIniSection* parent = dot < 0 ? nullptr : parts.at(name.left(dot));
+        QByteArray id;
+        if (!parent && (!group || idsFromSlots))
+            id = group ? QByteArray::number(name.mid(4).toInt() + 1) : QByteArray();
+        else if (!parent)
+            continue; // A group on the clipboard keeps the id that it was read with.
+        else if (parent->Value("Type") == "ComplexObject")
+            id = parent->Value("GroupID");
+        else if (group)
+            continue; // A group among the cells of a table keeps the id that it was read with.
+        if (section->Value("GroupID") != id)
+            faults += name + " has the group id " + section->Value("GroupID") + "\n";
+    }
+    return faults;
 }

@@ -23,3 +23,7 @@ QString FindKeysTwice(const QByteArray& text);
 /// The lines of one text that the other lacks, "-" before those of `before` and "+" before those of `after`, each
 /// under its section, for a readable failure; empty when both hold the same lines in the same sections.
 std::string DiffIniLines(const QByteArray& before, const QByteArray& after);
+/// The part sections whose sub-part count or group id is not what the writer derives from the sections themselves:
+/// the count of those that follow, and the group id of the part that holds them, which the members of a group repeat.
+/// `idsFromSlots`, as in a project, asks each top-level group for its slot + 1, where the clipboard keeps its own.
+QString FindUnderivedGroupKeys(const QByteArray& text, bool idsFromSlots);
