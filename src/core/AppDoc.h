@@ -455,4 +455,7 @@ private:
 
 /// Gives `target` the values of `source` for what undo and redo do not take back: comments, attachments, print and sun
 /// settings, and each floor's local origins, print area and background picture. True when any of them differed.
-bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source);
+/// Across a `step` that moved the whole plan, the target keeps its attachments, local origins and background pictures,
+/// which lie on the plan and moved with it.
+bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source,
+                            EVxStepChanges step = EVxStepChanges::Anything);

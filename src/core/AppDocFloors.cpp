@@ -8,10 +8,17 @@
 namespace {
 
 /// Opens the undo step of a change that no running gesture could survive.
-void BeginChange(CVxAppDoc& doc)
+void BeginChange(CVxAppDoc& doc, EVxStepChanges changes = EVxStepChanges::Anything)
 {
     doc.FinishGesture();
-    doc.SetModified(true);
+    doc.SetModified(true, changes);
+}
+
+/// A transformation moves the local origins, the floor-plan images and the attachments along, which undo and redo
+/// must then take back and bring again with the rest.
+void BeginTransformation(CVxAppDoc& doc)
+{
+    BeginChange(doc, EVxStepChanges::WholePlan);
 }
 
 [[nodiscard]] CVxFloor MakeFloorAbove(const CVxFloor& below)
@@ -175,7 +182,7 @@ bool CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
     const double factor = ConvertUnits(1, from, to);
     if (Project.GetLargestLength() * factor > kLargestStoredLength)
         return false;
-    BeginChange(*this);
+    BeginTransformation(*this);
     Project.Unit = to;
     Project.BaseZoom = GetDefaultBaseZoom(to);
     if (to >= EVxUnit::Inch)
@@ -188,7 +195,7 @@ bool CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
 
 void CVxAppDoc::ShiftProject(double dx, double dy)
 {
-    BeginChange(*this);
+    BeginTransformation(*this);
     Project.Shift(dx > -Project.Width ? dx : 0, dy > -Project.Height ? dy : 0, 0);
     LoadFloorPlanImage();
     FinishTransformation(*this);
@@ -198,7 +205,7 @@ bool CVxAppDoc::ScaleProject(double factor)
 {
     if (Project.GetLargestLength() * factor > kLargestStoredLength)
         return false;
-    BeginChange(*this);
+    BeginTransformation(*this);
     Project.Scale(factor, factor, factor, false, false);
     LoadFloorPlanImage();
     FinishTransformation(*this);
@@ -207,14 +214,14 @@ bool CVxAppDoc::ScaleProject(double factor)
 
 void CVxAppDoc::RotateProject(int degrees)
 {
-    BeginChange(*this);
+    BeginTransformation(*this);
     Project.Rotate(degrees);
     FinishTransformation(*this);
 }
 
 void CVxAppDoc::MirrorProject(bool vertical)
 {
-    BeginChange(*this);
+    BeginTransformation(*this);
     Project.Mirror(vertical);
     FinishTransformation(*this);
 }

@@ -147,7 +147,7 @@ private:
 bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea& changed)
 {
     // What is kept is not in the file that the snapshot may match.
-    if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project))
+    if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project, doc.UndoHistory.GetLastMoveChanges()))
         snapshot.GetFrame().Modified = true;
     const bool resized = RestoreSnapshot(doc.Project, snapshot, changed.GetWatcher());
     // A step recorded in the middle of a drag along a wall holds its distance lines, which belong to that drag only.
@@ -183,17 +183,20 @@ void ShowRestoredProject(CVxAppDoc& doc, bool resized, CPartChangeArea* changed 
 
 } // namespace
 
-bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source)
+bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source, EVxStepChanges step)
 {
+    const bool onPlanToo = step != EVxStepChanges::WholePlan;
     ChangeTracker tracker;
     for (CVxFloor& floor : target.Floors) {
         if (const CVxFloor* same = source.FindSameFloor(floor)) {
-            tracker.Copy(floor.LocalCoords.Items, same->LocalCoords.Items);
-            tracker.Copy(floor.LocalCoords.Selected, same->LocalCoords.Selected);
+            if (onPlanToo) {
+                tracker.Copy(floor.LocalCoords.Items, same->LocalCoords.Items);
+                tracker.Copy(floor.LocalCoords.Selected, same->LocalCoords.Selected);
+                tracker.Copy(floor.BkgScan, same->BkgScan);
+                tracker.Copy(floor.BkgScanRect, same->BkgScanRect);
+            }
             tracker.Copy(floor.PrintArea, same->PrintArea);
             tracker.Copy(floor.PrintAreaOn, same->PrintAreaOn);
-            tracker.Copy(floor.BkgScan, same->BkgScan);
-            tracker.Copy(floor.BkgScanRect, same->BkgScanRect);
         }
     }
     tracker.Copy(target.UserCoord, source.UserCoord);
@@ -202,7 +205,8 @@ bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source)
     tracker.Copy(target.PrintNote1, source.PrintNote1);
     tracker.Copy(target.PrintNote2, source.PrintNote2);
     tracker.Copy(target.GlobalShadow, source.GlobalShadow);
-    tracker.Copy(target.Attachments.Items, source.Attachments.Items);
+    if (onPlanToo)
+        tracker.Copy(target.Attachments.Items, source.Attachments.Items);
     tracker.Copy(target.Comments, source.Comments);
     target.PictureResizeCache = source.PictureResizeCache;
     return tracker.Changed;

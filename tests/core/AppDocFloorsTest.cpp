@@ -1,4 +1,8 @@
 #include "support/DocumentTest.h"
+#include "support/IniSections.h"
+#include "support/TestFiles.h"
+
+#include <QImage>
 
 namespace {
 
@@ -104,6 +108,57 @@ TEST_F(AppDocFloorsTest, ScalesComeBackFromTheFileAsTheyWere)
     ASSERT_TRUE(doc.ConvertProjectUnit(EVxUnit::Centimetre, EVxUnit::Metre));
     const QByteArray scaled = GetProjectText(doc.Project);
     EXPECT_EQ(GetProjectText(LoadProjectText(scaled)), scaled);
+}
+
+TEST_F(AppDocFloorsTest, UndoAndRedoOfEveryTransformationGiveBackTheWholeProject)
+{
+    // Settings that undo otherwise keeps as they are, placed where no transformation leaves them.
+    const CVxTestFolder folder;
+    QImage scan(40, 20, QImage::Format_RGB32);
+    scan.fill(Qt::gray);
+    ASSERT_TRUE(scan.save(folder.Path("scan.png").ToQString()));
+    CVxProject& project = doc.Project;
+    project.Attachments.Items = {{"a.pdf", {60, 100}, 45, 0, "Invoice"}, {"unplaced.pdf", {}, 0, 1, {}}};
+    project.Comments = "Ground floor first";
+    for (CVxFloor& floor : project.Floors) {
+        floor.LocalCoords.Items = {{{30, 40}, 0, "Corner"}, {{250, 10}, 0, "Door"}};
+        floor.LocalCoords.Selected = 1;
+        floor.BkgScan = folder.Path("scan.png");
+        floor.BkgScanRect = {-20, -10, 480, 290};
+        floor.PrintArea = {10, 10, 200, 100};
+    }
+    project.Terrain.Points = {{{60, 100}, 5}};
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"shift", [&] { doc.ShiftProject(35, -12.5); }},
+        {"scale", [&] { doc.ScaleProject(1.7); }},
+        {"quarter turn", [&] { doc.RotateProject(90); }},
+        {"half turn", [&] { doc.RotateProject(180); }},
+        {"three quarters", [&] { doc.RotateProject(270); }},
+        {"mirror", [&] { doc.MirrorProject(false); }},
+        {"flip", [&] { doc.MirrorProject(true); }},
+        {"units", [&] { doc.ConvertProjectUnit(EVxUnit::Centimetre, EVxUnit::Inch); }},
+        {"new floor", [&] { doc.AddFloor(); }},
+        {"floor down", [&] { doc.SwapFloor(false); }},
+        {"floor up", [&] { doc.SwapFloor(true); }},
+        {"floor removed",
+         [&] {
+             helper.Answers = {EVxAnswer::Yes};
+             doc.RemoveCurrentFloor();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        const QByteArray before = GetProjectText(project);
+        step();
+        const QByteArray after = GetProjectText(project);
+        EXPECT_NE(after, before) << name;
+        ASSERT_TRUE(doc.CanUndo()) << name;
+        doc.Undo();
+        EXPECT_EQ(DiffIniLines(before, GetProjectText(project)), "") << name;
+        EXPECT_EQ(GetProjectText(project), before) << name;
+        doc.Redo();
+        EXPECT_EQ(DiffIniLines(after, GetProjectText(project)), "") << name;
+        EXPECT_EQ(GetProjectText(project), after) << name;
+    }
 }
 
 } // namespace

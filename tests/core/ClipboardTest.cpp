@@ -1,7 +1,11 @@
 #include "foundation/system/StoredPath.h"
 #include "support/GeometryPrinting.h"
+#include "support/IniSections.h"
 #include "support/MouseTest.h"
+#include "support/SourceTree.h"
 #include "support/TestFiles.h"
+
+#include <QDirIterator>
 
 namespace {
 
@@ -81,6 +85,38 @@ TEST_F(ClipboardTest, TextWithoutObjectsChangesNothing)
     EXPECT_EQ(CountParts(), 1);
     EXPECT_EQ(doc.SelectedIndex, box);
     EXPECT_FALSE(doc.CanUndo() || doc.Project.IsModified());
+}
+
+TEST_F(ClipboardTest, EveryTextOfTheCorpusIsCopiedBackWithEachKeyOnceAndOnlyWhatItHeld)
+{
+    int texts = 0;
+    for (QDirIterator found(SourcePath("fuzz/corpus/clipboard"), QDir::Files); found.hasNext();) {
+        const QByteArray bytes = ReadFileBytes(found.next());
+        // The fuzzer pastes a text whose first byte is odd into the wall editor.
+        if (bytes.isEmpty() || (bytes[0] & 1))
+            continue;
+        SCOPED_TRACE(found.fileName().toStdString());
+        ++texts;
+        const auto pasteAndCopy = [&](const QByteArray& text) {
+            doc.GetFloor().Parts.clear();
+            doc.PasteText(CVxString(QString::fromUtf8(text)));
+            return doc.CopySelectionAsText().ToQString().toUtf8();
+        };
+        const QByteArray copied = pasteAndCopy(bytes.mid(1));
+        EXPECT_EQ(FindKeysTwice(copied), "");
+        EXPECT_EQ(FindUnderivedGroupKeys(copied, false), "");
+        // A paste goes to the mouse, so only the keys must come back, each in its section.
+        const auto keysOnly = [](const QByteArray& text) {
+            QByteArray keys;
+            for (const QByteArray& line : text.split('\n')) {
+                const int equals = line.indexOf('=');
+                keys += (equals < 0 ? line : line.left(equals + 1)) + '\n';
+            }
+            return keys;
+        };
+        EXPECT_EQ(DiffIniLines(keysOnly(copied), keysOnly(pasteAndCopy(copied))), "");
+    }
+    EXPECT_GE(texts, 2);
 }
 
 } // namespace

@@ -32,13 +32,14 @@ QByteArray Entry(const QByteArray& keys, const QByteArray& data)
 
 class Container : public testing::Test, private IVxContainerOwner {
 protected:
-    /// The references are the values of the saved text.
+    /// The references are the values of the saved text, under the keys File0, File1 and so on.
     bool Save(const CVxStringArray& paths)
     {
         CVxCompressIniWriter writer(m_path, m_folder.Path("project.vnp"), this);
         writer.BeginSection("Room");
+        int number = 0;
         for (const CVxString& path : paths)
-            writer.WriteString("File", writer.MakePathRef(path));
+            writer.WriteString(CVxStringA::Formatted("File%d", number++), writer.MakePathRef(path));
         return writer.Close();
     }
 
@@ -83,7 +84,7 @@ TEST_F(Container, HasTheLayoutThatOtherReadersExpect)
     EXPECT_TRUE(bytes.startsWith("[Room]\r\nCompression=zlib\r\n\r\n[File]\r\nName=a.JPG\r\nDataSize=4\r\njpeg\r\n\r\n"
                                  "[File]\r\nName=b.BMP\r\nUncpSize=6\r\nDataSize=14          \r\n"));
 
-    const QByteArray text = "\xEF\xBB\xBF\r\n[Room]\r\nFile=a.JPG\r\nFile=a.JPG\r\nFile=b.BMP\r\nFile=a.JPG\r\n";
+    const QByteArray text = "\xEF\xBB\xBF\r\n[Room]\r\nFile0=a.JPG\r\nFile1=a.JPG\r\nFile2=b.BMP\r\nFile3=a.JPG\r\n";
     const QByteArray head = "Name=project.vnp\r\nUncpSize=" + QByteArray::number(text.size()) + "\r\nDataSize=";
     const QByteArray rest = bytes.mid(bytes.indexOf(head) + head.size());
     const QByteArray stream = rest.mid(14, rest.left(12).trimmed().toInt());
@@ -108,10 +109,10 @@ TEST_F(Container, BringsBackEveryFileUnderAUniqueName)
         {"back\\slash.png", "back_slash.png", "odd"},
     };
     CVxStringArray paths = {"/missing.png"};
-    QByteArray references = "File=/missing.png\r\n";
+    QByteArray references = "File0=/missing.png\r\n";
     for (const auto& file : files) {
         paths.push_back(m_folder.Write(file.Source, file.Bytes));
-        references += QByteArray("File=") + file.Entry + "\r\n";
+        references += "File" + QByteArray::number(int(paths.size()) - 1) + "=" + file.Entry + "\r\n";
     }
     ASSERT_TRUE(Save(paths));
 

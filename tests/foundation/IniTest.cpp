@@ -52,12 +52,15 @@ TEST(IniWriter, WritesTheFileAndClipboardLayouts)
     writer.BeginSection("A");
     writer.WriteInt("i", -3);
     writer.WriteString("s", "ž\n[B]\rx=1");
+    writer.WriteDouble("i", 4); // A key once in a section: the first value stands.
     writer.BeginSection("C");
     writer.WriteDouble("d", 2.5);
     writer.WriteString("p", writer.MakePathRef(folder.Path("t/a.png")));
+    writer.WriteInt("p", 1);
+    writer.WriteBool("i", true);
     ASSERT_TRUE(writer.Close());
     EXPECT_EQ(CVxStringA(ReadFileBytes(folder.Path("a.ini"))),
-              "\xEF\xBB\xBF\r\n[A]\r\ni=-3\r\ns=ž [B] x=1\r\n\r\n[C]\r\nd=2.5\r\np=t/a.png\r\n");
+              "\xEF\xBB\xBF\r\n[A]\r\ni=-3\r\ns=ž [B] x=1\r\n\r\n[C]\r\nd=2.5\r\np=t/a.png\r\ni=1\r\n");
 
     CVxStringWriter clipboard;
     clipboard.BeginSection("Room");

@@ -1,7 +1,11 @@
 #include "foundation/system/Options.h"
 #include "foundation/system/Folders.h"
 #include "foundation/text/Password.h"
+#include "support/IniSections.h"
+#include "support/SourceTree.h"
 #include "support/TestFiles.h"
+
+#include <QDirIterator>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +51,23 @@ TEST_F(OptionsTest, EveryStoredKeyComesBackInItsOwnField)
         changed[i] = keyAndValue[0] + (keyAndValue[1] == "1" ? "=0" : "=1");
         EXPECT_EQ(Save(Load(changed.mid(2).join('\n'))), changed.join("\r\n").toStdString());
     }
+}
+
+TEST_F(OptionsTest, EveryFileOfTheCorpusIsWrittenBackWithEachKeyOnce)
+{
+    int files = 0;
+    for (QDirIterator found(SourcePath("fuzz/corpus/options"), QDir::Files); found.hasNext(); ++files) {
+        WriteFileBytes(path, ReadFileBytes(found.next()));
+        SCOPED_TRACE(found.fileName().toStdString());
+        CVxOptions options;
+        options.Load();
+        const std::string saved = Save(options);
+        EXPECT_EQ(FindKeysTwice(QByteArray::fromStdString(saved)), "");
+        CVxOptions reloaded;
+        reloaded.Load();
+        EXPECT_EQ(Save(reloaded), saved);
+    }
+    EXPECT_GE(files, 2);
 }
 
 TEST_F(OptionsTest, ReadsNumbersLeniently)

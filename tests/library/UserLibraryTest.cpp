@@ -4,7 +4,11 @@
 #include "foundation/system/StoredPath.h"
 #include "model/project/Project.h"
 #include "support/FakeAppHelper.h"
+#include "support/IniSections.h"
+#include "support/SourceTree.h"
 #include "support/TestFiles.h"
+
+#include <QDirIterator>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +67,27 @@ protected:
 };
 
 } // namespace
+
+TEST_F(UserLibrary, EveryLibraryOfTheCorpusIsSavedWithEachKeyOnceAndOnlyWhatItHeld)
+{
+    const CVxString path = CVxUserLibrary::GetUserLibPath();
+    const auto loadAndSave = [&](const QByteArray& text) {
+        WriteFileBytes(path, text);
+        CVxUserLibrary library;
+        Load(library);
+        EXPECT_TRUE(library.SaveUserLib());
+        return ReadFileBytes(path);
+    };
+    int files = 0;
+    for (QDirIterator found(SourcePath("fuzz/corpus/user-library"), QDir::Files); found.hasNext(); ++files) {
+        const QByteArray saved = loadAndSave(ReadFileBytes(found.next()));
+        SCOPED_TRACE(found.fileName().toStdString());
+        EXPECT_EQ(FindKeysTwice(saved), "");
+        EXPECT_EQ(FindUnderivedGroupKeys(saved, false), "");
+        EXPECT_EQ(DiffIniLines(saved, loadAndSave(saved)), "");
+    }
+    EXPECT_GE(files, 2);
+}
 
 TEST_F(UserLibrary, AdditionalFilesGetPagesOfTheirOwnAndDamagedOnesAreSkipped)
 {

@@ -2,9 +2,11 @@
 #include "model/project/UnitReader.h"
 #include "support/FakeAppHelper.h"
 #include "support/HouseBuilder.h"
+#include "support/IniSections.h"
 #include "support/SourceTree.h"
 #include "support/TestFiles.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
@@ -76,6 +78,17 @@ class GlassLibrary : public IVxModelContext {
     std::optional<CVxLibraryObjectMaterial> GetLibraryObjectMaterial(int) const override { return {{60, 30, 0, 0}}; }
 };
 
+/// The projects of the checkout: the fixtures, the samples and the corpus of the fuzzer, damaged ones among them.
+QStringList FindProjectFiles()
+{
+    QStringList files;
+    for (const char* folder : {"tests/model/fixtures", "data/samples", "fuzz/corpus/project"}) {
+        for (QDirIterator found(SourcePath(folder), {"*.vnp"}, QDir::Files); found.hasNext();)
+            files.push_back(found.next());
+    }
+    return files;
+}
+
 } // namespace
 
 TEST(ProjectFile, NewProjectWritesOnlyWhatIsAlwaysWritten)
@@ -146,6 +159,19 @@ TEST(ProjectFile, EveryDataSetAndTypeSurvivesAwkwardTexts)
             return std::tuple(p.Type, p.Caption, p.PosX, p.Layer, p.SubParts.size(), bool(p.Payload));
         };
         EXPECT_EQ(summary(floor.Parts[i]), summary(made)) << i;
+    }
+}
+
+TEST(ProjectFile, EveryProjectOfTheCheckoutIsWrittenWithEachKeyOnceAndOnlyWhatItHeld)
+{
+    const QStringList files = FindProjectFiles();
+    ASSERT_GE(files.size(), 8);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray saved = GetProjectText(LoadProjectText(ReadFileBytes(file)));
+        EXPECT_EQ(FindKeysTwice(saved), "");
+        EXPECT_EQ(FindUnderivedGroupKeys(saved, true), "");
+        EXPECT_EQ(DiffIniLines(saved, GetProjectText(LoadProjectText(saved))), "");
     }
 }
 

@@ -209,14 +209,21 @@ TEST(UndoHistory, EachStepKeepsWhatItsEditsDeclaredWidenedByAnyThatDeclaredNothi
     history.NoteChanges(Changes::Anything);
     history.Push(live);
     history.NoteChanges(Changes::ObjectsOnly);
+    // A move of the whole plan takes in any other change.
+    history.Push(live, Changes::WholePlan);
+    history.NoteChanges(Changes::Anything);
+    history.Push(live);
+    history.NoteChanges(Changes::WholePlan);
 
-    for (const Changes expected : {Changes::Anything, Changes::Anything, Changes::ObjectsOnly}) {
+    for (const Changes expected :
+         {Changes::WholePlan, Changes::WholePlan, Changes::Anything, Changes::Anything, Changes::ObjectsOnly}) {
         history.Undo(&live);
         EXPECT_EQ(history.GetLastMoveChanges(), expected);
     }
     history.Undo(&live);
     EXPECT_EQ(history.GetLastMoveChanges(), Changes::Anything) << "no step was undone";
-    for (const Changes expected : {Changes::ObjectsOnly, Changes::Anything, Changes::Anything}) {
+    for (const Changes expected :
+         {Changes::ObjectsOnly, Changes::Anything, Changes::Anything, Changes::WholePlan, Changes::WholePlan}) {
         history.Redo();
         EXPECT_EQ(history.GetLastMoveChanges(), expected);
     }

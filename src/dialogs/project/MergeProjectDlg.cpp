@@ -259,7 +259,8 @@ void CVxMergeProjectDlg::accept()
     try {
         MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
         doc.FinishGesture();
-        doc.SetModified(true);
+        // The open plan may have moved, and with it its local origins, attachments and floor-plan images.
+        doc.SetModified(true, EVxStepChanges::WholePlan);
     } catch (const std::bad_alloc&) {
         // The open project is not touched before the merged one takes its place.
         ForgetOtherProject();

@@ -5,6 +5,7 @@
 #include "model/rooms/RoomModel.h"
 #include "model/rooms/WallSideAppearances.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +107,15 @@ bool ApplyWallSettings(CVxProject& copy, const CVxProjectPropertiesInput& input)
     return changed;
 }
 
+/// The four walls of a new project show the looks of their room and have none of their own. Filling them would split,
+/// sort and dress them, so that they no longer were the rectangle that a new project of that size has.
+[[nodiscard]] bool IsBareRectangle(const CVxRoomWalls& walls)
+{
+    return walls.IsDefaultRectangle && std::all_of(walls.Walls.begin(), walls.Walls.end(), [](const CVxWall& wall) {
+               return wall.AppearIndex1 == CVxWall::kNoAppearance && wall.AppearIndex2 == CVxWall::kNoAppearance;
+           });
+}
+
 /// Step 12: the rooms that showed the old appearances take the new ones, the floor's defaults become what the swatches
 /// show, and the floor keeps the rooms' definitions. Bare wall sides get their rooms' looks only with another change:
 /// walls that have no looks of their own yet are split where they meet for that.
@@ -143,7 +153,9 @@ void ApplyRoomSurfaces(CVxProject& copy, const CVxProjectPropertiesInput& input,
 
     // Filling may trace the rooms again from the floor's definitions, so these must hold the new appearances first.
     floor.FloorPlanDef = CVxFloorPlanDef(rooms);
-    if ((changed || chosen != shown) && FillMissingWallSideAppearances(floor, rooms))
+    if (IsBareRectangle(floor.Walls) && !isChosen(EVxRoomSurface::Walls) && !isChosen(EVxRoomSurface::OuterWalls))
+        floor.Walls.PruneAppearances();
+    else if ((changed || chosen != shown) && FillMissingWallSideAppearances(floor, rooms))
         floor.FloorPlanDef = CVxFloorPlanDef(rooms);
 }
 

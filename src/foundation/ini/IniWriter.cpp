@@ -52,21 +52,30 @@ void CVxIniWriter::BeginSection(const CVxStringA& name)
         m_text += kIniLineEnd;
     m_hasSection = !name.IsEmpty();
     m_text += MakeSectionLine(name);
+    m_sectionKeys.clear();
 }
 
 void CVxIniWriter::WriteInt(const CVxStringA& key, int value)
 {
-    m_text += MakeKeyLine(key, CVxStringA(value));
+    AddKeyLine(key, CVxStringA(value));
 }
 
 void CVxIniWriter::WriteString(const CVxStringA& key, const CVxString& value)
 {
-    m_text += MakeKeyLine(key, ToSingleLine(value));
+    AddKeyLine(key, ToSingleLine(value));
 }
 
 void CVxIniWriter::WriteDouble(const CVxStringA& key, double value)
 {
-    m_text += MakeKeyLine(key, DoubleToStr(value));
+    AddKeyLine(key, DoubleToStr(value));
+}
+
+void CVxIniWriter::AddKeyLine(const CVxStringA& key, const CVxStringA& value)
+{
+    const int keys = m_sectionKeys.size();
+    m_sectionKeys.insert(key);
+    if (m_sectionKeys.size() > keys)
+        m_text += MakeKeyLine(key, value);
 }
 
 CVxString CVxIniWriter::MakePathRef(const CVxString& path)

@@ -3,6 +3,8 @@
 #include "foundation/system/FileStream.h"
 #include "foundation/text/NumberText.h"
 
+#include <QSet>
+
 #include <memory>
 
 class CVxAtomicFile;
@@ -15,7 +17,8 @@ inline constexpr int kFileVersion = 956;
 inline constexpr char kClipboardHeader[] = "[Vintora Clipboard]";
 
 /// Writes an INI file in UTF-8. The save is atomic: only a successful Close replaces the old file, and a writer that
-/// is destroyed without Close leaves it as it was.
+/// is destroyed without Close leaves it as it was. A key is written once in a section: a second write of it is left
+/// out, since a reader would take whichever came last, and some readers count or number the keys.
 class CVxIniWriter {
 public:
     explicit CVxIniWriter(const CVxString& path);
@@ -45,8 +48,12 @@ protected:
     [[nodiscard]] const CVxStringA& GetWrittenText() const { return m_text; }
 
 private:
+    /// Leaves the line out when the section has the key already.
+    void AddKeyLine(const CVxStringA& key, const CVxStringA& value);
+
     std::unique_ptr<CVxAtomicFile> m_file;
     CVxStringA m_text;
+    QSet<CVxStringA> m_sectionKeys;
     CVxString m_folder;
     bool m_hasSection = false;
     IVxReadIniClient* m_pathClient = nullptr;

@@ -51,12 +51,8 @@ void MirrorPart(CVxPart& part, bool vertical)
     else
         part.PosX = -part.PosX - diagonal.x;
     part.InvalidateCorners();
-
-    // North stays north, and a QR code stays readable the same way up.
-    if (part.Type != EVxPartType::Compass && part.Type != EVxPartType::QRCode)
-        part.SetRotation(MirrorAngle(part.Rotation, vertical) - (isDoor ? 90 : 0));
-    // A flip across the part's own width is all the content needs: the change of rotation makes either mirror of it.
-    part.Mirror(true);
+    part.SetRotation(part.GetMirroredRotation(vertical));
+    part.MirrorContent(vertical);
 }
 
 } // namespace

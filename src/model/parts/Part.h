@@ -119,6 +119,10 @@ public:
     void SetRotation(double angle);
     /// Mirrors the content of a polygon, polyline or complex object within its box.
     void Mirror(bool horizontal);
+    /// The rotation of the part's mirror image across a line of the plan; `vertical` turns the y axis round.
+    [[nodiscard]] double GetMirroredRotation(bool vertical) const;
+    /// Mirrors the content so that, with the rotation of GetMirroredRotation, the part becomes its mirror image.
+    void MirrorContent(bool vertical);
 
     // Groups, tables and texts
 

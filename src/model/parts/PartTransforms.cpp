@@ -45,13 +45,12 @@ struct Arm {
     return CVxPoint(part.Width, depth).Rotated(part.Rotation) / 2;
 }
 
-/// A turn can stand for the mirror image only of a symmetric shape; a door's leaf swings to the other side by a
-/// further quarter turn, while north and a code that must stay readable keep their direction.
-[[nodiscard]] double GetMirroredRotation(const CVxPart& part, bool vertical)
+/// Text must still read from left to right after either mirror: -r mirrors the line of the text without turning it
+/// over, where 180 - r would stand it on its head. A complex object takes -r too and mirrors its content along the
+/// same line as the plan, so that the text among its members keeps reading the right way in its frame as well.
+[[nodiscard]] bool TurnsBackWhenMirrored(const CVxPart& part)
 {
-    if (part.Type == EVxPartType::Compass || part.Type == EVxPartType::QRCode)
-        return part.Rotation;
-    return NormalizeAngle(MirrorAngle(part.Rotation, vertical) - (part.Type == EVxPartType::Door ? 90 : 0));
+    return part.Type == EVxPartType::Label || part.Type == EVxPartType::Table || part.IsComplexObject();
 }
 
 } // namespace
@@ -149,19 +148,39 @@ void CVxPart::Mirror(bool horizontal)
         Polygon.Mirror(horizontal);
     } else if (IsComplexObject()) {
         // Each member turns about its middle, which moves to its mirror image, as a part on the plan does when the
-        // plan is mirrored; so its own content is flipped across its width in either case.
+        // plan is mirrored: keeping the members' rotations would leave every shape that is not symmetric, and every
+        // text, the wrong way round.
         for (CVxPart& member : SubParts) {
             CVxPoint middle = CVxPoint(member.PosX, member.PosY) + GetHalfDiagonal(member);
             if (horizontal)
                 middle.x = kPartFrameSize - middle.x;
             else if (!IsNearZero(Width))
                 middle.y = Height * kPartFrameSize / Width - middle.y;
-            member.Rotation = GetMirroredRotation(member, !horizontal);
+            member.Rotation = member.GetMirroredRotation(!horizontal);
             const CVxPoint position = middle - GetHalfDiagonal(member);
             member.PosX = position.x;
             member.PosY = position.y;
-            member.Mirror(true);
+            member.MirrorContent(!horizontal);
         }
     }
     InvalidateCorners();
+}
+
+double CVxPart::GetMirroredRotation(bool vertical) const
+{
+    // North stays north, and a code must stay readable the same way up.
+    if (Type == EVxPartType::Compass || Type == EVxPartType::QRCode)
+        return Rotation;
+    if (TurnsBackWhenMirrored(*this))
+        return NormalizeAngle(-Rotation);
+    // A turn stands for the mirror image of a symmetric shape; a door's leaf swings to the other side by a further
+    // quarter turn.
+    return NormalizeAngle(MirrorAngle(Rotation, vertical) - (Type == EVxPartType::Door ? 90 : 0));
+}
+
+void CVxPart::MirrorContent(bool vertical)
+{
+    // After the mirrored angle, which turns the box round in one of the two mirrors, a flip across the part's own
+    // width is the mirror image in either; after -r the content is mirrored as the plan is.
+    Mirror(TurnsBackWhenMirrored(*this) ? !vertical : true);
 }

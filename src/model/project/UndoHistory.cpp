@@ -168,7 +168,7 @@ void CVxUndoHistory::Push(CVxProject& live, EVxStepChanges changes)
 void CVxUndoHistory::NoteChanges(EVxStepChanges changes)
 {
     CVxUndoSnapshot& open = *m_snapshots[m_current];
-    if (m_current > 0 && changes == EVxStepChanges::Anything)
+    if (m_current > 0 && changes != EVxStepChanges::ObjectsOnly && open.GetStepChanges() != EVxStepChanges::WholePlan)
         open.SetStepChanges(changes);
 }
 

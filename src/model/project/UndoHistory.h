@@ -12,6 +12,9 @@
 enum class EVxStepChanges : uint8_t {
     Anything,    ///< What an edit that declares nothing may have changed: the whole project.
     ObjectsOnly, ///< Objects of the floors and their selection, nothing else.
+    /// The places of everything on the plan, as a shift, scale, turn or mirror of the whole project changes them. The
+    /// settings that undo otherwise keeps as they are now, but that lie on the plan, go back with such a step.
+    WholePlan,
 };
 
 /// Told of each part that a restore is about to replace, add (`before` null) or remove, with its floor as it is then.

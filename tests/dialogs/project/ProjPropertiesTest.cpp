@@ -202,6 +202,44 @@ TEST_F(ProjPropertiesTest, TheSizeOfTheWallsDecidesWhetherToAsk)
     }
 }
 
+/// The section of the walls, as the file holds it.
+QByteArray GetWallsSection(const CVxProject& project)
+{
+    const QByteArray text = GetProjectText(project);
+    const int start = text.indexOf("[RoomWalls]");
+    return text.mid(start, text.indexOf("\r\n\r\n", start) - start);
+}
+
+TEST_F(ProjPropertiesTest, TheNewRectangleIsTheOneANewProjectOfThatSizeHas)
+{
+    struct Case {
+        const char* Name;
+        EVxUnit Unit;
+        bool EditedWalls; ///< Turned back into the rectangle by the answer Yes.
+    };
+    const Case cases[] = {
+        {"cm apartment", EVxUnit::Centimetre, false},
+        {"inch apartment", EVxUnit::Inch, false},
+        {"edited walls", EVxUnit::Centimetre, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Name);
+        doc.StartNewProject(500, 300, row.Unit, false);
+        if (row.EditedWalls)
+            UseProject(MakeTwoRoomFlat());
+        helper.Answers = {EVxAnswer::Yes};
+        {
+            CVxProjPropertiesDlg dialog;
+            TypeInto(dialog, "EdWidth", "640");
+            TypeInto(dialog, "EdHeight", "420");
+            PressOk(dialog);
+        }
+        const QByteArray changed = GetWallsSection(doc.Project);
+        doc.StartNewProject(640, 420, row.Unit, false);
+        EXPECT_EQ(DiffLines(GetWallsSection(doc.Project), changed), "");
+    }
+}
+
 TEST_F(ProjPropertiesTest, APlanLargerThanItsWallsShrinksToThemAndTheMarginTakesTheRest)
 {
     CVxProject project = MakeTwoRoomFlat();

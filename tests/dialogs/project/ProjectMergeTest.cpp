@@ -3,6 +3,7 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/GeometryPrinting.h"
+#include "support/IniSections.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -285,6 +286,9 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     box.Layer = 1;
     source.GetCurrentFloor().AddPart(box);
     SaveOther(source);
+    // Shifted with the open plan, and so taken back with the step.
+    doc.GetFloor().LocalCoords.Items = {{{30, 40}, 0, "Corner"}};
+    doc.Project.Attachments.Items = {{"a.pdf", {60, 100}, 45, 0, {}}};
     const QByteArray before = GetProjectText(doc.Project);
     {
         CVxMergeProjectDlg dialog;
@@ -296,6 +300,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     CVxMergeProjectDlg dialog;
     ASSERT_TRUE(dialog.LoadOtherProject(other));
     TypeInto(dialog, "EdSyW", "nan");
+    TypeInto(dialog, "EdSyC", "25");
     ClickButton(dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const CVxFloor& floor = doc.GetFloor();
@@ -307,6 +312,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     EXPECT_DOUBLE_EQ(doc.Project.Width, 900);
     EXPECT_TRUE(doc.Project.IsModified());
     EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(DiffIniLines(before, GetProjectText(doc.Project)), "");
     EXPECT_EQ(GetProjectText(doc.Project), before);
 }
 
