@@ -37,6 +37,7 @@ public:
 
     void RepaintPlan(const CVxIntRect* area = nullptr) override;
     void OnPlanSizeChanged(bool fitToView, bool resizeWindow) override;
+    void OnPlanEdited(bool resized) override;
     bool IsScrollBarVisible(bool horizontal) override;
     void ShowToolTip(const CVxString& text) override;
     void SetStatusText(const CVxString& text) override;

@@ -66,6 +66,15 @@ void CVxAppHelperQt::OnPlanSizeChanged(bool fitToView, bool resizeWindow)
         m_window.FitWindowToPlan();
 }
 
+void CVxAppHelperQt::OnPlanEdited(bool resized)
+{
+    CVxAppDoc::GetInstance().RebuildRooms();
+    const bool wholePlanShown = m_window.ShowsWholePlan();
+    m_window.KeepPlanInPlace();
+    if (resized && wholePlanShown && !m_window.ShowsWholePlan())
+        m_window.BestFit();
+}
+
 bool CVxAppHelperQt::IsScrollBarVisible(bool horizontal)
 {
     const CVxMainScrollArea& area = *m_window.GetScrollArea();

@@ -96,6 +96,8 @@ public:
     void UpdateScrollPosition();
     /// After the plan's size has changed at the same zoom, every point of the plan stays where it is on the screen.
     void KeepPlanInPlace();
+    /// No part of the plan lies outside the view.
+    [[nodiscard]] bool ShowsWholePlan() const;
     void FitWindowToPlan();
     [[nodiscard]] bool IsSnappedToHalfScreen() const;
     /// Called before the side and page layout modes start; their end restores it.

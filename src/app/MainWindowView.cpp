@@ -60,6 +60,11 @@ void CVxMainWindow::KeepPlanInPlace()
     GetAppHelper().RepaintPlan();
 }
 
+bool CVxMainWindow::ShowsWholePlan() const
+{
+    return !m_scrollArea->HasScrollBar(Qt::Horizontal) && !m_scrollArea->HasScrollBar(Qt::Vertical);
+}
+
 void CVxMainWindow::ShowNewZoom()
 {
     UpdateScrollPosition();

@@ -233,7 +233,8 @@ void CVxWallEditor::FinishWallChange(const CVxRect& boundsBefore)
     GetWalls().IsDefaultRectangle = false;
     RetraceWalls(GetFloor(), *m_rooms, *m_project);
     UpdateHandles();
-    GetAppHelper().OnPlanSizeChanged(resized, false);
+    // The user's eyes are on the spot just edited, which a new fit would move away.
+    GetAppHelper().OnPlanEdited(resized);
     UpdateHandles(); // The window may have zoomed.
     RefreshView();
 }

@@ -119,6 +119,10 @@ public:
     virtual void RepaintPlan(const CVxIntRect* /*area*/ = nullptr) {}
     /// Rebuilds the rooms and adapts the zoom after the plan's size, unit or contents changed.
     virtual void OnPlanSizeChanged(bool /*fitToView*/, bool /*resizeWindow*/) {}
+    /// The same after the user's own edit of walls or openings, which may have resized the plan: the zoom stays, and
+    /// the plan stays where it is on the screen, unless the whole plan was in view and `resized` made it outgrow the
+    /// view, which zooms to fit it.
+    virtual void OnPlanEdited(bool /*resized*/) { OnPlanSizeChanged(false, false); }
     virtual void OnDragStarted(const CVxRect& /*screenRect*/) {}
     /// Asks the document anew which cursor applies at the mouse position.
     virtual void RefreshCursor() {}
