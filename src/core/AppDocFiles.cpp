@@ -44,7 +44,7 @@ bool CVxAppDoc::SaveProject()
         GetAppHelper().UpdateUndoButtons();
         AddRecentFile(FilePath);
     } else {
-        ReportSaveFailure();
+        ReportSaveFailure(FilePath);
     }
     FileWatcher.Watch(FilePath);
     return saved;

@@ -5,7 +5,14 @@
 #include "support/DiskLimit.h"
 #include "support/MainWindowTest.h"
 
+#include <QMimeData>
 #include <QTest>
+
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,6 +22,7 @@ using ProjectFiles = CVxMainWindowTest;
 constexpr char kSaveQuestion[] = "Do you want to save it?";
 constexpr char kCannotOpen[] = "The file doesn't exist";
 constexpr char kDamaged[] = "The file is damaged";
+constexpr char kNotAFile[] = "is not a file.";
 
 bool HasAutoSave()
 {
@@ -71,7 +79,7 @@ TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
 {
     StartWith(MakeFurnishedHouse());
     const CVxDialogAnswers answers(
-        {AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kDamaged, Box::Ok)});
+        {AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kNotAFile, Box::Ok), AnswerMessage(kDamaged, Box::Ok)});
     for (const CVxString& path : {folder.Write("notes.txt", "x"), folder.Path("missing.vnp"), folder.Path()})
         EXPECT_FALSE(window->OpenProjectFile(path)) << path;
     EXPECT_EQ(doc->FilePath, projectPath);
@@ -80,6 +88,24 @@ TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
     EXPECT_FALSE(window->OpenProjectFile(folder.Write("broken.vnp", "no project")));
     EXPECT_EQ(doc->FilePath, projectPath);
     EXPECT_TRUE(window->OpenProjectFile(folder.Write("j.doe/plan", ReadFileBytes(projectPath))));
+}
+
+TEST_F(ProjectFiles, ADroppedFolderPipeOrDeviceIsNamedAsNoFile)
+{
+    StartWith(MakeFurnishedHouse());
+    const CVxString pipe = folder.Path("pipe.vnp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe.ToQString()).constData(), 0600), 0);
+    const CVxString plans = folder.Path("Plans");
+    ASSERT_TRUE(QDir().mkpath(plans.ToQString()));
+    for (const CVxString& path : {plans, pipe, CVxString("/dev/null")}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path.ToQString())});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const CVxDialogAnswers answers({AnswerMessage(path.ToQString() + " is not a file.", Box::Ok)});
+        // As the window's own handler gets it, without the drag that would have to run first.
+        static_cast<QObject*>(window.get())->event(&drop);
+        EXPECT_EQ(doc->FilePath, projectPath) << path;
+    }
 }
 
 TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
