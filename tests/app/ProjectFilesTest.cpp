@@ -207,6 +207,65 @@ TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)
     EXPECT_TRUE(QTest::qWaitFor([this] { return doc->Project.GetFloorCount() == 2; }, 20000));
 }
 
+TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
+{
+    StartWith(MakeTwoRoomFlat());
+    const QByteArray theirs = "[Project]\r\nFileVersion=956\r\n";
+    const auto otherProgramWrites = [&] { WriteFileBytes(projectPath, theirs); };
+    const auto otherInstanceSaves = [&] {
+        CVxProject other = MakeFurnishedHouse();
+        ASSERT_TRUE(other.SaveToFile(projectPath));
+    };
+    const auto onlyItsTimeChanges = [&] {
+        const timespec times[] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(projectPath.ToQString()).constData(), times, 0), 0);
+    };
+    const auto itIsDeleted = [&] { ASSERT_TRUE(QFile::remove(projectPath.ToQString())); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::optional<Box::StandardButton> answer; ///< None: no question.
+    } cases[] = {
+        {"nothing changes", [] {}, std::nullopt},
+        {"another program writes", otherProgramWrites, Box::No},
+        {"another program writes, and the user agrees", otherProgramWrites, Box::Yes},
+        {"another instance saves", otherInstanceSaves, Box::No},
+        {"only the time changes", onlyItsTimeChanges, Box::No},
+        {"it is deleted", itIsDeleted, std::nullopt},
+    };
+    bool declined = false;
+    for (const auto& [what, change, answer] : cases) {
+        SCOPED_TRACE(what);
+        AddBox();
+        {
+            // Right before, within the quiet time of the file watcher. What was declined last is asked again.
+            std::deque<CVxDialogAnswers::Answer> again;
+            if (declined)
+                again.push_back(AnswerMessage("changed on disk since", Box::Yes));
+            const CVxDialogAnswers answers(again);
+            ASSERT_TRUE(window->Save());
+        }
+        change();
+        const QByteArray changed = ReadFileBytes(projectPath);
+        AddBox();
+        std::deque<CVxDialogAnswers::Answer> expected;
+        if (answer)
+            expected.push_back(AnswerMessage("changed on disk since it was opened or saved here", *answer));
+        const CVxDialogAnswers answers(expected);
+        const bool replaces = !answer || *answer == Box::Yes;
+        declined = !replaces;
+        EXPECT_EQ(window->Save(), replaces);
+        EXPECT_EQ(doc->Project.IsModified(), !replaces);
+        if (replaces) {
+            CVxProject saved;
+            ASSERT_TRUE(saved.LoadFromFile(projectPath));
+            EXPECT_EQ(saved.GetCurrentFloor().Parts.GetUsedCount(), doc->GetFloor().Parts.GetUsedCount());
+        } else {
+            EXPECT_EQ(ReadFileBytes(projectPath), changed) << "nothing is written";
+        }
+    }
+}
+
 TEST_F(ProjectFiles, TheInstallerPrefersTheRecentProject)
 {
     StartWith(MakeTwoRoomFlat());
