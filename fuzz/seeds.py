@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes seeds that a run could hardly find by itself: containers whose entries inflate, and very long lines.
+"""Writes seeds that a run could hardly find by itself: containers whose entries inflate, very long lines, and pictures
+that are none.
 
 fuzz/seeds.py TARGET FOLDER. Each stays below the run's largest input."""
+import struct
 import sys
 import zlib
 from pathlib import Path
@@ -43,13 +45,46 @@ def long_lines():
     }
 
 
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def refused_pictures():
+    """The pictures of the tests for files that are chosen as pictures and are none."""
+    header = struct.pack(">IIBBBBB", 100000, 100000, 8, 2, 0, 0, 0)
+    huge = (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(bytes(49))) +
+            png_chunk(b"IEND", b""))
+    small = (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 8, 8, 8, 2, 0, 0, 0)) +
+             png_chunk(b"IDAT", zlib.compress(bytes(8 * 25))) + png_chunk(b"IEND", b""))
+    laughs = b'<?xml version="1.0"?>\n<!DOCTYPE svg [\n<!ENTITY lol "lol">\n'
+    for level in range(1, 10):
+        inner = b"&lol" + (str(level - 1).encode() if level > 1 else b"") + b";"
+        laughs += b"<!ENTITY lol" + str(level).encode() + b' "' + inner * 10 + b'">\n'
+    laughs += b']>\n<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><text>&lol9;</text></svg>\n'
+    return {b"empty.png": b"", b"truncated.png": small[:len(small) // 2], b"notes.jpg": b"These are notes.\n",
+            b"huge.png": huge, b"laughs.svg": laughs}
+
+
+def picture_project(header):
+    """A container whose logos show each of the refused pictures."""
+    pictures = refused_pictures()
+    parts = b"".join(b"[Part" + str(number).encode() + b"]\r\nType=Logo\r\nX=10\r\nY=10\r\nWidth=60\r\nHeight=60\r\n"
+                     b"AppearFill=" + name + b"||0|0|0|0|-1|0|0|0|0|0|0|0xAD8B6B|0xFFFFFF|0xFFFFFF|0x000000|"
+                     b"0xEFDEDEDE|0|0|0|\r\n" for number, name in enumerate(pictures))
+    text = b"[Room]\r\nFileVersion=956\r\nWidth=500\r\nHeight=300\r\n[Floor]\r\n" + parts + b"[EndFloor]\r\n"
+    entries = b"".join(entry(name, data) for name, data in pictures.items())
+    return {"refused-pictures": header + entries + entry(b"project.vnp", text, len(text))}
+
+
 def main():
     target, folder = sys.argv[1], Path(sys.argv[2])
     project_header = b"[Room]\r\nFileVersion=956\r\nEncoding=utf-8\r\nCompression=zlib\r\n\r\n"
     library_header = b"[LibSetup]\r\nFileVersion=956\r\nEncoding=utf-8\r\nLibName=Seeds\r\nCompression=zlib\r\n\r\n"
     seeds = {
-        "project": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **long_lines()},
-        "container": containers(project_header, b"project.vnp", PROJECT_TEXT),
+        "project": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **long_lines(),
+                    **picture_project(project_header)},
+        "container": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **picture_project(project_header)},
         "object-library": containers(library_header, b"library.vnl", LIBRARY_TEXT),
         "user-library": containers(library_header, b"usrlbxpt.vnl", LIBRARY_TEXT),
     }.get(target, {})

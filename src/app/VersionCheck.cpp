@@ -62,13 +62,16 @@ constexpr double kWrappingWaste = 1.25;
                     "Do you want to download it now?\n\nYou have to start the installation manually after download.");
 }
 
-void ReportResult(const CVxUpdateVersionInfo& info, QWidget* parent)
+/// `answered`: the service sent an answer, which `info` holds as far as it could be read.
+void ReportResult(bool answered, const CVxUpdateVersionInfo& info, QWidget* parent)
 {
     const auto show = [parent](const CVxString& text, EVxMsgBoxFlags flags) {
         return GetAppHelper().MessageBox(text, Localize("MainMenu", 81, "Check for New Version"), flags, parent);
     };
-    if (info.VersionNum <= 0) {
+    if (!answered) {
         show(Localize("Messages", 109, "Error while connecting to Internet."), EVxMsgBox::Critical);
+    } else if (info.VersionNum <= 0) {
+        show(Localize("VersionCheck", 1, "The answer of the version server could not be read."), EVxMsgBox::Critical);
     } else if (info.VersionNum <= kFileVersion) {
         show(Localize("Messages", 110, "No newer Vintora version available."), EVxMsgBox::Information);
     } else if (show(MakeOfferText(info, *parent->screen()), EVxMsgBox::Information | EVxMsgBox::YesNo) ==
@@ -102,8 +105,10 @@ void CVxVersionCheck::Start()
 void CVxVersionCheck::OnCheckVersionDownloaded()
 {
     CVxUpdateVersionInfo info;
-    info.Load(m_downloader.GetLocalPath(), CVxLocalize::GetInstance().GetLanguageID());
+    const bool answered = m_downloader.HasSucceeded();
+    if (answered)
+        info.Load(m_downloader.GetLocalPath(), CVxLocalize::GetInstance().GetLanguageID());
     GetAppHelper().DeleteFile(m_downloader.GetLocalPath());
-    ReportResult(info, m_window);
+    ReportResult(answered, info, m_window);
     GetAppHelper().SetStatusText({});
 }

@@ -134,6 +134,7 @@ void CVxAppDoc::CloseProject()
     DeselectAll(false);
     Selection.Clear();
     FileWatcher.Unwatch();
+    FileWatcher.ForgetKnownFile();
     FilePath.Empty();
     Project.ClearWorkFolder();
     UndoHistory.Reset();
@@ -174,6 +175,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     // Reopening unpacks beside the open project's folder, whose unchanged files and decoded pictures are still good.
     opened.ReuseFilesOf(Project.WorkFolder);
     IVxAppHelperCallback& helper = GetAppHelper();
+    const CVxFileStamp stamp = CVxFileStamp::Of(file);
     const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
     helper.ShowLoadProgress(100);
     if (!loaded) {
@@ -184,6 +186,8 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     RemoveStaleTemporaryFiles(file.GetFolder());
     Project = std::move(opened);
     AdoptOpenedFile(*this, file);
+    if (FilePath == file)
+        FileWatcher.NoteKnownFile(file, stamp);
 
     Project.RecalcWalls();
     RebuildRooms();

@@ -74,7 +74,9 @@ public:
 
     // Saving and recent files (AppDocFiles.cpp)
 
-    /// Writes the project to FilePath. False, after a message, with the old file whole; also while a mode is active.
+    /// Writes the project to FilePath. False, after a message, with the old file whole; also while a mode is active,
+    /// and when the user declines to replace what another program or instance has written into the file since it was
+    /// read or written here.
     [[nodiscard]] bool SaveProject();
     /// Without a closing "/".
     [[nodiscard]] CVxString GetSamplesFolder() const { return AppFolder + "samples"; }

@@ -4,6 +4,7 @@
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
+#include "foundation/text/Localize.h"
 
 namespace {
 
@@ -27,6 +28,17 @@ void StoreRecentFiles()
     return replacement + text.Mid(prefix.GetLength());
 }
 
+/// Asked as the reload question is, when another program or instance has written the file since it was read or written
+/// here.
+[[nodiscard]] bool ConfirmReplacingOutsideChange(const CVxString& path)
+{
+    const CVxString question = Localize("Files", 2,
+                                        "The file has been changed on disk since it was opened or saved here. Do you "
+                                        "want to replace it with this project?");
+    return GetAppHelper().MessageBox(question + "\n\n" + path.GetFileName(), Localize("Messages", 33, "Warning"),
+                                     EVxMsgBox::Question | EVxMsgBox::YesNo) == EVxAnswer::Yes;
+}
+
 } // namespace
 
 bool CVxAppDoc::SaveProject()
@@ -35,16 +47,19 @@ bool CVxAppDoc::SaveProject()
     if (ActiveEditor)
         return false;
     FinishGesture();
+    if (FileWatcher.IsChangedSinceKnown(FilePath) && !ConfirmReplacingOutsideChange(FilePath))
+        return false;
     FileWatcher.Unwatch();
     const bool saved = Project.SaveToFile(FilePath);
     if (saved) {
+        FileWatcher.NoteKnownFile(FilePath, CVxFileStamp::Of(FilePath));
         UndoHistory.SetAllModified();
         CloseUndoStep();
         GetAppHelper().UpdateWindowTitle();
         GetAppHelper().UpdateUndoButtons();
         AddRecentFile(FilePath);
     } else {
-        ReportSaveFailure();
+        ReportSaveFailure(FilePath);
     }
     FileWatcher.Watch(FilePath);
     return saved;

@@ -241,6 +241,6 @@ bool CVxAppDoc::ExportLibraryObject(int libraryIndex, const CVxString& path) con
         project.ClearWorkFolder();
     }
     if (!saved)
-        ReportSaveFailure();
+        ReportSaveFailure(path);
     return saved;
 }

@@ -1,7 +1,10 @@
 #include "core/Messages.h"
 
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
 #include "foundation/text/Localize.h"
+
+#include <QFileInfo>
 
 bool AskToProceed(const CVxString& question)
 {
@@ -9,11 +12,20 @@ bool AskToProceed(const CVxString& question)
                                      EVxMsgBox::Question | EVxMsgBox::YesNo) != EVxAnswer::No;
 }
 
-void ReportSaveFailure()
+CVxString DescribeNotAFile(const CVxString& path)
 {
-    GetAppHelper().MessageBox(
-        Localize("Messages", 90, "Saving of project failed. Try selecting another file or folder."),
-        Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
+    return CVxString::Formatted(Localize("Files", 1, "%s is not a file."), path);
+}
+
+void ReportSaveFailure(const CVxString& path)
+{
+    CVxString text = Localize("Messages", 90, "Saving of project failed. Try selecting another file or folder.");
+    const QFileInfo target(path.ToQString());
+    if (!path.IsEmpty())
+        text += "\n\n" + (target.exists() && !target.isFile() ? DescribeNotAFile(path) : path);
+    if (const CVxString reason = GetLastWriteError(); !reason.IsEmpty() && (!target.exists() || target.isFile()))
+        text += "\n" + reason;
+    GetAppHelper().MessageBox(text, Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
@@ -23,6 +35,12 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
     switch (failure) {
     case EVxReadFailure::None:
     case EVxReadFailure::Unreadable:
+        if (const QFileInfo file(path.ToQString()); file.exists() && !file.isFile()) {
+            GetAppHelper().PrepareForMessage();
+            GetAppHelper().MessageBox(DescribeNotAFile(path), Localize("Messages", 28, "Cannot open file"),
+                                      EVxMsgBox::Critical);
+            return;
+        }
         reason = Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
         break;
     case EVxReadFailure::Damaged:
@@ -42,6 +60,16 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
     }
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
+}
+
+CVxString DescribeNoPicture(const CVxString& path)
+{
+    return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
+}
+
+void ReportNoPicture(const CVxString& path)
+{
+    GetAppHelper().MessageBox(DescribeNoPicture(path), Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
 void ReportOutOfMemory()

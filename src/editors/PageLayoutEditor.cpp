@@ -100,7 +100,7 @@ bool CVxPageLayoutEditor::SaveChanges()
     CVxAppDoc::GetInstance().FinishGesture();
     const bool saved = m_project->SaveToFile(m_layoutPath);
     if (!saved)
-        ReportSaveFailure();
+        ReportSaveFailure(m_layoutPath);
     return saved;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
+#include "foundation/system/OutsideLinks.h"
 #include "foundation/system/WebAddresses.h"
 #include "view3d/EngineKeys.h"
 #include "view3d/EngineLibrary.h"
@@ -50,7 +51,7 @@ GLWidget* g_current = nullptr;
 void OpenLink(const CVxString& address)
 {
     const CVxString fileScheme = "file://";
-    if (address.StartsWith(fileScheme))
+    if (address.StartsWith(fileScheme) && ConfirmOpeningLink(address))
         GetAppHelper().OpenDocument(address.Mid(fileScheme.GetLength()));
     else if (IsWebAddress(address))
         GetAppHelper().OpenUrl(address);

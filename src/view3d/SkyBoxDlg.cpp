@@ -77,6 +77,7 @@ CVxSkyBoxDlg::Paths CVxSkyBoxDlg::GetPaths() const
 void CVxSkyBoxDlg::Browse(QLineEdit* edit, const QString& caption)
 {
     const QString filter = LocalizeQ("SkyBoxDlg", 10, "Images") + " (*.jpg *.jpeg *.png *.bmp *.gif *.webp)";
-    if (const CVxString path = SelectFileToOpen(this, caption, filter); !path.IsEmpty())
+    if (const CVxString path = SelectFileToOpen(this, caption, filter);
+        !path.IsEmpty() && AcceptChosenPicture(this, path))
         edit->setText(path.ToQString());
 }

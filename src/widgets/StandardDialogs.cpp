@@ -1,5 +1,7 @@
 #include "widgets/StandardDialogs.h"
 
+#include "core/Messages.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
@@ -97,8 +99,11 @@ bool RunFileDialog(QFileDialog& dialog, QFileDialog::FileMode mode, QString* fil
 {
     dialog.setOptions(dialog.options() | GetDialogOptions());
     dialog.setFileMode(mode);
-    if (mode == QFileDialog::AnyFile)
+    if (mode == QFileDialog::AnyFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // It would ask about the name as typed, before the extension is added; the caller asks about the whole name.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
     if (filter && !filter->isEmpty())
         dialog.selectNameFilter(*filter);
     FitToColumns(dialog);
@@ -171,13 +176,20 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
         if (typed.isEmpty())
             return {};
         path = AppendFilterExtension(typed, entry);
-        // The dialog has asked about the name as it was typed, and no other.
-        agreed = path == typed || !QFileInfo::exists(path) || ConfirmReplacing(parent, path);
+        agreed = !QFileInfo::exists(path) || ConfirmReplacing(parent, path);
     }
     if (filterIndex)
         *filterIndex = std::max(entries.indexOf(entry), 0);
     NoteFolderOf(path, lastFolder);
     return path;
+}
+
+bool AcceptChosenPicture(QWidget* parent, const CVxString& path)
+{
+    if (LoadCachedBitmap(path, EVxBitmapKind::Max512))
+        return true;
+    GetAppHelper().MessageBox(DescribeNoPicture(path), Localize("Messages", 34, "Error"), EVxMsgBox::Critical, parent);
+    return false;
 }
 
 QString SelectFolder(QWidget* parent, const QString& caption, const QString& start)

@@ -446,7 +446,10 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
         QString Text;
         QMessageBox::StandardButton Button;
     } cases[] = {
-        {"", "Error while connecting", QMessageBox::Ok},
+        {CVxTestWebServer::Response("", "404 Not Found"), "Error while connecting", QMessageBox::Ok},
+        {CVxTestWebServer::Response(""), "answer of the version server could not be read", QMessageBox::Ok},
+        {CVxTestWebServer::Response("<html><body>Moved</body></html>\n\x01\x02"), "could not be read", QMessageBox::Ok},
+        {CVxTestWebServer::Response("[Version]\nVersionNum=abc\n"), "could not be read", QMessageBox::Ok},
         {"[Version]\nVersionNum=956\n", "No newer", QMessageBox::Ok},
         {"[Version]\nVersionNum=960\nVersionTxt=9.6\nMajorVersionNum=957\nMajorVersionDesc=Big\nDescription=Small\n",
          "available: 9.6  \n\nBig\nSmall\n\n", QMessageBox::No},
@@ -458,7 +461,8 @@ TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
     for (const QString scheme : {"file", "https"})
         QDesktopServices::setUrlHandler(scheme, &opened, "setSource");
     for (const auto& [body, text, button] : cases) {
-        const CVxTestWebServer server(CVxTestWebServer::Response(body));
+        // A body that is a whole answer already is served as it stands.
+        const CVxTestWebServer server(body.startsWith("HTTP/") ? body : CVxTestWebServer::Response(body));
         qputenv("VINTORA_SERVICE_URL", server.GetUrl().toUtf8());
         bool shown = false;
         const CVxDialogAnswers answers({[&, answer = AnswerMessage(text, button)](QDialog& box) {

@@ -5,7 +5,14 @@
 #include "support/DiskLimit.h"
 #include "support/MainWindowTest.h"
 
+#include <QMimeData>
 #include <QTest>
+
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,6 +22,7 @@ using ProjectFiles = CVxMainWindowTest;
 constexpr char kSaveQuestion[] = "Do you want to save it?";
 constexpr char kCannotOpen[] = "The file doesn't exist";
 constexpr char kDamaged[] = "The file is damaged";
+constexpr char kNotAFile[] = "is not a file.";
 
 bool HasAutoSave()
 {
@@ -71,7 +79,7 @@ TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
 {
     StartWith(MakeFurnishedHouse());
     const CVxDialogAnswers answers(
-        {AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kDamaged, Box::Ok)});
+        {AnswerMessage(kCannotOpen, Box::Ok), AnswerMessage(kNotAFile, Box::Ok), AnswerMessage(kDamaged, Box::Ok)});
     for (const CVxString& path : {folder.Write("notes.txt", "x"), folder.Path("missing.vnp"), folder.Path()})
         EXPECT_FALSE(window->OpenProjectFile(path)) << path;
     EXPECT_EQ(doc->FilePath, projectPath);
@@ -80,6 +88,24 @@ TEST_F(ProjectFiles, WhatCannotBeOpenedNeverTakesTheProjectsName)
     EXPECT_FALSE(window->OpenProjectFile(folder.Write("broken.vnp", "no project")));
     EXPECT_EQ(doc->FilePath, projectPath);
     EXPECT_TRUE(window->OpenProjectFile(folder.Write("j.doe/plan", ReadFileBytes(projectPath))));
+}
+
+TEST_F(ProjectFiles, ADroppedFolderPipeOrDeviceIsNamedAsNoFile)
+{
+    StartWith(MakeFurnishedHouse());
+    const CVxString pipe = folder.Path("pipe.vnp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe.ToQString()).constData(), 0600), 0);
+    const CVxString plans = folder.Path("Plans");
+    ASSERT_TRUE(QDir().mkpath(plans.ToQString()));
+    for (const CVxString& path : {plans, pipe, CVxString("/dev/null")}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path.ToQString())});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const CVxDialogAnswers answers({AnswerMessage(path.ToQString() + " is not a file.", Box::Ok)});
+        // As the window's own handler gets it, without the drag that would have to run first.
+        static_cast<QObject*>(window.get())->event(&drop);
+        EXPECT_EQ(doc->FilePath, projectPath) << path;
+    }
 }
 
 TEST_F(ProjectFiles, ARecentEntryGoesOnlyWhenItsFileCannotBeOpened)
@@ -192,6 +218,65 @@ TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)
     EXPECT_EQ(doc->Project.GetFloorCount(), 1) << "the question waits for the end of a gesture";
     doc->Gesture.Mode = EVxMouseMode::None;
     EXPECT_TRUE(QTest::qWaitFor([this] { return doc->Project.GetFloorCount() == 2; }, 20000));
+}
+
+TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
+{
+    StartWith(MakeTwoRoomFlat());
+    const QByteArray theirs = "[Project]\r\nFileVersion=956\r\n";
+    const auto otherProgramWrites = [&] { WriteFileBytes(projectPath, theirs); };
+    const auto otherInstanceSaves = [&] {
+        CVxProject other = MakeFurnishedHouse();
+        ASSERT_TRUE(other.SaveToFile(projectPath));
+    };
+    const auto onlyItsTimeChanges = [&] {
+        const timespec times[] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(projectPath.ToQString()).constData(), times, 0), 0);
+    };
+    const auto itIsDeleted = [&] { ASSERT_TRUE(QFile::remove(projectPath.ToQString())); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::optional<Box::StandardButton> answer; ///< None: no question.
+    } cases[] = {
+        {"nothing changes", [] {}, std::nullopt},
+        {"another program writes", otherProgramWrites, Box::No},
+        {"another program writes, and the user agrees", otherProgramWrites, Box::Yes},
+        {"another instance saves", otherInstanceSaves, Box::No},
+        {"only the time changes", onlyItsTimeChanges, Box::No},
+        {"it is deleted", itIsDeleted, std::nullopt},
+    };
+    bool declined = false;
+    for (const auto& [what, change, answer] : cases) {
+        SCOPED_TRACE(what);
+        AddBox();
+        {
+            // Right before, within the quiet time of the file watcher. What was declined last is asked again.
+            std::deque<CVxDialogAnswers::Answer> again;
+            if (declined)
+                again.push_back(AnswerMessage("changed on disk since", Box::Yes));
+            const CVxDialogAnswers answers(again);
+            ASSERT_TRUE(window->Save());
+        }
+        change();
+        const QByteArray changed = ReadFileBytes(projectPath);
+        AddBox();
+        std::deque<CVxDialogAnswers::Answer> expected;
+        if (answer)
+            expected.push_back(AnswerMessage("changed on disk since it was opened or saved here", *answer));
+        const CVxDialogAnswers answers(expected);
+        const bool replaces = !answer || *answer == Box::Yes;
+        declined = !replaces;
+        EXPECT_EQ(window->Save(), replaces);
+        EXPECT_EQ(doc->Project.IsModified(), !replaces);
+        if (replaces) {
+            CVxProject saved;
+            ASSERT_TRUE(saved.LoadFromFile(projectPath));
+            EXPECT_EQ(saved.GetCurrentFloor().Parts.GetUsedCount(), doc->GetFloor().Parts.GetUsedCount());
+        } else {
+            EXPECT_EQ(ReadFileBytes(projectPath), changed) << "nothing is written";
+        }
+    }
 }
 
 TEST_F(ProjectFiles, TheInstallerPrefersTheRecentProject)

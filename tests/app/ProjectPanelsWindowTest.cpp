@@ -4,6 +4,7 @@
 #include "dialogs/project/LayersForm.h"
 #include "editors/walls/WallEditor.h"
 #include "support/MainWindowTest.h"
+#include "support/RefusedPictures.h"
 
 #include <QDockWidget>
 #include <QInputDialog>
@@ -122,6 +123,23 @@ TEST_F(ProjectPanels, EditFromSideWithoutSelectionOnlyExplains)
     const CVxDialogAnswers answers({AnswerMessage("Select the objects", QMessageBox::Ok)});
     window->ProcessCommand(Cmd::EditFromSide);
     EXPECT_FALSE(doc->ActiveEditor);
+}
+
+TEST_F(ProjectPanels, TheImageButtonOfTheWallEditorIsNotLeftPressedByAFileThatIsNoPicture)
+{
+    Start();
+    window->ProcessCommand(Cmd::EditWalls);
+    QAction& button = ActionOf(Cmd::BuildOnFloorPlanImage);
+    ASSERT_TRUE(button.isCheckable());
+    for (const auto& [kind, path] : WriteRefusedPictures(folder)) {
+        SCOPED_TRACE(kind);
+        const CVxDialogAnswers answers(
+            {ChooseFile(path), AnswerMessage("This file is no picture:\n" + path.ToQString(), QMessageBox::Ok)});
+        button.trigger();
+        EXPECT_FALSE(button.isChecked());
+        EXPECT_TRUE(doc->GetFloor().BkgScan.IsEmpty());
+    }
+    ASSERT_TRUE(doc->EndEditingMode(true, true));
 }
 
 TEST_F(ProjectPanels, CalibrationWindowIsFreshEachTimeAndItsCloseBringsTheObjectsBack)

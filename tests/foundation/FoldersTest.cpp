@@ -4,6 +4,7 @@
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/StoredPath.h"
+#include "support/DiskLimit.h"
 #include "support/FakeAppHelper.h"
 #include "support/TestFiles.h"
 
@@ -14,7 +15,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -248,6 +252,58 @@ TEST_F(Folders, FilesOfTheLongestNamesAreWrittenToo)
         EXPECT_EQ(ReadFileBytes(m_local.Path(name)), "new");
     }
     EXPECT_EQ(QDir(m_local.Path().ToQString()).entryList(QDir::Files | QDir::Hidden).size(), int(std::size(names)));
+}
+
+TEST_F(Folders, AWriteThroughALinkReachesItsTargetAndKeepsTheLink)
+{
+    ASSERT_TRUE(QDir().mkpath(m_local.Path("plans").ToQString()));
+    m_local.Write("plans/kept.vnp", "old");
+    const struct {
+        const char* link;
+        const char* target; ///< As the link names it.
+        const char* written;
+    } cases[] = {
+        {"working.vnp", "plans/kept.vnp", "plans/kept.vnp"},
+        {"dangling.vnp", "plans/new.vnp", "plans/new.vnp"},
+        {"relative.vnp", "plans/../plans/other.vnp", "plans/other.vnp"},
+        {"chain.vnp", "hop.vnp", "plans/third.vnp"},
+    };
+    ASSERT_EQ(symlink("plans/third.vnp", QFile::encodeName(m_local.Path("hop.vnp").ToQString()).constData()), 0);
+    for (const auto& [link, target, written] : cases) {
+        SCOPED_TRACE(link);
+        ASSERT_EQ(symlink(target, QFile::encodeName(m_local.Path(link).ToQString()).constData()), 0);
+        ASSERT_TRUE(WriteBufferToFile(link, int(strlen(link)), m_local.Path(link)));
+        EXPECT_TRUE(QFileInfo(m_local.Path(link).ToQString()).isSymLink());
+        EXPECT_EQ(ReadFileBytes(m_local.Path(written)), link);
+    }
+
+    // A link that leads nowhere but round is replaced, as there is no file to write.
+    ASSERT_EQ(symlink("round.vnp", QFile::encodeName(m_local.Path("round.vnp").ToQString()).constData()), 0);
+    EXPECT_TRUE(WriteBufferToFile("x", 1, m_local.Path("round.vnp")));
+    EXPECT_EQ(ReadFileBytes(m_local.Path("round.vnp")), "x");
+}
+
+TEST_F(Folders, AFailedWriteTellsTheSystemsReason)
+{
+    ASSERT_TRUE(QDir().mkpath(m_local.Path("folder.vnp").ToQString()));
+    const struct {
+        CVxString path;
+        int error;
+    } cases[] = {
+        {m_local.Path("missing/plan.vnp"), ENOENT},
+        {m_local.Path("folder.vnp"), EISDIR},
+    };
+    for (const auto& [path, error] : cases) {
+        EXPECT_FALSE(WriteBufferToFile("x", 1, path));
+        EXPECT_EQ(GetLastWriteError(), qt_error_string(error)) << path;
+    }
+    {
+        const CVxDiskLimit fullDisk(10);
+        EXPECT_FALSE(WriteBufferToFile(QByteArray(100000, 'x').constData(), 100000, m_local.Path("big.vnp")));
+    }
+    EXPECT_EQ(GetLastWriteError(), qt_error_string(EFBIG));
+    EXPECT_TRUE(WriteBufferToFile("x", 1, m_local.Path("small.vnp")));
+    EXPECT_EQ(GetLastWriteError(), "") << "each write starts afresh";
 }
 
 TEST_F(Folders, LogKeepsOneOldGeneration)

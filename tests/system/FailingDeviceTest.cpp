@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStorageInfo>
 
+#include <cerrno>
+
 // The home folder becomes a small device of its own in a child process: it fills up, or turns read-only, while a
 // project, the options, the user library and the autosave copy lie on it.
 
@@ -60,7 +62,8 @@ TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
         ASSERT_FALSE(before.back().isEmpty()) << path;
     }
 
-    if (qEnvironmentVariable(kDeviceVariable) == kFull)
+    const bool full = qEnvironmentVariable(kDeviceVariable) == kFull;
+    if (full)
         FillDevice();
     else
         // A mount of its own, since the files that are open for writing keep the first one from turning read-only.
@@ -68,7 +71,9 @@ TEST_F(FailingDevice, DISABLED_KeepsTheFilesAndTheModifiedProject)
             QProcess::execute("sh", {"-c", R"(mount --bind "$HOME" "$HOME" && mount -o remount,bind,ro "$HOME")"}), 0);
 
     {
-        const CVxDialogAnswers answers({AnswerMessage("Saving of project failed", QMessageBox::Ok),
+        // The message gives the system's reason.
+        const QString reason = qt_error_string(full ? ENOSPC : EROFS);
+        const CVxDialogAnswers answers({AnswerMessage(housePath.ToQString() + "\n" + reason, QMessageBox::Ok),
                                         AnswerMessage("Are you sure", QMessageBox::Yes),
                                         AnswerMessage("The library could not be saved", QMessageBox::Ok)});
         ActionOf(EVxCommand::Save).trigger();

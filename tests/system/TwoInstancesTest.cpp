@@ -3,6 +3,8 @@
 #include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
 
+#include <deque>
+
 // Two processes of the program work on one project at the same time, each with its autosave copy, the folder that
 // the project was unpacked into and its private temporary folder.
 
@@ -57,8 +59,22 @@ TEST_F(TwoInstances, DISABLED_WorkOnTheProject)
     TellParent(doc->Project.WorkFolder.GetPath().ToQString());
     TellParent(GetPrivateTempPath().ToQString());
 
-    EXPECT_EQ(ReadParentLine(), "quit");
-    const CVxDialogAnswers answers({AnswerMessage("Do you want to save it?", QMessageBox::No)});
+    // "save": saves unasked; "save asked": is asked whether to replace what the other saved, and declines.
+    QString command = ReadParentLine();
+    for (; command.startsWith("save"); command = ReadParentLine()) {
+        const bool asked = command == "save asked";
+        std::deque<CVxDialogAnswers::Answer> expected;
+        if (asked)
+            expected.push_back(AnswerMessage("changed on disk since it was opened or saved here", QMessageBox::No));
+        const CVxDialogAnswers answers(expected);
+        EXPECT_EQ(window->Save(), !asked);
+        TellParent("done");
+    }
+    EXPECT_EQ(command, "quit");
+    std::deque<CVxDialogAnswers::Answer> expected;
+    if (doc->Project.IsModified())
+        expected.push_back(AnswerMessage("Do you want to save it?", QMessageBox::No));
+    const CVxDialogAnswers answers(expected);
     EXPECT_TRUE(window->close());
 }
 
@@ -88,6 +104,31 @@ TEST_F(TwoInstances, NeverTouchEachOthersFiles)
     first.WriteLine("quit");
     EXPECT_TRUE(first.WaitForSuccess());
     EXPECT_TRUE(IsGone(a));
+}
+
+TEST_F(TwoInstances, NeitherReplacesWhatTheOtherSavedUnasked)
+{
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(projectPath));
+    const QStringList variables{QString(kProjectVariable) + '=' + projectPath.ToQString()};
+    CVxChildProcess first("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    ReadInstance(first);
+    CVxChildProcess second("TwoInstances.DISABLED_WorkOnTheProject", variables);
+    ReadInstance(second);
+
+    first.WriteLine("save");
+    EXPECT_EQ(first.ReadLine(), "done");
+    const QByteArray firstsWork = ReadFileBytes(projectPath);
+    second.WriteLine("save asked");
+    EXPECT_EQ(second.ReadLine(), "done");
+    EXPECT_EQ(ReadFileBytes(projectPath), firstsWork);
+    // Saved again, the first finds the file as it left it.
+    first.WriteLine("save");
+    EXPECT_EQ(first.ReadLine(), "done");
+
+    for (CVxChildProcess* instance : {&first, &second}) {
+        instance->WriteLine("quit");
+        EXPECT_TRUE(instance->WaitForSuccess());
+    }
 }
 
 TEST_F(TwoInstances, AStartRemovesThePrivateFolderOfAKilledOneOnly)

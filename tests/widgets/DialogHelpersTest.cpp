@@ -105,6 +105,28 @@ TEST_F(DialogHelpers, AppendedExtensionNeverReplacesAFileUnasked)
     EXPECT_EQ(helper.Messages.size(), 2u);
 }
 
+TEST_F(DialogHelpers, TheReplaceQuestionNamesTheFileThatIsWritten)
+{
+    CVxTestFolder folder;
+    folder.Write("full", "not ours"); // As a device would stand in its folder.
+    folder.Write("plan.vnp", "work");
+    options.LastOpenFolder = folder.Path();
+    const auto type = [](const char* name) {
+        return [name](QDialog& dialog) {
+            TypeInto(dialog, "fileNameEdit", name);
+            dialog.accept();
+        };
+    };
+    const CVxDialogAnswers answers({type("full"), type("plan.vnp"), [](QDialog&) {}});
+    helper.Answers = {EVxAnswer::No};
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), folder.Path("full.vnp"));
+    EXPECT_TRUE(helper.Messages.empty());
+    // The dialog itself asks nothing, so the one question names the whole name; No asks for another.
+    EXPECT_EQ(SelectFileToSave(nullptr, "Save", "Project", "Projects (*.vnp)"), "");
+    ASSERT_EQ(helper.Messages.size(), 1u);
+    EXPECT_TRUE(helper.Messages[0].Text.StartsWith(folder.Path("plan.vnp"))) << helper.Messages[0].Text;
+}
+
 TEST_F(DialogHelpers, SaveStartsInAFolderThatCanBeWritten)
 {
     CVxTestFolder folder;

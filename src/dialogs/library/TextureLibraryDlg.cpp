@@ -275,7 +275,7 @@ void CVxTextureLibraryDlg::PastePicture()
 void CVxTextureLibraryDlg::AddOwnPicture(const CVxString& path)
 {
     if (!LoadCachedBitmap(path, EVxBitmapKind::Max512))
-        return ReportLibraryError(Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path, this);
+        return ReportLibraryError(DescribeNoPicture(path), this);
 
     CVxTextureLibItem item;
     item.Name = path.GetFileTitle();

@@ -162,8 +162,10 @@ void CVxAttachForm::AddAttachments()
                                                 LocalizeQ("ObjectAdvancedPropertiesDlg", 9, "Images") + " (*.jpg)");
     if (paths.isEmpty())
         return;
-    for (const QString& path : paths)
-        GetEditor().AddAttachment(path);
+    for (const QString& path : paths) {
+        if (AcceptChosenPicture(this, path))
+            GetEditor().AddAttachment(path);
+    }
     GetAppHelper().RepaintPlan();
 }
 

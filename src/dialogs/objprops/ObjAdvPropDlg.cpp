@@ -229,7 +229,10 @@ void CVxObjAdvPropDlg::BtnSoundClipClick()
 
 void CVxObjAdvPropDlg::BtnLib3DImgClick()
 {
-    ChooseFile(m_ui->EdLib3DImg, LocalizeQ("ObjectAdvancedPropertiesDlg", 9, "Images") + " (*.png)");
+    const CVxString path = SelectFileToOpen(this, LocalizeQ("ObjectAdvancedPropertiesDlg", 8, "Select Image"),
+                                            LocalizeQ("ObjectAdvancedPropertiesDlg", 9, "Images") + " (*.png)");
+    if (!path.IsEmpty() && AcceptChosenPicture(this, path))
+        ShowPathInEdit(path, m_ui->EdLib3DImg);
 }
 
 void CVxObjAdvPropDlg::BtnLib3DImgIdxClick()

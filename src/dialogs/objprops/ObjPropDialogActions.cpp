@@ -11,6 +11,7 @@
 #include "foundation/text/Localize.h"
 #include "ui_ObjPropDialog.h"
 #include "widgets/MergeFields.h"
+#include "widgets/StandardDialogs.h"
 
 #include <QScopedValueRollback>
 
@@ -89,7 +90,7 @@ void CVxObjPropDialog::on_CaptionVarsAct(const QString& variable)
 void CVxObjPropDialog::BtnSelectImageClick()
 {
     CVxString path;
-    if (GetAppHelper().ChooseImageFile(path) != EVxAnswer::Ok)
+    if (GetAppHelper().ChooseImageFile(path) != EVxAnswer::Ok || !AcceptChosenPicture(this, path))
         return;
     m_fill.Main.TexturePath = path;
     m_fill.ClearTintedImage();

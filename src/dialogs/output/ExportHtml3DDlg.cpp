@@ -81,7 +81,7 @@ void CVxExportHtml3DDlg::showEvent(QShowEvent* event)
 
 void CVxExportHtml3DDlg::accept()
 {
-    if (!ConfirmFolder())
+    if (!ConfirmColors() || !ConfirmFolder())
         return;
     CVxOptions::GetInstance()->ExportHTMLOptions = BuildSettingsString();
     if (ExportWebPage(true))
@@ -282,6 +282,21 @@ void CVxExportHtml3DDlg::BtnBrowseClick()
                                         QDir::fromNativeSeparators(m_ui->EdOutputFolder->text()));
     if (!folder.isEmpty())
         m_ui->EdOutputFolder->setText(QDir::toNativeSeparators(folder));
+}
+
+bool CVxExportHtml3DDlg::ConfirmColors()
+{
+    for (const auto& [edit, swatch] : GetColorFields()) {
+        if (IsWebColor(edit->text()))
+            continue;
+        // The examples stand outside the translated text, in which a number sign would begin a comment.
+        ReportError(Localize("ExportHTMLDlg", 26, "This is no colour. Write one as in these examples:") +
+                    " #FF8000, orange\n\n" + edit->text());
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 bool CVxExportHtml3DDlg::ConfirmFolder()

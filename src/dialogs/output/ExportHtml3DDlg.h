@@ -55,6 +55,8 @@ private:
     /// The swatch of the colour field shows what is typed, as "#RRGGBB".
     void EdBgColorChange();
 
+    /// A colour field holds a colour (IsWebColor), or the user is told and it gets the focus.
+    bool ConfirmColors();
     bool ConfirmFolder();
     [[nodiscard]] CVxWebPage ReadPage() const;
     /// False, after a message, when a file could not be written.

@@ -4,6 +4,7 @@
 #include "core/PlanGrid.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/TableCells.h"
 
 #include <QLocale>
 
@@ -63,18 +64,15 @@ using GroupKey = std::tuple<double, double, double, int, int, int, QString, int,
     return text.ReplaceAll(":", "");
 }
 
-/// Quoted as a listing import reads it, when the field would otherwise split.
-[[nodiscard]] CVxString QuoteField(const CVxString& field, const CVxString& separator)
+/// The values form one cell of a spreadsheet unless their separator splits them into cells of their own.
+void AppendJoined(CVxString& line, const std::vector<CVxString>& values, const CVxString& separator,
+                  const CVxString& columnSeparator)
 {
-    const bool splits = (!separator.IsEmpty() && field.Contains(separator)) || field.Contains("\n") ||
-                        field.Contains("\r") || field.StartsWith("\"");
-    return splits ? "\"" + field.ReplaceAll("\"", "\"\"") + "\"" : field;
-}
-
-void AppendJoined(CVxString& line, const std::vector<CVxString>& values, const CVxString& separator)
-{
+    const bool ownCells = separator == columnSeparator || separator == "\t";
+    CVxString joined;
     for (size_t i = 0; i < values.size(); ++i)
-        line += (i == 0 ? CVxString() : separator) + values[i];
+        joined += (i == 0 ? CVxString() : separator) + (ownCells ? GuardFormulaStart(values[i]) : values[i]);
+    line += ownCells ? joined : GuardFormulaStart(joined);
 }
 
 } // namespace
@@ -294,11 +292,11 @@ CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
             continue;
         const int count = source.GetMemberCount(entry);
         const CVxPart placed = GetPlanPlacement(doc, *object);
-        CVxString line = QuoteField(GetListingCaption(*object, entry, source.GetEntryCount(), 1), sep);
+        CVxString line = MakeTableCell(GetListingCaption(*object, entry, source.GetEntryCount(), 1), sep);
         if (columns.Grouped)
             line += sep + CVxString(count);
         if (showId)
-            line += sep + QuoteField(object->CustomID, sep);
+            line += sep + MakeTableCell(object->CustomID, sep);
         if (sizeCount > 0) {
             const double sizes[] = {placed.Width, placed.Height, placed.ZHeight};
             std::vector<CVxString> values;
@@ -307,7 +305,7 @@ CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
                     values.push_back(FormatLength(sizes[i], EVxLengthStyle::Inches, true));
             }
             line += sep;
-            AppendJoined(line, values, settings.SizeSeparator);
+            AppendJoined(line, values, settings.SizeSeparator, sep);
         }
         if (positionCount > 0) {
             double x = placed.PosX;
@@ -320,7 +318,7 @@ CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
                     values.push_back(CVxString(coordinates[i]));
             }
             line += sep;
-            AppendJoined(line, values, settings.PositionSeparator);
+            AppendJoined(line, values, settings.PositionSeparator, sep);
         }
         if (settings.Rotation)
             line += sep + CVxString(placed.Rotation);
@@ -328,7 +326,7 @@ CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
             line += sep;
             if (count <= 1) {
                 const CVxPoint center = placed.GetBoundingRect(1).Center();
-                line += FormatGridReference(doc, {center.x, center.y, 0});
+                line += GuardFormulaStart(FormatGridReference(doc, {center.x, center.y, 0}));
             }
         }
         if (showPrice) {

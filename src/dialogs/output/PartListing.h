@@ -95,7 +95,8 @@ struct CVxListExportColumns {
 };
 
 /// One line per row entry, in the given order, each closed by "\n", after a heading line when asked for. A caption or
-/// ID that holds the column separator, a quote or a line break is quoted as a listing import reads it.
+/// ID that holds the column separator, a quote or a line break is quoted as a listing import reads it, and no text cell
+/// begins as a spreadsheet formula would (GuardFormulaStart).
 [[nodiscard]] CVxString BuildListingText(const CVxAppDoc& doc, const CVxListingSource& source,
                                          const std::vector<int>& rowEntries, const CVxListExportColumns& columns,
                                          const CVxListExportSettings& settings);

@@ -6,6 +6,9 @@
 #include "foundation/system/WebAddresses.h"
 #include "foundation/text/Localize.h"
 
+#include <QColor>
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char kPictureFile[] = "Image2D.png";
@@ -35,18 +38,24 @@ constexpr int kSubtitlePoints = 12;
                                 NearestInt(points * GetFontScale(page.FontSize)));
 }
 
+[[nodiscard]] CVxString ColorOr(const CVxString& color, const char* fallback)
+{
+    return IsWebColor(color) ? color : CVxString(fallback);
+}
+
 /// The text colour is written as "color", the property browsers know; under any other name they would ignore it.
 [[nodiscard]] CVxString MakeHead(const CVxWebPage& page)
 {
     CVxString head = "<HEAD>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n";
     head += "<TITLE>" + page.Title + "</TITLE>\r\n<STYLE TYPE=\"text/css\">\r\n";
-    head += "BODY { background-color: " + page.BackgroundColor + ";\r\n       color: " + page.TextColor + ";\r\n";
+    head += "BODY { background-color: " + ColorOr(page.BackgroundColor, "#FFFFFF") +
+            ";\r\n       color: " + ColorOr(page.TextColor, "#000000") + ";\r\n";
     head += "       text-align: center;\r\n" + MakeFontRule(page, kBodyPoints);
     head += "DIV.title { font-weight: bold; text-align: center; \r\n" + MakeFontRule(page, kTitlePoints);
     head += "DIV.subtitle { font-weight: bold; text-align: center; \r\n" + MakeFontRule(page, kSubtitlePoints);
-    head += "A:link {color: " + page.LinkColor + ";}\r\n";
-    head += "A:visited {color: " + page.VisitedLinkColor + ";}\r\n";
-    head += "A:active, A:hover {color: " + page.ActiveLinkColor + ";}\r\n";
+    head += "A:link {color: " + ColorOr(page.LinkColor, "#0000FF") + ";}\r\n";
+    head += "A:visited {color: " + ColorOr(page.VisitedLinkColor, "#0000FF") + ";}\r\n";
+    head += "A:active, A:hover {color: " + ColorOr(page.ActiveLinkColor, "#FF0000") + ";}\r\n";
     return head + "</STYLE>\r\n</HEAD>\r\n";
 }
 
@@ -92,6 +101,14 @@ constexpr int kSubtitlePoints = 12;
 }
 
 } // namespace
+
+bool IsWebColor(const CVxString& text)
+{
+    static const QRegularExpression hexadecimal("^#[0-9A-Fa-f]{6}$");
+    static const QRegularExpression name("^[A-Za-z]+$");
+    const QString color = text.ToQString();
+    return hexadecimal.match(color).hasMatch() || (name.match(color).hasMatch() && QColor::isValidColor(color));
+}
 
 CVxStringA CVxWebPage::ToHtml() const
 {

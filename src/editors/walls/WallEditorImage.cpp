@@ -1,6 +1,7 @@
 #include "editors/walls/WallEditor.h"
 
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "core/MouseInput.h"
 #include "core/SelectedParts.h"
 #include "foundation/graphics/Bitmap.h"
@@ -44,11 +45,14 @@ void CVxAppDoc::ExecuteFloorPlanImageCommand(EVxCommand command)
 
 void CVxWallEditor::LoadFloorPlanImage(CVxString path)
 {
+    // The image button that asked for a picture shows again whether there is one.
     if (!m_active || m_dialogMode || (path.IsEmpty() && GetAppHelper().ChooseImageFile(path) != EVxAnswer::Ok))
-        return;
+        return GetAppHelper().UpdateFloorPlanImageCommands();
     const CVxBitmapRef picture = LoadCachedBitmap(path, EVxBitmapKind::Max4096);
-    if (!picture)
-        return;
+    if (!picture) {
+        ReportNoPicture(path);
+        return GetAppHelper().UpdateFloorPlanImageCommands();
+    }
     GetFloor().BkgScan = path;
     GetFloor().BkgScanRect = {};
     m_imageChanged = true;

@@ -60,21 +60,33 @@ constexpr int kNameAttempts = 100;
     return locked;
 }
 
-/// The file that a link names is the one to replace, so that the link stays.
+/// As many links as the system follows before it gives up.
+constexpr int kMostLinksFollowed = 40;
+
+/// The file that a link names is the one to replace, so that the link stays; that of a dangling link too, which the
+/// save then makes.
 [[nodiscard]] QString ResolveLinks(const QString& path)
 {
-    const QFileInfo target(path);
-    return target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
+    QFileInfo target(path);
+    if (target.exists())
+        return target.isSymLink() ? target.canonicalFilePath() : path;
+    for (int followed = 0; target.isSymLink() && followed < kMostLinksFollowed; ++followed)
+        target.setFile(target.symLinkTarget());
+    return target.isSymLink() ? path : target.absoluteFilePath();
 }
 
 } // namespace
 
 CVxAtomicFile::CVxAtomicFile(const CVxString& path)
 {
+    ClearWriteError();
     const QFileInfo target(ResolveLinks(path.ToQString()));
     // The final rename would put a plain file in the place of a device or a pipe.
-    if (path.IsEmpty() || (target.exists() && !target.isFile()))
+    if (path.IsEmpty() || (target.exists() && !target.isFile())) {
+        errno = target.isDir() ? EISDIR : EINVAL;
+        NoteWriteError();
         return;
+    }
     RemoveStaleTemporaryFiles(CVxString(target.absolutePath()) + "/");
 
     m_target = QFile::encodeName(target.absoluteFilePath());
@@ -85,8 +97,10 @@ CVxAtomicFile::CVxAtomicFile(const CVxString& path)
         if (m_descriptor < 0 && errno != EEXIST)
             break;
     }
-    if (m_descriptor < 0)
+    if (m_descriptor < 0) {
+        NoteWriteError();
         return;
+    }
     flock(m_descriptor, LOCK_EX);
     // The new file keeps the old one's permissions; a first one gets the usual ones.
     if (struct stat old = {}; stat(m_target.constData(), &old) == 0)
@@ -119,8 +133,10 @@ bool CVxAtomicFile::Commit()
     if (!IsOpen() || !CloseFile(std::move(m_stream)))
         return false;
     // Some file systems report a full disk only here.
-    if ((fsync(m_descriptor) != 0 && errno != EINVAL) || rename(m_temporary.constData(), m_target.constData()) != 0)
+    if ((fsync(m_descriptor) != 0 && errno != EINVAL) || rename(m_temporary.constData(), m_target.constData()) != 0) {
+        NoteWriteError();
         return false;
+    }
     m_temporary.clear();
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
     if (const int directory = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {

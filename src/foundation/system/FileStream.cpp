@@ -6,9 +6,32 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+
+namespace {
+
+thread_local int tl_writeError = 0;
+
+} // namespace
+
+QString GetLastWriteError()
+{
+    return tl_writeError != 0 ? qt_error_string(tl_writeError) : QString();
+}
+
+void NoteWriteError()
+{
+    if (tl_writeError == 0)
+        tl_writeError = errno;
+}
+
+void ClearWriteError()
+{
+    tl_writeError = 0;
+}
 
 CVxFileStream OpenFileForRead(const CVxString& path)
 {
@@ -28,7 +51,11 @@ bool CloseFile(CVxFileStream file)
     if (!file)
         return false;
     const bool hasFailed = std::ferror(file.get()) != 0;
-    return std::fclose(file.release()) == 0 && !hasFailed;
+    if (std::fclose(file.release()) != 0) {
+        NoteWriteError();
+        return false;
+    }
+    return !hasFailed;
 }
 
 qint64 GetStreamSize(FILE* file)
@@ -50,7 +77,12 @@ bool SeekFile(FILE* file, qint64 offset)
 
 bool FilePutBytes(FILE* file, const char* data, qint64 size)
 {
-    return file && (size == 0 || std::fwrite(data, 1, size_t(size), file) == size_t(size));
+    if (!file)
+        return false;
+    if (size == 0 || std::fwrite(data, 1, size_t(size), file) == size_t(size))
+        return true;
+    NoteWriteError();
+    return false;
 }
 
 bool FilePutString(FILE* file, const CVxStringA& text)

@@ -28,6 +28,14 @@ bool SeekFile(FILE* file, qint64 offset);
 bool FilePutBytes(FILE* file, const char* data, qint64 size);
 bool FilePutString(FILE* file, const CVxStringA& text);
 
+/// Why a write of this thread failed, in the system's words ("No space left on device"): the first failure since the
+/// last CVxAtomicFile was made, or empty when none was seen. A writer that has failed asks at once, before anything
+/// else is written.
+[[nodiscard]] QString GetLastWriteError();
+/// For the writers: remembers the reason that errno gives, unless a failure is remembered already.
+void NoteWriteError();
+void ClearWriteError();
+
 /// Atomically replaces the file by the bytes.
 [[nodiscard]] bool WriteBufferToFile(const char* data, qint64 size, const CVxString& path);
 

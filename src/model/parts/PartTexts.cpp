@@ -1,6 +1,6 @@
 #include "model/parts/PartTexts.h"
 
-#include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/OutsideLinks.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
 #include "model/ModelContext.h"
@@ -181,10 +181,7 @@ CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers)
 
 bool OpenLink(const CVxString& link)
 {
-    if (link.IsEmpty())
-        return false;
-    GetAppHelper().OpenUrl(link);
-    return true;
+    return OpenOutsideLink(link);
 }
 
 bool CVxPart::OpenFileLink() const

@@ -15,5 +15,6 @@ class CVxViewLayers;
 /// The description of the part under the cursor. It is plain text from a file: escape it for a rich-text widget.
 [[nodiscard]] CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers);
 
-/// Asks the platform to open an address or a file; false for an empty link.
+/// Asks the platform to open an address or a file, after a question where it could start a program
+/// (OpenOutsideLink); false for an empty link or when the user declines.
 bool OpenLink(const CVxString& link);

@@ -2,6 +2,7 @@
 
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/TableCells.h"
 #include "model/floor/Floor.h"
 #include "model/parts/PartWallFitting.h"
 #include "model/rooms/RoomModel.h"
@@ -170,8 +171,8 @@ void AddEdgeToRun(CVxWallRun& run, std::set<const CVxPart*>& counted, const CVxF
     total.WallArea = room.Outline.GetArea();
     total.Openings = total.WallArea - room.GetFloorArea();
 
-    QString text = Row({name, WithoutColons(labels.Dimensions), width, depth, "", unit.Area(total.WallArea), "",
-                        unit.Area(total.Openings), unit.Area(room.GetFloorArea())});
+    QString text = Row({MakeTableCell(name, "\t").ToQString(), WithoutColons(labels.Dimensions), width, depth, "",
+                        unit.Area(total.WallArea), "", unit.Area(total.Openings), unit.Area(room.GetFloorArea())});
     for (const CVxWallRun& run : MeasureWallRuns(floor, room)) {
         text += FormatRunRow(run, labels, unit);
         total.Height = std::max(total.Height, run.Height);

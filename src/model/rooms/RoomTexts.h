@@ -33,7 +33,8 @@ inline constexpr int kAllRuns = -1;
 [[nodiscard]] CVxString FormatRoomReport(const CVxFloor& floor, const CVxRoom& room, EVxRoomReportForm form,
                                          EVxUnit modelUnit, EVxUnit displayUnit, int runNumber = kAllRuns);
 
-/// All rooms with their walls and totals, tab-separated for a spreadsheet.
+/// All rooms with their walls and totals, tab-separated for a spreadsheet. A room's name is a cell as MakeTableCell
+/// makes it.
 [[nodiscard]] CVxString FormatRoomListing(const CVxFloor& floor, const CVxRoomModel& rooms, EVxUnit modelUnit,
                                           EVxUnit displayUnit);
 

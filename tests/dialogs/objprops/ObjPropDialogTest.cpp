@@ -8,6 +8,7 @@
 #include "support/DialogDriver.h"
 #include "support/DiskLimit.h"
 #include "support/DocumentTest.h"
+#include "support/RefusedPictures.h"
 #include "support/TestFiles.h"
 #include "widgets/ColorPickerLabel.h"
 
@@ -407,6 +408,32 @@ TEST_F(ObjPropDialogTest, APictureGivesItsProportions)
     });
     EXPECT_EQ(std::pair(PartAt(logo).Width, PartAt(logo).Height), std::pair(200.0, 50.0));
     EXPECT_TRUE(PartAt(logo).Picture);
+}
+
+TEST_F(ObjPropDialogTest, AFileThatIsNoPictureIsRefusedAloudAndTheOldOneStays)
+{
+    const CVxTestFolder folder;
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const CVxString wide = folder.Path("wide.png");
+    ASSERT_TRUE(picture.save(wide.ToQString()));
+    const int logo = Add(Type::Logo, 100, 100);
+    helper.ImageToChoose = wide;
+    Edit({logo}, [](QDialog& dialog) { ClickButton(dialog, "BtnSelectImage"); });
+    for (const auto& [kind, path] : WriteRefusedPictures(folder)) {
+        SCOPED_TRACE(kind);
+        helper.Messages.clear();
+        helper.ImageToChoose = path;
+        Edit({logo}, [](QDialog& dialog) {
+            ClickButton(dialog, "BtnSelectImage");
+            TypeInto(dialog, "EdWidth", "200");
+            EXPECT_EQ(TextOf(dialog, "EdHeight"), "50") << "the proportions of the old picture";
+        });
+        ASSERT_EQ(helper.Messages.size(), 1u);
+        EXPECT_EQ(helper.Messages[0].Text, "This file is no picture:\n" + path);
+        EXPECT_EQ(PartAt(logo).AppearFill.Main.TexturePath.GetFileName(), "wide.png");
+        EXPECT_TRUE(PartAt(logo).Picture);
+    }
 }
 
 TEST_F(ObjPropDialogTest, TheSideEditorsObjectsShowTheirPlanValues)

@@ -261,6 +261,8 @@ TEST_F(AttachmentsPanelTest, AddingTakesThePicturesThatCanBeRead)
     form->AddAttachments();
     const std::vector<CVxAttachment>& added = doc.Project.Attachments.Items;
     ASSERT_EQ(added.size(), 2u);
+    ASSERT_EQ(helper.Messages.size(), 1u);
+    EXPECT_EQ(helper.Messages[0].Text, "This file is no picture:\n" + folder.Path("broken.jpg"));
     EXPECT_EQ(Child<QListWidget>(*form, "AttachmentView").item(1)->data(Qt::UserRole), 1);
     EXPECT_EQ(helper.CountCalls("RepaintPlan"), 1);
     doc.EndEditingMode(false);

@@ -166,6 +166,49 @@ TEST_F(PartListingTest, QuotesOnlyFieldsThatWouldSplit)
     EXPECT_EQ(text, "\"Chair; \"\"Oak\"\"\"\n\"Two\nlines\"\nSay \"hi\"\n");
 }
 
+TEST_F(PartListingTest, NoTextCellBeginsAsASpreadsheetFormula)
+{
+    CVxListExportSettings settings;
+    settings.FromText("000000~x~, ~0~\t~");
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+1", "'+1+1"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"-2+3", "'-2+3"},
+        {"\tx", "\"'\tx\""}, // Guarded and, as it holds the separator, quoted.
+        {"\rx", "\"'\rx\""},
+        {"-12.5", "-12.5"},
+        {"+3", "+3"},
+        {"'=quoted", "'=quoted"},
+        {"Chair", "Chair"},
+    };
+    for (const auto& [text, cell] : cases) {
+        PartAt(chair1).Caption = text;
+        PartAt(chair1).CustomID = text;
+        EXPECT_EQ(BuildListingText(doc, Ungrouped(), {chair1}, {0x03, false}, settings), QString("%1\t%1\n").arg(cell))
+            << text;
+    }
+
+    // Numbers stay numbers, in cells of their own; values that share one cell are text.
+    PartAt(chair1).Caption = "Chair";
+    PartAt(chair1).Price = -1250;
+    PartAt(chair1).PosX = -40;
+    settings.FromText("000110~x~\t~0~\t~");
+    double x = -40;
+    double y = PartAt(chair1).PosY;
+    doc.PlanToUserCoords(x, y);
+    ASSERT_LT(x, 0);
+    EXPECT_EQ(BuildListingText(doc, Ungrouped(), {chair1}, {0x21, false}, settings),
+              QString("Chair\t%1\t%2\t-12.5\n").arg(x).arg(y));
+    settings.FromText("000110~x~, ~0~\t~");
+    EXPECT_EQ(BuildListingText(doc, Ungrouped(), {chair1}, {0x21, false}, settings),
+              QString("Chair\t'%1, %2\t-12.5\n").arg(x).arg(y));
+}
+
 class PartListFormTest : public PartListingTest {
 protected:
     /// `state` is the panel's saved state.

@@ -169,11 +169,13 @@ TEST_F(PrintDlgTest, PrintsOnlyTheListedTiles)
 TEST_F(PrintDlgTest, FullDiskIsReportedAndLeavesTheOldFile)
 {
     folder.Write("plan.pdf", "old");
+    helper.Answers = {EVxAnswer::Yes}; // To replace it.
     {
         const CVxDiskLimit limit(1000);
         PrintInto(pdf);
     }
-    EXPECT_EQ(helper.Messages.size(), 1u);
+    ASSERT_EQ(helper.Messages.size(), 2u);
+    EXPECT_TRUE(helper.Messages[0].Text.StartsWith(pdf)) << "the question names the file";
     EXPECT_TRUE(helper.Opened.empty());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(ReadFileBytes(pdf), "old");

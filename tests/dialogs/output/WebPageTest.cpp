@@ -3,10 +3,12 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "support/SourceTree.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -122,4 +124,138 @@ TEST_F(WebPageTest, ColourFieldsFollowTheirSwatches)
     TypeInto(dialog, "EdTextColor", "#12AB9C");
     ClickButton(dialog, "BtnResetDefaults");
     EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "EdTextColor").text()), "#000000");
+}
+
+namespace {
+
+constexpr char kMarkup[] = "<script>alert(1)</script><img src=x onerror=alert(2)>\"'&";
+
+/// What a browser would make of the page: every tag with its name and attributes, and the style sheet.
+struct CVxParsedPage {
+    QStringList Tags;       ///< Upper case.
+    QStringList Attributes; ///< Their names, upper case.
+    QString Style;          ///< What the STYLE element holds.
+};
+
+CVxParsedPage ParsePage(const QString& html)
+{
+    CVxParsedPage page;
+    static const QRegularExpression tag(R"(<\s*(/?)([A-Za-z][A-Za-z0-9]*)([^>]*)>)");
+    static const QRegularExpression attribute(R"(([A-Za-z-]+)\s*(=\s*("[^"]*"|'[^']*'|[^\s>]+))?)");
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        page.Tags += found.captured(2).toUpper();
+        for (auto pair = attribute.globalMatch(found.captured(3)); pair.hasNext();)
+            page.Attributes += pair.next().captured(1).toUpper();
+        if (found.captured(2).toUpper() == "STYLE" && found.captured(1).isEmpty()) {
+            const int end = html.indexOf(QRegularExpression("</\\s*style", QRegularExpression::CaseInsensitiveOption),
+                                         found.capturedEnd());
+            page.Style = html.mid(found.capturedEnd(), end - found.capturedEnd());
+        }
+    }
+    return page;
+}
+
+/// No element, attribute or style runs anything: only the page's own elements, no event handlers, and a style sheet of
+/// colours and fonts.
+void ExpectNoScriptRuns(const QByteArray& bytes)
+{
+    const QString html = QString::fromUtf8(bytes);
+    const CVxParsedPage page = ParsePage(html);
+    const QStringList allowed = {"HTML", "HEAD", "META", "TITLE",  "STYLE", "BODY", "DIV",
+                                 "P",    "IMG",  "BR",   "CENTER", "EMBED", "A"};
+    for (const QString& name : page.Tags) {
+        EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
+    }
+    for (const QString& name : page.Attributes) {
+        EXPECT_FALSE(name.startsWith("ON")) << name.toStdString();
+    }
+    EXPECT_FALSE(html.contains("javascript:", Qt::CaseInsensitive));
+    static const QRegularExpression declaration(R"(^\s*(background-color|color|text-align|font-family|font-weight|)"
+                                                R"(font-size)\s*:\s*[#A-Za-z0-9 ]+$)");
+    for (QString rule : page.Style.split('}', Qt::SkipEmptyParts)) {
+        if (rule.trimmed().isEmpty())
+            continue;
+        ASSERT_TRUE(rule.contains('{')) << rule.toStdString();
+        for (const QString& part : rule.section('{', 1).split(';', Qt::SkipEmptyParts)) {
+            if (!part.trimmed().isEmpty()) {
+                EXPECT_TRUE(declaration.match(part).hasMatch()) << part.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(WebPageTest, AProjectFullOfMarkupGivesAPageInWhichNoScriptRuns)
+{
+    // The fuzzers' seed of a stranger's project, with more of the same.
+    CVxProject project;
+    ASSERT_TRUE(project.LoadFromFile(SourcePath("fuzz/corpus/project/markup-and-links.vnp")));
+    ASSERT_TRUE(project.Comments.Contains("<script>"));
+    project.Comments = kMarkup;
+    project.PrintTitle = kMarkup;
+    CVxFloor& floor = project.GetCurrentFloor();
+    floor.Layers.AddLayer(kMarkup);
+    CVxPart part = MakePart(EVxPartType::Rectangle, {10, 10, 60, 60}, kMarkup);
+    part.CustomID = kMarkup;
+    part.Comment = kMarkup;
+    part.FileLink = "javascript:alert(3)";
+    floor.AddPart(part);
+    UseProject(project);
+
+    CVxExportHtml3DDlg dialog;
+    TypeInto(dialog, "EdTitle", "Our flat");
+    TypeInto(dialog, "Ed2DLabel", "The plan");
+    ASSERT_TRUE(Export(dialog, site));
+    const QByteArray html = ReadFileBytes(site + "/index.html");
+    EXPECT_TRUE(html.contains("<DIV CLASS=title>Our flat</DIV>"));
+    ExpectNoScriptRuns(html);
+}
+
+TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {
+        {"#FFFFFF; } </STYLE><script>alert(1)</script>", false},
+        {"red;}</style><script>alert(1)</script><style>", false},
+        {"expression(alert(1))", false},
+        {"url(javascript:alert(1))", false},
+        {"#12AB9", false},
+        {"", false},
+        {"nocolour", false},
+        {"#00ff00", true},
+        {"white", true},
+        {"SaddleBrown", true},
+    };
+    for (const char* field :
+         {"EdBgColor", "EdTextColor", "EdLinksColor", "EdVisitedLinksColor", "EdActiveLinksColor"}) {
+        for (const auto& [typed, taken] : cases) {
+            SCOPED_TRACE(std::string(field) + ": " + typed);
+            helper.Messages.clear();
+            helper.Answers = {EVxAnswer::Yes};
+            CVxExportHtml3DDlg dialog;
+            Child<QLineEdit>(dialog, field).setText(typed);
+            EXPECT_EQ(Export(dialog, site), taken);
+            if (!taken) {
+                ASSERT_EQ(helper.Messages.size(), 1u);
+                EXPECT_TRUE(helper.Messages[0].Text.EndsWith(CVxString("\n\n") + typed)) << helper.Messages[0].Text;
+                continue;
+            }
+            const QByteArray html = ReadFileBytes(site + "/index.html");
+            EXPECT_TRUE(html.contains(QByteArray(": ") + typed + ";")) << html.constData();
+            ExpectNoScriptRuns(html);
+        }
+    }
+
+    // A page built from stored settings writes the default colour where one is none.
+    CVxWebPage page;
+    page.BackgroundColor = cases[0].typed;
+    page.ActiveLinkColor = "red";
+    const QString html = QString::fromUtf8(page.ToHtml().c_str());
+    EXPECT_TRUE(html.contains("background-color: #FFFFFF;")) << html.toStdString();
+    EXPECT_TRUE(html.contains("A:active, A:hover {color: red;}")) << html.toStdString();
+    ExpectNoScriptRuns(page.ToHtml().c_str());
 }

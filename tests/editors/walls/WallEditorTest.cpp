@@ -2,6 +2,7 @@
 
 #include "editors/walls/RoomTemplates.h"
 #include "model/rooms/WallDimensions.h"
+#include "support/RefusedPictures.h"
 #include "support/TestCanvas.h"
 #include "support/WallPlans.h"
 
@@ -241,6 +242,33 @@ TEST_F(WallEditor, CalibrationScalesTheScanAndLosesNoLine)
     EXPECT_EQ(CountParts(), 1);
     EXPECT_EQ(PartAt(0).PosX, 50);
     EXPECT_TRUE(doc.Project.IsModified());
+}
+
+TEST_F(WallEditor, AFileThatIsNoPictureIsRefusedAloudAndChangesNothing)
+{
+    const CVxTestFolder folder;
+    const std::vector<CVxRefusedPicture> refused = WriteRefusedPictures(folder);
+    Start();
+    for (const bool withScan : {false, true}) {
+        if (withScan) {
+            LoadScan();
+            ASSERT_TRUE(editor.FinishImageCalibration());
+        }
+        const CVxString scan = doc.GetFloor().BkgScan;
+        for (const auto& [kind, path] : refused) {
+            SCOPED_TRACE(std::string(kind) + (withScan ? " over a scan" : ""));
+            helper.Messages.clear();
+            helper.ForgetCalls();
+            helper.ImageToChoose = path;
+            doc.ExecuteCommand(Cmd::SelectFloorPlanImage);
+            ASSERT_EQ(helper.Messages.size(), 1u);
+            EXPECT_EQ(helper.Messages[0].Text, "This file is no picture:\n" + path);
+            EXPECT_EQ(doc.GetFloor().BkgScan, scan);
+            EXPECT_EQ(doc.FloorPlanImage.Picture != nullptr, withScan);
+            EXPECT_FALSE(editor.IsCalibrating());
+            EXPECT_GE(helper.CountCalls("UpdateFloorPlanImageCommands"), 1) << "the image button shows the state again";
+        }
+    }
 }
 
 TEST_F(WallEditor, DiscardingAChangedScanAsksFirstEvenWithTheWallsUnchanged)

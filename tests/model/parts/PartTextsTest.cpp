@@ -7,6 +7,8 @@
 #include "support/PartText.h"
 #include "support/TestFiles.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -78,6 +80,65 @@ TEST(PartTexts, AnEmptyLinkIsNotOpened)
     EXPECT_FALSE(CVxPart().OpenFileLink());
     EXPECT_TRUE(OpenLink("vintora.example"));
     EXPECT_EQ(helper.Opened, std::vector<CVxString>{"vintora.example"});
+}
+
+TEST(PartTexts, FollowingALinkThatCouldRunAProgramAsksFirst)
+{
+    CVxFakeAppHelper helper;
+    const CVxTestFolder folder;
+    const auto executable = [](const CVxString& path) {
+        QFile(path.ToQString()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return path;
+    };
+    const CVxString offer = folder.Write("offer.pdf", "%PDF-1.4\n%\xE2\xE3\n");
+    const struct {
+        CVxString link;
+        const char* kind; ///< What the question says, or null for none.
+    } cases[] = {
+        {"https://shop.example/sofa?id=1", nullptr},
+        {"HTTP://shop.example", nullptr},
+        {offer, nullptr},
+        {"file://" + offer, nullptr},
+        {folder.Path(), nullptr},
+        {executable(folder.Write("scan.pdf", "%PDF-1.4\n")), nullptr}, // As a stick marks every file.
+        {"/bin/sh", "a program"},
+        {"file:///bin/sh", "a program"},
+        {executable(folder.Write("notes", "rm -rf ~\n")), "a program"},
+        {folder.Write("setup.sh", "#!/bin/sh\nxterm\n"), "a script"},
+        {folder.Write("tool", "#!/usr/bin/env python3\n"), "a script"},
+        {folder.Write("install.py", "import os\n"), "a script"},
+        {folder.Path("gone.bat"), "a script"},
+        {folder.Write("launch.desktop", "[Desktop Entry]\nExec=xterm\n"), "a desktop launcher"},
+        {folder.Write("readme.txt", "# Open me\n[Desktop Entry]\nExec=xterm\n"), "a desktop launcher"},
+        {"smb://server/share/plan.pdf", "another computer"},
+        {"//server/share/plan.pdf", "another computer"},
+        {"ftp://server/plan.pdf", "another computer"},
+        {"file:javascript:alert(1)", "of the kind \"file:\""},
+        {"javascript:alert(1)", "of the kind \"javascript:\""},
+        {"mailto:j.doe@example.com", "of the kind \"mailto:\""},
+    };
+    for (const auto& [link, kind] : cases) {
+        SCOPED_TRACE(link.ToQString().toStdString());
+        CVxPart part;
+        part.FileLink = link;
+        helper.Messages.clear();
+        helper.Opened.clear();
+        if (!kind) {
+            EXPECT_TRUE(part.OpenFileLink());
+            EXPECT_TRUE(helper.Messages.empty());
+            EXPECT_EQ(helper.Opened, std::vector<CVxString>{link});
+            continue;
+        }
+        helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+        EXPECT_FALSE(part.OpenFileLink());
+        EXPECT_TRUE(helper.Opened.empty());
+        ASSERT_EQ(helper.Messages.size(), 1u);
+        const CVxString& question = helper.Messages[0].Text;
+        EXPECT_TRUE(question.Contains(kind)) << question;
+        EXPECT_TRUE(question.Contains("\n\n" + link + "\n\n")) << "the whole address: " << question;
+        EXPECT_TRUE(part.OpenFileLink());
+        EXPECT_EQ(helper.Opened, std::vector<CVxString>{link});
+    }
 }
 
 TEST(PartTable, CellsKeepTheirPlaceWhenTheGridChanges)

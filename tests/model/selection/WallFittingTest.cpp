@@ -99,6 +99,22 @@ TEST_F(WallFittingTest, TheListingSubtractsEachOpeningOnce)
     EXPECT_EQ(rows[6], "\tTotals\t4\t3\t2.5\t47\t1.6\t1.6\t43.8");
 }
 
+TEST_F(WallFittingTest, ARoomNameIsNoFormulaAndKeepsToItsCell)
+{
+    const struct {
+        const char* name;
+        const char* cell;
+    } cases[] = {
+        {"=1+1", "'=1+1"}, {"@SUM(1)", "'@SUM(1)"}, {"Kitchen\tand hall", "\"Kitchen\tand hall\""}, {"-5", "-5"}};
+    for (const auto& [name, cell] : cases) {
+        rooms.Rooms.at(0).Name = name;
+        const QStringList rows =
+            FormatRoomListing(floor, rooms, EVxUnit::Centimetre, EVxUnit::Metre).ToQString().split("\r\n");
+        ASSERT_GT(rows.size(), 1);
+        EXPECT_EQ(rows[1], QString(cell) + "\tDimensions\t4\t3\t\t12\t\t0\t12") << name;
+    }
+}
+
 TEST_F(WallFittingTest, TheRoomsDialogTextsNameTheirUnits)
 {
     const CVxRoom& room = rooms.Rooms.at(0);
