@@ -21,8 +21,8 @@ QString ReadText(const QString& path)
 /// The build's own version, "9.5.6.619", as the project's top file declares it.
 QString DeclaredBuild()
 {
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(project\(Vintora VERSION (\d+\.\d+\.\d+\.\d+))").match(ReadText(SourcePath("CMakeLists.txt")));
+    const QRegularExpressionMatch match = QRegularExpression(R"(project\(Vintora VERSION (\d+\.\d+\.\d+\.\d+))")
+                                              .match(ReadText(SourcePath("CMakeLists.txt")));
     return match.captured(1);
 }
 
@@ -33,8 +33,8 @@ QString BuiltFile(const QString& name)
 }
 
 // A user who reports a fault names the version that the About box shows; the package that was installed, its menu
-// entry and the README must name the same.
-TEST(Version, TheAboutBoxThePackageTheDesktopEntryAndTheReadmeNameTheBuildsVersion)
+// entry, the news of Help > What's New and the README must name the same.
+TEST(Version, TheAboutBoxThePackageTheDesktopEntryTheNewsAndTheReadmeNameTheBuildsVersion)
 {
     const QString build = DeclaredBuild();
     ASSERT_FALSE(build.isEmpty());
@@ -48,6 +48,7 @@ TEST(Version, TheAboutBoxThePackageTheDesktopEntryAndTheReadmeNameTheBuildsVersi
         {BuiltFile("CPackConfig.cmake"), QString(R"(set(CPACK_PACKAGE_VERSION "%1"))").arg(version)},
         {BuiltFile("desktop/vintora.desktop"), QString("\nX-Vintora-Version=%1\n").arg(version)},
         {SourcePath("README.md"), QString("vintora_%1_amd64.deb").arg(version)},
+        {SourcePath("data/whatsnew.txt"), QString("What's new in Vintora %1\n").arg(version)},
     };
     for (const auto& [file, naming] : places) {
         const QString text = ReadText(file);
@@ -57,7 +58,7 @@ TEST(Version, TheAboutBoxThePackageTheDesktopEntryAndTheReadmeNameTheBuildsVersi
     // No other version of the program may linger in the README.
     const QRegularExpression packageNames(R"(vintora_([^_\s]+)_amd64\.deb)");
     for (auto match = packageNames.globalMatch(ReadText(SourcePath("README.md"))); match.hasNext();)
-        EXPECT_EQ(match.next().captured(1), version);
+        EXPECT_EQ(match.next().captured(1).toStdString(), version.toStdString());
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -61,7 +64,8 @@ bool IsOffered(const QAction& action, const QList<const QMenu*>& popups)
     return false;
 }
 
-/// Takes the addresses that the program hands to the desktop, and opens nothing.
+/// Takes the addresses that the program hands to the desktop, and opens nothing: those that Qt opens, and those that go
+/// to the desktop's opener, which F1 and the Help buttons start themselves and which a stand-in on the path records.
 class CVxUrlRecorder : public QObject {
     Q_OBJECT
 
@@ -70,11 +74,34 @@ public:
     {
         for (const char* scheme : kSchemes)
             QDesktopServices::setUrlHandler(scheme, this, "Open");
+        const QString opener = m_folder.path() + "/xdg-open";
+        QFile script(opener);
+        if (script.open(QIODevice::WriteOnly)) {
+            script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(RecordPath()).toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", (m_folder.path() + ':').toUtf8() + m_path);
     }
     ~CVxUrlRecorder() override
     {
+        qputenv("PATH", m_path);
         for (const char* scheme : kSchemes)
             QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    /// Adds what the opener was given to `Opened`, waiting a while for an opener that is still starting.
+    void GatherFromOpener()
+    {
+        QFile record(RecordPath());
+        if (!QTest::qWaitFor([&] { return !Opened.isEmpty() || QFileInfo(record).size() > 0; }, 5000) ||
+            !record.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& line : record.readAll().split('\n')) {
+            if (!line.isEmpty())
+                Opened << QUrl::fromLocalFile(QString::fromUtf8(line));
+        }
+        record.remove();
     }
 
     QList<QUrl> Opened;
@@ -83,7 +110,11 @@ public slots:
     void Open(const QUrl& url) { Opened << url; }
 
 private:
+    QString RecordPath() const { return m_folder.path() + "/opened"; }
+
     static constexpr const char* kSchemes[] = {"file", "http", "https"};
+    const QTemporaryDir m_folder;
+    const QByteArray m_path = qgetenv("PATH");
 };
 
 /// Every warning that Qt or the program prints.
@@ -380,6 +411,7 @@ TEST_F(CommandSweep, EveryCommandOfThePlanDoesWhatItSays)
     };
     const auto opens = [this](const char* url) {
         return [this, url] {
+            urls.GatherFromOpener();
             ASSERT_EQ(urls.Opened.size(), 1);
             EXPECT_THAT(urls.Opened[0].toString().toStdString(), testing::HasSubstr(url));
             EXPECT_TRUE(IsUnchanged());
