@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileSystemModel>
@@ -175,6 +176,9 @@ TEST_F(CommandStates, AreFreshAfterEveryWayAProjectOrAChangeArrives)
     EXPECT_TRUE(ActionOf(Cmd::SelectAll).isEnabled());
     Press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_GT(doc->GetSelectedCount(), 1) << "Ctrl+A selects at once";
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("[Vintora Clipboard]")) << "and Ctrl+C copies";
 
     Walk("a drop onto the window", [&] {
         DropFile(*window, flatPath);
@@ -214,6 +218,20 @@ TEST_F(CommandStates, AreFreshAfterEveryWayAProjectOrAChangeArrives)
                  window->ProcessCommand(end);
                  ASSERT_FALSE(doc->ActiveEditor);
              });
+        // The other modes end on the same way as the side editor's.
+        for (const auto& [mode, start] : {std::pair(EVxEditingMode::Terrain, Cmd::TerrainEditor),
+                                          {EVxEditingMode::Annotations, Cmd::Annotations},
+                                          {EVxEditingMode::Viewpoints, Cmd::Explore3DSetup}}) {
+            SelectBox();
+            const std::string way = doc->GetCommandName(start).ToQString().toStdString() +
+                                    (end == Cmd::AcceptChanges ? " closed with Accept" : " closed with Cancel");
+            Walk(way.c_str(), [&] {
+                window->ProcessCommand(start);
+                ASSERT_TRUE(doc->IsModeActive(mode));
+                window->ProcessCommand(end);
+                ASSERT_FALSE(doc->ActiveEditor);
+            });
+        }
     }
 
     SelectBox();

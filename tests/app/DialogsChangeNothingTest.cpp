@@ -163,3 +163,44 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DialogsChangeNothing, InTheWallEditorToo)
+{
+    const struct {
+        const char* Element;
+        CVxPoint At;
+        EOk Ok;
+    } elements[] = {
+        // OK sets the offset that the wall's alignment gives it.
+        {"a wall", {100, 0}, EOk::RecordsAStep},
+        {"a control point", {0, 0}, EOk::ChangesNothing},
+    };
+    for (const auto& element : elements) {
+        for (const EClose close : {EClose::Escape, EClose::Cancel, EClose::Ok}) {
+            const std::string name = std::string(element.Element) + ", " + NameOf(close);
+            SCOPED_TRACE(name);
+            const QByteArray before = GetProjectText(doc->Project);
+            window->ProcessCommand(Cmd::EditWalls);
+            ASSERT_TRUE(doc->IsModeActive(EVxEditingMode::Wall));
+            {
+                const CVxDialogAnswers answers({[close](QDialog& shown) { Close(shown, close); }});
+                const CVxPoint point = doc->View.PlanToCanvas(element.At);
+                doc->OnDoubleClick(point.x, point.y);
+            }
+            const bool mayChange = close == EClose::Ok && element.Ok == EOk::RecordsAStep;
+            EXPECT_TRUE(mayChange || !doc->CanUndo()) << name;
+            window->ProcessCommand(Cmd::AcceptChanges);
+            if (!mayChange) {
+                EXPECT_FALSE(doc->Project.IsModified()) << name;
+                EXPECT_FALSE(doc->CanUndo()) << name;
+                EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+            }
+            doc->Project.Modified = false;
+            ASSERT_TRUE(window->OpenProjectFile(projectPath)) << "the house as it was";
+        }
+    }
+}
+
+} // namespace

@@ -60,6 +60,8 @@ void CVxWallVertexDlg::accept()
     const double height = ReadLength(m_ui->EdFromZHeight, m_height);
 
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    if (point == m_point && height == m_height) // OK after looking moves nothing, and records no step.
+        return QDialog::accept();
     if (doc.IsModeActive(EVxEditingMode::Polygon))
         doc.GetEditor<CVxPolygonEditor>().MoveCurrentPoint(point);
     else if (doc.IsModeActive(EVxEditingMode::Terrain))
