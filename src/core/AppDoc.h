@@ -309,6 +309,9 @@ public:
     [[nodiscard]] double GetSurfaceZAt(double x, double y, int floorIndex) const;
     /// Null stands for the project's viewpoints.
     void EnsureStartViewpoint(CVxViewpointSet* viewpoints = nullptr);
+    /// Where a new "Start" viewpoint stands: the plan's centre, unless that lies in no room of the lowest floor while
+    /// it has rooms; then the middle of its largest room. Only the rooms of the lowest floor as the current one count.
+    [[nodiscard]] CVxPoint FindStartPosition() const;
 
     // The colour panel and the colour picker (AppDocAppearance.cpp)
 

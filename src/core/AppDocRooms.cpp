@@ -7,6 +7,8 @@
 #include "model/rooms/WallDimensions.h"
 #include "model/rooms/WallSideAppearances.h"
 
+#include <optional>
+
 namespace {
 
 constexpr double kAreaLabelExtraPoints = 4;
@@ -236,7 +238,9 @@ EVxAnswer CVxAppDoc::ShowRooms(int room)
 
 double CVxAppDoc::GetSurfaceZAt(double x, double y, int floorIndex) const
 {
-    const CVxPart* part = Project.GetFloor(floorIndex).FindPartAt(ClampToInt(x), ClampToInt(y), true, false);
+    // Exactly at the point: neither whole units nor a handle's reach at zoom 1, which in metres or feet is wider than
+    // many an object.
+    const CVxPart* part = Project.GetFloor(floorIndex).FindPartAt(x, y, true, false, kGeometryTolerance);
     if (part && part->Type != EVxPartType::Door && part->IsOfKind(EVxPartKind::ShownIn3D))
         return part->PosZ + part->ZHeight;
     if (floorIndex != 0 || RoomModel.FindRoomAt({x, y}) != -1)
@@ -252,6 +256,30 @@ void CVxAppDoc::EnsureStartViewpoint(CVxViewpointSet* viewpoints)
     if (!items.empty())
         return;
     CVxViewpoint& start = items.emplace_back(Localize("Messages", 49, "Start"));
-    start.Position = CVxPoint(Project.Width, Project.Height) / 2;
+    start.Position = FindStartPosition();
     start.Tilt = 0;
+}
+
+CVxPoint CVxAppDoc::FindStartPosition() const
+{
+    const CVxPoint centre = CVxPoint(Project.Width, Project.Height) / 2;
+    // The room model is the current floor's; the start stands on the lowest.
+    const std::vector<CVxRoom>& rooms = RoomModel.Rooms;
+    if (Project.GetCurrentFloorIndex() != 0 || rooms.empty() || RoomModel.FindRoomAt(centre) != -1)
+        return centre;
+    // A plan that reaches beyond the house on one side has its centre in a wall or outside, where the walk would
+    // begin beside the house, looking past it.
+    std::optional<CVxPoint> best;
+    double bestArea = 0;
+    for (int index = 0; index < static_cast<int>(rooms.size()); ++index) {
+        const CVxPoint middle = rooms[index].GetCentroid();
+        if (const double area = rooms[index].GetFloorArea(); area > bestArea && RoomModel.FindRoomAt(middle) == index) {
+            best = middle;
+            bestArea = area;
+        }
+    }
+    if (!best)
+        return centre;
+    Project.RoundPoint(*best, EVxRoundKind::Position);
+    return *best;
 }

@@ -39,6 +39,87 @@ TEST_F(SceneExport, ViewpointsKeepTheirNumbersAndStandOnTheirFloors)
         EXPECT_FALSE(text.contains(absent)) << absent;
 }
 
+TEST_F(SceneExport, EveryUnitGivesTheSameSceneAndStartOfTheSameHouse)
+{
+    // The furnished house starts on its box at the plan's centre. The kitchen of 12' x 14' lies at the right of its
+    // plan, whose centre is then the outer face of the kitchen's wall.
+    CVxProject house = MakeFurnishedHouse();
+    house.Floors[0].Parts[HousePart::kBox].PosX = 200;
+    CVxProject kitchen;
+    const double feet = ConvertUnits(1, EVxUnit::Foot, EVxUnit::Centimetre);
+    kitchen.Width = 293 * ConvertUnits(1, EVxUnit::Inch, EVxUnit::Centimetre);
+    kitchen.Height = 14 * feet;
+    SetWallOutline(kitchen.GetCurrentFloor(), {{kitchen.Width - 12 * feet, 0},
+                                               {kitchen.Width, 0},
+                                               {kitchen.Width, kitchen.Height},
+                                               {kitchen.Width - 12 * feet, kitchen.Height}});
+    const auto startLine = [](const QByteArray& scene) {
+        const int start = scene.indexOf("DEF USER_VIEW1 Viewpoint");
+        return scene.mid(start, scene.indexOf("orientation", start) - start);
+    };
+    const auto numbersOf = [](const QByteArray& line) {
+        std::vector<double> numbers;
+        for (const QByteArray& word : line.split(' ')) {
+            bool isNumber = false;
+            if (const double number = word.toDouble(&isNumber); isNumber)
+                numbers.push_back(number);
+        }
+        return numbers;
+    };
+    const auto boundsOf = [](const CVxReadScene& scene) {
+        std::vector<double> bounds(6, 0);
+        for (const CVxReadScene::Triangle& triangle : scene.Triangles) {
+            for (const QVector3D& corner : triangle) {
+                for (int axis = 0; axis < 3; ++axis) {
+                    bounds[axis] = std::min<double>(bounds[axis], corner[axis]);
+                    bounds[axis + 3] = std::max<double>(bounds[axis + 3], corner[axis]);
+                }
+            }
+        }
+        return bounds;
+    };
+    const auto expectNear = [](const std::vector<double>& actual, const std::vector<double>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t index = 0; index < actual.size(); ++index)
+            EXPECT_NEAR(actual[index], expected[index], 0.011) << index;
+    };
+
+    for (const auto& [name, project] : {std::pair("house", &house), {"kitchen", &kitchen}}) {
+        std::vector<double> start;
+        std::vector<double> bounds;
+        for (const EVxUnit unit : {EVxUnit::Centimetre, EVxUnit::Millimetre, EVxUnit::Inch, EVxUnit::Metre}) {
+            SCOPED_TRACE(testing::Message() << name << " in " << GetUnitKey(unit).c_str());
+            doc.Project.Unit = unit; // Whose precision the scaling rounds to.
+            doc.Project.SubUnitMoves = true;
+            CVxProject copy = *project;
+            const double factor = ConvertUnits(1, EVxUnit::Centimetre, unit);
+            copy.Scale(factor, factor, factor, false, true);
+            copy.Unit = unit;
+            copy.SubUnitMoves = true;
+            copy.Viewpoints.Items.clear();
+            UseProject(copy);
+
+            const QByteArray scene = Export(false);
+            ASSERT_EQ(doc.Project.Viewpoints.Items.size(), 1u);
+            EXPECT_NE(doc.RoomModel.FindRoomAt(doc.Project.Viewpoints.Items[0].Position), -1) << "inside the house";
+            const std::vector<double> ownStart = numbersOf(startLine(scene));
+            const std::vector<double> ownBounds = boundsOf(ExportAndRead());
+            if (start.empty()) {
+                start = ownStart;
+                bounds = ownBounds;
+                continue;
+            }
+            expectNear(ownStart, start);
+            expectNear(ownBounds, bounds);
+        }
+        if (project == &house) {
+            const CVxPart& box = house.Floors[0].Parts[HousePart::kBox];
+            EXPECT_NEAR(start.at(1), (box.PosZ + box.ZHeight) / 100 + options.View3DAvatarHeight / 100, 0.011)
+                << "on the box";
+        }
+    }
+}
+
 TEST_F(SceneExport, OnlyTheEngineGetsTheSunAndItsOwnFields)
 {
     doc.Project.GlobalShadow.Enabled = true;

@@ -70,18 +70,19 @@ int CVxFloor::AddPart(CVxPart part, int searchFrom)
     return index;
 }
 
-const CVxPart* CVxFloor::FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D) const
+const CVxPart* CVxFloor::FindPartAt(double x, double y, bool asRectangles, bool onlyShownIn3D, double tolerance) const
 {
     for (const CVxPart& part : Parts) {
-        if (part.Used && (!onlyShownIn3D || Layers.IsVisibleIn3D(part.Layer)) && part.HitTest(x, y, 1, asRectangles))
+        if (part.Used && (!onlyShownIn3D || Layers.IsVisibleIn3D(part.Layer)) &&
+            part.HitTest(x, y, 1, asRectangles, tolerance))
             return &part;
     }
     return nullptr;
 }
 
-CVxPart* CVxFloor::FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D)
+CVxPart* CVxFloor::FindPartAt(double x, double y, bool asRectangles, bool onlyShownIn3D, double tolerance)
 {
-    return const_cast<CVxPart*>(std::as_const(*this).FindPartAt(x, y, asRectangles, onlyShownIn3D));
+    return const_cast<CVxPart*>(std::as_const(*this).FindPartAt(x, y, asRectangles, onlyShownIn3D, tolerance));
 }
 
 void CVxFloor::InvalidateCorners()

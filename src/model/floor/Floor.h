@@ -46,9 +46,11 @@ public:
     /// Puts the part into the first free slot from searchFrom on, marks it used and returns its index. Whoever adds
     /// many parts passes the previous index.
     int AddPart(CVxPart part, int searchFrom = 0);
-    /// The first part in slot order that lies at the plan point, or null.
-    CVxPart* FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D);
-    [[nodiscard]] const CVxPart* FindPartAt(int x, int y, bool asRectangles, bool onlyShownIn3D) const;
+    /// The first part in slot order that lies at the plan point, or null. Without a tolerance in plan units, a part
+    /// is hit from as far as a handle reaches at zoom 1.
+    CVxPart* FindPartAt(double x, double y, bool asRectangles, bool onlyShownIn3D, double tolerance = -1);
+    [[nodiscard]] const CVxPart* FindPartAt(double x, double y, bool asRectangles, bool onlyShownIn3D,
+                                            double tolerance = -1) const;
     void InvalidateCorners();
     /// Numbers the walls by their rooms and puts doors and windows back onto them. Traces the rooms when given none.
     void UpdateWallSnapping(const CVxRoomModel* rooms = nullptr);
