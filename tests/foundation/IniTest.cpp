@@ -58,9 +58,11 @@ TEST(IniWriter, WritesTheFileAndClipboardLayouts)
     writer.WriteString("p", writer.MakePathRef(folder.Path("t/a.png")));
     writer.WriteInt("p", 1);
     writer.WriteBool("i", true);
+    writer.WriteListString("l", "a"); // Only the keys of a list repeat.
+    writer.WriteListString("l", "b\nc");
     ASSERT_TRUE(writer.Close());
     EXPECT_EQ(CVxStringA(ReadFileBytes(folder.Path("a.ini"))),
-              "\xEF\xBB\xBF\r\n[A]\r\ni=-3\r\ns=ž [B] x=1\r\n\r\n[C]\r\nd=2.5\r\np=t/a.png\r\ni=1\r\n");
+              "\xEF\xBB\xBF\r\n[A]\r\ni=-3\r\ns=ž [B] x=1\r\n\r\n[C]\r\nd=2.5\r\np=t/a.png\r\ni=1\r\nl=a\r\nl=b c\r\n");
 
     CVxStringWriter clipboard;
     clipboard.BeginSection("Room");

@@ -64,6 +64,7 @@ CVxProject MakeHouseWithEverything()
     floor.Layers.SetTransparency(1, 40);
     floor.LocalCoords.Items.push_back({{50, 60}, 3, kAwkwardText});
     floor.Annotations.Strokes.push_back({CVxPolygon({{1, 2}, {30, 40.5}}), 0xFF0000, 128, 5.5, true});
+    floor.Annotations.Strokes.push_back({CVxPolygon({{7, 8}}), 0x00FF00, 255, 2, false});
     AddPartOfEveryType(floor);
     floor.Parts[3].Layer = 1;
     return project;
@@ -151,6 +152,9 @@ TEST(ProjectFile, EveryDataSetAndTypeSurvivesAwkwardTexts)
 
     EXPECT_EQ(reopened.Comments, kAwkwardText);
     const CVxFloor& floor = reopened.GetCurrentFloor();
+    // The strokes of the annotations are a list whose two keys repeat for each.
+    ASSERT_EQ(floor.Annotations.Strokes.size(), 2u);
+    EXPECT_EQ(floor.Annotations.Strokes[1].Color, 0x00FF00u);
     EXPECT_EQ(GetRoomNameAt(floor, {250, 150}), kAwkwardField);
     ASSERT_EQ(floor.Parts.size(), house.Floors[1].Parts.size());
     for (size_t i = 0; i < floor.Parts.size(); ++i) {

@@ -32,11 +32,13 @@ std::vector<CVxIniSection> SplitIniSections(const QByteArray& text)
 
 QString FindKeysTwice(const QByteArray& text)
 {
+    // The keys of a list, which its format repeats for each item.
+    static const QSet<QByteArray> kListKeys = {"[Annotations] ItemPoly", "[Annotations] ItemProps"};
     QString twice;
     for (const CVxIniSection& section : SplitIniSections(text)) {
         QSet<QByteArray> seen;
         for (const auto& [key, value] : section.Keys) {
-            if (seen.contains(key))
+            if (seen.contains(key) && !kListKeys.contains("[" + section.Name + "] " + key))
                 twice += "[" + section.Name + "] " + key + "\n";
             seen.insert(key);
         }

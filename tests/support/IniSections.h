@@ -18,7 +18,8 @@ struct CVxIniSection {
 
 /// The sections of an INI text in order, with the lines before the first under an empty name.
 std::vector<CVxIniSection> SplitIniSections(const QByteArray& text);
-/// Each key that a section holds more than once, as "[section] key"; empty when there is none.
+/// Each key that a section holds more than once, as "[section] key", but for the keys of a list such as the strokes of
+/// the annotations; empty when there is none.
 QString FindKeysTwice(const QByteArray& text);
 /// The lines of one text that the other lacks, "-" before those of `before` and "+" before those of `after`, each
 /// under its section, for a readable failure; empty when both hold the same lines in the same sections.

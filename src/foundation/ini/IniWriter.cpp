@@ -70,6 +70,11 @@ void CVxIniWriter::WriteDouble(const CVxStringA& key, double value)
     AddKeyLine(key, DoubleToStr(value));
 }
 
+void CVxIniWriter::WriteListString(const CVxStringA& key, const CVxString& value)
+{
+    m_text += MakeKeyLine(key, ToSingleLine(value));
+}
+
 void CVxIniWriter::AddKeyLine(const CVxStringA& key, const CVxStringA& value)
 {
     const int keys = m_sectionKeys.size();

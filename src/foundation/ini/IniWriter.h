@@ -18,7 +18,8 @@ inline constexpr char kClipboardHeader[] = "[Vintora Clipboard]";
 
 /// Writes an INI file in UTF-8. The save is atomic: only a successful Close replaces the old file, and a writer that
 /// is destroyed without Close leaves it as it was. A key is written once in a section: a second write of it is left
-/// out, since a reader would take whichever came last, and some readers count or number the keys.
+/// out, since a reader would take whichever came last, and some readers count or number the keys. Only a list's keys
+/// repeat, through WriteListString.
 class CVxIniWriter {
 public:
     explicit CVxIniWriter(const CVxString& path);
@@ -34,6 +35,8 @@ public:
     void WriteString(const CVxStringA& key, const CVxString& value);
     void WriteDouble(const CVxStringA& key, double value);
     void WriteBool(const CVxStringA& key, bool value) { WriteInt(key, value ? 1 : 0); }
+    /// A key that the format repeats in its section, once for each item of a list, as the annotations do theirs.
+    void WriteListString(const CVxStringA& key, const CVxString& value);
 
     /// The base of relative paths, ending in "/".
     [[nodiscard]] const CVxString& GetFolder() const { return m_folder; }

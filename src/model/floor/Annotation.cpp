@@ -80,10 +80,10 @@ void CVxAnnotation::WriteToIni(CVxIniWriter& writer, const CVxStringA& section) 
         return;
     writer.BeginSection(section);
     for (const CVxAnnotationStroke& stroke : Strokes) {
-        writer.WriteString("ItemPoly", stroke.Points.ToText());
-        writer.WriteString("ItemProps",
-                           CVxString::Formatted("%s|%i|%s|%d", FormatHex(stroke.Color, 6, true), stroke.Alpha,
-                                                DoubleToWStr(stroke.Width), int(stroke.ScaleWithZoom)));
+        writer.WriteListString("ItemPoly", stroke.Points.ToText());
+        writer.WriteListString("ItemProps",
+                               CVxString::Formatted("%s|%i|%s|%d", FormatHex(stroke.Color, 6, true), stroke.Alpha,
+                                                    DoubleToWStr(stroke.Width), int(stroke.ScaleWithZoom)));
     }
 }
 
