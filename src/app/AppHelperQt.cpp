@@ -162,6 +162,8 @@ EVxAnswer CVxAppHelperQt::MessageBox(const CVxString& text, const CVxString& cap
     }
     QMessageBox box(GetIcon(flags), caption.ToQString(), text.ToQString(), GetButtons(flags), parent);
     box.setTextFormat(Qt::PlainText);
+    if (flags.testFlag(EVxMsgBox::DefaultNo))
+        box.setDefaultButton(QMessageBox::No);
     LocalizeButtons(box);
     return ToAnswer(box.exec());
 }

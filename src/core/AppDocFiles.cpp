@@ -36,7 +36,7 @@ void StoreRecentFiles()
                                         "The file has been changed on disk since it was opened or saved here. Do you "
                                         "want to replace it with this project?");
     return GetAppHelper().MessageBox(question + "\n\n" + path.GetFileName(), Localize("Messages", 33, "Warning"),
-                                     EVxMsgBox::Question | EVxMsgBox::YesNo) == EVxAnswer::Yes;
+                                     EVxMsgBox::Question | EVxMsgBox::YesNo | EVxMsgBox::DefaultNo) == EVxAnswer::Yes;
 }
 
 } // namespace

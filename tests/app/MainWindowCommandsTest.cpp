@@ -438,6 +438,28 @@ TEST_F(MainWindow, CommentsAndAreaLabelsAreAskedForAndCancelChangesNothing)
     EXPECT_EQ(doc->GetFloor().Parts.GetUsedCount(), parts + 2) << "one label in each room";
 }
 
+TEST_F(MainWindow, FollowingALinkToAProgramAsksAndEnterDeclines)
+{
+    CVxProject project = MakeFurnishedHouse();
+    project.Floors[0].Parts[HousePart::kBox].FileLink = "file:///bin/sh";
+    StartWith(project);
+    doc->SelectOnly(HousePart::kBox, true);
+    QTextBrowser opened;
+    QDesktopServices::setUrlHandler("file", &opened, "setSource");
+    const auto pressEnter = [](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("This link opens a program:\n\nfile:///bin/sh\n\n"));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    {
+        const CVxDialogAnswers answers({pressEnter});
+        window->ProcessCommand(Cmd::FollowLink);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(opened.source().isEmpty());
+}
+
 TEST_F(MainWindow, TheVersionCheckReportsEachKindOfAnswer)
 {
     Start();

@@ -13,6 +13,7 @@ enum class EVxMsgBox {
     YesNoCancel = 0x20,
     Ok = 0x40,
     OkCancel = 0x80,
+    DefaultNo = 0x100, ///< For a question whose Yes cannot be taken back: Enter answers No.
 };
 Q_DECLARE_FLAGS(EVxMsgBoxFlags, EVxMsgBox)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxMsgBoxFlags)

@@ -145,7 +145,7 @@ bool ConfirmOpeningLink(const CVxString& link)
     const CVxString question = DescribeLink(kind, GetScheme(link.ToQString())) + "\n\n" + link + "\n\n" +
                                Localize("Links", 6, "Do you want to open it?");
     return GetAppHelper().MessageBox(question, Localize("Messages", 33, "Warning"),
-                                     EVxMsgBox::Warning | EVxMsgBox::YesNo) == EVxAnswer::Yes;
+                                     EVxMsgBox::Warning | EVxMsgBox::YesNo | EVxMsgBox::DefaultNo) == EVxAnswer::Yes;
 }
 
 bool OpenOutsideLink(const CVxString& link)

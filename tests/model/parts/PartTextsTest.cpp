@@ -136,6 +136,7 @@ TEST(PartTexts, FollowingALinkThatCouldRunAProgramAsksFirst)
         const CVxString& question = helper.Messages[0].Text;
         EXPECT_TRUE(question.Contains(kind)) << question;
         EXPECT_TRUE(question.Contains("\n\n" + link + "\n\n")) << "the whole address: " << question;
+        EXPECT_TRUE(helper.Messages[0].Flags.testFlag(EVxMsgBox::DefaultNo)) << "Enter does not open it";
         EXPECT_TRUE(part.OpenFileLink());
         EXPECT_EQ(helper.Opened, std::vector<CVxString>{link});
     }
