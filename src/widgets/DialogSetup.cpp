@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -92,6 +93,15 @@ void MakeFixedSizeDialog(QDialog* dialog)
     // X11 knows no such hint; there the size limits decide.
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int GetRoomForTitle(const QWidget& window)
+{
+    // Window managers draw titles in about the program's font; a tool window's bar holds a close button, a dialog's
+    // also its menu button, each about as wide as the bar is high, and some space around them.
+    const QFontMetrics metrics(QApplication::font());
+    const int buttons = window.windowType() == Qt::Tool ? 1 : 2;
+    return metrics.horizontalAdvance(window.windowTitle()) + (buttons + 1) * metrics.height() * 3 / 2;
 }
 
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton)
