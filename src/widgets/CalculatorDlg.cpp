@@ -60,6 +60,7 @@ CVxCalculatorDlg::CVxCalculatorDlg(QWidget* parent)
     MakeFixedSizeDialog(this);
     setStyleSheet(kKeyColors);
     LocalizeForm("FeetConvertorDlg", {{m_ui->BtnCopy, 6, "Copy"}});
+    m_copyKeyWidth = m_ui->BtnCopy->minimumWidth();
     m_ui->BtnDot->setText(QLocale().decimalPoint());
     // The keys take their places as the layout mirrors them, but each caption, such as "+/-", reads as it stands.
     for (QToolButton* key : findChildren<QToolButton*>())
@@ -121,8 +122,12 @@ void CVxCalculatorDlg::setVisible(bool visible)
     if (visible && !isVisible()) {
         // Set before the layout fixes the size, so that the window opens at its size rather than growing to it.
         setWindowTitle(GetCalculatorName() + " [" + GetUnitLongName(ResolveUnit(EVxUnit::Project)).ToQString() + "]");
-        m_ui->LbDisplay->setMinimumWidth(GetRoomForTitle(*this) - layout()->contentsMargins().left() -
-                                         layout()->contentsMargins().right());
+        // The widest key takes what the title needs beyond the keys.
+        QToolButton* widest = m_ui->BtnCopy;
+        widest->setMinimumWidth(m_copyKeyWidth);
+        layout()->activate();
+        if (const int missing = GetRoomForTitle(*this) - width(); missing > 0)
+            widest->setMinimumWidth(widest->width() + missing);
     }
     QDialog::setVisible(visible);
 }

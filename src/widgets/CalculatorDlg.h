@@ -47,4 +47,5 @@ private:
     CVxLengthCalculator m_calculator;
     QPointer<QLineEdit> m_edit;
     QPointer<QToolButton> m_editButton;
+    int m_copyKeyWidth = 0; ///< The form's least width of the Copy key.
 };

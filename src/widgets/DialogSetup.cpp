@@ -97,11 +97,13 @@ void MakeFixedSizeDialog(QDialog* dialog)
 
 int GetRoomForTitle(const QWidget& window)
 {
-    // Window managers draw titles in about the program's font; a tool window's bar holds a close button, a dialog's
-    // also its menu button, each about as wide as the bar is high, and some space around them.
-    const QFontMetrics metrics(QApplication::font());
-    const int buttons = window.windowType() == Qt::Tool ? 1 : 2;
-    return metrics.horizontalAdvance(window.windowTitle()) + (buttons + 1) * metrics.height() * 3 / 2;
+    // Window managers write titles in about the program's font, often bold, and may give even a tool window an icon
+    // and three buttons, each about as wide as a line is high, with padding between them and around the title.
+    constexpr int kTitleBarItems = 6;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarItems * metrics.height();
 }
 
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton)
