@@ -140,8 +140,8 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
     ASSERT_EQ(thumbnail.width(), 2 * CVxIconStrip::kCellSize);
     const QRect cell = strip->GetCellRect(doc->Library.Parts[object].Lib3DImgIdx);
     const QImage dense = strip->DensePicture->ToImage().copy({cell.topLeft() * 2, cell.size() * 2});
-    const QImage blurred = strip->Picture->ToImage().copy(cell).scaled(
-        thumbnail.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blurred =
+        strip->Picture->ToImage().copy(cell).scaled(thumbnail.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(Difference(thumbnail.toImage(), dense), Difference(thumbnail.toImage(), blurred) / 2);
     for (const char* icon : {":/icons/vnFileIcon32.png", ":/icons/linkopen.png", ":/icons/svg/calc.svg"})
         EXPECT_EQ(LoadIconPixmap(icon, 13).devicePixelRatio(), 2) << icon;

@@ -1,5 +1,5 @@
-#include "dialogs/output/PageList.h"
 #include "dialogs/output/PrintPreview.h"
+#include "dialogs/output/PageList.h"
 
 #include "support/DocumentTest.h"
 #include "support/TiledPrintSetup.h"
