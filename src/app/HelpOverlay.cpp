@@ -23,12 +23,8 @@ constexpr double kAboutFontFactor = 1.2;
     picture.setDevicePixelRatio(ratio);
     picture.fill(kVeilColor);
 
-    QFont font;
-    font.setStyleStrategy(QFont::PreferAntialias);
-    font.setHintingPreference(QFont::PreferNoHinting);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setFont(font);
     for (const QToolBar* bar : bars) {
         if (bar && bar->isVisible())
             PaintToolBarHints(painter, *bar, window);

@@ -10,6 +10,11 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 
+QString ElideRecentFileName(const QString& name, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * CVxMainMenus::kRecentFileNameChars);
+}
+
 CVxMainMenus::CVxMainMenus(CVxMainWindow& window) : m_window(window)
 {
     QMenuBar& bar = *window.menuBar();
@@ -75,13 +80,15 @@ void CVxMainMenus::UpdateRecentFiles()
     for (int number = 0; number < CVxOptions::kRecentFileCount; ++number) {
         const CVxString path = doc.GetRecentFile(number);
         const CVxString folder = doc.IsSample(path) ? Localize("Messages", 184, "Samples") + QDir::separator() : "";
-        const CVxString text = QStringLiteral("&%1  ").arg(number + 1) + EscapeMenuText(folder + path.GetFileName());
+        const QString name = ElideRecentFileName((folder + path.GetFileName()).ToQString(), Project->fontMetrics());
+        const CVxString text = QStringLiteral("&%1  ").arg(number + 1) + EscapeMenuText(name);
 
         const auto command = static_cast<EVxCommand>(static_cast<int>(EVxCommand::RecentFile1) + number);
         CVxAction* action = m_window.GetToolbar()->GetAction(command);
         action->SetOwnText(path.IsEmpty() ? Localize("MainMenu", 21, "Recent File") : text);
         action->setVisible(!path.IsEmpty() || number == 0);
         action->setEnabled(!path.IsEmpty() && !doc.IsModeActive(EVxEditingMode::Side));
+        action->setStatusTip(QDir::toNativeSeparators(path.ToQString()));
     }
 }
 

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,11 +27,25 @@ constexpr int kGapBeforeAnchor = 9;
     return name.IsEmpty() ? action.toolTip() : name.ToQString();
 }
 
+[[nodiscard]] QRect GetHintBox(const QString& text, bool afterAnchor, const QFontMetrics& metrics)
+{
+    QRect box = metrics.boundingRect(text) + kPadding;
+    box.translate(afterAnchor ? kGapAfterAnchor : -(box.right() - box.left() + kGapBeforeAnchor), 0);
+    return box;
+}
+
+/// The font in which the overlay writes.
+[[nodiscard]] QFont GetHintFont()
+{
+    QFont font;
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 void PaintHint(QPainter& painter, const CVxToolBarHint& hint, bool rightToLeft)
 {
-    QRect box = painter.fontMetrics().boundingRect(hint.Text) + kPadding;
-    box.translate(hint.AfterAnchor ? kGapAfterAnchor : -(box.right() - box.left() + kGapBeforeAnchor), 0);
-
+    const QRect& box = hint.Box;
     painter.save();
     painter.translate(hint.Anchor);
     painter.rotate(hint.Angle);
@@ -45,8 +62,44 @@ void PaintHint(QPainter& painter, const CVxToolBarHint& hint, bool rightToLeft)
 
 } // namespace
 
+QRect CVxToolBarHint::GetBounds() const
+{
+    return QTransform().translate(Anchor.x(), Anchor.y()).rotate(Angle).mapRect(Box);
+}
+
+void FitToolBarHint(CVxToolBarHint& hint, const QFontMetrics& metrics, const QRect& area)
+{
+    const QString text = hint.Text;
+    CVxToolBarHint turned = hint;
+    turned.Angle = -hint.Angle;
+    turned.AfterAnchor = !hint.AfterAnchor;
+    for (CVxToolBarHint* candidate : {&hint, &turned})
+        candidate->Box = GetHintBox(text, candidate->AfterAnchor, metrics);
+    if (area.contains(hint.GetBounds()))
+        return;
+    if (area.contains(turned.GetBounds())) {
+        hint = turned;
+        return;
+    }
+
+    // Neither side has room for the whole text: the side with more room keeps as much of it as fits.
+    const auto overflow = [&area](const CVxToolBarHint& candidate) {
+        const QRect bounds = candidate.GetBounds();
+        return std::max({area.left() - bounds.left(), bounds.right() - area.right(), area.top() - bounds.top(),
+                         bounds.bottom() - area.bottom(), 0});
+    };
+    if (overflow(turned) < overflow(hint))
+        hint = turned;
+    for (int width = metrics.horizontalAdvance(text); width > 0 && !area.contains(hint.GetBounds());) {
+        width -= metrics.averageCharWidth();
+        hint.Text = metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+        hint.Box = GetHintBox(hint.Text, hint.AfterAnchor, metrics);
+    }
+}
+
 std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window)
 {
+    const QFontMetrics metrics(GetHintFont());
     const bool mirrored = window.isRightToLeft();
     const int slant = bar.orientation() == Qt::Vertical ? 0 : mirrored ? -kSlant : kSlant;
     std::vector<CVxToolBarHint> hints;
@@ -62,7 +115,9 @@ std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& 
         // By way of the screen, since the bar may lie in a floating dock.
         const QPoint centre = widget->mapToGlobal({widget->width() / 2, widget->height() / 2 + kAnchorDrop});
         const int angle = afterSpacer ? -slant : slant;
-        hints.push_back({text, window.mapFromGlobal(centre), angle, angle == 0 ? mirrored : angle > 0});
+        CVxToolBarHint& hint = hints.emplace_back();
+        hint = {text, window.mapFromGlobal(centre), angle, angle == 0 ? mirrored : angle > 0, {}};
+        FitToolBarHint(hint, metrics, window.rect());
     }
     return hints;
 }
@@ -70,6 +125,7 @@ std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& 
 void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window)
 {
     painter.setBrush(kLabelColor);
+    painter.setFont(GetHintFont());
     for (const CVxToolBarHint& hint : GetToolBarHints(bar, window))
         PaintHint(painter, hint, window.isRightToLeft());
 }

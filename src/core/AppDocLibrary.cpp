@@ -124,9 +124,9 @@ void CVxAppDoc::LoadIconStrips()
     m_iconStripsLoading = std::async(std::launch::async, [names = std::move(names), paths = std::move(paths)] {
         std::vector<CVxIconStrip> strips;
         for (size_t index = 0; index < paths.size(); ++index) {
-            CVxBitmapRef picture = LoadIconStripBitmap(paths[index]);
-            if (picture)
-                strips.push_back({names[index], std::move(picture)});
+            CVxIconStrip strip = LoadIconStrip(names[index], paths[index]);
+            if (strip.Picture)
+                strips.push_back(std::move(strip));
             else if (index == 0)
                 break;
         }

@@ -3,6 +3,8 @@
 #include "editors/SideView.h"
 #include "foundation/graphics/DC.h"
 
+#include <QPainter>
+
 namespace {
 
 /// Doors and windows are told apart better by their symbols.
@@ -24,13 +26,23 @@ bool DrawOwnPicture(CVxDC& dc, const CVxPart& object, const CVxIntRect& box)
     return true;
 }
 
+/// More pixels than the strip has would only blur its picture.
+[[nodiscard]] bool IsDense(CVxDC& dc)
+{
+    constexpr double kNoticeableRatio = 1.1;
+    const QPainter* painter = dc.GetPainter();
+    return painter && painter->device() && painter->device()->devicePixelRatioF() > kNoticeableRatio;
+}
+
 bool DrawIcon(CVxDC& dc, const CVxIconStrip* strip, int number, const CVxIntRect& box)
 {
     if (!strip || !strip->HasCell(number))
         return false;
+    const bool dense = strip->HasDenseCells() && IsDense(dc);
+    const int factor = dense ? 2 : 1;
     const QRect cell = strip->GetCellRect(number);
-    dc.DrawBitmapPart(box.left, box.top, box.Width(), box.Height(), strip->Picture, cell.x(), cell.y(), cell.width(),
-                      cell.height(), true);
+    dc.DrawBitmapPart(box.left, box.top, box.Width(), box.Height(), dense ? strip->DensePicture : strip->Picture,
+                      cell.x() * factor, cell.y() * factor, cell.width() * factor, cell.height() * factor, true);
     return true;
 }
 

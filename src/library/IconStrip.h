@@ -2,12 +2,23 @@
 
 #include "foundation/graphics/Bitmap.h"
 
-/// A picture that holds the thumbnails of library objects in square cells, numbered from 1 row by row.
+#include <QFileInfo>
+
+/// A picture that holds the thumbnails of library objects in square cells, numbered from 1 row by row; beside it may
+/// lie its "@2x" companion with the same cells at twice the size, for dense screens.
 struct CVxIconStrip {
     static constexpr int kCellSize = 56;
 
     CVxString FileName;
     CVxBitmapRef Picture;
+    CVxBitmapRef DensePicture; ///< Null without a companion of twice the size.
+
+    /// The companion where it has all of the strip's cells.
+    [[nodiscard]] bool HasDenseCells() const
+    {
+        return Picture && DensePicture && DensePicture->GetWidth() == 2 * Picture->GetWidth() &&
+               DensePicture->GetHeight() >= 2 * Picture->GetHeight();
+    }
 
     [[nodiscard]] int GetCellsPerRow() const { return Picture ? Picture->GetWidth() / kCellSize : 0; }
     [[nodiscard]] int GetCellCount() const
@@ -29,4 +40,15 @@ struct CVxIconStrip {
 [[nodiscard]] inline CVxBitmapRef LoadIconStripBitmap(const CVxString& path)
 {
     return LoadCachedBitmap(path, EVxBitmapKind::Unlimited);
+}
+
+/// The strip of that file, with its companion "name@2x.png" where there is one.
+[[nodiscard]] inline CVxIconStrip LoadIconStrip(const CVxString& name, const CVxString& path)
+{
+    CVxIconStrip strip{name, LoadIconStripBitmap(path), {}};
+    const QFileInfo file(path.ToQString());
+    const QString companion = file.path() + '/' + file.completeBaseName() + "@2x." + file.suffix();
+    if (strip.Picture && QFileInfo::exists(companion))
+        strip.DensePicture = LoadIconStripBitmap(companion);
+    return strip;
 }

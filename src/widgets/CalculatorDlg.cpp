@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace {
@@ -24,6 +25,12 @@ constexpr char kKeyColors[] =
     "#Btn0, #Btn1, #Btn2, #Btn3, #Btn4, #Btn5, #Btn6, #Btn7, #Btn8, #Btn9, #BtnUnary, #BtnDot {color: blue;}\n"
     "#BtnYard, #BtnFoot, #BtnInch {color: rgb(255,0,255);}\n"
     "#BtnYard:disabled, #BtnFoot:disabled, #BtnInch:disabled, #BtnDot:disabled {color: gray;}\n";
+
+/// Numbers and marks such as "-12", "5' 3"" or "+/-" read from left to right, also in a right-to-left window.
+[[nodiscard]] QString KeepLeftToRight(const QString& text)
+{
+    return QChar(u'\u202A') + text + QChar(u'\u202C');
+}
 
 [[nodiscard]] QString GetCalculatorName()
 {
@@ -53,7 +60,11 @@ CVxCalculatorDlg::CVxCalculatorDlg(QWidget* parent)
     MakeFixedSizeDialog(this);
     setStyleSheet(kKeyColors);
     LocalizeForm("FeetConvertorDlg", {{m_ui->BtnCopy, 6, "Copy"}});
+    m_copyKeyWidth = m_ui->BtnCopy->minimumWidth();
     m_ui->BtnDot->setText(QLocale().decimalPoint());
+    // The keys take their places as the layout mirrors them, but each caption, such as "+/-", reads as it stands.
+    for (QToolButton* key : findChildren<QToolButton*>())
+        key->setText(KeepLeftToRight(key->text()));
     ConnectKeys();
 }
 
@@ -106,18 +117,35 @@ void CVxCalculatorDlg::keyPressEvent(QKeyEvent* event)
         findChild<CVxCalcToolButton*>(name)->Strike();
 }
 
+void CVxCalculatorDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // Set before the layout fixes the size, so that the window opens at its size rather than growing to it.
+        setWindowTitle(GetCalculatorName() + " [" + GetUnitLongName(ResolveUnit(EVxUnit::Project)).ToQString() + "]");
+        // The widest key takes what the title needs beyond the keys.
+        QToolButton* widest = m_ui->BtnCopy;
+        widest->setMinimumWidth(m_copyKeyWidth);
+        layout()->activate();
+        if (const int missing = GetRoomForTitle(*this) - width(); missing > 0)
+            widest->setMinimumWidth(widest->width() + missing);
+    }
+    QDialog::setVisible(visible);
+}
+
 void CVxCalculatorDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
 
-    setWindowTitle(GetCalculatorName() + " [" + GetUnitLongName(ResolveUnit(EVxUnit::Project)).ToQString() + "]");
     m_calculator = {};
     ShowEntry();
     m_ui->LbDisplay->clear();
-    if (m_edit)
-        move(FitRectToScreen({m_edit->mapToGlobal({m_edit->width() + kGapToEdit, 0}), frameSize()}).topLeft());
+    if (m_edit) {
+        // Beside the edit, on the side towards which its text runs.
+        const int x = isRightToLeft() ? -kGapToEdit - frameSize().width() : m_edit->width() + kGapToEdit;
+        move(FitRectToScreen({m_edit->mapToGlobal({x, 0}), frameSize()}).topLeft());
+    }
     activateWindow();
 }
 
@@ -147,7 +175,7 @@ void CVxCalculatorDlg::ConnectKeys()
 
 void CVxCalculatorDlg::ShowEntry()
 {
-    m_ui->LbDisplay->setText(m_calculator.GetText());
+    m_ui->LbDisplay->setText(KeepLeftToRight(m_calculator.GetText()));
     m_ui->BtnYard->setEnabled(m_calculator.CanEnterMark(Mark::Yard));
     m_ui->BtnFoot->setEnabled(m_calculator.CanEnterMark(Mark::Foot));
     m_ui->BtnInch->setEnabled(m_calculator.CanEnterMark(Mark::Inch));
@@ -170,7 +198,8 @@ void CVxCalculatorDlg::ShowEditButton(QLineEdit* edit)
     m_edit = edit;
     const QSize size = m_editButton->sizeHint();
     m_editButton->setParent(edit);
-    m_editButton->setGeometry({QPoint(edit->width() - 1 - size.width(), (edit->height() - size.height()) / 2), size});
+    const int x = edit->isRightToLeft() ? 1 : edit->width() - 1 - size.width();
+    m_editButton->setGeometry({QPoint(x, (edit->height() - size.height()) / 2), size});
     m_editButton->show();
 }
 

@@ -29,6 +29,9 @@ public:
     void AttachToEdit(QLineEdit* edit);
     void AttachToEdits(std::initializer_list<QLineEdit*> edits);
 
+    /// Before showing, titles the calculator with the project's unit and makes it wide enough for that title.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,4 +47,5 @@ private:
     CVxLengthCalculator m_calculator;
     QPointer<QLineEdit> m_edit;
     QPointer<QToolButton> m_editButton;
+    int m_copyKeyWidth = 0; ///< The form's least width of the Copy key.
 };

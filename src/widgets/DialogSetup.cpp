@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -92,6 +93,17 @@ void MakeFixedSizeDialog(QDialog* dialog)
     // X11 knows no such hint; there the size limits decide.
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int GetRoomForTitle(const QWidget& window)
+{
+    // Window managers write titles in about the program's font, often bold, and may give even a tool window an icon
+    // and three buttons, each about as wide as a line is high, with padding between them and around the title.
+    constexpr int kTitleBarItems = 6;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarItems * metrics.height();
 }
 
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton)

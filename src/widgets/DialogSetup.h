@@ -18,6 +18,8 @@ class QWidget;
 
 /// A title bar with a close button only, and a size that follows the contents and not the user.
 void MakeFixedSizeDialog(QDialog* dialog);
+/// The width that a window needs for its whole title, with room for the buttons of its title bar beside it.
+[[nodiscard]] int GetRoomForTitle(const QWidget& window);
 /// A title bar without the context help button, for a dialog that the user may resize.
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton = false);
 

@@ -2,8 +2,8 @@
 
 #include "foundation/system/AppHelperCallback.h"
 
+#include <QEvent>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
@@ -37,6 +37,7 @@ CVxHomeFormClickableLabel::CVxHomeFormClickableLabel(const QString& text, QWidge
     setText(text);
     setStyleSheet(MakeLinkStyleSheet(false));
     setFont(MakeLinkFont(this));
+    PlaceArrow();
 }
 
 void CVxHomeFormClickableLabel::SetSelected(bool selected)
@@ -48,29 +49,35 @@ void CVxHomeFormClickableLabel::SetSelected(bool selected)
 void CVxHomeFormClickableLabel::SetArrow(bool shown)
 {
     m_arrow = shown;
-    updateGeometry();
+    PlaceArrow();
     update();
 }
 
-QSize CVxHomeFormClickableLabel::sizeHint() const
+void CVxHomeFormClickableLabel::changeEvent(QEvent* event)
 {
-    return CVxClickableLabel::sizeHint() + QSize(GetArrowWidth(), 0);
+    CVxClickableLabel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange)
+        PlaceArrow();
+}
+
+void CVxHomeFormClickableLabel::PlaceArrow()
+{
+    const int width = m_arrow ? fontMetrics().horizontalAdvance(GetArrow()) + 2 * kArrowGap : 0;
+    const bool mirrored = isRightToLeft();
+    setContentsMargins(mirrored ? width : 0, 0, mirrored ? 0 : width, 0);
+    // A list of links begins where the layout begins, whatever the script of each.
+    setAlignment(Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void CVxHomeFormClickableLabel::paintEvent(QPaintEvent* event)
 {
     CVxClickableLabel::paintEvent(event);
     if (m_arrow) {
-        // A label aligns its text by the script, whatever the layout's direction.
-        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const QRect area = QStyle::visualRect(direction, rect(), rect().adjusted(0, 0, -kArrowGap, 0));
+        const bool mirrored = isRightToLeft();
+        const QRect area = rect().adjusted(mirrored ? kArrowGap : 0, 0, mirrored ? 0 : -kArrowGap, 0);
         QPainter painter(this);
-        painter.setLayoutDirection(direction);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, ">");
+        painter.setLayoutDirection(Qt::LeftToRight); // Which would show "<" as ">" in a right-to-left one.
+        painter.drawText(area, Qt::AlignAbsolute | (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                         GetArrow());
     }
-}
-
-int CVxHomeFormClickableLabel::GetArrowWidth() const
-{
-    return m_arrow ? fontMetrics().horizontalAdvance('>') + 2 * kArrowGap : 0;
 }

@@ -16,16 +16,18 @@ public:
 
     [[nodiscard]] bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected);
-    /// Marks the link with a ">" at its end, as one that leads to further choices.
+    /// Marks the link with an arrow at its end, as one that leads to further choices: ">" on the right, or in a
+    /// right-to-left layout "<" on the left, with the text on the other side.
     void SetArrow(bool shown);
 
-    [[nodiscard]] QSize sizeHint() const override;
-
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] int GetArrowWidth() const;
+    [[nodiscard]] QChar GetArrow() const { return isRightToLeft() ? '<' : '>'; }
+    /// Keeps the room for the arrow free of text.
+    void PlaceArrow();
 
     bool m_arrow = false;
     bool m_selected = false;

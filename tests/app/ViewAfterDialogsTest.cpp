@@ -138,7 +138,11 @@ TEST_F(ViewAfterDialogsTest, EveryDialogOfTheModesAndThePlanLeavesZoomAndScrollA
         {"a control point", walls, {kRight, kBottom}, PressOk()},
         {"a floor opening", walls, {850, 650}, PressOk()},
         {"a point of a floor opening", walls, {800, 600}, PressOk()},
-        {"a point of a polygon", [this] { doc->SetPolygonEditing(true, false, m_polygon); }, {500, 600}, PressOk(), CDialogCase::EOpen::Menu},
+        {"a point of a polygon",
+         [this] { doc->SetPolygonEditing(true, false, m_polygon); },
+         {500, 600},
+         PressOk(),
+         CDialogCase::EOpen::Menu},
         {"a point of the terrain",
          [&] {
              window->ProcessCommand(Cmd::TerrainEditor);

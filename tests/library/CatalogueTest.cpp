@@ -99,20 +99,24 @@ TEST_F(Catalogue, EveryObjectHasAModelWithTheFieldsThatScenesDeclare)
     }
 }
 
-TEST_F(Catalogue, TheIconStripMatchesIt)
+TEST_F(Catalogue, TheIconStripAndItsDenseCompanionMatchIt)
 {
-    const CVxIconStrip strip{{}, LoadIconStripBitmap(SourcePath("data/library.png"))};
-    const QImage picture(SourcePath("data/library.png"));
-    QImage blank(CVxIconStrip::kCellSize, CVxIconStrip::kCellSize, picture.format());
-    blank.fill(Qt::transparent);
-
-    QSet<int> painted;
-    for (int cell = 1; cell <= strip.GetCellCount(); ++cell) {
-        if (picture.copy(strip.GetCellRect(cell)) != blank)
-            painted.insert(cell);
-    }
+    const CVxIconStrip strip = LoadIconStrip({}, SourcePath("data/library.png"));
+    ASSERT_TRUE(strip.HasDenseCells());
     QSet<int> used;
     for (const CVxPart& part : Library.Parts)
         used.insert(part.Lib3DImgIdx);
-    EXPECT_EQ(painted, used - QSet{-1});
+
+    for (const int scale : {1, 2}) {
+        const QImage picture(SourcePath(scale == 1 ? "data/library.png" : "data/library@2x.png"));
+        QImage blank(CVxIconStrip::kCellSize * scale, CVxIconStrip::kCellSize * scale, picture.format());
+        blank.fill(Qt::transparent);
+        QSet<int> painted;
+        for (int cell = 1; cell <= strip.GetCellCount(); ++cell) {
+            const QRect place = strip.GetCellRect(cell);
+            if (picture.copy({place.topLeft() * scale, place.size() * scale}) != blank)
+                painted.insert(cell);
+        }
+        EXPECT_EQ(painted, used - QSet{-1}) << scale;
+    }
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Renders data/library.png, the thumbnails of the catalogue, or with --sheet large pictures of some models.
+"""Renders data/library.png, the thumbnails of the catalogue, and data/library@2x.png, the same at twice the size for
+dense screens; or with --sheet large pictures of some models.
 
 Needs python3-pil, xvfb and a build of render-scene.
 """
@@ -63,14 +64,16 @@ def render(entries, renderer, size):
     return {id: picture.crop(picture.getchannel("A").getbbox()) for id, picture in pictures.items()}
 
 
-def fitted(picture, size):
-    """Centred in a square, with a faint outline that sets white objects off from a white list."""
-    factor = (size - 4) / max(picture.size)
+def fitted(picture, size, scale=1):
+    """Centred in a square, with a faint outline that sets white objects off from a white list; `scale` times as many
+    pixels for the same look on a denser screen."""
+    factor = (size - 4 * scale) / max(picture.size)
     small = picture.resize([max(1, round(length * factor)) for length in picture.size], Image.LANCZOS)
     cell = Image.new("RGBA", (size, size))
     cell.paste(small, ((size - small.width) // 2, (size - small.height) // 2))
     outline = Image.new("RGBA", cell.size, OUTLINE)
-    outline.putalpha(cell.getchannel("A").filter(ImageFilter.MaxFilter(3)).point(lambda alpha: alpha * 0.3))
+    grown = cell.getchannel("A").filter(ImageFilter.MaxFilter(2 * scale + 1))
+    outline.putalpha(grown.point(lambda alpha: alpha * 0.3))
     return Image.alpha_composite(outline, cell)
 
 
@@ -84,8 +87,9 @@ def grid(cells, size, columns, background=(0, 0, 0, 0)):
 
 def write_strip(renderer):
     pictures = render([entry for entry in LISTED if has_icon(entry)], renderer, 5 * CELL)
-    cells = [fitted(pictures[entry.id], CELL) if has_icon(entry) else None for entry in LISTED]
-    grid(cells, CELL, CELLS_PER_ROW).save(ROOT / "data/library.png", optimize=True)
+    for scale, name in ((1, "library.png"), (2, "library@2x.png")):
+        cells = [fitted(pictures[entry.id], scale * CELL, scale) if has_icon(entry) else None for entry in LISTED]
+        grid(cells, scale * CELL, CELLS_PER_ROW).save(ROOT / "data" / name, optimize=True)
 
 
 def write_sheet(renderer, path, ids, size=190):

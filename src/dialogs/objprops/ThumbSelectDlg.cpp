@@ -87,7 +87,7 @@ bool CVxThumbSelectDlg::ShowIconStrip(const CVxString& fileName, int currentNumb
 {
     setWindowTitle(LocalizeQ("ObjectAdvancedPropertiesDlg", 13, "Thumbnail"));
     const CVxIconStrip* loaded = CVxAppDoc::GetInstance().FindIconStrip(fileName);
-    const CVxIconStrip strip = loaded ? *loaded : CVxIconStrip{fileName, LoadIconStripBitmap(fileName)};
+    const CVxIconStrip strip = loaded ? *loaded : LoadIconStrip(fileName, fileName);
     if (strip.GetCellCount() == 0)
         return false;
     m_count = strip.GetCellCount();
@@ -102,7 +102,8 @@ bool CVxThumbSelectDlg::ShowIconStrip(const CVxString& fileName, int currentNumb
     ShowPicture(size, [&](CVxDC& dc) {
         if (strip.Picture->HasAlpha())
             DrawSelectedCell(dc);
-        dc.DrawBitmap(0, 0, size.width(), size.height(), 0, strip.Picture, true);
+        const bool dense = strip.HasDenseCells() && devicePixelRatioF() > 1;
+        dc.DrawBitmap(0, 0, size.width(), size.height(), 0, dense ? strip.DensePicture : strip.Picture, true);
         if (!strip.Picture->HasAlpha())
             DrawStripSelection(dc);
     });

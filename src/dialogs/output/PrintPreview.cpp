@@ -35,9 +35,20 @@ constexpr QColor kSkippedPaper(200, 200, 200);
     return image;
 }
 
-void DrawFrame(QPainter& painter, const QRect& rect)
+/// The frame's four sides are equally thick at any pixel ratio: a line of one logical pixel would cover one or two
+/// device pixels by where it falls.
+void DrawFrame(QPainter& painter, const QRect& rect, double pixelRatio)
 {
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    const QRect frame = AlignToDevicePixels(rect, pixelRatio);
+    const int line = std::max(1, qRound(pixelRatio));
+    painter.save();
+    painter.scale(1 / pixelRatio, 1 / pixelRatio);
+    const QColor color = painter.pen().color();
+    painter.fillRect(frame.left(), frame.top(), frame.width(), line, color);
+    painter.fillRect(frame.left(), frame.bottom() - line + 1, frame.width(), line, color);
+    painter.fillRect(frame.left(), frame.top(), line, frame.height(), color);
+    painter.fillRect(frame.right() - line + 1, frame.top(), line, frame.height(), color);
+    painter.restore();
 }
 
 } // namespace
@@ -66,6 +77,13 @@ std::optional<int> CVxPreviewGrid::FindPageAt(const QPoint& point) const
     return offset.y() / m_cell.height() * m_across + offset.x() / m_cell.width() + 1;
 }
 
+QRect AlignToDevicePixels(const QRect& rect, double pixelRatio)
+{
+    const auto device = [pixelRatio](int logical) { return qRound(logical * pixelRatio); };
+    return QRect(QPoint(device(rect.left()), device(rect.top())),
+                 QPoint(device(rect.right() + 1) - 1, device(rect.bottom() + 1) - 1));
+}
+
 QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, const QSize& size, double pixelRatio)
 {
     QImage preview(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -75,7 +93,7 @@ QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, 
 
     const CVxPreviewGrid grid(setup, size);
     if (!grid.HasCells()) {
-        DrawFrame(painter, grid.GetFrame());
+        DrawFrame(painter, grid.GetFrame(), pixelRatio);
         return preview;
     }
     for (int page = 1; page <= setup.GetPageCount(); ++page) {
@@ -88,7 +106,7 @@ QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, 
         } else {
             painter.fillRect(cell, paper);
         }
-        DrawFrame(painter, cell);
+        DrawFrame(painter, cell, pixelRatio);
     }
     return preview;
 }

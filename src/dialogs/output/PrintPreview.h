@@ -26,6 +26,8 @@ private:
     QRect m_frame;
 };
 
+/// The device pixels that cover the logical rectangle at that ratio, as whole pixels.
+[[nodiscard]] QRect AlignToDevicePixels(const QRect& rect, double pixelRatio);
 /// The sheets of a computed setup side by side, grey where `pages` leaves them out. `size` is in logical pixels.
 [[nodiscard]] QImage RenderPrintPreview(const CVxPrintSetup& setup, const CVxPageList& pages, const QSize& size,
                                         double pixelRatio);

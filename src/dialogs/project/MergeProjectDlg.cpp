@@ -71,6 +71,8 @@ CVxMergeProjectDlg::CVxMergeProjectDlg(QWidget* parent)
     m_ui->LbTransWx->setText(shiftX);
     MirrorCaptions({m_ui->LbTransCy, m_ui->LbTransWy, m_ui->label_2, m_ui->label_3});
     m_ui->LbFileW->setTextFormat(Qt::PlainText);
+    // Room for a file name from the start, so that the dialog keeps its size when one arrives.
+    m_ui->LbFileW->setMinimumWidth(m_ui->LbFileW->fontMetrics().averageCharWidth() * kFileNameChars);
     SetUpButtonBox(this, m_ui->buttonBox, EVxHelpTopic::MergeProjectsDlg);
 
     connect(m_ui->ChkNewFloor, &QCheckBox::clicked, this, &CVxMergeProjectDlg::ChkNewFloorClick);
@@ -209,11 +211,13 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
         return false;
     }
     ScaleProjectToUnit(m_other, m_working.Unit);
-    // A long name would widen the dialog beyond the screen.
+    // A long name would widen the dialog, up to beyond the screen.
     QLabel* fileLabel = m_ui->LbFileW;
     const QString name = path.GetFileName().ToQString();
     const QFontMetrics metrics = fileLabel->fontMetrics();
-    fileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * kFileNameChars));
+    const int room = std::max(fileLabel->contentsRect().width() - 2 * fileLabel->margin(),
+                              metrics.averageCharWidth() * kFileNameChars);
+    fileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, room));
     fileLabel->setToolTip(name);
     m_loaded = true;
     m_autoPlaced = !m_ui->ChkNewFloor->isChecked();

@@ -13,20 +13,22 @@
 #include <QFile>
 #include <QListView>
 #include <QMenu>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
 
-/// Room below each thumbnail for a name and for size and date, each of which may wrap once.
-constexpr int kTextLines = 4;
+/// Room below each thumbnail for a name and for size and date, a line each, and the margins of the style's text box.
+constexpr int kTextLines = 3;
 
 [[nodiscard]] QString GetLastOpenFolder()
 {
     return CVxOptions::GetInstance()->LastOpenFolder.ToQString();
 }
 
-/// Gives every item its whole grid cell. Measured by itself, an item would ask for its text unwrapped, and the view
-/// would then cut the wrapped lines off.
+/// Gives every item its whole grid cell, and cuts each line of its caption in the middle to the cell's width, so that
+/// both ends of a long name stay readable; the whole name is its tool tip. Measured by itself, an item would ask for
+/// its text unwrapped, and the view would then cut the wrapped lines off.
 class CellSizedDelegate : public QStyledItemDelegate {
 public:
     explicit CellSizedDelegate(QListView& list) : QStyledItemDelegate(&list), m_list(list) {}
@@ -34,6 +36,16 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override
     {
         return m_list.gridSize();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The delegate has made the caption's line breaks line separators.
+        const QString caption = QString(option->text).replace(QChar::LineSeparator, '\n');
+        option->text = ElideBrowserCaption(caption, option->fontMetrics, GetBrowserCaptionWidth(m_list))
+                           .replace('\n', QChar::LineSeparator);
     }
 
 private:
@@ -187,6 +199,21 @@ void CVxProjectBrowserDlg::ReportFailure(const QString& text, const QString& pat
 {
     GetAppHelper().MessageBox(CVxString(text + '\n' + path), Localize("Messages", 34, "Error"), EVxMsgBox::Warning,
                               this);
+}
+
+int GetBrowserCaptionWidth(const QListView& list)
+{
+    // The style keeps a focus frame's margin, and one pixel more, on either side of the text.
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.gridSize().width() - 2 * margin;
+}
+
+QString ElideBrowserCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    QStringList lines = caption.split('\n');
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    return lines.join('\n');
 }
 
 QString MakeRenamedFileName(const QString& fileName, const QString& title)

@@ -8,6 +8,8 @@ class CVxIconCache;
 class CVxProjectIconProvider;
 class CVxThumbFileSystemModel;
 class QFileSystemModel;
+class QFontMetrics;
+class QListView;
 class QMenu;
 
 namespace Ui {
@@ -53,3 +55,8 @@ private:
 /// The name that renaming my.house.vnp to `title` gives: flat.house.vnp for "flat". Empty for a title that is empty
 /// or holds a "/", which would move the file.
 [[nodiscard]] QString MakeRenamedFileName(const QString& fileName, const QString& title);
+
+/// The width that the caption of an item of the browser's list may take.
+[[nodiscard]] int GetBrowserCaptionWidth(const QListView& list);
+/// Each line of the caption, cut in the middle to `width` where it is wider.
+[[nodiscard]] QString ElideBrowserCaption(const QString& caption, const QFontMetrics& metrics, int width);

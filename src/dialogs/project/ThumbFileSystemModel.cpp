@@ -18,6 +18,8 @@ QVariant CVxThumbFileSystemModel::data(const QModelIndex& index, int role) const
         };
         return QString(textOf(kNameColumn) + '\n' + textOf(kSizeColumn) + QLatin1String("; ") + textOf(kDateColumn));
     }
+    if (role == Qt::ToolTipRole)
+        return QFileSystemModel::data(index, FileNameRole); // The caption may be cut.
     if (role == Qt::DecorationRole && !isDir(index)) {
         if (CVxIconCache* cache = GetIconCache()) {
             if (const QIcon thumbnail = cache->FindThumbnail(filePath(index)); !thumbnail.isNull())

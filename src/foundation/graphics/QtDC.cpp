@@ -352,7 +352,11 @@ void CVxQtDC::DrawBitmap(int x, int y, int width, int height, double angle, cons
 {
     if (!bitmap || bitmap->IsEmpty() || width < 1 || height < 1)
         return;
-    const QImage image = ApplyColorMode(*bitmap->GetResized(width, height, smooth, true));
+    // Resized to the device's pixels, so that a dense screen gets all that the bitmap has.
+    const QPaintDevice* device = m_painter->device();
+    const double ratio = device ? device->devicePixelRatioF() : 1;
+    const QImage image = ApplyColorMode(
+        *bitmap->GetResized(std::max(1, qRound(width * ratio)), std::max(1, qRound(height * ratio)), smooth, true));
     const bool wasSmooth = SetSmoothPixmap(smooth);
     if (const double turn = NormalizeAngle(angle); IsNearZero(turn)) {
         m_painter->drawImage(QRectF(x, y, width, height), image);

@@ -8,6 +8,7 @@
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
 #include "support/TestFiles.h"
+#include "support/WindowLayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,56 +25,6 @@
 #include <memory>
 
 namespace {
-
-/// The visible widgets that the user reads or clicks, which must neither be cut short nor lie on one another.
-std::vector<QWidget*> GetLeafWidgets(QWidget& dialog)
-{
-    std::vector<QWidget*> leaves;
-    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-        const bool leaf = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
-                          qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                          qobject_cast<QListWidget*>(widget);
-        // The parts of a combo box, a list or a spin box are theirs to arrange.
-        const bool inner = widget->parentWidget() && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
-                                                      qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
-        if (leaf && !inner && widget->isVisibleTo(&dialog) && widget->window() == &dialog)
-            leaves.push_back(widget);
-    }
-    return leaves;
-}
-
-QString Describe(const QWidget* widget)
-{
-    return widget->objectName() + " " + widget->metaObject()->className();
-}
-
-/// Fails for a caption narrower than its text, and for two widgets that overlap.
-void ExpectTidyLayout(QWidget& dialog)
-{
-    const std::vector<QWidget*> leaves = GetLeafWidgets(dialog);
-    std::vector<QRect> places;
-    for (QWidget* widget : leaves) {
-        const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
-        const auto* label = qobject_cast<QLabel*>(widget);
-        const bool picture = label && (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty());
-        if (caption && !picture) {
-            EXPECT_GE(widget->width(), widget->sizeHint().width()) << Describe(widget).toStdString();
-            EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << Describe(widget).toStdString();
-        }
-        if (const auto* list = qobject_cast<QListWidget*>(widget)) {
-            EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << Describe(widget).toStdString();
-        }
-        places.push_back(QRect(widget->mapTo(&dialog, QPoint()), widget->size()));
-    }
-    for (size_t a = 0; a < leaves.size(); ++a) {
-        for (size_t b = a + 1; b < leaves.size(); ++b) {
-            if (leaves[a]->isAncestorOf(leaves[b]) || leaves[b]->isAncestorOf(leaves[a]))
-                continue;
-            EXPECT_FALSE(places[a].intersects(places[b]))
-                << Describe(leaves[a]).toStdString() << " and " << Describe(leaves[b]).toStdString();
-        }
-    }
-}
 
 class DialogLayoutTest : public CVxDocumentTest {
 protected:
