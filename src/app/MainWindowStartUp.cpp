@@ -51,6 +51,15 @@ void CVxMainWindow::LoadOptionsAndLanguage()
         localize.SelectLanguageByID(options.Language);
     ApplyLanguageToQt();
     LocalizeUnitNames();
+    if (!options.SetAsideFile.IsEmpty()) {
+        GetAppHelper().PrepareForMessage();
+        GetAppHelper().MessageBox(Localize("FileBounds", 5,
+                                           "The options could not be read: the file is larger than any real one, or "
+                                           "there is not enough memory to read it. The program starts with its "
+                                           "default options and keeps the file as:") +
+                                      "\n" + options.SetAsideFile,
+                                  Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+    }
 }
 
 void CVxMainWindow::OpenFirstProject()

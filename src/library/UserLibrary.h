@@ -3,6 +3,7 @@
 #include "library/LibraryFile.h"
 #include "model/ModelContext.h"
 
+#include <QHash>
 #include <optional>
 
 enum class EVxLibrarySort { ByType = 0, ByName = 1, ById = 2 };
@@ -97,6 +98,8 @@ private:
     [[nodiscard]] int GetPageCount() const { return static_cast<int>(Pages.size()); }
 
     int m_firstUserIndex = 0;
+    /// Into `Categories` by their unique names: a library or project may name a category for each of its objects.
+    QHash<CVxString, int> m_categoryIndex;
     bool m_maySave = false;
     QHash<int, CVxLibraryObjectMaterial> LibraryObjectMaterials;
     std::vector<CVxWorkFolder> m_unpackFolders;

@@ -1,10 +1,12 @@
 #include "foundation/text/Localize.h"
 
 #include "foundation/ini/IniFileReader.h"
+#include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -101,8 +103,14 @@ int CVxLocalize::ResolveSection(CVxLocSection section) const
 bool CVxLocalize::ScanLanguageFiles(const CVxString& folder)
 {
     const CVxStringArray names = FindFolderEntries(folder + "/*.lng", EVxFolderEntries::All);
-    for (const CVxString& name : names)
-        m_files.emplace_back().ReadHeader(folder + "/" + name);
+    for (const CVxString& name : names) {
+        if (CVxLocFileInfo& file = m_files.emplace_back(); !file.ReadHeader(folder + "/" + name) && file.IsRefused())
+            GetAppHelper().MessageBox(Localize("FileBounds", 6,
+                                               "This language file is larger than any real one, or there is not "
+                                               "enough memory to read it, and is left out:") +
+                                          "\n" + file.Path,
+                                      Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+    }
     return !names.empty();
 }
 
@@ -133,13 +141,23 @@ bool CVxLocalize::LoadFromFile(int index)
     m_sectionOfName.clear();
 
     const CVxLocFileInfo& file = m_files[index];
-    CVxIniFileReader reader(file.Path, file.CodePage);
+    // The file may have grown since its header was read.
+    CVxIniFileReader reader(file.Path, file.CodePage, CVxLocFileInfo::kFileCeiling);
     DebugLog("CVxLocalize::LoadFromFile %u %d\n", index, file.CodePage);
-    reader.SkipToFirstSection();
-    while (!reader.SectionName.IsEmpty()) {
-        if (IsMainSection(reader.SectionName) || !m_sectionOfName.contains(reader.SectionName))
-            m_sectionOfName.insert(reader.SectionName, int(m_sections.size()));
-        reader.ReadSection(&m_sections.emplace_back(reader.SectionName));
+    try {
+        reader.SkipToFirstSection();
+        while (!reader.SectionName.IsEmpty()) {
+            if (IsMainSection(reader.SectionName) || !m_sectionOfName.contains(reader.SectionName))
+                m_sectionOfName.insert(reader.SectionName, int(m_sections.size()));
+            reader.ReadSection(&m_sections.emplace_back(reader.SectionName));
+        }
+    } catch (const std::bad_alloc&) {
+        reader.Failure = EVxReadFailure::NoMemory;
+    }
+    if (reader.Failure != EVxReadFailure::None) {
+        m_sections.clear();
+        m_sectionOfName.clear();
+        return false;
     }
     if (const int library = FindSection("Library"); library >= 0)
         DeriveLibraryNames(m_sections[library]);
