@@ -52,7 +52,8 @@ QByteArray DeflateRows(int width, int height)
 
 QByteArray MakeHugePng(int width, int height)
 {
-    const QByteArray header = BigEndian(quint32(width)) + BigEndian(quint32(height)) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    const QByteArray header =
+        BigEndian(quint32(width)) + BigEndian(quint32(height)) + QByteArray("\x08\x00\x00\x00\x00", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", DeflateRows(width, height)) +
            Chunk("IEND", {});
 }

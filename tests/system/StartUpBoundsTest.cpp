@@ -110,7 +110,8 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
     const QByteArray packedText = qCompress(entriesText).mid(4);
     const QByteArray manyEntries =
         "[Room]\r\nFileVersion=956\r\nCompression=zlib\r\n\r\n" +
-        Lines(100000, [](int i) { return "[File]\r\nName=e" + QByteArray::number(i) + ".jpg\r\nDataSize=1\r\nj\r\n\r\n"; }) +
+        Lines(100000,
+              [](int i) { return "[File]\r\nName=e" + QByteArray::number(i) + ".jpg\r\nDataSize=1\r\nj\r\n\r\n"; }) +
         "[File]\r\nName=project.vnp\r\nUncpSize=" + QByteArray::number(entriesText.size()) +
         "\r\nDataSize=" + QByteArray::number(packedText.size()) + "\r\n" + packedText + "\r\n\r\n";
 
@@ -121,12 +122,16 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
         QByteArray Bytes;
         std::vector<CVxDialogAnswers::Answer> Answers;
     } cases[] = {
-        {"100,000 objects, each in a category of its own", libraryPath,
+        {"100,000 objects, each in a category of its own",
+         libraryPath,
          libraryHead + Lines(100000, [&](int i) { return part(i, "Category " + QByteArray::number(i)); }),
          {AnswerMessage("more than 1000 pages and categories", Box::Ok)}},
-        {"100,000 objects in one category", libraryPath,
-         libraryHead + Lines(100000, [&](int i) { return part(i, "Boxes"); }), {}},
-        {"a texture library of a million items", GetUserTextureLibPath() + "UserTextures.vntl",
+        {"100,000 objects in one category",
+         libraryPath,
+         libraryHead + Lines(100000, [&](int i) { return part(i, "Boxes"); }),
+         {}},
+        {"a texture library of a million items",
+         GetUserTextureLibPath() + "UserTextures.vntl",
          "[LibSetup]\r\nFileVersion=956\r\n[Page]\r\nName=Many\r\n" +
              Lines(1000000, [](int i) { return "[Item]\r\nName=T" + QByteArray::number(i) + "\r\nTexture=t.jpg\r\n"; }),
          {AnswerMessage("cannot be read and is left out", Box::Ok)}},

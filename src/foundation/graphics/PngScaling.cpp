@@ -25,7 +25,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 struct Scaling {
     QImage Picture;
     std::vector<uint8_t> Row;
-    std::vector<int> TargetColumn;  ///< Of each source column.
+    std::vector<int> TargetColumn;   ///< Of each source column.
     std::vector<int> ColumnsInPixel; ///< Source columns that fall on each target column.
     std::vector<uint32_t> Sums;
     int RowsInBand = 0;
@@ -69,8 +69,7 @@ QImage DecodePngWithin(QIODevice& device, QSize target)
         png_read_info(png, info);
         const png_uint_32 width = png_get_image_width(png, info);
         const png_uint_32 height = png_get_image_height(png, info);
-        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && width > 0 && height > 0 &&
-            !target.isEmpty()) {
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && width > 0 && height > 0 && !target.isEmpty()) {
             png_set_expand(png);
             png_set_strip_16(png);
             png_set_gray_to_rgb(png);

@@ -1,7 +1,6 @@
 #include "foundation/text/Localize.h"
 
 #include "foundation/ini/IniFileReader.h"
-#include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 
@@ -103,14 +102,9 @@ int CVxLocalize::ResolveSection(CVxLocSection section) const
 bool CVxLocalize::ScanLanguageFiles(const CVxString& folder)
 {
     const CVxStringArray names = FindFolderEntries(folder + "/*.lng", EVxFolderEntries::All);
-    for (const CVxString& name : names) {
-        if (CVxLocFileInfo& file = m_files.emplace_back(); !file.ReadHeader(folder + "/" + name) && file.IsRefused())
-            GetAppHelper().MessageBox(Localize("FileBounds", 6,
-                                               "This language file is larger than any real one, or there is not "
-                                               "enough memory to read it, and is left out:") +
-                                          "\n" + file.Path,
-                                      Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
-    }
+    // One that is refused is not offered; the window tells why once it stands.
+    for (const CVxString& name : names)
+        m_files.emplace_back().ReadHeader(folder + "/" + name);
     return !names.empty();
 }
 
