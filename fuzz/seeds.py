@@ -23,10 +23,24 @@ def entry(name, data, declared=None):
     return lines + b"DataSize=" + str(len(data)).encode() + b"\r\n" + data + b"\r\n\r\n"
 
 
+def naming(main_text, *names):
+    """The text with a key that names each entry, so that it is unpacked."""
+    return main_text + b"".join(b"Texture%d=%s||0|1\r\n" % (i, name) for i, name in enumerate(names))
+
+
 def containers(header, main_name, main_text):
     zeros = bytes(4 << 20)
     main = entry(main_name, main_text, len(main_text))
+    named = naming(main_text, b"zeros.bmp", b"./photo.jpg", b"sub/../a.txt")
+    named_main = entry(main_name, named, len(named))
+    many = naming(main_text, *(b"e%d.jpg" % i for i in range(0, 2500, 7)))
     return {
+        "named-inflating-entry": header + entry(b"zeros.bmp", zeros, len(zeros)) + named_main,
+        "named-entry-beyond-its-size": header + entry(b"zeros.bmp", zeros, 1000) + named_main,
+        "named-in-paths": header + entry(b"photo.jpg", b"\xff\xd8" * 500) + entry(b"a.txt", b"text", 4) + named_main,
+        "named-beyond-the-ratio": header + entry(b"zeros.bmp", b"z" * 64, 1 << 30) + named_main,
+        "many-small-entries": header + b"".join(entry(b"e%d.jpg" % i, b"j") for i in range(2500)) +
+                              entry(main_name, many, len(many)),
         "inflating-entry": header + entry(b"zeros.bmp", zeros, len(zeros)) + main,
         "entry-beyond-its-size": header + entry(b"zeros.bmp", zeros, 1000) + main,
         "stored-and-inflating": header + entry(b"photo.jpg", b"\xff\xd8" * 500) + entry(b"a.txt", b"text", 4) + main,
@@ -81,7 +95,14 @@ def main():
     target, folder = sys.argv[1], Path(sys.argv[2])
     project_header = b"[Room]\r\nFileVersion=956\r\nEncoding=utf-8\r\nCompression=zlib\r\n\r\n"
     library_header = b"[LibSetup]\r\nFileVersion=956\r\nEncoding=utf-8\r\nLibName=Seeds\r\nCompression=zlib\r\n\r\n"
+    options = b"[Options]\r\nLastVersion=110\r\nRecent0=" + b"/a" * 60000 + b"\r\nLanguage=1033\r\n"
+    language = b"[Main]\r\nLanguage=Seeds\r\nLanguageID=1031;de\r\n[Messages]\r\nItem1=" + b"x" * 120000 + b"\r\n"
+    textures = b"[LibSetup]\r\nFileVersion=956\r\n[Page]\r\nName=Many\r\n" + b"".join(
+        b"[Item]\r\nName=T%d\r\nTexture=t.jpg\r\n" % i for i in range(3000))
     seeds = {
+        "options": {"long-line": options},
+        "language": {"long-line": language},
+        "texture-library": {"many-items": textures},
         "project": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **long_lines(),
                     **picture_project(project_header)},
         "container": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **picture_project(project_header)},

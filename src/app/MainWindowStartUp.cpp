@@ -11,7 +11,11 @@
 #include "foundation/system/Instance.h"
 #include "foundation/system/Memory.h"
 #include "foundation/system/Options.h"
+#include "foundation/text/LanguageFile.h"
 #include "foundation/text/Localize.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,6 +36,29 @@ constexpr int kNoLanguageChosen = 1;
             return path;
     }
     return {};
+}
+
+/// The files of the start that were set aside or left out because they were larger than any real one of their kind.
+void ReportRefusedStartFiles(const CVxString& languageFolder)
+{
+    IVxAppHelperCallback& helper = GetAppHelper();
+    const CVxString caption = Localize("Messages", 33, "Warning");
+    if (const CVxString& aside = CVxOptions::GetInstance()->SetAsideFile; !aside.IsEmpty()) {
+        helper.MessageBox(Localize("FileBounds", 5,
+                                   "The options could not be read: the file is larger than any real one, or there is "
+                                   "not enough memory to read it. The program starts with its default options and "
+                                   "keeps the file as:") +
+                              "\n" + aside,
+                          caption, EVxMsgBox::Warning);
+    }
+    for (const QFileInfo& file : QDir(languageFolder.ToQString()).entryInfoList({"*.lng"}, QDir::Files)) {
+        if (file.size() > CVxLocFileInfo::kFileCeiling)
+            helper.MessageBox(Localize("FileBounds", 6,
+                                       "This language file is larger than any real one, or there is not enough "
+                                       "memory to read it, and is left out:") +
+                                  "\n" + CVxString(file.filePath()),
+                              caption, EVxMsgBox::Warning);
+    }
 }
 
 } // namespace
@@ -92,6 +119,8 @@ void CVxMainWindow::OnStartTimer()
 {
     CVxOptions& options = *CVxOptions::GetInstance();
     setAcceptDrops(true);
+    // Told once the window stands: a message before would close with the splash picture.
+    ReportRefusedStartFiles(m_doc.AppFolder + "Language");
     DebugLog("StartTimer - after subclassing\n");
 
     RestoreWindowGeometry();

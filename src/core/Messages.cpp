@@ -1,5 +1,6 @@
 #include "core/Messages.h"
 
+#include "foundation/ini/CompressedFileReader.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/text/Localize.h"
@@ -30,6 +31,7 @@ void ReportSaveFailure(const CVxString& path)
 
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 {
+    const CVxUnpackLimits limits;
     const CVxString damaged = Localize("Messages", 340, "The file is damaged or is not a file of this program.");
     CVxString reason;
     switch (failure) {
@@ -56,6 +58,26 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
         break;
     case EVxReadFailure::NoMemory:
         reason = Localize("Messages", 343, "There is not enough memory to read it.");
+        break;
+    case EVxReadFailure::TooManyEntries:
+        reason = CVxString::Formatted(
+            Localize("FileBounds", 1, "It holds more than %d files, more than any real project."), limits.EntryCeiling);
+        break;
+    case EVxReadFailure::TooLargeInTotal:
+        reason = CVxString::Formatted(Localize("FileBounds", 2,
+                                               "Its files unpack to more than %d MB together, more "
+                                               "than any real project holds."),
+                                      int(limits.TotalCeiling / CVxUnpackLimits::kMiB));
+        break;
+    case EVxReadFailure::InflatesTooFar:
+        reason = CVxString::Formatted(Localize("FileBounds", 3,
+                                               "One of its files would unpack to more than %d MB and "
+                                               "to more than %d times its packed size, which no "
+                                               "real file does."),
+                                      int(limits.RatioGrace / CVxUnpackLimits::kMiB), limits.RatioCeiling);
+        break;
+    case EVxReadFailure::FileTooLarge:
+        reason = Localize("FileBounds", 4, "It is larger than any real file of its kind.");
         break;
     }
     GetAppHelper().PrepareForMessage();

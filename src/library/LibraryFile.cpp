@@ -1,6 +1,7 @@
 #include "library/LibraryFile.h"
 
 #include "foundation/ini/CompressedFileReader.h"
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
@@ -9,8 +10,11 @@
 #include "model/parts/PartLoader.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -36,23 +40,54 @@ constexpr int kMaxPages = 4096;
 bool CVxLibraryFile::Load(const CVxString& path, EVxLoadKind kind)
 {
     *this = {};
-    if (LoadText(path, kind, true))
-        return true;
+    CVxString refusal;
+    try {
+        if (LoadText(path, kind, true)) {
+            if (CountCategories() <= kCategoryCeiling)
+                return true;
+            refusal = CVxString::Formatted(
+                Localize("FileBounds", 7, "It makes more than %d pages and categories, more than any real library."),
+                kCategoryCeiling);
+        }
+    } catch (const std::bad_alloc&) {
+        refusal = Localize("Messages", 343, "There is not enough memory to read it.");
+    }
+    if (refusal.IsEmpty() && QFileInfo(path.ToQString()).size() > kObjectLibraryCeiling)
+        refusal = Localize("FileBounds", 4, "It is larger than any real file of its kind.");
     UnpackFolder.Delete();
     *this = {};
+    Refusal = refusal;
     return false;
+}
+
+int CVxLibraryFile::CountCategories() const
+{
+    QSet<CVxString> names;
+    for (const CVxLibraryPage& page : Pages)
+        names.insert(page.GetUniqueName());
+    for (const CVxPart& part : Parts) {
+        for (const CVxString& name : CVxStringTokenizer(part.Library, "|").GetAllTokens()) {
+            names.insert(name);
+            if (names.size() > kCategoryCeiling)
+                return names.size();
+        }
+    }
+    return names.size();
 }
 
 bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer)
 {
-    CVxIniFileReader reader(path);
+    CVxIniFileReader reader(path, kCodePageUtf8, allowContainer ? kObjectLibraryCeiling : CVxIniFileReader::kAllData);
     reader.LoadKind = kind;
     reader.SkipToFirstSection();
 
     const Setup setup = ReadSetup(reader);
     if (!setup.IsContainer) {
+        // The unpacked text of a container was held to the same ceiling.
+        if (reader.GetOffset() + reader.GetBytesLeft() > CVxUnpackLimits().TextCeiling)
+            return false;
         Parts = ReadLibraryParts(reader);
-        return setup.IsPresent || !Parts.empty();
+        return (setup.IsPresent || !Parts.empty()) && reader.Failure == EVxReadFailure::None;
     }
     if (!allowContainer || !UnpackFolder.Create(path.GetFileTitle()))
         return false;
@@ -189,10 +224,12 @@ CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader)
     return parts;
 }
 
-void ReportUnreadableLibrary(const CVxString& path)
+void ReportUnreadableLibrary(const CVxString& path, const CVxString& reason)
 {
-    const CVxString text = Localize("LibraryFilesDlg", 100, "This library cannot be read and is left out:");
-    GetAppHelper().MessageBox(text + "\n" + path, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+    CVxString text = Localize("LibraryFilesDlg", 100, "This library cannot be read and is left out:") + "\n" + path;
+    if (!reason.IsEmpty())
+        text += "\n" + reason;
+    GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
 }
 
 void CollectAdditionalLibraries(const CVxString& applicationFolder, const CVxString& extension,

@@ -12,6 +12,9 @@
 class CVxLibraryFile : private IVxContainerOwner {
 public:
     static constexpr int kDefaultVersion = 100;
+    /// The pages and categories that one library may make. Real libraries hold some dozens; a library of an object
+    /// per category would make the panel and the menus list tens of thousands.
+    static constexpr int kCategoryCeiling = 1000;
 
     /// False for a file that is unreadable, damaged or no library. The caller deletes `UnpackFolder` when the objects
     /// are no longer needed.
@@ -26,6 +29,8 @@ public:
     std::map<int, CVxString> SearchWords;
     CVxPartSlots Parts;
     CVxWorkFolder UnpackFolder; ///< Holds the embedded files of a loaded container.
+    /// Why the last Load failed, when it refused the file rather than found it damaged: for the message.
+    CVxString Refusal;
 
 private:
     struct Setup {
@@ -36,6 +41,8 @@ private:
     Setup ReadSetup(CVxIniFileReader& reader);
     void ReadPageKey(const CVxStringA& key, const CVxString& value);
     bool LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer);
+    /// The distinct pages and categories, counted no further than just past the ceiling.
+    [[nodiscard]] int CountCategories() const;
 
     [[nodiscard]] std::vector<std::pair<CVxStringA, CVxString>> GetSetupKeys(bool compressed) const;
     bool WriteText(CVxIniWriter& writer) const;
@@ -51,8 +58,8 @@ private:
 /// The objects in the part sections from where the reader stands to the end.
 CVxPartSlots ReadLibraryParts(CVxIniFileReader& reader);
 
-/// Tells the user that a library file is passed over.
-void ReportUnreadableLibrary(const CVxString& path);
+/// Tells the user that a library file is passed over, and why when `reason` is given.
+void ReportUnreadableLibrary(const CVxString& path, const CVxString& reason = {});
 
 /// Adds the files with that extension in the program's folder and the shared folder to the options' list of
 /// additional libraries, except those in `ownNames`, and drops the listed ones that no longer exist.

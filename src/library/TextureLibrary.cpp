@@ -1,5 +1,6 @@
 #include "library/TextureLibrary.h"
 
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
@@ -38,7 +39,9 @@ constexpr char kUserLibName[] = "UserTextures.vntl";
         return std::vector<CVxTextureLibPage>();
     auto pages = ReadTextureLibraryFile(path);
     if (!pages)
-        ReportUnreadableLibrary(path);
+        ReportUnreadableLibrary(path, QFileInfo(path.ToQString()).size() > kTextureLibraryCeiling
+                                          ? Localize("FileBounds", 4, "It is larger than any real file of its kind.")
+                                          : CVxString());
     return pages;
 }
 

@@ -1,11 +1,13 @@
 #include "library/TextureLibraryFile.h"
 
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -84,22 +86,27 @@ private:
 
 std::optional<std::vector<CVxTextureLibPage>> ReadTextureLibraryFile(const CVxString& path)
 {
-    CVxIniFileReader reader(path);
-    reader.SkipToFirstSection();
-    if (reader.SectionName != "LibSetup")
-        return std::nullopt;
-
+    CVxIniFileReader reader(path, kCodePageUtf8, kTextureLibraryCeiling);
     std::vector<CVxTextureLibPage> pages;
-    PageTree tree(pages);
-    CVxTextureLibPage* page = nullptr;
-    while (!reader.SectionName.IsEmpty()) {
-        if (reader.SectionName == "Page")
-            page = &tree.ReadPage(reader);
-        else if (reader.SectionName == "Item" && page)
-            page->Items.push_back(ReadItem(reader, page->Kind == EVxTexturePageKind::Manufacturer));
-        else
-            reader.ReadSection(nullptr);
+    try {
+        reader.SkipToFirstSection();
+        if (reader.SectionName != "LibSetup")
+            return std::nullopt;
+        PageTree tree(pages);
+        CVxTextureLibPage* page = nullptr;
+        while (!reader.SectionName.IsEmpty()) {
+            if (reader.SectionName == "Page")
+                page = &tree.ReadPage(reader);
+            else if (reader.SectionName == "Item" && page)
+                page->Items.push_back(ReadItem(reader, page->Kind == EVxTexturePageKind::Manufacturer));
+            else
+                reader.ReadSection(nullptr);
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
+    if (reader.Failure != EVxReadFailure::None)
+        return std::nullopt;
     return pages;
 }
 

@@ -35,6 +35,7 @@ void CVxUserLibrary::Clear()
     Parts.clear();
     Pages.assign(1, CVxLibraryPage());
     Categories.clear();
+    m_categoryIndex.clear();
     for (int type = 0; type < CVxLibraryPage::kBuiltInCount; ++type)
         Categories.emplace_back(static_cast<EVxLibraryPageType>(type));
     LibraryObjectMaterials.clear();
@@ -129,10 +130,20 @@ bool CVxUserLibrary::HasSearchWord(int libObjId, const QString& text) const
 
 CVxLibraryPage& CVxUserLibrary::FindOrAddCategory(const CVxString& uniqueName, int* index)
 {
-    int found = FindPage(Categories, uniqueName);
+    // The list is open to all: an index that no longer fits it is made again, as the search would find them.
+    int found = m_categoryIndex.value(uniqueName, -1);
+    const bool fits = found < int(Categories.size()) && (found < 0 ? m_categoryIndex.size() <= int(Categories.size())
+                                                                   : Categories[found].GetUniqueName() == uniqueName);
+    if (!fits || m_categoryIndex.isEmpty()) {
+        m_categoryIndex.clear();
+        for (int i = int(Categories.size()) - 1; i >= 0; --i)
+            m_categoryIndex.insert(Categories[i].GetUniqueName(), i);
+        found = m_categoryIndex.value(uniqueName, -1);
+    }
     if (found < 0) {
         found = static_cast<int>(Categories.size());
         Categories.emplace_back(uniqueName, true);
+        m_categoryIndex.insert(uniqueName, found);
     }
     if (index)
         *index = found;

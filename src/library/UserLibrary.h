@@ -3,6 +3,7 @@
 #include "library/LibraryFile.h"
 #include "model/ModelContext.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -102,6 +103,8 @@ private:
     [[nodiscard]] int GetPageCount() const { return static_cast<int>(Pages.size()); }
 
     int m_firstUserIndex = 0;
+    /// Into `Categories` by their unique names: a library or project may name a category for each of its objects.
+    QHash<CVxString, int> m_categoryIndex;
     bool m_maySave = false;
     QHash<int, CVxLibraryObjectMaterial> LibraryObjectMaterials;
     QHash<int, QStringList> m_searchWords; ///< Those of the first file that gives an id any.

@@ -1,10 +1,15 @@
 #include "library/UserLibrary.h"
 
+#include "foundation/ini/FileCeilings.h"
+
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
+#include "foundation/text/Localize.h"
 #include "model/project/Project.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,8 +100,12 @@ void CVxUserLibrary::LoadAllLibraries(const CVxString& applicationFolder, std::o
 
 void CVxUserLibrary::AppendLibrary(const CVxString& path, EVxLoadKind kind)
 {
+    const size_t categories = Categories.size();
     CVxLibraryFile file;
     const bool isRead = file.Load(path, kind);
+    // Reading adds the categories of the objects as it goes; a refused file leaves none of its own behind.
+    if (!isRead)
+        Categories.erase(Categories.begin() + std::min(categories, Categories.size()), Categories.end());
     AppendLibrary(path, kind, std::move(file), isRead);
 }
 
@@ -104,7 +113,7 @@ void CVxUserLibrary::AppendLibrary(const CVxString& path, EVxLoadKind kind, CVxL
 {
     if (!isRead) {
         if (QFileInfo::exists(path.ToQString()))
-            ReportUnreadableLibrary(path);
+            ReportUnreadableLibrary(path, file.Refusal);
         return;
     }
     m_unpackFolders.push_back(file.UnpackFolder);
@@ -156,13 +165,18 @@ void CVxUserLibrary::ReloadUserLib()
     const QFileInfo file(path.ToQString());
     m_maySave = LoadUserObjects(path) || !file.exists() || (file.isFile() && file.size() == 0);
     if (!m_maySave)
-        ReportUnreadableLibrary(path);
+        ReportUnreadableLibrary(path, file.size() > kObjectLibraryCeiling
+                                          ? Localize("FileBounds", 4, "It is larger than any real file of its kind.")
+                                          : CVxString());
 }
 
 bool CVxUserLibrary::LoadUserObjects(const CVxString& path)
 {
+    const size_t categories = Categories.size();
     CVxLibraryFile file;
     const bool loaded = file.Load(path);
+    if (!loaded)
+        Categories.erase(Categories.begin() + std::min(categories, Categories.size()), Categories.end());
     m_unpackFolders.push_back(file.UnpackFolder);
     for (const auto& [id, words] : file.SearchWords) {
         if (!m_searchWords.contains(id))

@@ -1,6 +1,7 @@
 #include "foundation/graphics/Bitmap.h"
 
 #include "foundation/system/DocumentFacts.h"
+#include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDateTime>
@@ -246,4 +247,39 @@ TEST(BitmapCache, OtherThreadsSeeWholePicturesAndLeaveTheProjectAlone)
         thread.join();
     EXPECT_GT(facts.Questions, 0);
     SetDocumentFacts(nullptr);
+}
+
+TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
+{
+    const CVxTestFolder folder;
+    const struct {
+        const char* What;
+        CVxString Path;
+        QSize Decoded; ///< Empty: refused.
+    } pictures[] = {
+        {"a PNG of 23,000 pixels a side", folder.Write("huge.png", MakeHugePng(23000, 23000)), {4096, 4096}},
+        {"a wide PNG", folder.Write("wide.png", MakeHugePng(20000, 500)), {4096, 102}},
+        {"a BMP that declares 23,000 a side", folder.Write("huge.bmp", MakeHugeBmpHeader(23000, 23000)), {}},
+        {"a BMP that declares 9,000 a side", folder.Write("large.bmp", MakeHugeBmpHeader(9000, 9000)), {}},
+    };
+    const std::pair<EVxBitmapKind, int> uses[] = {
+        {EVxBitmapKind::Max512, 512},   // a thumbnail or a texture on the plan
+        {EVxBitmapKind::Max1024, 1024}, // an object's picture
+        {EVxBitmapKind::Max4096, 4096}, // a background or a tiled floor
+        {EVxBitmapKind::Unlimited, 4096},
+    };
+    for (const auto& [what, path, decoded] : pictures) {
+        for (const auto& [kind, edge] : uses) {
+            ResetPeakMemory();
+            const qint64 before = GetPeakMemory();
+            const CVxBitmapRef bitmap = LoadCachedBitmap(path, kind);
+            EXPECT_LT(GetPeakMemory() - before, 300) << what << ", kind " << int(kind);
+            ASSERT_EQ(bitmap != nullptr, !decoded.isEmpty()) << what << ", kind " << int(kind);
+            if (bitmap) {
+                const QSize expected = decoded.scaled(edge, edge, Qt::KeepAspectRatio);
+                EXPECT_EQ(bitmap->GetWidth(), expected.width()) << what << ", kind " << int(kind);
+                EXPECT_NEAR(bitmap->GetHeight(), expected.height(), 1) << what << ", kind " << int(kind);
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "foundation/ini/CompressIniWriter.h"
 #include "foundation/ini/CompressedFileReader.h"
+#include "foundation/ini/Compression.h"
 #include "foundation/ini/IniFileReader.h"
 #include "support/DiskLimit.h"
 #include "support/TestFiles.h"
@@ -123,7 +124,7 @@ TEST_F(Container, BringsBackEveryFileUnderAUniqueName)
     }
 
     EXPECT_EQ(Extract(EVxLoadFlag::SkipEmbeddedFiles), m_folder.Path("out/project.vnp"));
-    EXPECT_EQ(GetExtractedNames(), "project.vnp project_1.vnp");
+    EXPECT_EQ(GetExtractedNames(), "project.vnp");
 }
 
 TEST_F(Container, SurvivesDamageAndMalice)
@@ -173,7 +174,7 @@ TEST_F(Container, FailedSaveLeavesTheOldFileWhole)
 
 TEST_F(Container, StopsAtTheFirstEntryBeyondItsLimitsAndTakesBackWhatItUnpacked)
 {
-    const QByteArray text = "[Room]\r\nWidth=3\r\n";
+    const QByteArray text = "[Room]\r\nWidth=3\r\nPhoto=a.jpg\r\nScan=0|0|1|1|b.bmp\r\nTexture=./c.bmp\r\n";
     const QByteArray main = Entry("Name=p.vnp\r\nUncpSize=" + QByteArray::number(text.size()), Deflated(text));
     const QByteArray photo = Entry("Name=a.jpg", QByteArray(600, 'j'));
     const QByteArray bitmap = Entry("Name=b.bmp\r\nUncpSize=600", Deflated(QByteArray(600, 'b')));
@@ -217,4 +218,69 @@ TEST_F(Container, StopsAtTheFirstEntryBeyondItsLimitsAndTakesBackWhatItUnpacked)
     CVxUnpackLimits device;
     device.SpaceMargin = qint64(1) << 60;
     EXPECT_FALSE(Extract({}, device).IsEmpty());
+}
+
+TEST_F(Container, UnpacksOnlyWhatTheTextNamesAndRefusesWhatNoRealProjectHolds)
+{
+    // A gigabyte of zeros, deflated from a sparse file into about a megabyte.
+    const CVxString zeros = m_folder.Write("zeros", "");
+    ASSERT_TRUE(QFile::resize(zeros.ToQString(), qint64(1) << 30));
+    const CVxString packed = m_folder.Path("zeros.z");
+    qint64 packedSize = 0;
+    {
+        const CVxFileStream source = OpenFileForRead(zeros);
+        const CVxFileStream target = OpenFileForWrite(packed);
+        ASSERT_TRUE(source && target && CompressFileToFile(source.get(), target.get(), packedSize));
+    }
+    const QByteArray gigabyte = Entry("Name=z.bmp\r\nUncpSize=1073741824", ReadFileBytes(packed));
+    QFile::remove(zeros.ToQString());
+
+    const auto main = [](const QByteArray& text) {
+        return Entry("Name=p.vnp\r\nUncpSize=" + QByteArray::number(text.size()), Deflated(text));
+    };
+    const auto stored = [](int count, const char* prefix) {
+        QByteArray entries;
+        for (int i = 0; i < count; ++i)
+            entries += Entry("Name=" + QByteArray(prefix) + QByteArray::number(i) + ".jpg", "j");
+        return entries;
+    };
+    const auto limits = [](qint64 total, qint64 grace) {
+        CVxUnpackLimits limits;
+        limits.TotalCeiling = total;
+        limits.RatioGrace = grace;
+        return limits;
+    };
+    const CVxUnpackLimits usual;
+    using Failure = EVxReadFailure;
+    const struct {
+        const char* What;
+        QByteArray Entries;
+        CVxUnpackLimits Limits;
+        Failure Expected;
+        const char* Extracted;
+    } cases[] = {
+        {"a gigabyte that nothing names", gigabyte + main("[Room]\r\nTexture=a.bmp\r\n"), usual, Failure::None,
+         "p.vnp"},
+        {"a gigabyte that a texture names", gigabyte + main("[Room]\r\nTexture=z.bmp||0|1\r\n"), usual,
+         Failure::InflatesTooFar, ""},
+        {"a gigabyte within the grace", gigabyte + main("[Room]\r\nTexture=z.bmp\r\n"),
+         limits(qint64(2) << 30, qint64(1) << 30), Failure::None, "p.vnp z.bmp"},
+        {"named in a path and after a field", stored(3, "a") + main("[Room]\r\nA=./a0.jpg\r\nB=1|x/../a1.jpg|\r\n"),
+         usual, Failure::None, "a0.jpg a1.jpg p.vnp"},
+        {"a name only inside another entry",
+         Entry("Name=m.wrl", "url \"a0.jpg\"") + stored(1, "a") + main("[Room]\r\nModel=m.wrl\r\n"), usual,
+         Failure::None, "m.wrl p.vnp"},
+        {"named, but more than all may take", stored(2, "a") + main("[Room]\r\nA=a0.jpg\r\nB=a1.jpg\r\n"),
+         limits(29, usual.RatioGrace), Failure::TooLargeInTotal, ""},
+        {"as many entries as may be", stored(usual.EntryCeiling - 1, "a") + main("[Room]\r\nA=a7.jpg\r\n"), usual,
+         Failure::None, "a7.jpg p.vnp"},
+        {"a hundred thousand entries", stored(100000, "a") + main("[Room]\r\n"), usual, Failure::TooManyEntries, ""},
+    };
+    for (const auto& [what, entries, limits, expected, extracted] : cases) {
+        WriteFileBytes(m_path, "[Room]\r\n\r\n" + entries);
+        const CVxString text = Extract({}, limits);
+        EXPECT_EQ(m_failure, expected) << what;
+        EXPECT_EQ(text.IsEmpty(), expected != Failure::None) << what;
+        EXPECT_EQ(GetExtractedNames(), extracted) << what;
+    }
 }

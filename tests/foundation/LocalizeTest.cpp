@@ -1,5 +1,6 @@
 #include "foundation/text/Localize.h"
 #include "foundation/text/Units.h"
+#include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 
 #include <QDialogButtonBox>
@@ -98,4 +99,24 @@ TEST_F(Localization, OldLanguageCanBeChosenAgainAfterAFailedLoad)
     EXPECT_EQ(m_localize.GetLanguageID(), 0);
     ASSERT_TRUE(m_localize.SelectLanguageByID(kGerman));
     EXPECT_EQ(Localize("Messages", 2, "Cancel"), "Abbrechen");
+}
+
+TEST(LanguageFiles, OneLargerThanAnyRealTranslationIsLeftOut)
+{
+    const CVxTestFolder folder;
+    folder.Write("de.lng", "[Main]\nLanguage=Deutsch\nLanguageID=1031;de\n[Messages]\nItem2=Abbrechen\n");
+    WriteSparseFile(folder.Path("huge.lng"), qint64(3) << 30, "[Main]\nLanguage=Huge\nLanguageID=1036;fr\n");
+    WriteSparseFile(folder.Path("line.lng"), 40 << 20);
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    ASSERT_TRUE(localize.ScanLanguageFiles(folder.Path()));
+    EXPECT_EQ(localize.GetLanguageCount(), 1);
+    EXPECT_TRUE(localize.SelectLanguageByID(kGerman));
+
+    // A file that grew after its header was read is refused as it is loaded, and the texts stay English.
+    localize.Clear();
+    ASSERT_TRUE(localize.ScanLanguageFiles(folder.Path()));
+    WriteSparseFile(folder.Path("de.lng"), qint64(3) << 30, "[Main]\nLanguage=Deutsch\nLanguageID=1031;de\n");
+    EXPECT_FALSE(localize.SelectLanguageByID(kGerman));
+    EXPECT_EQ(Localize("Messages", 2, "Cancel"), "Cancel");
+    localize.Clear();
 }

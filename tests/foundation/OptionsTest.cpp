@@ -45,7 +45,8 @@ TEST_F(OptionsTest, EveryStoredKeyComesBackInItsOwnField)
 
     for (int i = 2; i < lines.size() - 1; ++i) {
         const QByteArrayList keyAndValue = lines[i].split('=');
-        if (QByteArrayList{"LastLibraryPage", "LibAddCount", "ExtLibOptCount", "MainWndMax"}.contains(keyAndValue[0]))
+        if (QByteArrayList{"LastLibraryPage", "LibAddCount", "ExtLibOptCount", "MainWndMax", "LastVersion"}.contains(
+                keyAndValue[0]))
             continue;
         QByteArrayList changed = lines;
         changed[i] = keyAndValue[0] + (keyAndValue[1] == "1" ? "=0" : "=1");
@@ -68,6 +69,19 @@ TEST_F(OptionsTest, EveryFileOfTheCorpusIsWrittenBackWithEachKeyOnce)
         EXPECT_EQ(Save(reloaded), saved);
     }
     EXPECT_GE(files, 2);
+}
+
+TEST_F(OptionsTest, EveryWriteNamesThisVersionAndTheStartStillSeesTheOldOne)
+{
+    CVxOptions options = Load("LastVersion=110\nAutoCheckNewVersionLast=42\n");
+    EXPECT_EQ(options.LastVersion, 110);
+    EXPECT_THAT(Save(options), HasSubstr("\r\nLastVersion=956\r\n"));
+    EXPECT_EQ(options.LastVersion, 110);
+
+    WriteFileBytes(path, "[Options]\nLastVersion=110\n");
+    options.Recent[0] = "/home/a.vnp";
+    ASSERT_TRUE(options.SaveRecentFiles());
+    EXPECT_THAT(ReadFileBytes(path).toStdString(), HasSubstr("\r\nLastVersion=956\r\n"));
 }
 
 TEST_F(OptionsTest, ReadsNumbersLeniently)

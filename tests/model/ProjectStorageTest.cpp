@@ -105,6 +105,8 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
                "\r\nDataSize=" + QByteArray::number(data.size()) + "\r\n" + data + "\r\n\r\n";
     };
     const QByteArray stream = qCompress(text).mid(4);
+    // Only an entry that the text names is unpacked.
+    const QByteArray naming = text + "SkyBoxLeft=bomb.bmp\r\n";
     const QStringList unpacked = ListFolder(GetProjUnpackPath());
 
     using Failure = EVxReadFailure;
@@ -123,7 +125,7 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
         {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TooLarge},
         {folder.Write("more than said.vnp", header + entry("project.vnp", text.size() - 1, stream)), Failure::TooLarge},
         {folder.Write("bomb.vnp", header + entry("bomb.bmp", 40, qCompress(QByteArray(1 << 20, 0)).mid(4)) +
-                                      entry("project.vnp", text.size(), stream)),
+                                      entry("project.vnp", naming.size(), qCompress(naming).mid(4))),
          Failure::TooLarge},
     };
     for (const auto& [path, failure] : files) {

@@ -46,7 +46,8 @@ void CVxColorPickerDlg::UpdateTexturePreview()
 {
     const CVxBitmapRef texture = m_textures.Get(m_texturePath);
     const CVxBitmapRef tinted = texture && HasTintedTexture() ? m_textures.PaintFill(BuildAppearance()) : nullptr;
-    if (texture)
+    // A picture that could not be decoded has no sides, and its aspect would make the tile's height 0.
+    if (texture && texture->GetWidth() > 0 && texture->GetHeight() > 0)
         m_textureAspect = double(texture->GetWidth()) / texture->GetHeight();
     m_colorFromTexture->setEnabled(texture != nullptr);
     m_removeTexture->setEnabled(!m_texturePath.IsEmpty());

@@ -4,6 +4,7 @@
 #include "core/AppDoc.h"
 #include "core/Messages.h"
 #include "dialogs/library/UserObjects.h"
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/graphics/UiScale.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
@@ -11,10 +12,14 @@
 #include "widgets/Docks.h"
 #include "widgets/Fields.h"
 #include "widgets/FitToScreen.h"
+#include "widgets/WaitCursor.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
+#include <QImageReader>
 #include <QMimeData>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,6 +36,36 @@ constexpr int kMaxPageListWidth = 260;
 [[nodiscard]] const CVxString& GetPath(const CVxTextureLibItem& item)
 {
     return item.Appearance.Main.TexturePath;
+}
+
+/// The clipboard's picture within the decoding bound. It is decoded from the bytes that the clipboard offers where it
+/// can be, so that a huge picture is scaled down while it is decoded instead of being held whole first.
+[[nodiscard]] QImage TakeClipboardPicture()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    QStringList formats = data->formats().filter(QRegularExpression("^image/"));
+    // These two scale while they decode.
+    for (const char* preferred : {"image/jpeg", "image/png"}) {
+        if (formats.removeAll(preferred) > 0)
+            formats.prepend(preferred);
+    }
+    for (const QString& format : formats) {
+        QByteArray bytes = data->data(format);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        if (const QImage picture = DecodeImage(reader); !picture.isNull())
+            return picture;
+    }
+    if (!formats.isEmpty() || !data->hasImage())
+        return {};
+    // Only a picture of this program itself comes without bytes, and is held already.
+    const QImage picture = QApplication::clipboard()->image();
+    const QSize bound(kLongestDecodedEdge, kLongestDecodedEdge);
+    return picture.width() > bound.width() || picture.height() > bound.height()
+               ? picture.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+               : picture;
 }
 
 [[nodiscard]] QPixmap DrawTexture(const QWidget* widget, const CVxTextureLibItem& item, int size)
@@ -238,6 +273,9 @@ void CVxTextureLibraryDlg::ShowCurrent()
     m_ui->LbName->setText(GetPath(m_current).IsEmpty() ? LocalizeQ("TextureLibraryDlg", 9, "No texture chosen")
                                                        : m_current.GetDisplayName().ToQString());
     ShowLength(m_ui->EdWidth, RoundToHundredths(std::max(m_tileWidth, 0.0)));
+    // A picture whose real size nobody told has no tile size; "0" would read as one.
+    if (m_tileWidth <= 0)
+        m_ui->EdWidth->clear();
     UpdateButtons();
 }
 
@@ -267,22 +305,26 @@ void CVxTextureLibraryDlg::PastePicture()
 {
     const CVxString folder = GetPrivateTempPath();
     const CVxString path = folder + QDateTime::currentDateTime().toString("'Picture' yyyy-MM-dd HH-mm-ss'.png'");
-    if (folder.IsEmpty() || !QApplication::clipboard()->image().save(path.ToQString()))
+    const bool saved = WithWaitCursor([&] {
+        const QImage picture = TakeClipboardPicture();
+        return !folder.IsEmpty() && !picture.isNull() && picture.save(path.ToQString());
+    });
+    if (!saved)
         return ReportLibraryError(Localize("TextureLibraryDlg", 10, "The picture could not be saved."), this);
     AddOwnPicture(path);
 }
 
 void CVxTextureLibraryDlg::AddOwnPicture(const CVxString& path)
 {
-    if (!LoadCachedBitmap(path, EVxBitmapKind::Max512))
+    if (!WithWaitCursor([&] { return LoadCachedBitmap(path, EVxBitmapKind::Max512); }))
         return ReportLibraryError(DescribeNoPicture(path), this);
 
     CVxTextureLibItem item;
     item.Name = path.GetFileTitle();
     item.Appearance.Main.TexturePath = path;
     const CVxTextureLibItem* kept = Library().AddUserTexture(item);
-    // Even a picture that cannot be kept can be used.
-    SetCurrentTexture(kept ? GetPath(*kept) : path, 0, {}, {});
+    // Even a picture that cannot be kept can be used. It is laid as the texture before it was.
+    SetCurrentTexture(kept ? GetPath(*kept) : path, m_tileWidth, {}, {});
     if (!kept)
         ReportUnsavedTextures(this);
 }

@@ -1,5 +1,7 @@
 #include "foundation/graphics/ImageFile.h"
 
+#include "foundation/graphics/PngScaling.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
@@ -45,13 +47,31 @@ bool ReadImageSize(const CVxString& path, int& width, int& height)
     return true;
 }
 
-QImage LoadImagePixels(const CVxString& path)
+QImage DecodeImage(QImageReader& reader, int longestEdge)
 {
-    QImageReader reader(path.ToQString());
     const QSize announced = reader.size();
     if (announced.isValid() && !IsPlausibleImageSize(announced.width(), announced.height()))
         return {};
-    QImage image = ConvertToFileFormat(reader.read());
+    if (announced.width() <= longestEdge && announced.height() <= longestEdge)
+        return reader.read();
+    const QSize fitting = announced.scaled(longestEdge, longestEdge, Qt::KeepAspectRatio).expandedTo({1, 1});
+    // Qt's own PNG reader holds the whole picture before it scales it.
+    if (reader.format() == "png") {
+        QIODevice* device = reader.device();
+        return device && device->seek(0) ? DecodePngWithin(*device, fitting) : QImage();
+    }
+    const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
+        qint64(announced.width()) * announced.height() > mostPixelsHeldWhole)
+        return {};
+    reader.setScaledSize(fitting);
+    return reader.read();
+}
+
+QImage LoadImagePixels(const CVxString& path)
+{
+    QImageReader reader(path.ToQString());
+    QImage image = ConvertToFileFormat(DecodeImage(reader));
     image.setDevicePixelRatio(1); // The reader takes a name such as oak@2x.png for a high-resolution icon.
     return image;
 }

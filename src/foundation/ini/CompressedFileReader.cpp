@@ -3,10 +3,12 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/system/AppHelperCallback.h"
 
+#include <QSet>
 #include <QStorageInfo>
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -15,6 +17,13 @@ namespace {
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0 &&
            name.Find(QChar()) < 0;
+}
+
+/// A project or library text. The last such entry is the owner's.
+[[nodiscard]] bool IsTextName(const CVxString& name)
+{
+    const CVxString extension = name.GetExtension();
+    return IsBareFileName(name) && (extension == ".vnp" || extension == ".vnl");
 }
 
 [[nodiscard]] qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
@@ -29,107 +38,234 @@ namespace {
     return std::max<qint64>(device.bytesAvailable() - margin, 0);
 }
 
-} // namespace
+/// One entry of the container, as its section declares it.
+struct Entry {
+    CVxString Name;
+    std::optional<int> UncompressedSize;
+    qint64 StoredSize = 0;
+    qint64 Offset = 0; ///< Of its data.
 
-void CVxCompressedFileReader::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader)
+    [[nodiscard]] qint64 GetSize() const { return UncompressedSize.value_or(StoredSize); }
+};
+
+/// Lists the entries of one [File] section, which a damaged one may hold several of, and passes over their data.
+class EntryLister : public IVxReadIniClient {
+public:
+    explicit EntryLister(std::vector<Entry>& entries) : m_entries(entries) {}
+
+    void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override
+    {
+        if (key == "Name") {
+            m_name = value;
+        } else if (key == "UncpSize") {
+            m_uncompressedSize = value.ToInt(-1);
+        } else if (key == "DataSize") {
+            const int storedSize = value.ToInt();
+            m_isComplete =
+                storedSize >= 0 && storedSize <= reader.GetBytesLeft() && m_uncompressedSize.value_or(0) >= 0;
+            if (!m_isComplete)
+                return reader.SkipData(reader.GetBytesLeft());
+            m_entries.push_back({m_name, m_uncompressedSize, storedSize, reader.GetOffset()});
+            reader.SkipData(storedSize);
+        }
+    }
+
+    /// Whether its data lies within the file. If not, whatever should have followed is lost too.
+    [[nodiscard]] bool IsComplete() const { return m_isComplete; }
+
+private:
+    std::vector<Entry>& m_entries;
+    CVxString m_name;
+    std::optional<int> m_uncompressedSize;
+    bool m_isComplete = false;
+};
+
+/// Why the container cannot be unpacked as it is listed, before anything of it is written.
+[[nodiscard]] EVxReadFailure ListEntries(CVxIniFileReader& reader, const CVxUnpackLimits& limits,
+                                         std::vector<Entry>& entries)
 {
-    if (key == "Name")
-        m_name = value;
-    else if (key == "UncpSize")
-        m_uncompressedSize = value.ToInt(-1);
-    else if (key == "DataSize")
-        ReadEntryData(value.ToInt(), reader);
+    while (reader.SectionName == "File") {
+        EntryLister lister(entries);
+        reader.ReadSection(&lister);
+        if (!lister.IsComplete())
+            return EVxReadFailure::Damaged;
+        if (entries.size() > size_t(limits.EntryCeiling))
+            return EVxReadFailure::TooManyEntries;
+    }
+    return EVxReadFailure::None;
 }
 
-bool CVxCompressedFileReader::IsMainEntry() const
+/// The names of `entries` that a field of the owner's text names, itself or as the last step of a path. A name that
+/// lies anywhere else in the text, or only inside another entry, names nothing the owner reads.
+[[nodiscard]] QSet<QString> FindNamedEntries(const CVxString& textPath, const std::vector<Entry>& entries)
 {
-    const CVxString extension = m_name.GetExtension();
-    return IsBareFileName(m_name) && (extension == ".vnp" || extension == ".vnl");
+    QSet<QString> names;
+    for (const Entry& entry : entries)
+        names.insert(entry.Name.ToQString());
+    QSet<QString> named;
+    const auto note = [&](const QStringRef& field) {
+        const int step = std::max(field.lastIndexOf('/'), field.lastIndexOf('\\'));
+        for (const QStringRef& name : {field, field.mid(step + 1)}) {
+            if (const auto found = names.constFind(name.toString()); found != names.cend())
+                named.insert(*found);
+        }
+    };
+    CVxIniFileReader text(textPath, kCodePageUnknown);
+    const auto onValue = [&](const CVxStringA&, const CVxString& value) {
+        const QString fields = value.ToQString();
+        for (const QStringRef& field : fields.splitRef('|', Qt::SkipEmptyParts))
+            note(field);
+    };
+    while (text.ReadKeys(onValue)) {
+    }
+    return named;
 }
 
-EVxReadFailure CVxCompressedFileReader::CheckSize(qint64 size) const
+/// Writes entries into the target folder, within the limits, and takes back all it wrote unless told to keep it.
+class EntryWriter {
+public:
+    EntryWriter(CVxIniFileReader& reader, CVxString targetFolder, const CVxUnpackLimits& limits,
+                const CVxReusableFiles* reusable)
+        : m_reader(reader),
+          m_targetFolder(std::move(targetFolder)),
+          m_limits(limits),
+          m_reusable(reusable),
+          m_spaceLeft(GetSpaceFor(m_targetFolder, limits))
+    {}
+
+    ~EntryWriter()
+    {
+        if (m_keep)
+            return;
+        for (const CVxUnpackedFile& file : m_unpacked)
+            GetAppHelper().DeleteFile(file.Path);
+    }
+
+    /// Books the entry's room, or refuses it: checked for all entries before any is written.
+    [[nodiscard]] EVxReadFailure Reserve(const Entry& entry)
+    {
+        const qint64 size = entry.GetSize();
+        if (size > (IsTextName(entry.Name) ? m_limits.TextCeiling : m_limits.FileCeiling))
+            return EVxReadFailure::TooLarge;
+        if (size > m_limits.RatioGrace && size / m_limits.RatioCeiling > entry.StoredSize)
+            return EVxReadFailure::InflatesTooFar;
+        m_total += size;
+        if (m_total > m_limits.TotalCeiling)
+            return EVxReadFailure::TooLargeInTotal;
+        return m_total > m_spaceLeft ? EVxReadFailure::NoSpace : EVxReadFailure::None;
+    }
+
+    /// Empty when the entry's data is not what it declares: junk is missed, and data beyond the declared size fails
+    /// the whole container through `tooLarge`.
+    [[nodiscard]] CVxString Write(const Entry& entry, bool& tooLarge)
+    {
+        const CVxString path = m_targetFolder + entry.Name;
+        // A second entry of the name replaces the first, and must not write through a link to an earlier unpacking.
+        if (m_written.contains(path))
+            GetAppHelper().DeleteFile(path);
+        m_reader.Seek(entry.Offset);
+        uint32_t crc = 0;
+        const bool inflate = entry.UncompressedSize.has_value();
+        const bool isReused = !inflate && Reuse(entry, path);
+        const bool extracted =
+            isReused || (inflate ? m_reader.InflateDataToFile(entry.StoredSize, path, entry.GetSize(), &tooLarge, &crc)
+                                 : m_reader.CopyDataToFile(entry.StoredSize, path));
+        if (!extracted)
+            return {};
+        m_written.insert(path);
+        m_unpacked.push_back({path, entry.GetSize(), inflate ? std::optional(crc) : std::nullopt, isReused});
+        return path;
+    }
+
+    /// Keeps what was written, and answers it.
+    std::vector<CVxUnpackedFile> Keep()
+    {
+        m_keep = true;
+        return m_unpacked;
+    }
+
+private:
+    /// Links the stored entry to an identical file of the earlier unpacking; false when there is none.
+    bool Reuse(const Entry& entry, const CVxString& path)
+    {
+        if (!m_reusable || IsTextName(entry.Name))
+            return false;
+        const auto earlier = m_reusable->constFind(entry.Name);
+        // Reading both costs far less than writing.
+        return earlier != m_reusable->cend() && earlier->Size == entry.StoredSize &&
+               m_reader.IsDataSameAsFile(entry.StoredSize, earlier->Path) && LinkRegularFile(earlier->Path, path);
+    }
+
+    CVxIniFileReader& m_reader;
+    CVxString m_targetFolder;
+    const CVxUnpackLimits& m_limits;
+    const CVxReusableFiles* m_reusable;
+    qint64 m_spaceLeft;
+    qint64 m_total = 0;
+    std::vector<CVxUnpackedFile> m_unpacked; ///< A damaged container may hold a name twice.
+    QSet<CVxString> m_written;
+    bool m_keep = false;
+};
+
+[[nodiscard]] bool IsWanted(const Entry& entry, EVxLoadFlags flags, const CVxString& mainName,
+                            const QSet<QString>& named)
 {
-    if (size < 0)
+    return IsBareFileName(entry.Name) && entry.Name != mainName && !flags.testFlag(EVxLoadFlag::SkipEmbeddedFiles) &&
+           named.contains(entry.Name.ToQString());
+}
+
+[[nodiscard]] EVxReadFailure Extract(CVxIniFileReader& reader, EntryWriter& writer, const std::vector<Entry>& entries,
+                                     CVxString& mainPath)
+{
+    const auto main =
+        std::find_if(entries.crbegin(), entries.crend(), [](const Entry& entry) { return IsTextName(entry.Name); });
+    if (main == entries.crend())
         return EVxReadFailure::Damaged;
-    if (size > (IsMainEntry() ? m_limits.TextCeiling : m_limits.FileCeiling))
-        return EVxReadFailure::TooLarge;
-    return size > m_spaceLeft ? EVxReadFailure::NoSpace : EVxReadFailure::None;
-}
-
-void CVxCompressedFileReader::ReadEntryData(int storedSize, CVxIniFileReader& reader)
-{
-    m_isComplete = storedSize >= 0 && storedSize <= reader.GetBytesLeft();
-    if (!m_isComplete) {
-        reader.SkipData(reader.GetBytesLeft());
-        return;
-    }
-    const bool isWanted = IsMainEntry() || !reader.LoadFlags.testFlag(EVxLoadFlag::SkipEmbeddedFiles);
-    if (!isWanted || !IsBareFileName(m_name)) {
-        reader.SkipData(storedSize);
-        return;
-    }
-    const qint64 size = m_uncompressedSize.value_or(storedSize);
-    if (m_failure == EVxReadFailure::None)
-        m_failure = CheckSize(size);
-    if (m_failure != EVxReadFailure::None) {
-        reader.SkipData(storedSize);
-        return;
-    }
-    const CVxString path = m_targetFolder + m_name;
-    // A second entry of the name replaces the first, and must not write through a link to an earlier unpacking.
-    if (std::any_of(m_unpacked.cbegin(), m_unpacked.cend(),
-                    [&](const CVxUnpackedFile& file) { return file.Path == path; }))
-        GetAppHelper().DeleteFile(path);
+    if (const EVxReadFailure failure = writer.Reserve(*main); failure != EVxReadFailure::None)
+        return failure;
     bool tooLarge = false;
-    uint32_t crc = 0;
-    const bool isReused = !m_uncompressedSize && ReuseEarlierFile(storedSize, path, reader);
-    const bool extracted =
-        isReused || (m_uncompressedSize ? reader.InflateDataToFile(storedSize, path, size, &tooLarge, &crc)
-                                        : reader.CopyDataToFile(storedSize, path));
-    if (tooLarge)
-        m_failure = EVxReadFailure::TooLarge;
-    if (extracted) {
-        m_spaceLeft -= size;
-        m_unpacked.push_back({path, size, m_uncompressedSize ? std::optional(crc) : std::nullopt, isReused});
+    mainPath = writer.Write(*main, tooLarge);
+    if (mainPath.IsEmpty())
+        return tooLarge ? EVxReadFailure::TooLarge : EVxReadFailure::Damaged;
+
+    const QSet<QString> named = FindNamedEntries(mainPath, entries);
+    std::vector<const Entry*> wanted;
+    for (const Entry& entry : entries) {
+        if (IsWanted(entry, reader.LoadFlags, main->Name, named))
+            wanted.push_back(&entry);
     }
-    m_extractedPath = extracted ? path : CVxString();
+    for (const Entry* entry : wanted) {
+        if (const EVxReadFailure failure = writer.Reserve(*entry); failure != EVxReadFailure::None)
+            return failure;
+    }
+    for (const Entry* entry : wanted) {
+        std::ignore = writer.Write(*entry, tooLarge);
+        reader.ReportProgress();
+        if (tooLarge)
+            return EVxReadFailure::TooLarge;
+    }
+    return EVxReadFailure::None;
 }
 
-bool CVxCompressedFileReader::ReuseEarlierFile(int storedSize, const CVxString& path, CVxIniFileReader& reader)
-{
-    if (!m_reusable || IsMainEntry())
-        return false;
-    const auto earlier = m_reusable->constFind(m_name);
-    // Reading both costs far less than writing.
-    if (earlier == m_reusable->cend() || earlier->Size != storedSize ||
-        !reader.IsDataSameAsFile(storedSize, earlier->Path) || !LinkRegularFile(earlier->Path, path))
-        return false;
-    reader.SkipData(storedSize);
-    return true;
-}
+} // namespace
 
 CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder, const CVxUnpackLimits& limits,
                            std::vector<CVxUnpackedFile>* unpacked, const CVxReusableFiles* reusable)
 {
-    qint64 spaceLeft = GetSpaceFor(targetFolder, limits);
-    std::vector<CVxUnpackedFile> extracted;
+    std::vector<Entry> entries;
+    EVxReadFailure failure = ListEntries(reader, limits, entries);
+    const qint64 end = reader.GetOffset();
+    EntryWriter writer(reader, targetFolder, limits, reusable);
     CVxString mainPath;
-    EVxReadFailure failure = EVxReadFailure::None;
-    while (reader.SectionName == "File" && failure == EVxReadFailure::None) {
-        CVxCompressedFileReader entry(targetFolder, limits, spaceLeft, extracted, reusable);
-        reader.ReadSection(&entry);
-        reader.ReportProgress();
-        failure = entry.IsComplete() ? entry.GetFailure() : EVxReadFailure::Damaged;
-        if (entry.IsMainEntry())
-            mainPath = entry.GetExtractedPath();
+    if (failure == EVxReadFailure::None)
+        failure = Extract(reader, writer, entries, mainPath);
+    reader.Seek(end);
+    if (failure != EVxReadFailure::None) {
+        reader.Failure = failure;
+        return {};
     }
-    if (failure == EVxReadFailure::None && !mainPath.IsEmpty()) {
-        if (unpacked)
-            unpacked->insert(unpacked->end(), extracted.begin(), extracted.end());
-        return mainPath;
-    }
-    reader.Failure = failure == EVxReadFailure::None ? EVxReadFailure::Damaged : failure;
-    for (const CVxUnpackedFile& file : extracted)
-        GetAppHelper().DeleteFile(file.Path);
-    return {};
+    const std::vector<CVxUnpackedFile> written = writer.Keep();
+    if (unpacked)
+        unpacked->insert(unpacked->end(), written.begin(), written.end());
+    return mainPath;
 }

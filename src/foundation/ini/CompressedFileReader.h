@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-/// How far one unpacking may go. No real file comes near the ceilings; they keep a small hostile file from filling
-/// the memory or the disk.
+/// How far one unpacking may go. No real file comes near the bounds (docs/FORMATS.md gives the measured figures);
+/// they keep a small hostile file from filling the memory or the disk, or from taking minutes to open.
 struct CVxUnpackLimits {
     static constexpr qint64 kMiB = qint64(1) << 20;
 
@@ -16,6 +16,15 @@ struct CVxUnpackLimits {
     qint64 TextCeiling = 256 * kMiB;
     /// Any other entry: a picture, model or sound.
     qint64 FileCeiling = 1024 * kMiB;
+    /// What the entries that are unpacked may take together.
+    qint64 TotalCeiling = 4096 * kMiB;
+    /// Entries in the whole container, named or not: each costs time even to pass over.
+    int EntryCeiling = 20000;
+    /// An entry may inflate to this much whatever its ratio: a bitmap of a plan, mostly white, inflates to a few
+    /// hundred times its packed size.
+    qint64 RatioGrace = 256 * kMiB;
+    /// Beyond the grace, how many times its packed size an entry may inflate to.
+    int RatioCeiling = 100;
     /// Left free on the device, so that the autosave and the next save still fit; at most a tenth of the device, or a
     /// small one would take nothing.
     qint64 SpaceMargin = 256 * kMiB;
@@ -35,53 +44,11 @@ struct CVxUnpackedFile {
 /// entry that holds the same bytes is linked to its file instead of being written again.
 using CVxReusableFiles = QHash<CVxString, CVxUnpackedFile>;
 
-/// Extracts the entry of one [File] section of a container. Loaders use ExtractContainer.
-class CVxCompressedFileReader : public IVxReadIniClient {
-public:
-    /// `targetFolder` ends in "/". Each extracted file takes its size from `spaceLeft` and joins `unpacked`.
-    CVxCompressedFileReader(CVxString targetFolder, const CVxUnpackLimits& limits, qint64& spaceLeft,
-                            std::vector<CVxUnpackedFile>& unpacked, const CVxReusableFiles* reusable = nullptr)
-        : m_targetFolder(std::move(targetFolder)),
-          m_limits(limits),
-          m_spaceLeft(spaceLeft),
-          m_unpacked(unpacked),
-          m_reusable(reusable)
-    {}
-
-    void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
-
-    /// Whether the entry is a project or library text. The last such entry is the owner's.
-    [[nodiscard]] bool IsMainEntry() const;
-    /// Empty unless the entry was extracted whole.
-    [[nodiscard]] const CVxString& GetExtractedPath() const { return m_extractedPath; }
-    /// Whether the entry's data lies within the file. If not, whatever should have followed is lost too.
-    [[nodiscard]] bool IsComplete() const { return m_isComplete; }
-    /// Why the whole container must be refused; None for an entry that was extracted or may be missed.
-    [[nodiscard]] EVxReadFailure GetFailure() const { return m_failure; }
-
-private:
-    void ReadEntryData(int storedSize, CVxIniFileReader& reader);
-    /// Links the stored entry to an identical file of the earlier unpacking; false when there is none.
-    bool ReuseEarlierFile(int storedSize, const CVxString& path, CVxIniFileReader& reader);
-    /// Refuses an entry beyond a ceiling or the space left before anything of it is written.
-    [[nodiscard]] EVxReadFailure CheckSize(qint64 size) const;
-
-    CVxString m_targetFolder;
-    const CVxUnpackLimits& m_limits;
-    qint64& m_spaceLeft;
-    std::vector<CVxUnpackedFile>& m_unpacked; ///< A damaged section may hold several.
-    const CVxReusableFiles* m_reusable;
-    CVxString m_name;
-    std::optional<int> m_uncompressedSize;
-    CVxString m_extractedPath;
-    bool m_isComplete = false;
-    EVxReadFailure m_failure = EVxReadFailure::None;
-};
-
-/// Extracts the [File] sections at which `reader` stands into `targetFolder` (ending in "/"). Answers the path of the
-/// owner's INI text; empty when the container is damaged, has no such text, the text cannot be written, or an entry
-/// passes the limits. Nothing that it extracted is left then, and the reader's Failure says why. What it wrote joins
-/// `unpacked` when given.
+/// Extracts the owner's INI text of the container at whose [File] sections `reader` stands into `targetFolder`
+/// (ending in "/"), and every other entry that the text names: an entry that nothing names is never unpacked. Answers
+/// the path of the text; empty when the container is damaged, has no such text, the text cannot be written, or the
+/// container passes the limits. Nothing that it extracted is left then, and the reader's Failure says why. What it
+/// wrote joins `unpacked` when given.
 [[nodiscard]] CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFolder,
                                          const CVxUnpackLimits& limits = {},
                                          std::vector<CVxUnpackedFile>* unpacked = nullptr,

@@ -38,12 +38,18 @@ constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 } // namespace
 
-CVxIniFileReader::CVxIniFileReader(const CVxString& path, int codePage)
+CVxIniFileReader::CVxIniFileReader(const CVxString& path, int codePage, qint64 sizeCeiling)
     : m_path(path), m_file(OpenFileForRead(path)), m_codePage(codePage)
 {
     if (!m_file)
         return;
     m_size = GetStreamSize(m_file.get());
+    if (sizeCeiling != kAllData && m_size > sizeCeiling) {
+        m_file.reset();
+        m_size = 0;
+        Failure = EVxReadFailure::FileTooLarge;
+        return;
+    }
     ReadNextChunk();
     DetectByteOrderMark();
 }
@@ -104,6 +110,12 @@ QByteArray CVxIniFileReader::ReadUtf8Line(bool& atEnd)
     std::u16string units;
     int unit = PeekUnit();
     for (; unit != kNoUnit && !IsLineEnd(unit); unit = PeekUnit()) {
+        if (bytes.size() + qsizetype(units.size()) > kLongestLine) {
+            Failure = EVxReadFailure::FileTooLarge;
+            MoveTo(m_size);
+            atEnd = true;
+            return {};
+        }
         if (m_isUtf16) {
             units += char16_t(unit);
             m_position += unitSize;

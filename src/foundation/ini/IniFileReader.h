@@ -35,6 +35,10 @@ enum class EVxReadFailure {
     TooLarge,   ///< An entry larger than it declares, or than any real file of its kind.
     NoSpace,    ///< Unpacking it would leave the device too little room.
     NoMemory,
+    TooManyEntries,  ///< A container of more entries than any real one holds.
+    TooLargeInTotal, ///< A container whose entries together unpack to more than any real one holds.
+    InflatesTooFar,  ///< An entry that would inflate far beyond what real files do.
+    FileTooLarge,    ///< A file larger than any real one of its kind, refused before it is read.
 };
 
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no
@@ -47,9 +51,13 @@ class CVxIniFileReader {
 public:
     /// For InflateDataToFile: all that is left of the file, or no limit.
     static constexpr qint64 kAllData = -1;
+    /// No line of a real file comes near it; a longer one ends the reading with the Failure FileTooLarge instead of
+    /// filling the memory.
+    static constexpr int kLongestLine = 256 << 20;
 
-    /// A file that cannot be opened reads as empty; see IsOpen.
-    explicit CVxIniFileReader(const CVxString& path, int codePage = kCodePageUtf8);
+    /// A file that cannot be opened reads as empty; see IsOpen. A file larger than `sizeCeiling` is not opened, and
+    /// its Failure is FileTooLarge.
+    explicit CVxIniFileReader(const CVxString& path, int codePage = kCodePageUtf8, qint64 sizeCeiling = kAllData);
     virtual ~CVxIniFileReader() = default;
 
     [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
@@ -77,6 +85,10 @@ public:
     // The raw bytes that follow the line read last. Each operation leaves the reader behind them, whatever its result.
 
     [[nodiscard]] qint64 GetBytesLeft() const { return m_size - GetOffset(); }
+    /// Where the next line or byte is read, counted from the start of the file.
+    [[nodiscard]] qint64 GetOffset() const { return m_chunkOffset + m_position; }
+    /// Goes back or forth to an offset that GetOffset answered.
+    void Seek(qint64 offset) { MoveTo(offset); }
     void SkipData(qint64 count);
     /// Answers the number of bytes copied.
     qint64 ReadData(qint64 count, char* memory);
@@ -106,7 +118,6 @@ protected:
     CVxIniFileReader(int codePage, QByteArray text);
 
 private:
-    [[nodiscard]] qint64 GetOffset() const { return m_chunkOffset + m_position; }
     void DetectByteOrderMark();
     bool ReadNextChunk();
     /// Within the file; the next chunk is read from there.

@@ -1,5 +1,6 @@
 #include "foundation/system/ExtLibraryOptions.h"
 
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/ini/IniFileReader.h"
 
 namespace {
@@ -7,7 +8,9 @@ namespace {
 /// The setup section opens every library file, compressed or not.
 void ReadLibrarySetup(CVxExtLibraryOption& entry)
 {
-    CVxIniFileReader reader(entry.Path);
+    const bool isTextureLibrary = entry.Path.GetExtension().EqualsNoCase(".vntl");
+    CVxIniFileReader reader(entry.Path, kCodePageUtf8,
+                            isTextureLibrary ? kTextureLibraryCeiling : kObjectLibraryCeiling);
     reader.SkipToFirstSection();
     if (reader.SectionName != "LibSetup")
         return;

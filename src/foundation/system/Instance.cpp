@@ -1,5 +1,6 @@
 #include "foundation/system/Instance.h"
 
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/AppHelperCallback.h"
@@ -76,7 +77,7 @@ constexpr char kOpeningSection[] = "Opening";
 [[nodiscard]] CVxString ReadOpeningNote(const CVxString& notePath)
 {
     CVxString path;
-    CVxIniFileReader reader(notePath);
+    CVxIniFileReader reader(notePath, kCodePageUtf8, kNoteCeiling);
     reader.SkipToFirstSection();
     if (reader.SectionName == kOpeningSection) {
         reader.ReadKeys([&](const CVxStringA& key, const CVxString& value) {

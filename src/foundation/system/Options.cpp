@@ -3,11 +3,13 @@
 #include "foundation/geometry/Numeric.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
+#include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/text/Password.h"
 
 #include <QFileInfo>
 
+#include <new>
 #include <variant>
 
 namespace {
@@ -19,6 +21,9 @@ enum class EStorage {
     WholeNumber,    ///< A double without its fraction.
     WindowGeometry, ///< Not written while the main window is maximised.
     UnlessEmpty,    ///< A text that is written only when there is one.
+    /// Read as stored, so that the start can tell an older program's file, but always written as this program's
+    /// version: a file written while the program runs must not pass for an old one after a crash.
+    WriterVersion,
 };
 
 struct Option {
@@ -130,7 +135,7 @@ const std::vector<Option> kTrailingOptions = {
     {"WallEditShowObjects", &CVxOptions::WallEditShowObjects},
     {"PolyEditShowObjects", &CVxOptions::PolyEditShowObjects},
     {"TerrEditShowObjects", &CVxOptions::TerrEditShowObjects},
-    {"LastVersion", &CVxOptions::LastVersion},
+    {"LastVersion", &CVxOptions::LastVersion, EStorage::WriterVersion},
     {"Language", &CVxOptions::Language},
     {"Country", &CVxOptions::Country},
     {"MainWndMax", &CVxOptions::MainWndMax},
@@ -200,7 +205,10 @@ struct ValueWriter {
     const char* key;
     EStorage storage;
 
-    void operator()(int value) const { writer.WriteInt(key, value); }
+    void operator()(int value) const
+    {
+        writer.WriteInt(key, storage == EStorage::WriterVersion ? kFileVersion : value);
+    }
     void operator()(uint32_t value) const { writer.WriteInt(key, static_cast<int>(value)); }
     void operator()(bool value) const { writer.WriteBool(key, value); }
     void operator()(const CVxStringA& value) const { writer.WriteString(key, CVxString(value)); }
@@ -264,6 +272,10 @@ void ReadListEntry(CVxOptions& options, const CVxStringA& key, const CVxString& 
     }
 }
 
+/// A real options file holds a few kilobytes: some hundred keys, the recent files and the additional libraries.
+constexpr qint64 kOptionsFileCeiling = qint64(1) << 20;
+constexpr char kSetAsideSuffix[] = " (set aside)";
+
 } // namespace
 
 CVxOptions* CVxOptions::GetInstance()
@@ -274,9 +286,13 @@ CVxOptions* CVxOptions::GetInstance()
 
 void CVxOptions::Load()
 {
-    if (CVxIniFileReader reader(GetOptionsFilePath()); reader.IsOpen()) {
-        reader.SkipToFirstSection();
-        reader.ReadSection(this);
+    const CVxString path = GetOptionsFilePath();
+    if (!ReadFrom(path)) {
+        // What was read of it may be anything: the defaults are the settings the user can trust.
+        *this = CVxOptions();
+        SetAsideFile = MakeUniqueFileName(path.GetFolder() + path.GetFileTitle() + kSetAsideSuffix + ".ini");
+        if (!GetAppHelper().MoveFile(path, SetAsideFile))
+            SetAsideFile = path;
     }
 
     if (DefCaptionFont.IsEmpty())
@@ -285,6 +301,20 @@ void CVxOptions::Load()
         DefCaptionPrintFont = "Tahoma|12|238|0|0";
     for (const CVxString& path : LibAdd)
         ExtLibOpt.FindOrAdd(path, true);
+}
+
+bool CVxOptions::ReadFrom(const CVxString& path)
+{
+    CVxIniFileReader reader(path, kCodePageUtf8, kOptionsFileCeiling);
+    try {
+        if (reader.IsOpen()) {
+            reader.SkipToFirstSection();
+            reader.ReadSection(this);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return reader.Failure == EVxReadFailure::None;
 }
 
 bool CVxOptions::Save() const

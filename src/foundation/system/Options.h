@@ -18,7 +18,8 @@ public:
 
     [[nodiscard]] static CVxOptions* GetInstance();
 
-    /// A missing file or an unreadable value leaves the present value.
+    /// A missing file or an unreadable value leaves the present value. A file larger than any real one, or one that
+    /// cannot be read for want of memory, is moved aside into SetAsideFile, and the defaults hold.
     void Load();
     /// False when the file could not be written; the old one is then still whole.
     [[nodiscard]] bool Save() const;
@@ -28,6 +29,9 @@ public:
 
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
     void WriteKeys(CVxIniWriter& writer) const;
+
+    /// Where the last Load moved an options file that it refused; empty when it refused none. Never stored.
+    CVxString SetAsideFile;
 
     // Defaults of new objects
     uint32_t DefLineColor = 0;
@@ -171,4 +175,8 @@ public:
     bool HomeHideEditSection = false;
     bool TouchInterface = false;
     bool AppUseCustomOpenSaveDlg = false;
+
+private:
+    /// False when the file must be set aside.
+    [[nodiscard]] bool ReadFrom(const CVxString& path);
 };

@@ -2,17 +2,25 @@
 
 #include "foundation/ini/IniFileReader.h"
 
+#include <new>
+
 bool CVxLocFileInfo::ReadHeader(const CVxString& path)
 {
     Path = path;
-    CVxIniFileReader reader(path, kCodePageUnknown);
+    CVxIniFileReader reader(path, kCodePageUnknown, kFileCeiling);
     CodePage = reader.GetCodePage();
-    reader.SkipToFirstSection();
-    while (!reader.SectionName.IsEmpty() && reader.SectionName != "Main")
-        reader.ReadSection(nullptr);
-    if (reader.SectionName.IsEmpty())
-        return false;
-    reader.ReadSection(this);
+    try {
+        reader.SkipToFirstSection();
+        while (!reader.SectionName.IsEmpty() && reader.SectionName != "Main")
+            reader.ReadSection(nullptr);
+        if (!reader.SectionName.IsEmpty())
+            reader.ReadSection(this);
+    } catch (const std::bad_alloc&) {
+        reader.Failure = EVxReadFailure::NoMemory;
+    }
+    m_refused = reader.Failure != EVxReadFailure::None;
+    if (m_refused)
+        Name.Empty();
     return !Name.IsEmpty();
 }
 

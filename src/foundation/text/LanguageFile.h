@@ -7,8 +7,13 @@
 /// The [Main] section of a language file.
 class CVxLocFileInfo : public IVxReadIniClient {
 public:
-    /// True when the file names its language.
+    /// No translation comes near it: the largest holds some hundred kilobytes.
+    static constexpr qint64 kFileCeiling = qint64(16) << 20;
+
+    /// True when the file names its language. A file beyond the ceiling, or one that cannot be read for want of
+    /// memory, is left unread and IsRefused tells.
     bool ReadHeader(const CVxString& path);
+    [[nodiscard]] bool IsRefused() const { return m_refused; }
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
 
     CVxString Path;
@@ -21,6 +26,9 @@ public:
     CVxString WhatsNewFile;
     CVxString Credits;
     bool RightToLeft = false;
+
+private:
+    bool m_refused = false;
 };
 
 /// The numbered texts of one section of a language file. An empty item is a missing one.

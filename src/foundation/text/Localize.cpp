@@ -5,6 +5,7 @@
 #include "foundation/system/Folders.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -101,6 +102,7 @@ int CVxLocalize::ResolveSection(CVxLocSection section) const
 bool CVxLocalize::ScanLanguageFiles(const CVxString& folder)
 {
     const CVxStringArray names = FindFolderEntries(folder + "/*.lng", EVxFolderEntries::All);
+    // One that is refused is not offered; the window tells why once it stands.
     for (const CVxString& name : names)
         m_files.emplace_back().ReadHeader(folder + "/" + name);
     return !names.empty();
@@ -133,13 +135,23 @@ bool CVxLocalize::LoadFromFile(int index)
     m_sectionOfName.clear();
 
     const CVxLocFileInfo& file = m_files[index];
-    CVxIniFileReader reader(file.Path, file.CodePage);
+    // The file may have grown since its header was read.
+    CVxIniFileReader reader(file.Path, file.CodePage, CVxLocFileInfo::kFileCeiling);
     DebugLog("CVxLocalize::LoadFromFile %u %d\n", index, file.CodePage);
-    reader.SkipToFirstSection();
-    while (!reader.SectionName.IsEmpty()) {
-        if (IsMainSection(reader.SectionName) || !m_sectionOfName.contains(reader.SectionName))
-            m_sectionOfName.insert(reader.SectionName, int(m_sections.size()));
-        reader.ReadSection(&m_sections.emplace_back(reader.SectionName));
+    try {
+        reader.SkipToFirstSection();
+        while (!reader.SectionName.IsEmpty()) {
+            if (IsMainSection(reader.SectionName) || !m_sectionOfName.contains(reader.SectionName))
+                m_sectionOfName.insert(reader.SectionName, int(m_sections.size()));
+            reader.ReadSection(&m_sections.emplace_back(reader.SectionName));
+        }
+    } catch (const std::bad_alloc&) {
+        reader.Failure = EVxReadFailure::NoMemory;
+    }
+    if (reader.Failure != EVxReadFailure::None) {
+        m_sections.clear();
+        m_sectionOfName.clear();
+        return false;
     }
     if (const int library = FindSection("Library"); library >= 0)
         DeriveLibraryNames(m_sections[library]);

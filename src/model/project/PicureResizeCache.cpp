@@ -93,14 +93,16 @@ bool IsResizedPictureName(const CVxString& path)
 
 Entry* CVxPicureResizeCache::Find(const CVxString& path)
 {
-    const auto entry = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.Path == path; });
-    return entry == m_entries.end() ? nullptr : &*entry;
+    const auto index = m_indexOfPath.constFind(path);
+    return index == m_indexOfPath.cend() ? nullptr : &m_entries[*index];
 }
 
 void CVxPicureResizeCache::AddPicture(const CVxString& path)
 {
-    if (!path.IsEmpty() && !Find(path) && !IsResizedPictureName(path))
+    if (!path.IsEmpty() && !Find(path) && !IsResizedPictureName(path)) {
+        m_indexOfPath.insert(path, m_entries.size());
         m_entries.emplace_back().Path = path;
+    }
 }
 
 void CVxPicureResizeCache::ClearUsedMarks()
@@ -190,8 +192,10 @@ void CVxPicureResizeCache::OnValue(const CVxStringA& key, const CVxString& value
         m_lastItemPath = picture.Path;
         if (Picture* known = Find(picture.Path))
             *known = picture;
-        else if (!picture.Path.IsEmpty())
+        else if (!picture.Path.IsEmpty()) {
+            m_indexOfPath.insert(picture.Path, m_entries.size());
             m_entries.push_back({picture, false, {}});
+        }
     } else if (key.StartsWith("DownItem") && Find(m_lastItemPath)) {
         // Resolving the path can add entries, so the picture is looked up only afterwards.
         if (const Picture copy = PictureFromText(value, reader); !copy.Path.IsEmpty())

@@ -4,6 +4,8 @@
 #include "foundation/ini/ReadIniClient.h"
 #include "foundation/text/String.h"
 
+#include <QHash>
+
 #include <vector>
 
 class CVxIniWriter;
@@ -48,5 +50,6 @@ public:
 
 private:
     std::vector<Entry> m_entries;
-    CVxString m_lastItemPath; ///< The picture to which the copies being read belong.
+    QHash<CVxString, size_t> m_indexOfPath; ///< Into m_entries: a project may name a hundred thousand pictures.
+    CVxString m_lastItemPath;               ///< The picture to which the copies being read belong.
 };

@@ -1,5 +1,6 @@
 #include "model/project/Project.h"
 
+#include "foundation/ini/CompressedFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/text/Localize.h"
@@ -155,6 +156,11 @@ bool CVxProject::ReadSections(CVxIniFileReader& reader)
             reader.ReadSection(this);
             if (m_compressed)
                 break;
+            // Plain text is read whole into memory, as a container's unpacked text is.
+            if (reader.GetOffset() + reader.GetBytesLeft() > CVxUnpackLimits().TextCeiling) {
+                reader.Failure = EVxReadFailure::FileTooLarge;
+                return false;
+            }
             FinishRoomSection(reader);
             // The oldest files have no [Floor]: whatever follows [Room] belongs to the first floor.
             Floors.front().ReadFromIni(reader, *this);
@@ -166,7 +172,8 @@ bool CVxProject::ReadSections(CVxIniFileReader& reader)
                                                                           : FindDataSet(reader.SectionName));
         }
     }
-    return isProject;
+    // A line too long for any real project ends the reading early.
+    return isProject && reader.Failure == EVxReadFailure::None;
 }
 
 void CVxProject::FinishRoomSection(const CVxIniFileReader& reader)

@@ -6,6 +6,7 @@
 #include "foundation/system/StoredPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -71,6 +72,16 @@ private:
     return IsPictureModelOrSound(target) || liesIn(projectFolder) || liesIn(GetBaseFolder());
 }
 
+/// A file larger than any project text can only be a container, whose header says so at its very start.
+[[nodiscard]] bool MayBeProject(const CVxString& path)
+{
+    QFile file(path.ToQString());
+    if (file.size() <= CVxUnpackLimits().TextCeiling)
+        return true;
+    constexpr qint64 kHeaderBytes = 64 << 10;
+    return file.open(QIODevice::ReadOnly) && file.read(kHeaderBytes).contains("\nCompression=zlib");
+}
+
 } // namespace
 
 bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
@@ -99,6 +110,10 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     m_loadFailure = EVxReadFailure::Unreadable;
     if (!reader.IsOpen())
         return false;
+    if (!MayBeProject(reader.GetPath())) {
+        m_loadFailure = EVxReadFailure::FileTooLarge;
+        return false;
+    }
     if (keepFolder)
         WorkFolder.Borrow(reader.GetFolder());
     else

@@ -8,13 +8,16 @@
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
 #include "support/FakeShell.h"
+#include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTextLayout>
 #include <QToolButton>
@@ -354,6 +357,27 @@ TEST_F(LibraryDialogs, APastedPictureIsKeptWithItsSize)
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0].Appearance.Main.TexturePath, choice.Path);
     EXPECT_EQ(own[0].TextureWidth, 45);
+}
+
+TEST_F(LibraryDialogs, AHugePastedPictureIsScaledDownBeforeItIsHeld)
+{
+    // As the clipboard offers another program's picture: encoded, and announced as a picture.
+    auto* data = new QMimeData;
+    data->setData("image/png", MakeHugePng(20000, 20000));
+    data->setData("application/x-qt-image", {});
+    QGuiApplication::clipboard()->setMimeData(data);
+    TextureChoice choice;
+    ResetPeakMemory();
+    {
+        CVxTextureLibraryDlg dialog(&choice, nullptr);
+        ClickButton(dialog, "BtnPaste");
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "");
+        ClickButton(dialog, QDialogButtonBox::Ok);
+    }
+    EXPECT_LT(GetPeakMemory(), 800);
+    const QSize kept = QImageReader(choice.Path.ToQString()).size();
+    EXPECT_EQ(kept, QSize(4096, 4096)) << choice.Path;
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "support/HostileFiles.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QByteArray BigEndian(quint32 value)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray typed = type + data;
+    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size())));
+    return BigEndian(quint32(data.size())) + typed + BigEndian(crc);
+}
+
+/// Every row is a filter byte and grey zeros, deflated one row at a time.
+QByteArray DeflateRows(int width, int height)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, Z_BEST_SPEED), Z_OK);
+    std::vector<Bytef> row(size_t(width) + 1, 0);
+    std::vector<Bytef> out(1 << 16);
+    QByteArray packed;
+    for (int y = 0; y < height; ++y) {
+        stream.next_in = row.data();
+        stream.avail_in = uInt(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            packed.append(reinterpret_cast<const char*>(out.data()), int(out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+} // namespace
+
+QByteArray MakeHugePng(int width, int height)
+{
+    const QByteArray header =
+        BigEndian(quint32(width)) + BigEndian(quint32(height)) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", DeflateRows(width, height)) +
+           Chunk("IEND", {});
+}
+
+QByteArray MakeHugeBmpHeader(int width, int height)
+{
+    QByteArray info(40, 0);
+    qToLittleEndian<quint32>(40, info.data());
+    qToLittleEndian<qint32>(width, info.data() + 4);
+    qToLittleEndian<qint32>(height, info.data() + 8);
+    qToLittleEndian<quint16>(1, info.data() + 12);
+    qToLittleEndian<quint16>(24, info.data() + 14);
+    QByteArray file(14, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    const qint64 size = 54 + qint64(width) * height * 3;
+    qToLittleEndian<quint32>(quint32(std::min<qint64>(size, 0xFFFFFFFF)), file.data() + 2);
+    qToLittleEndian<quint32>(54, file.data() + 10);
+    return file + info + QByteArray(64, '\x7f');
+}
+
+void WriteSparseFile(const CVxString& path, qint64 size, const QByteArray& start)
+{
+    QFile file(path.ToQString());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(start), start.size());
+    ASSERT_TRUE(file.resize(size));
+}
+
+void ResetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+}
+
+qint64 GetPeakMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() >> 10;
+    }
+    return -1;
+}
