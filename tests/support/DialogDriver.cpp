@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,7 +28,8 @@ CVxDialogAnswers::~CVxDialogAnswers()
 void CVxDialogAnswers::LookForDialog()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || m_busy.contains(dialog))
+    // A long opening shows its progress, which asks nothing: on a busy machine it comes where it would not otherwise.
+    if (!dialog || m_busy.contains(dialog) || qobject_cast<QProgressDialog*>(dialog))
         return;
     if (m_answers.empty()) {
         const auto* box = qobject_cast<QMessageBox*>(dialog);
