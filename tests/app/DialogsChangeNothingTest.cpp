@@ -239,9 +239,11 @@ TEST_F(DialogsChangeNothing, InTheWallEditorToo)
         const char* Element;
         CVxPoint At;
         EOk Ok;
+        double TopWallOffset = 0;
     } elements[] = {
-        // OK sets the offset that the wall's alignment gives it.
+        // OK sets the offset that the wall's alignment gives it: half the thickness of a centred wall.
         {"a wall", {100, 0}, EOk::RecordsAStep},
+        {"a wall that has that offset", {100, 0}, EOk::ChangesNothing, CVxFloor::kDefaultWallThickness / 2},
         {"a control point", {0, 0}, EOk::ChangesNothing},
         {"a floor opening", kOpening.Center(), EOk::ChangesNothing},
     };
@@ -249,6 +251,9 @@ TEST_F(DialogsChangeNothing, InTheWallEditorToo)
         for (const EClose close : {EClose::Escape, EClose::Cancel, EClose::Ok}) {
             const std::string name = std::string(element.Element) + ", " + NameOf(close);
             SCOPED_TRACE(name);
+            CVxWall& topWall = doc->GetFloor().Walls.Walls[0];
+            topWall.AlignOffset = element.TopWallOffset;
+            topWall.Normalize();
             const QByteArray before = GetProjectText(doc->Project);
             window->ProcessCommand(Cmd::EditWalls);
             ASSERT_TRUE(doc->IsModeActive(EVxEditingMode::Wall));
