@@ -162,6 +162,13 @@ void CVxMainStatusBar::RepaintChanges()
     repaint();
 }
 
+std::optional<QString> CVxMainStatusBar::GetShownText() const
+{
+    if (!m_shown)
+        return std::nullopt;
+    return m_shown->Hint + '\t' + m_shown->Coordinates;
+}
+
 void CVxMainStatusBar::paintEvent(QPaintEvent* event)
 {
     QStatusBar::paintEvent(event);
@@ -178,5 +185,6 @@ void CVxMainStatusBar::paintEvent(QPaintEvent* event)
     }
     // A paint of another part leaves the rest as it was, which may be older.
     const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
-    m_shown = whole || m_repaintingCoordinates ? std::optional(content) : std::nullopt;
+    const bool restShowsTheSame = m_shown && *m_shown == content;
+    m_shown = whole || m_repaintingCoordinates || restShowsTheSame ? std::optional(content) : std::nullopt;
 }

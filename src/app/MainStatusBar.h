@@ -26,6 +26,8 @@ public:
     /// Repaints at once what would show otherwise than it does: nothing, the coordinates alone or the whole bar. The
     /// mouse asks for it at every move.
     void RepaintChanges();
+    /// The hint and the coordinates, a tab apart, as the last paint of the whole bar showed them; nothing before one.
+    [[nodiscard]] std::optional<QString> GetShownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

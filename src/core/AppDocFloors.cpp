@@ -190,6 +190,7 @@ bool CVxAppDoc::ConvertProjectUnit(EVxUnit from, EVxUnit to)
     Project.Scale(factor, factor, factor, false, true);
     LoadFloorPlanImage();
     FinishTransformation(*this);
+    GetAppHelper().RefreshLibraryPanel(false); // The sizes of the library's objects.
     return true;
 }
 

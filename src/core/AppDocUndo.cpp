@@ -161,7 +161,8 @@ bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea&
     return resized;
 }
 
-void ShowRestoredProject(CVxAppDoc& doc, bool resized, CPartChangeArea* changed = nullptr)
+/// `unit` is the one that the project had before.
+void ShowRestoredProject(CVxAppDoc& doc, EVxUnit unit, bool resized, CPartChangeArea* changed = nullptr)
 {
     doc.CloseUndoStep();
     doc.SelectedIndex = doc.GetFirstSelectedIndex();
@@ -178,6 +179,8 @@ void ShowRestoredProject(CVxAppDoc& doc, bool resized, CPartChangeArea* changed 
         const QScopedValueRollback<bool> roomsTraced(doc.RoomsAreCurrent, !doc.ActiveEditor);
         helper.OnPlanSizeChanged(resized && CVxOptions::GetInstance()->OpenInBestFit, resized);
     }
+    if (doc.Project.Unit != unit)
+        helper.RefreshLibraryPanel(false); // The sizes of the library's objects.
     helper.RefreshCursor();
 }
 
@@ -241,15 +244,16 @@ bool CVxAppDoc::Undo()
     FinishGesture();
     if (!CanUndo())
         return false;
+    const EVxUnit unit = Project.Unit;
     if (ActiveEditor) {
         const bool resized = ActiveEditor->Undo();
-        ShowRestoredProject(*this, resized);
+        ShowRestoredProject(*this, unit, resized);
         return resized;
     }
     CVxUndoSnapshot& snapshot = UndoHistory.Undo(&Project);
     CPartChangeArea changed(*this, UndoHistory.GetLastMoveChanges());
     const bool resized = RestoreDocument(*this, snapshot, changed);
-    ShowRestoredProject(*this, resized, &changed);
+    ShowRestoredProject(*this, unit, resized, &changed);
     return resized;
 }
 
@@ -258,15 +262,16 @@ bool CVxAppDoc::Redo()
     FinishGesture();
     if (!CanRedo())
         return false;
+    const EVxUnit unit = Project.Unit;
     if (ActiveEditor) {
         const bool resized = ActiveEditor->Redo();
-        ShowRestoredProject(*this, resized);
+        ShowRestoredProject(*this, unit, resized);
         return resized;
     }
     CVxUndoSnapshot& snapshot = UndoHistory.Redo();
     CPartChangeArea changed(*this, UndoHistory.GetLastMoveChanges());
     const bool resized = RestoreDocument(*this, snapshot, changed);
-    ShowRestoredProject(*this, resized, &changed);
+    ShowRestoredProject(*this, unit, resized, &changed);
     return resized;
 }
 

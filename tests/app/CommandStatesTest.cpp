@@ -1,3 +1,4 @@
+#include "app/MainStatusBar.h"
 #include "app/MainToolbar.h"
 #include "app/panels/Panels.h"
 #include "dialogs/output/PartListForm.h"
@@ -43,6 +44,12 @@ std::set<std::string> TakeShownState(CVxMainWindow& window)
                          .toStdString());
     }
     const auto& table = Child<QTableWidget>(Listing(window), "PartView");
+    QString headings = "listing headings:";
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const QTableWidgetItem* heading = table.horizontalHeaderItem(column);
+        headings += " | " + (heading ? heading->text() : "-");
+    }
+    lines.insert(headings.toStdString());
     for (int row = 0; row < table.rowCount(); ++row) {
         QString line = QString("listing row %1:").arg(row);
         for (int column = 0; column < table.columnCount(); ++column) {
@@ -52,6 +59,7 @@ std::set<std::string> TakeShownState(CVxMainWindow& window)
         lines.insert(line.toStdString());
     }
     lines.insert("window title: " + window.windowTitle().toStdString());
+    lines.insert("status bar: " + window.GetStatusBar()->GetShownText().value_or("(never shown whole)").toStdString());
     return lines;
 }
 
@@ -61,6 +69,7 @@ std::string FindStaleStates(CVxMainWindow& window)
     QApplication::processEvents(); // What waits for the event loop comes before the user's next step.
     const std::set<std::string> shown = TakeShownState(window);
     window.RefreshCommandStates();
+    window.GetStatusBar()->RepaintChanges();
     Listing(window).RefreshListing();
     Listing(window).FlushRefresh();
     const std::set<std::string> fresh = TakeShownState(window);
@@ -250,6 +259,36 @@ TEST_F(CommandStates, AreFreshAfterEveryWayAProjectOrAChangeArrives)
         }});
         window->ProcessCommand(Cmd::ProjectProperties);
         ASSERT_EQ(doc->Project.Unit, EVxUnit::Inch);
+    });
+    Walk("Undo of the unit", [&] { Press(Qt::Key_Z, Qt::ControlModifier); });
+    Walk("Redo of the unit", [&] { Press(Qt::Key_Y, Qt::ControlModifier); });
+    Walk("Project Properties changing the unit back", [&] {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            Child<QComboBox>(dialog, "CbUnitText").setCurrentIndex(static_cast<int>(EVxUnit::Centimetre));
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        }});
+        window->ProcessCommand(Cmd::ProjectProperties);
+        ASSERT_EQ(doc->Project.Unit, EVxUnit::Centimetre);
+    });
+    Walk("the transformations converting the unit", [&] {
+        const CVxDialogAnswers answers({[](QDialog& dialog) {
+            Child<QComboBox>(dialog, "CbUnitFrom").setCurrentIndex(static_cast<int>(EVxUnit::Centimetre));
+            Child<QComboBox>(dialog, "CbUnitTo").setCurrentIndex(static_cast<int>(EVxUnit::Inch));
+            ClickButton(dialog, "BtnConvert");
+        }});
+        window->ProcessCommand(Cmd::Transformations);
+        ASSERT_EQ(doc->Project.Unit, EVxUnit::Inch);
+    });
+    Walk("Undo of the conversion", [&] { Press(Qt::Key_Z, Qt::ControlModifier); });
+    Walk("Add New Floor", [&] {
+        const CVxDialogAnswers answers({AnswerMessage("inner walls", QMessageBox::No)});
+        window->ProcessCommand(Cmd::AddFloor);
+        ASSERT_EQ(doc->Project.GetFloorCount(), 3);
+    });
+    Walk("Remove Floor", [&] {
+        const CVxDialogAnswers answers({AnswerMessage("remove current floor", QMessageBox::Yes)});
+        window->ProcessCommand(Cmd::RemoveFloor);
+        ASSERT_EQ(doc->Project.GetFloorCount(), 2);
     });
     Walk("the rooms dialog", [&] {
         const CVxDialogAnswers answers({[](QDialog& dialog) {

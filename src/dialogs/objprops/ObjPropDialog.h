@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CVxAppDoc;
 class CVxColorPickerLabel;
 class CVxFloor;
 class QCheckBox;
@@ -80,6 +81,9 @@ private:
     // Applying (ObjPropDialogApply.cpp)
 
     void BtnOKClick();
+    /// Whether OK, the rules of each object's kind included, would leave every object as it is: after looking, OK
+    /// records no step.
+    [[nodiscard]] bool ChangesNothing(CVxAppDoc& doc);
     void ApplyToSelection(CVxFloor& floor);
     void ApplyAndSnap(CVxPart& part, const CVxFloor& floor);
     void ApplyToPart(CVxPart& target, bool multiple);

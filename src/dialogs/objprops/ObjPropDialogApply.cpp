@@ -99,8 +99,8 @@ void CVxObjPropDialog::BtnOKClick()
         return ApplyToPart(*m_part, false);
 
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    doc.SetModified(true);
-    {
+    if (!ChangesNothing(doc)) {
+        doc.SetModified(true);
         const CVxPlanValuesScope planValues(doc);
         if (m_multiple)
             ApplyToSelection(doc.GetFloor());
@@ -108,6 +108,14 @@ void CVxObjPropDialog::BtnOKClick()
             ApplyAndSnap(*m_part, doc.GetFloor());
     }
     doc.OnPartPropertiesChanged();
+}
+
+bool CVxObjPropDialog::ChangesNothing(CVxAppDoc& doc)
+{
+    const CVxPlanValuesScope planValues(doc);
+    CVxFloor& floor = doc.GetFloor();
+    return ChangesNoPart(m_multiple ? GetSelectedParts(floor.Parts) : std::vector<CVxPart*>{m_part},
+                         [&](CVxPart& part) { ApplyAndSnap(part, floor); });
 }
 
 void CVxObjPropDialog::ApplyToSelection(CVxFloor& floor)

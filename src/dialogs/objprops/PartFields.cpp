@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 #include "foundation/geometry/Numeric.h"
+#include "foundation/ini/IniWriter.h"
 #include "widgets/ColorPickerLabel.h"
 #include "widgets/MergeFields.h"
 
@@ -10,7 +11,17 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+/// The object's section, and those of its members, as a save writes them.
+[[nodiscard]] CVxStringA GetSavedText(const CVxPart& part)
+{
+    CVxStringWriter writer;
+    part.WriteToIni(writer, "Part");
+    return writer.GetText();
+}
 
 [[nodiscard]] CVxPoint GetUserPosition(const CVxPart& part)
 {
@@ -109,4 +120,14 @@ CVxString WithoutLineBreaks(QString text)
 bool IsDifferingText(const CVxString& text, bool multiple)
 {
     return multiple && text == kDifferingText;
+}
+
+bool ChangesNoPart(const std::vector<CVxPart*>& parts, const std::function<void(CVxPart&)>& edit)
+{
+    // Only the objects are written, not the project, so that OK stays quick on a large one.
+    return std::all_of(parts.begin(), parts.end(), [&edit](const CVxPart* part) {
+        CVxPart edited = *part;
+        edit(edited);
+        return GetSavedText(edited) == GetSavedText(*part);
+    });
 }

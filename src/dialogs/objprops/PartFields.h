@@ -3,6 +3,7 @@
 #include "foundation/text/String.h"
 
 #include <functional>
+#include <vector>
 
 class CVxColorPickerLabel;
 class CVxPart;
@@ -34,6 +35,10 @@ void ApplySwitchedColor(const QCheckBox* box, const CVxColorPickerLabel* swatch,
 /// Gives the button a menu of the variables, or hides it when there are none.
 void OfferCaptionVariables(QToolButton* button, const CVxStringArray& variables,
                            const std::function<void(const QString&)>& insert);
+
+/// Whether OK would leave each object as a save writes it already, so that it has nothing to record. `edit` is given
+/// a copy of each to change as OK would.
+[[nodiscard]] bool ChangesNoPart(const std::vector<CVxPart*>& parts, const std::function<void(CVxPart&)>& edit);
 
 /// For the values that a file holds in one line.
 [[nodiscard]] CVxString WithoutLineBreaks(QString text);

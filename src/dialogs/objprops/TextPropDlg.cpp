@@ -191,11 +191,16 @@ void CVxTextPropDlg::BtnOKClick()
         return ApplyToLabel(*m_label, false);
 
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    doc.SetModified(true);
-    if (m_multiple)
-        ApplyToSelection(doc.GetFloor());
-    else
-        ApplyToLabel(*m_label, false);
+    // OK after looking at a label that its text fits already records no step.
+    const std::vector<CVxPart*> labels =
+        m_multiple ? GetSelectedParts(doc.GetFloor().Parts) : std::vector<CVxPart*>{m_label};
+    if (!ChangesNoPart(labels, [this](CVxPart& label) { ApplyToLabel(label, m_multiple); })) {
+        doc.SetModified(true);
+        if (m_multiple)
+            ApplyToSelection(doc.GetFloor());
+        else
+            ApplyToLabel(*m_label, false);
+    }
     if (m_label->Font)
         CVxOptions::GetInstance()->LabelFont = ScaleFont(*m_label->Font, GetBaseZoom()).ToString();
     doc.OnPartPropertiesChanged();

@@ -241,6 +241,7 @@ void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
         return;
     const double totalWidth = project.GetTotalWidth();
     const double totalHeight = project.GetTotalHeight();
+    const EVxUnit unit = project.Unit;
 
     doc.SetModified(true);
     copy.CopyTo(project);
@@ -252,7 +253,11 @@ void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
 
     IVxAppHelperCallback& helper = GetAppHelper();
     helper.RepaintPlan();
-    helper.RefreshObjectListing(); // It shows the lengths in the unit, which may have changed.
+    // They show the project's size, and lengths in its unit.
+    helper.RepaintStatusBar();
+    helper.RefreshObjectListing();
+    if (project.Unit != unit)
+        helper.RefreshLibraryPanel(false); // The sizes of the library's objects.
     if (project.GetTotalWidth() != totalWidth || project.GetTotalHeight() != totalHeight)
         helper.OnPlanSizeChanged(true, true);
 }

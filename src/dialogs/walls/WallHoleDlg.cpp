@@ -45,10 +45,17 @@ CVxWallHoleDlg::~CVxWallHoleDlg() = default;
 
 void CVxWallHoleDlg::accept()
 {
-    m_hole.Position = {ReadLength(m_ui->EdPosX, m_hole.Position.x), ReadLength(m_ui->EdPosY, m_hole.Position.y)};
-    m_hole.Width = ReadSize(m_ui->EdWidth, m_hole.Width);
-    m_hole.Length = ReadSize(m_ui->EdHeight, m_hole.Length);
-    m_hole.Rotation = ReadNumber(m_ui->EdRotation, m_hole.Rotation);
+    const CVxPoint position(ReadLength(m_ui->EdPosX, m_hole.Position.x), ReadLength(m_ui->EdPosY, m_hole.Position.y));
+    const double width = ReadSize(m_ui->EdWidth, m_hole.Width);
+    const double length = ReadSize(m_ui->EdHeight, m_hole.Length);
+    const double rotation = ReadNumber(m_ui->EdRotation, m_hole.Rotation);
+    // OK after looking moves nothing, and records no step.
+    if (position == m_hole.Position && width == m_hole.Width && length == m_hole.Length && rotation == m_hole.Rotation)
+        return QDialog::accept();
+    m_hole.Position = position;
+    m_hole.Width = width;
+    m_hole.Length = length;
+    m_hole.Rotation = rotation;
     CVxAppDoc::GetInstance().GetEditor<CVxWallEditor>().SetSelectedHole(m_hole);
     QDialog::accept();
 }

@@ -253,6 +253,15 @@ void CVxWallEditor::ApplyWallDialog(const CVxWall& edited)
     CVxWall* stored = GetWall(GetSelected());
     if (!stored)
         return;
+    m_newWallAlignment = edited.Alignment;
+    // OK after looking at a wall that has what the dialog gives it, and whose size new walls take, records no step.
+    CVxWall normalized = edited;
+    normalized.Normalize();
+    if (const CVxFloor& floor = GetFloor(); normalized.ToText() == stored->ToText() &&
+                                            floor.WallThickness == normalized.Thickness &&
+                                            floor.WallZHeight == normalized.HeightFrom)
+        return;
+
     const CVxRect bounds = m_project->GetWallsBounds();
     SetModified(true);
 
@@ -274,7 +283,6 @@ void CVxWallEditor::ApplyWallDialog(const CVxWall& edited)
 
     GetFloor().WallThickness = wall.Thickness;
     GetFloor().WallZHeight = wall.HeightFrom;
-    m_newWallAlignment = wall.Alignment;
     KeepRoomSettings();
     FinishWallChange(bounds);
 }
