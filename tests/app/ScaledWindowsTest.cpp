@@ -193,6 +193,7 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
     {
         CVxProjectBrowserDlg browser(window.get());
         Inspect(browser, "ProjectBrowser");
+        ExpectOnTheScreen(browser);
         const QListView& list = Child<QListView>(browser, "lstFiles");
         const QModelIndex item = static_cast<QFileSystemModel*>(list.model())->index(folder.Path(longName).ToQString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return item.isValid() && item.data().isValid(); }));
@@ -211,12 +212,15 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
         const QPixmap thumbnail = cache->FindThumbnail(path).pixmap(list.iconSize());
         EXPECT_EQ(thumbnail.devicePixelRatio(), 2);
         EXPECT_EQ(thumbnail.size(), list.iconSize() * 2);
+        QApplication::processEvents();
+        SaveScreenshot(browser, "ProjectBrowserThumbnail-" + qEnvironmentVariable(kVariantVariable));
     }
 
     // The calculator: its title in full, its keys mirrored as the window is.
     {
         CVxCalculatorDlg calculator(window.get());
         Inspect(calculator, "Calculator");
+        ExpectOnTheScreen(calculator);
         EXPECT_THAT(calculator.windowTitle().toStdString(), testing::StartsWith("Rechner ["));
         EXPECT_GE(calculator.width(), QFontMetrics(QApplication::font()).horizontalAdvance(calculator.windowTitle()));
         const int yard = Child<QWidget>(calculator, "BtnYard").x();
