@@ -65,7 +65,8 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     m_autoSaver = std::make_unique<CVxAutoSaver>(*m_statusBar);
     ReloadLibraries();
     m_panels.Create();
-    setMinimumSize(kMinimumSize);
+    // A small screen at a large scale has less room than the usual least size, and the window must not outgrow it.
+    setMinimumSize(kMinimumSize.boundedTo(GetRoomOnScreen(this)));
     RestoreWindowGeometry();
 
     m_doc.NewProject();

@@ -42,7 +42,8 @@ struct Span {
     {
         if (Start + shift < Low)
             return Low;
-        return Start + shift + length > High + 1 ? High + 1 - length : preferred;
+        // A frame longer than the range keeps its start, with the title bar, inside it.
+        return Start + shift + length > High + 1 ? std::max(Low, High + 1 - length) : preferred;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/DialogSetup.h"
 
 #include "core/AppDoc.h"
+#include "widgets/FitToScreen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QtEvents>
 
 namespace {
 
@@ -79,6 +81,22 @@ private:
     QLineEdit* const m_edit;
 };
 
+/// At the dialog's first showing, after Qt has placed it, keeps it on its screen: a size made for a larger screen, or
+/// for a smaller scale, would put its title bar or its buttons beyond a small one.
+class CVxScreenKeeper : public QObject {
+public:
+    explicit CVxScreenKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !static_cast<QShowEvent*>(event)->spontaneous()) {
+            watched->removeEventFilter(this);
+            FitWidgetToScreen(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void EnableClearButtonOnFirstUse(QLineEdit* edit)
@@ -110,6 +128,7 @@ void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton)
 {
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setWindowFlag(Qt::WindowMaximizeButtonHint, withMaximizeButton);
+    new CVxScreenKeeper(dialog);
 }
 
 void SetUpButtonBox(QDialog* dialog, QDialogButtonBox* box, EVxHelpTopic topic)

@@ -20,7 +20,8 @@ class QWidget;
 void MakeFixedSizeDialog(QDialog* dialog);
 /// The width that a window needs for its whole title, with room for the buttons of its title bar beside it.
 [[nodiscard]] int GetRoomForTitle(const QWidget& window);
-/// A title bar without the context help button, for a dialog that the user may resize.
+/// A title bar without the context help button, for a dialog that the user may resize. At its first showing the
+/// dialog shrinks and moves to lie on its screen.
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton = false);
 
 /// Localizes the standard buttons and connects them to `accept` and `reject`, so the form must not connect them.

@@ -31,3 +31,8 @@ void FitWidgetToScreen(QWidget* window)
     const QRect area = window->screen()->availableGeometry().marginsRemoved(GetFrameMargins(window));
     window->setGeometry(FitRectToArea(window->geometry(), area));
 }
+
+QSize GetRoomOnScreen(const QWidget* window)
+{
+    return window->screen()->availableGeometry().marginsRemoved(GetFrameMargins(window)).size();
+}

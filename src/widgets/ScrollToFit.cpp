@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Enough for a few rows, however small the screen: a shorter area would only show a slit of the form.
+constexpr int kLeastScrolledHeight = 100;
+
 /// Room for the title bar and the frame that the window manager adds.
 [[nodiscard]] int GetWindowFrameHeight(const QWidget* dialog)
 {
@@ -37,7 +40,7 @@ void ScrollToFitScreen(QDialog* dialog, QWidget* content)
     area->setWidget(content);
     area->show(); // A layout shows what it gains only once the events run.
     area->setFixedSize(contentSize.width() + area->verticalScrollBar()->sizeHint().width(),
-                       std::max(contentSize.height() - excess, contentSize.height() / 3));
+                       std::max(contentSize.height() - excess, std::min(contentSize.height(), kLeastScrolledHeight)));
     layout->activate();
     // It was placed for its former height, and now fills the free height but for its frame.
     dialog->move(dialog->x(), screen.top() + GetWindowFrameHeight(dialog) / 2);

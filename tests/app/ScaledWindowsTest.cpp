@@ -3,6 +3,7 @@
 #include "app/ToolBarHints.h"
 #include "dialogs/library/LibraryObjectList.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/project/IconCache.h"
 #include "dialogs/project/MergeProjectDlg.h"
 #include "dialogs/project/ProjectBrowserDlg.h"
 #include "foundation/system/Folders.h"
@@ -70,6 +71,11 @@ protected:
     void SetUp() override
     {
         QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        Open();
+    }
+
+    void Open()
+    {
         options.Language = 1031;
         options.Country = "DE";
         StartAwayFromTheCorner();
@@ -79,6 +85,17 @@ protected:
         }
         window->resize(kSmallScreen);
         QApplication::processEvents();
+    }
+
+    /// The window with its frame lies on the free part of the screen, and a dialog no larger than that part.
+    static void ExpectOnTheScreen(const QWidget& window)
+    {
+        const QRect free = window.screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(window.frameGeometry()))
+            << DescribeWidget(&window).toStdString() << " at " << window.frameGeometry().x() << ", "
+            << window.frameGeometry().y() << " of " << window.frameGeometry().width() << " x "
+            << window.frameGeometry().height() << " (inside " << window.width() << " x " << window.height() << ") on "
+            << free.width() << " x " << free.height();
     }
 
     /// Shows the dialog, looks at it as the user would, and answers its width when it was first shown.
@@ -100,6 +117,29 @@ protected:
 TEST_F(ScaledWindows, DISABLED_ReadWhole)
 {
     ASSERT_EQ(qApp->devicePixelRatio(), 2);
+    ASSERT_EQ(window->screen()->size(), kSmallScreen);
+
+    // The main window opens on the screen, fitted to the plan, whether it has a size of its own or one kept from a
+    // larger screen.
+    const struct {
+        const char* Name;
+        QRect Kept;
+    } openings[] = {
+        {"at its first start", {}},
+        {"kept from a larger screen", {70, 50, 1100, 640}},
+        {"kept beyond the screen's corner", {-300, -200, 700, 500}},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.Name);
+        Quit();
+        opening.Kept.getRect(&options.MainWndLeft, &options.MainWndTop, &options.MainWndWidth, &options.MainWndHeight);
+        ASSERT_TRUE(options.Save());
+        Start();
+        QApplication::processEvents();
+        ExpectOnTheScreen(*window);
+    }
+    Quit();
+    Open();
     EXPECT_EQ(window->GetMenus().Project->title(), "Projekt");
 
     // The help overlay.
@@ -153,6 +193,7 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
     {
         CVxProjectBrowserDlg browser(window.get());
         Inspect(browser, "ProjectBrowser");
+        ExpectOnTheScreen(browser);
         const QListView& list = Child<QListView>(browser, "lstFiles");
         const QModelIndex item = static_cast<QFileSystemModel*>(list.model())->index(folder.Path(longName).ToQString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return item.isValid() && item.data().isValid(); }));
@@ -163,12 +204,23 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
         EXPECT_TRUE(lines[0].startsWith("Woh") && lines[0].endsWith(".vnp")) << lines[0].toStdString();
         for (const QString& line : lines)
             EXPECT_LE(list.fontMetrics().horizontalAdvance(line), room) << line.toStdString();
+        // Its thumbnail has a device pixel for each pixel of the screen.
+        CVxIconCache* cache = GetIconCache();
+        ASSERT_TRUE(cache);
+        const QString path = folder.Path(longName).ToQString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !cache->FindThumbnail(path).isNull(); }, 30000));
+        const QPixmap thumbnail = cache->FindThumbnail(path).pixmap(list.iconSize());
+        EXPECT_EQ(thumbnail.devicePixelRatio(), 2);
+        EXPECT_EQ(thumbnail.size(), list.iconSize() * 2);
+        QApplication::processEvents();
+        SaveScreenshot(browser, "ProjectBrowserThumbnail-" + qEnvironmentVariable(kVariantVariable));
     }
 
     // The calculator: its title in full, its keys mirrored as the window is.
     {
         CVxCalculatorDlg calculator(window.get());
         Inspect(calculator, "Calculator");
+        ExpectOnTheScreen(calculator);
         EXPECT_THAT(calculator.windowTitle().toStdString(), testing::StartsWith("Rechner ["));
         EXPECT_GE(calculator.width(), QFontMetrics(QApplication::font()).horizontalAdvance(calculator.windowTitle()));
         const int yard = Child<QWidget>(calculator, "BtnYard").x();
@@ -208,6 +260,7 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
     {
         CVxPrintDlg print(window.get());
         Inspect(print, "Print");
+        ExpectOnTheScreen(print);
     }
 }
 
@@ -215,8 +268,10 @@ TEST(ScaledWindowsAtTwice, ReadWholeInGermanAndRightToLeft)
 {
     for (const char* variant : {"german", kRightToLeft}) {
         SCOPED_TRACE(variant);
+        // A screen of 1366 x 768 of its own.
         CVxChildProcess child("ScaledWindows.DISABLED_ReadWhole",
-                              {"QT_SCALE_FACTOR=2", QString(kVariantVariable) + '=' + variant});
+                              {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + variant},
+                              {"xvfb-run", "-a", "--server-args=-screen 0 1366x768x24 -noreset"});
         EXPECT_TRUE(child.WaitForSuccess(240000));
     }
 }

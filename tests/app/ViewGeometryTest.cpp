@@ -29,6 +29,10 @@ TEST(ViewGeometry, TheFrameGrowsRoundThePlanAndStaysOnTheScreen)
     EXPECT_EQ(fit({5000, 500}), QRect(0, 292, 1600, 516)) << "with room for a scroll bar";
     EXPECT_EQ(fit({5000, 5000}), screen);
     EXPECT_TRUE(FillsHalfOf({800, 30, 800, 970}, screen));
+
+    // A least size taller than a small screen still leaves the title bar on it.
+    const QRect small(0, 0, 683, 384);
+    EXPECT_EQ(FitFrame({40, 60, 600, 300}, {600, 300}, {600, 430}, small, 15).top(), 0);
 }
 
 TEST(ViewGeometry, APopupPointsAtItsAnchor)

@@ -60,8 +60,12 @@ void ExpectTidyLayout(QWidget& window)
         if (const auto* list = qobject_cast<QListWidget*>(widget)) {
             EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << name;
         }
-        places.emplace_back(widget->mapTo(&window, QPoint()), widget->size());
-        if (!IsScrolled(*widget, window)) {
+        if (IsScrolled(*widget, window)) {
+            // Only the part that its area shows can lie on another widget.
+            const QRect shown = widget->visibleRegion().boundingRect();
+            places.emplace_back(widget->mapTo(&window, shown.topLeft()), shown.size());
+        } else {
+            places.emplace_back(widget->mapTo(&window, QPoint()), widget->size());
             EXPECT_TRUE(window.rect().contains(places.back())) << name << " lies outside its window";
         }
     }

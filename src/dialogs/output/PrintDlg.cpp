@@ -5,12 +5,15 @@
 #include "foundation/text/LengthText.h"
 #include "ui_PrintDlg.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/FitToScreen.h"
 #include "widgets/Icons.h"
+#include "widgets/ScrollToFit.h"
 #include "widgets/Shell.h"
 #include "widgets/StandardDialogs.h"
 
 #include <QFontDialog>
 #include <QPrinter>
+#include <QShowEvent>
 
 namespace {
 
@@ -56,6 +59,23 @@ CVxPrintDlg::CVxPrintDlg(QWidget* parent)
 }
 
 CVxPrintDlg::~CVxPrintDlg() = default;
+
+void CVxPrintDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (sizeHint().width() > GetRoomOnScreen(this).width()) {
+        m_ui->columnsLayout->setDirection(QBoxLayout::TopToBottom);
+        // Laid out at once, so that what follows measures the stacked columns.
+        m_ui->columnsLayout->activate();
+        m_ui->Content->updateGeometry();
+        layout()->activate();
+    }
+    ScrollFixedSizeDialogToFitScreen(this, m_ui->Content);
+    // It was placed for the size that it had before.
+    FitWidgetToScreen(this);
+}
 
 void CVxPrintDlg::accept()
 {

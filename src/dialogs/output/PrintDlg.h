@@ -34,6 +34,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// On a screen too small for the two columns side by side, stacks them, and lets them scroll where they are still
+    /// too tall.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The form and its settings (PrintDlg.cpp)

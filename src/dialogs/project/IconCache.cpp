@@ -5,6 +5,7 @@
 #include "foundation/system/GuiThread.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <atomic>
@@ -30,11 +31,12 @@ constexpr const char* kPlaceholderSamples[] = {"a.vno", "a.vnl", "a.vnp"};
 
 } // namespace
 
-CVxIconCache::CVxIconCache()
+CVxIconCache::CVxIconCache() : m_pixelRatio(qApp->devicePixelRatio())
 {
     static_assert(std::size(kPlaceholderSamples) == std::tuple_size_v<decltype(m_placeholders)>);
     for (size_t index = 0; index < std::size(kPlaceholderSamples); ++index)
-        m_placeholders[index] = QIcon(QPixmap::fromImage(MakePlaceholderIcon(kPlaceholderSamples[index])));
+        m_placeholders[index] =
+            QIcon(QPixmap::fromImage(MakePlaceholderIcon(kPlaceholderSamples[index], m_pixelRatio)));
     for (auto& reader : m_readers)
         reader = std::make_unique<CVxIconReader>(*this);
 }

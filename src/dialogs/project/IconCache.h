@@ -49,6 +49,8 @@ public:
     void SignOff();
 
     [[nodiscard]] int GetQueueLength() const;
+    /// The device pixel ratio that the thumbnails are drawn at, the screen's when the cache was made.
+    [[nodiscard]] double GetPixelRatio() const { return m_pixelRatio; }
 
 signals:
     /// The thumbnail of that file has just been stored.
@@ -60,6 +62,7 @@ private:
     /// One per file type, made once.
     [[nodiscard]] const QIcon& GetPlaceholder(const QString& path) const;
 
+    const double m_pixelRatio;
     mutable std::mutex m_mutex;
     std::condition_variable m_stopping;
     bool m_stopRequested = false;

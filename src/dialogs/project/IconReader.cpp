@@ -22,7 +22,7 @@ void CVxIconReader::run()
 
 void CVxIconReader::RenderThumbnail(const QString& path)
 {
-    const QImage thumbnail = RenderProjectThumbnail(path, m_stop);
+    const QImage thumbnail = RenderProjectThumbnail(path, m_stop, m_cache.GetPixelRatio());
     // A stopped reader's picture may lack objects, and nobody waits for it any more.
     m_cache.StoreIcon(path, m_stop ? QImage() : thumbnail);
 }

@@ -22,11 +22,27 @@ constexpr EVxDrawFlags kThumbnailDrawFlags;
     return QFileInfo(path).suffix().toLower() == QLatin1String("vno");
 }
 
-[[nodiscard]] QImage MakeEmptyThumbnail()
+/// Of kThumbnailSize pixels across, each `ratio` device pixels.
+[[nodiscard]] QImage MakeEmptyThumbnail(double ratio)
 {
-    QImage image(kThumbnailSize, kThumbnailSize, QImage::Format_ARGB32);
+    const int side = std::max(1, qRound(kThumbnailSize * ratio));
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(kTransparentWhite);
     return image;
+}
+
+/// More pixels than the screen shows would only cost time.
+[[nodiscard]] bool IsDense(double ratio)
+{
+    return ratio > 1;
+}
+
+/// The file-type picture at its place in the thumbnail, which is given in kThumbnailSize pixels.
+void DrawFileTypeIcon(QPainter& painter, const QString& path, QPoint corner, double ratio)
+{
+    constexpr int kIconSize = 32;
+    painter.drawImage(QRect(corner, QSize(kIconSize, kIconSize)), GetFileTypeIcon(path, IsDense(ratio)));
 }
 
 /// The whole plan, or for an object file the objects with a tenth of their extent around them.
@@ -91,21 +107,26 @@ std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, 
     return CVxThumbnailFrame{scale, ClampToInt(x0 * scale + marginX), ClampToInt(y0 * scale + marginY)};
 }
 
-const QImage& GetFileTypeIcon(const QString& path)
+const QImage& GetFileTypeIcon(const QString& path, bool dense)
 {
-    // Read once for all threads; the resource files are decoded at their own size, without the @2x variants.
-    static const std::array<QImage, 3> pictures = {QImage(QStringLiteral(":/icons/vnFileObjectIcon32.png")),
+    // Read once for all threads; a QImage does not look for the @2x variants by itself.
+    static const std::array<QImage, 6> pictures = {QImage(QStringLiteral(":/icons/vnFileObjectIcon32.png")),
                                                    QImage(QStringLiteral(":/icons/vnFileLibraryIcon32.png")),
-                                                   QImage(QStringLiteral(":/icons/vnFileIcon32.png"))};
+                                                   QImage(QStringLiteral(":/icons/vnFileIcon32.png")),
+                                                   QImage(QStringLiteral(":/icons/vnFileObjectIcon32@2x.png")),
+                                                   QImage(QStringLiteral(":/icons/vnFileLibraryIcon32@2x.png")),
+                                                   QImage(QStringLiteral(":/icons/vnFileIcon32@2x.png"))};
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("vno") ? pictures[0] : suffix == QLatin1String("vnl") ? pictures[1] : pictures[2];
+    const size_t kind = suffix == QLatin1String("vno") ? 0 : suffix == QLatin1String("vnl") ? 1 : 2;
+    return pictures[dense ? kind + 3 : kind];
 }
 
-QImage MakePlaceholderIcon(const QString& path)
+QImage MakePlaceholderIcon(const QString& path, double ratio)
 {
-    QImage image = MakeEmptyThumbnail();
+    QImage image = MakeEmptyThumbnail(ratio);
     const QImage& icon = GetFileTypeIcon(path);
-    QPainter(&image).drawImage((kThumbnailSize - icon.width()) / 2, (kThumbnailSize - icon.height()) / 2, icon);
+    QPainter painter(&image);
+    DrawFileTypeIcon(painter, path, {(kThumbnailSize - icon.width()) / 2, (kThumbnailSize - icon.height()) / 2}, ratio);
     return image;
 }
 
@@ -116,7 +137,7 @@ void LoadThumbnailProject(CVxProject& project, const QString& path)
         path, false, EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipEmbeddedFiles | EVxLoadFlag::LeaveFilesInPlace);
 }
 
-QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop)
+QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop, double ratio)
 {
     CVxProject project;
     LoadThumbnailProject(project, path);
@@ -127,14 +148,13 @@ QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop
     floor.UpdateWallSnapping(&rooms);
 
     const CVxRect area = GetShownArea(project, IsObjectFile(path));
-    QImage image = MakeEmptyThumbnail();
+    QImage image = MakeEmptyThumbnail(ratio);
     QPainter painter(&image);
     if (const auto frame = FitThumbnailFrame(area.Width(), area.Height(), -area.left, -area.top)) {
         const std::unique_ptr<CVxDC> dc = CreatePainterDC(&painter, true);
         DrawFloor(*dc, project, floor, rooms, *frame, stop);
     }
-    const QImage& icon = GetFileTypeIcon(path);
-    painter.drawImage(0, kThumbnailSize - icon.height(), icon);
+    DrawFileTypeIcon(painter, path, {0, kThumbnailSize - GetFileTypeIcon(path).height()}, ratio);
     painter.end();
     project.ClearWorkFolder();
     return image;

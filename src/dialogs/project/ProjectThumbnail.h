@@ -25,10 +25,12 @@ struct CVxThumbnailFrame {
 /// damaged file.
 [[nodiscard]] std::optional<CVxThumbnailFrame> FitThumbnailFrame(double width, double height, double x0, double y0);
 
-/// The 32 x 32 picture of the file's type, by its suffix: object file, object library, or project.
-[[nodiscard]] const QImage& GetFileTypeIcon(const QString& path);
-/// A transparent thumbnail with the file-type picture in its centre, for a file that is still being drawn.
-[[nodiscard]] QImage MakePlaceholderIcon(const QString& path);
+/// The 32 x 32 picture of the file's type, by its suffix: object file, object library, or project. `dense` gives the
+/// picture of twice the pixels, for a screen at a scale above 1.
+[[nodiscard]] const QImage& GetFileTypeIcon(const QString& path, bool dense = false);
+/// A transparent thumbnail with the file-type picture in its centre, for a file that is still being drawn. It has
+/// `ratio` device pixels for each of its kThumbnailSize pixels across, and that device pixel ratio.
+[[nodiscard]] QImage MakePlaceholderIcon(const QString& path, double ratio = 1);
 
 /// Loads a project, template or object file as a thumbnail shows it. Of a compressed file only the text is unpacked,
 /// so that looking through a folder of large projects writes none of their pictures, models or sounds to disk; the
@@ -38,5 +40,6 @@ void LoadThumbnailProject(CVxProject& project, const QString& path);
 /// Loads a project, template or object file into a project of its own and draws its current floor in plain colours:
 /// rooms, walls and objects, without labels and measure lines, with the file-type picture in the bottom-left corner.
 /// A file that cannot be read is drawn as a new project. Objects stop being drawn once `stop` is set. Any thread may
-/// call this; it never touches the open project, and leaves nothing unpacked.
-[[nodiscard]] QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop);
+/// call this; it never touches the open project, and leaves nothing unpacked. The picture is drawn at the screen's
+/// `ratio`, as MakePlaceholderIcon's is.
+[[nodiscard]] QImage RenderProjectThumbnail(const QString& path, const std::atomic<bool>& stop, double ratio = 1);

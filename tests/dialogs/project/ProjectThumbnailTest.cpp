@@ -98,6 +98,22 @@ TEST_F(ProjectThumbnail, ShowsThePlanCentredWithTheFileTypeInTheCorner)
     EXPECT_EQ(GetFileTypeIcon("a.mst").cacheKey(), icon.cacheKey());
 }
 
+TEST_F(ProjectThumbnail, HasTheDevicePixelsOfADenseScreen)
+{
+    const QString path = Save(MakeFlatWithBox(), "dense.vnp");
+    const QImage& denseIcon = GetFileTypeIcon(path, true);
+    ASSERT_EQ(denseIcon.size(), QSize(64, 64));
+    for (const QImage& image : {RenderProjectThumbnail(path, notStopped, 2), MakePlaceholderIcon(path, 2)}) {
+        ASSERT_EQ(image.size(), QSize(2 * kThumbnailSize, 2 * kThumbnailSize));
+        EXPECT_EQ(image.devicePixelRatio(), 2);
+    }
+    const QImage image = RenderProjectThumbnail(path, notStopped, 2);
+    // The same plan as at the usual scale, twice as fine, with the file type from its own picture of twice the size.
+    EXPECT_EQ(FromQColor(image.pixelColor(2 * 38, 2 * 57)), kBoxColor);
+    EXPECT_TRUE(IsClear(image, 2 * 64, 2 * 20));
+    EXPECT_EQ(image.pixel(33, 2 * kThumbnailSize - 31), denseIcon.pixel(33, 33));
+}
+
 TEST_F(ProjectThumbnail, LeavesOutLabelsAndMeasureLines)
 {
     CVxProject flat = MakeFlatWithBox();
