@@ -71,19 +71,6 @@ void Close(QDialog& dialog, EClose close)
     }
 }
 
-/// The first line where the texts differ, or nothing.
-std::string FirstDifference(const QByteArray& before, const QByteArray& after)
-{
-    const QList<QByteArray> was = before.split('\n');
-    const QList<QByteArray> is = after.split('\n');
-    for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
-        if (was.value(line) != is.value(line))
-            return "line " + std::to_string(line + 1) + ": " + was.value(line).trimmed().toStdString() + " -> " +
-                   is.value(line).trimmed().toStdString();
-    }
-    return {};
-}
-
 class DialogsChangeNothing : public CVxMainWindowTest {
 protected:
     void SetUp() override
@@ -154,7 +141,7 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
                 EXPECT_FALSE(window->windowTitle().contains('*')) << name;
             }
             if (!dialog.KeepsSetup && !(close == EClose::Ok && dialog.Ok == EOk::RecordsAStep)) {
-                EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+                EXPECT_EQ(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name;
             }
             doc->Project.Modified = false;
             doc->UndoHistory.Reset();
@@ -195,7 +182,7 @@ TEST_F(DialogsChangeNothing, InTheWallEditorToo)
             if (!mayChange) {
                 EXPECT_FALSE(doc->Project.IsModified()) << name;
                 EXPECT_FALSE(doc->CanUndo()) << name;
-                EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+                EXPECT_EQ(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name;
             }
             doc->Project.Modified = false;
             ASSERT_TRUE(window->OpenProjectFile(projectPath)) << "the house as it was";
