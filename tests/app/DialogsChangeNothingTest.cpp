@@ -73,19 +73,6 @@ void Close(QDialog& dialog, EClose close)
     }
 }
 
-/// The first line where the texts differ, or nothing.
-std::string FirstDifference(const QByteArray& before, const QByteArray& after)
-{
-    const QList<QByteArray> was = before.split('\n');
-    const QList<QByteArray> is = after.split('\n');
-    for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
-        if (was.value(line) != is.value(line))
-            return "line " + std::to_string(line + 1) + ": " + was.value(line).trimmed().toStdString() + " -> " +
-                   is.value(line).trimmed().toStdString();
-    }
-    return {};
-}
-
 /// Where the floor opening of the test house lies, in the living room below the box.
 const CVxRect kOpening(260, 180, 300, 220);
 
@@ -207,12 +194,12 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
             if (records) {
                 EXPECT_TRUE(doc->Project.IsModified()) << name;
                 EXPECT_TRUE(window->windowTitle().contains('*')) << name;
-                EXPECT_NE(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+                EXPECT_NE(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name;
                 ASSERT_TRUE(doc->CanUndo()) << name;
                 window->ProcessCommand(Cmd::Undo);
                 EXPECT_FALSE(doc->CanUndo()) << name << ": one step";
                 if (dialog.Ok == EOk::AddsFirst)
-                    EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name << ", undone";
+                    EXPECT_EQ(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name << ", undone";
                 else
                     window->ProcessCommand(Cmd::Redo); // The rows that follow find the object mended.
             } else if (close != EClose::Ok || dialog.Ok == EOk::ChangesNothing) {
@@ -221,7 +208,7 @@ TEST_F(DialogsChangeNothing, WhenClosedWithEscapeOrCancelOrWithOkAndNothingChang
                 EXPECT_FALSE(window->windowTitle().contains('*')) << name;
             }
             if (!dialog.KeepsSetup && !records) {
-                EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+                EXPECT_EQ(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name;
             }
             doc->Project.Modified = false;
             doc->UndoHistory.Reset();
@@ -268,7 +255,7 @@ TEST_F(DialogsChangeNothing, InTheWallEditorToo)
             if (!mayChange) {
                 EXPECT_FALSE(doc->Project.IsModified()) << name;
                 EXPECT_FALSE(doc->CanUndo()) << name;
-                EXPECT_EQ(FirstDifference(before, GetProjectText(doc->Project)), "") << name;
+                EXPECT_EQ(FirstDifferingLine(before, GetProjectText(doc->Project)), "") << name;
             }
             doc->Project.Modified = false;
             ASSERT_TRUE(window->OpenProjectFile(projectPath)) << "the house as it was";

@@ -113,6 +113,18 @@ QByteArray GetProjectText(CVxProject project)
     return ReadFileBytes(folder.Path("plain.vnp"));
 }
 
+std::string FirstDifferingLine(const QByteArray& before, const QByteArray& after)
+{
+    const QList<QByteArray> was = before.split('\n');
+    const QList<QByteArray> is = after.split('\n');
+    for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
+        if (was.value(line) != is.value(line))
+            return "line " + std::to_string(line + 1) + ": " + was.value(line).trimmed().toStdString() + " -> " +
+                   is.value(line).trimmed().toStdString();
+    }
+    return {};
+}
+
 CVxProject LoadProjectText(const QByteArray& text, EVxLoadFlags flags)
 {
     RegisterPartPayloads();

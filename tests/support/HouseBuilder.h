@@ -32,5 +32,7 @@ CVxProject MakeFurnishedHouse();
 
 /// The text of a plain save, for comparing whole projects.
 QByteArray GetProjectText(CVxProject project);
+/// The first line where two such texts differ, with both forms of it, or nothing.
+std::string FirstDifferingLine(const QByteArray& before, const QByteArray& after);
 /// Fails the test when the text is no project.
 CVxProject LoadProjectText(const QByteArray& text, EVxLoadFlags flags = {});

@@ -127,7 +127,8 @@ std::vector<int> MoveControlPoint(CVxRoomWalls& walls, CVxWallVertex& vertex, CV
         for (const CVxWallEdge* edge : vertex.Edges)
             target = AlignWithPoint(target, edge->OtherEnd(&vertex)->Point, snapDistance);
     }
-    return MoveVertexTo(walls, vertex, RoundPosition(target));
+    // A point that stays where it is keeps its exact place: looking at it in a dialog, or a click on it, moves nothing.
+    return MoveVertexTo(walls, vertex, target == vertex.Point ? target : RoundPosition(target));
 }
 
 CVxWallMove MoveWallEdges(CVxRoomWalls& walls, const CVxWallEdge& edge, const CVxPoint& delta, double displayedScale)

@@ -16,7 +16,8 @@ class CVxWallVertex;
 
 /// Puts the vertex and the wall ends at it exactly on `target`. Answers the walls that have changed.
 std::vector<int> MoveVertexTo(CVxRoomWalls& walls, CVxWallVertex& vertex, const CVxPoint& target);
-/// The same, at the project's precision. A coordinate within `snapDistance` of a neighbour's takes that one.
+/// The same, at the project's precision unless the target is where the vertex is. A coordinate within `snapDistance`
+/// of a neighbour's takes that one.
 std::vector<int> MoveControlPoint(CVxRoomWalls& walls, CVxWallVertex& vertex, CVxPoint target, double snapDistance = 0);
 
 struct CVxWallMove {

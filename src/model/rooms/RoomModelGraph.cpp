@@ -38,7 +38,14 @@ namespace {
     if (!IntersectLines(start, end, other.VertexA->Point, other.VertexB->Point, t, otherT) || !IsOnSegment(t) ||
         !IsOnSegment(otherT))
         return std::nullopt;
-    return RoundedToHundredths(start * (1 - t) + end * t);
+    // Walls that meet at an end, as at a corner drawn at no round length, meet at that end exactly: the rounded
+    // crossing beside it would split both walls into pieces of no length that a change then keeps.
+    const CVxPoint crossing = RoundedToHundredths(start * (1 - t) + end * t);
+    for (const CVxPoint& existing : {start, end, other.VertexA->Point, other.VertexB->Point}) {
+        if (RoundedToHundredths(existing) == crossing)
+            return existing;
+    }
+    return crossing;
 }
 
 /// The edges whose reach overlaps each cell of a grid over the plan, so that an edge is compared only with those near
