@@ -366,8 +366,6 @@ TEST_F(ViewAfterDialogsTest, OkKeepsEveryExactValueThatWasNotTypedInEachUnit)
              PressOk()},
             {"Project Properties",
              [this, cm] {
-                 for (CVxString* picture : doc->Project.GetSkyBoxPictures())
-                     picture->Empty();
                  doc->Project.SpaceAround.Left = 50.4567 * cm;
                  doc->Project.GridSize = 10.4567 * cm;
                  doc->Project.GroundPosZ = -3.4567 * cm;

@@ -335,6 +335,7 @@ void CVxProjPropertiesDlg::on_BtnSkyBox_clicked()
     paths = dialog.GetPaths();
     for (size_t face = 0; face < paths.size(); ++face)
         *pictures[face] = paths[face];
+    m_skyBoxChosen = true;
     m_ui->BtnSkyBoxClear->setEnabled(m_project.HasSkyBox());
 }
 
@@ -382,6 +383,7 @@ CVxProjectPropertiesInput CVxProjPropertiesDlg::ReadInput() const
     input.ChosenFillStyle = m_chosenFillStyle;
     input.ShownSurfaces = m_shownSurfaces;
     input.ChosenSurfaces = m_surfaces;
+    input.SkyBoxChosen = m_skyBoxChosen;
     return input;
 }
 

@@ -54,6 +54,7 @@ private:
 
     const std::unique_ptr<Ui::CVxProjPropertiesDlg> m_ui;
     CVxProject m_project; ///< The working copy.
+    bool m_skyBoxChosen = false;
     EVxWallFillStyle m_initialFillStyle = EVxWallFillStyle::Solid;
     EVxWallFillStyle m_chosenFillStyle = EVxWallFillStyle::Solid;
     CVxRoomSurfaces m_shownSurfaces;

@@ -227,7 +227,7 @@ EVxPropertiesOutcome ApplyProjectProperties(CVxProject& copy, const CVxProjectPr
     copy.CaptionPrintFont = input.CaptionPrintFont;
 
     for (CVxString* picture : copy.GetSkyBoxPictures()) {
-        if (!picture->IsEmpty())
+        if (input.SkyBoxChosen && !picture->IsEmpty())
             *picture = copy.CopyIntoWorkFolder(*picture);
     }
     return EVxPropertiesOutcome::Applied;

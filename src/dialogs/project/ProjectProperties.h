@@ -62,6 +62,9 @@ struct CVxProjectPropertiesInput {
     /// What the room swatches showed when the dialog opened, and what they show now.
     CVxRoomSurfaces ShownSurfaces;
     CVxRoomSurfaces ChosenSurfaces;
+    /// Whether sky box pictures were chosen in the dialog: those go into the project's folder. The ones it had stay
+    /// where they are, so that looking at the dialog moves no picture of the program's own into the project.
+    bool SkyBoxChosen = false;
 };
 
 /// The room swatches start from the floor's defaults, or from the appearance that all its rooms share.
