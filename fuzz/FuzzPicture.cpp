@@ -40,8 +40,8 @@ std::vector<uint8_t> WithMendedChecksums(const uint8_t* data, size_t size)
     if (size < sizeof signature || std::memcmp(data, signature, sizeof signature) != 0)
         return bytes;
     for (size_t at = sizeof signature; at + 12 <= size;) {
-        const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 |
-                              size_t(bytes[at + 3]);
+        const size_t length =
+            size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | size_t(bytes[at + 3]);
         if (length > size - at - 12)
             break;
         const uint32_t crc = Crc32(&bytes[at + 4], length + 4);
