@@ -80,6 +80,49 @@ def refused_pictures():
             b"huge.png": huge, b"laughs.svg": laughs}
 
 
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+ADAM7 = ((0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2))
+
+
+def png(width, height, depth, kind, interlaced=False, palette=None, transparency=None, data=None):
+    """A PNG of that size whose rows hold a pattern (zeros for a palette), or `data` in place of its pixel data."""
+    def rows(columns, count):
+        size = (columns * CHANNELS[kind] * depth + 7) // 8
+        row = bytes(size) if kind == 3 else bytes((i * 37) & 0xFF for i in range(size))
+        return (b"\0" + row) * count if columns else b""
+    if data is None:
+        passes = ADAM7 if interlaced else ((0, 0, 1, 1),)
+        data = b"".join(rows(max(0, (width - x + dx - 1) // dx), max(0, (height - y + dy - 1) // dy))
+                        for x, y, dx, dy in passes)
+    chunks = png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, kind, 0, 0, int(interlaced)))
+    if palette is not None:
+        chunks += png_chunk(b"PLTE", palette)
+    if transparency is not None:
+        chunks += png_chunk(b"tRNS", transparency)
+    return b"\x89PNG\r\n\x1a\n" + chunks + png_chunk(b"IDAT", zlib.compress(data, 9)) + png_chunk(b"IEND", b"")
+
+
+def pictures():
+    """Small PNGs of each kind, within the bound and past it (as strips, which hold few pixels but are scaled while they
+    are decoded), and one that declares 23,000 pixels a side."""
+    palette = bytes(range(48))
+    seeds = {
+        "small-rgb.png": png(8, 8, 8, 2),
+        "interlaced.png": png(33, 17, 8, 6, interlaced=True),
+        "interlaced-past-the-bound.png": png(5000, 9, 8, 2, interlaced=True),
+        "sixteen-bit.png": png(9, 7, 16, 2),
+        "sixteen-bit-past-the-bound.png": png(6000, 3, 16, 6),
+        "palette.png": png(10, 10, 4, 3, palette=palette, transparency=b"\x00\x80"),
+        "palette-past-the-bound.png": png(4500, 20, 1, 3, palette=palette[:6], transparency=b"\x00"),
+        "grey-alpha.png": png(7, 5, 8, 4),
+        "grey-alpha-past-the-bound.png": png(9000, 2, 8, 4),
+        "grey-past-the-bound.png": png(4097, 30, 2, 0),
+        "tall-grey-past-the-bound.png": png(3, 5000, 8, 0),
+        "declares-23000-a-side.png": png(23000, 23000, 8, 2, data=bytes(23000 * 3 + 1)),
+    }
+    return {**seeds, **{name.decode(): data for name, data in refused_pictures().items()}}
+
+
 def picture_project(header):
     """A container whose logos show each of the refused pictures."""
     pictures = refused_pictures()
@@ -108,6 +151,7 @@ def main():
         "container": {**containers(project_header, b"project.vnp", PROJECT_TEXT), **picture_project(project_header)},
         "object-library": containers(library_header, b"library.vnl", LIBRARY_TEXT),
         "user-library": containers(library_header, b"usrlbxpt.vnl", LIBRARY_TEXT),
+        "picture": pictures(),
     }.get(target, {})
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in seeds.items():

@@ -260,6 +260,10 @@ TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
         // Whole, it would take 576 MB; each use decodes it again, so it is no larger than it must be to show that.
         {"a PNG of 12,000 pixels a side", folder.Write("huge.png", MakeHugePng(12000, 12000)), {4096, 4096}},
         {"a wide PNG", folder.Write("wide.png", MakeHugePng(20000, 500)), {4096, 102}},
+        {"an interlaced PNG", folder.Write("interlaced.png", MakeHugePng(6000, 3000, true)), {4096, 2048}},
+        {"an interlaced PNG of 23,000 pixels a side",
+         folder.Write("huge-interlaced.png", MakeHugePng(23000, 23000, true)),
+         {}},
         {"a BMP that declares 23,000 a side", folder.Write("huge.bmp", MakeHugeBmpHeader(23000, 23000)), {}},
         {"a BMP that declares 9,000 a side", folder.Write("large.bmp", MakeHugeBmpHeader(9000, 9000)), {}},
     };

@@ -6,7 +6,7 @@
 
 /// A grey PNG that declares the size and holds every one of its pixels, in a few hundred kilobytes per ten thousand
 /// pixels a side: small on the disk, and gigabytes once decoded whole.
-QByteArray MakeHugePng(int width, int height);
+QByteArray MakeHugePng(int width, int height, bool interlaced = false);
 /// A header that declares the size, followed by a few bytes of pixels: of a format that cannot scale as it decodes.
 QByteArray MakeHugeBmpHeader(int width, int height);
 

@@ -55,14 +55,24 @@ QImage DecodeImage(QImageReader& reader, int longestEdge)
     if (announced.width() <= longestEdge && announced.height() <= longestEdge)
         return reader.read();
     const QSize fitting = announced.scaled(longestEdge, longestEdge, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
+    const bool isHeldWholeTooLarge = qint64(announced.width()) * announced.height() > mostPixelsHeldWhole;
     // Qt's own PNG reader holds the whole picture before it scales it.
     if (reader.format() == "png") {
         QIODevice* device = reader.device();
-        return device && device->seek(0) ? DecodePngWithin(*device, fitting) : QImage();
+        if (!device || !device->seek(0))
+            return {};
+        if (!IsInterlacedPng(*device))
+            return DecodePngWithin(*device, fitting);
+        // The rows of an interlaced one come in passes over the whole picture, so it is held whole, as in formats
+        // that cannot scale.
+        if (isHeldWholeTooLarge)
+            return {};
+        QImageReader whole(device, "png");
+        whole.setScaledSize(fitting);
+        return whole.read();
     }
-    const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
-        qint64(announced.width()) * announced.height() > mostPixelsHeldWhole)
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize) && isHeldWholeTooLarge)
         return {};
     reader.setScaledSize(fitting);
     return reader.read();

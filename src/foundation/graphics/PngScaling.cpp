@@ -21,6 +21,12 @@ void ReadFromDevice(png_structp png, png_bytep data, png_size_t length)
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+/// A damaged file is no picture; the caller says so, not libpng on the standard error.
+[[noreturn]] void StopReading(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
 /// Everything that changes while libpng may jump back out of its reading lies here, behind a pointer that does not.
 struct Scaling {
     QImage Picture;
@@ -61,7 +67,7 @@ struct Scaling {
 
 QImage DecodePngWithin(QIODevice& device, QSize target)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const auto scaling = std::make_unique<Scaling>();
     if (info && setjmp(png_jmpbuf(png)) == 0) {
@@ -103,4 +109,12 @@ QImage DecodePngWithin(QIODevice& device, QSize target)
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     return scaling->IsWhole ? scaling->Picture : QImage();
+}
+
+bool IsInterlacedPng(QIODevice& device)
+{
+    // The signature, the header's length and type, its width, height, depth, colour type, compression and filter.
+    constexpr int interlaceAt = 8 + 4 + 4 + 4 + 4 + 1 + 1 + 1 + 1;
+    const QByteArray start = device.peek(interlaceAt + 1);
+    return start.size() > interlaceAt && start.mid(12, 4) == "IHDR" && start[interlaceAt] != 0;
 }
