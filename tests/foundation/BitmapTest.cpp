@@ -251,6 +251,10 @@ TEST(BitmapCache, OtherThreadsSeeWholePicturesAndLeaveTheProjectAlone)
 
 TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The decoding runs on one thread and shares nothing, and under the thread checker it takes many minutes.
+    GTEST_SKIP() << "decodes large pictures on one thread";
+#endif
     const CVxTestFolder folder;
     const struct {
         const char* What;
