@@ -14,7 +14,6 @@
 namespace {
 
 using Box = QMessageBox;
-using StartUpBounds = CVxMainWindowTest;
 
 constexpr qint64 kThreeGigabytes = qint64(3) << 30;
 /// What a start may take, and hold, with a file of any size. The time is the processor's, which other work on the
@@ -42,6 +41,19 @@ QByteArray Lines(int count, const std::function<QByteArray(int)>& line)
 }
 
 } // namespace
+
+class StartUpBounds : public CVxMainWindowTest {
+protected:
+    /// Starts the program within the processor time and memory that a start may take.
+    void StartWithinBounds()
+    {
+        ResetPeakMemory();
+        const qint64 start = GetProcessorMilliseconds();
+        Start();
+        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+    }
+};
 
 TEST_F(StartUpBounds, AFileOfAnySizeIsOpenedOrSetAsideAndTheProgramStarts)
 {
@@ -71,11 +83,7 @@ TEST_F(StartUpBounds, AFileOfAnySizeIsOpenedOrSetAsideAndTheProgramStarts)
         {
             const CVxDialogAnswers answers(
                 std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
-            ResetPeakMemory();
-            const qint64 start = GetProcessorMilliseconds();
-            Start();
-            EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
-            EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+            StartWithinBounds();
             ASSERT_TRUE(window->isVisible());
             AddBox();
             window->AutoSaveProject();
@@ -150,11 +158,7 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
         {
             const CVxDialogAnswers answers(
                 std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
-            ResetPeakMemory();
-            const qint64 start = GetProcessorMilliseconds();
-            Start();
-            EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
-            EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+            StartWithinBounds();
             ASSERT_TRUE(window->isVisible());
             Quit();
         }
