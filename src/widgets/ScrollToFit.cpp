@@ -16,6 +16,10 @@ namespace {
 /// Enough for a few rows, however small the screen: a shorter area would only show a slit of the form.
 constexpr int kLeastScrolledHeight = 100;
 
+/// A window at a fractional scale can come out a pixel smaller than it was made, which would cost the form a scroll
+/// bar.
+constexpr int kScaleRounding = 1;
+
 /// Room for the title bar and the frame that the window manager adds.
 [[nodiscard]] int GetWindowFrameHeight(const QWidget* dialog)
 {
@@ -82,7 +86,6 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     if (least.width() <= room.width() && least.height() <= room.height())
         return;
 
-    const QSize laidOut = dialog->size().expandedTo(least);
     QDialogButtonBox* const buttons = FindOwnButtonBox(*form);
     if (buttons)
         form->removeWidget(buttons);
@@ -106,11 +109,16 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialog->setLayout(outer);
     area->show(); // A layout shows what it gains only once the events run.
-    outer->activate();
 
+    // As large as the whole form with the scroll bars that it needs, as far as the screen has room.
+    area->setMinimumSize(content->sizeHint().expandedTo(content->minimumSizeHint()));
+    outer->activate();
+    const QSize whole = outer->totalMinimumSize();
+    area->setMinimumSize(0, 0);
+    outer->activate();
     const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize wanted(laidOut.width() + (laidOut.height() > room.height() ? bar : 0),
-                       laidOut.height() + (laidOut.width() > room.width() ? bar : 0));
+    const QSize wanted =
+        whole + QSize(whole.height() > room.height() ? bar : 0, whole.width() > room.width() ? bar : 0);
     const QSize size = wanted.boundedTo(room).expandedTo(outer->totalMinimumSize());
     if (form->sizeConstraint() == QLayout::SetFixedSize)
         dialog->setFixedSize(size);

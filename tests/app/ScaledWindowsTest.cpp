@@ -75,7 +75,11 @@ const struct {
     {EVxCommand::SelectObjectImage, HousePart::kBox},
     {EVxCommand::ContextEditFromSide, HousePart::kBox},
     {EVxCommand::FloorColor, HousePart::kBox},
+    {EVxCommand::WhatsNew},
+    {EVxCommand::InsertAreas},
+    {EVxCommand::ShoppingCart},
     {EVxCommand::AddFloor}, // Last, since it changes the current floor.
+    {EVxCommand::RemoveFloor},
 };
 
 /// The German of the program, turned right to left as a right-to-left language turns the window.
