@@ -57,8 +57,11 @@ public:
         // The dialog's own show handling comes first: Qt centres it over its parent there, unless it was moved
         // already, and some dialogs rearrange or place themselves. Moved before, it would stay where it was put.
         watched->event(event);
+        const bool placedItself = dialog->testAttribute(Qt::WA_Moved);
         ScrollWhatCannotShrink(dialog);
         FitWidgetToScreen(dialog);
+        // Shown again, it is centred again as Qt does, unless it places itself.
+        dialog->setAttribute(Qt::WA_Moved, placedItself);
         return true;
     }
 };
