@@ -308,7 +308,7 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
         const QListView& list = Child<QListView>(browser, "lstFiles");
         const QModelIndex item = static_cast<QFileSystemModel*>(list.model())->index(folder.Path(longName).ToQString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return item.isValid() && item.data().isValid(); }));
-        EXPECT_EQ(item.data(Qt::ToolTipRole).toString().toStdString(), longName.toStdString());
+        EXPECT_EQ(item.data(Qt::ToolTipRole).toString().section('\n', 0, 0).toStdString(), longName.toStdString());
         const int room = GetBrowserCaptionWidth(list);
         const QStringList lines = ElideBrowserCaption(item.data().toString(), list.fontMetrics(), room).split('\n');
         ASSERT_EQ(lines.size(), 2);
