@@ -5,6 +5,7 @@
 #include "app/LanguageMatch.h"
 #include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
+#include "app/OptionsKeeper.h"
 #include "core/AppDoc.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/ini/ReadFailureTexts.h"
@@ -141,6 +142,7 @@ void CVxMainWindow::OnStartTimer()
     m_appHelper->ShowHeldMessages();
 
     AskForLanguageAndCountry();
+    m_optionsKeeper->Start();
     DebugLog("StartTimer - after localizing application\n");
     if (m_commandLine.File == m_doc.FilePath)
         OfferObjectImport(m_commandLine.File);
@@ -165,4 +167,6 @@ void CVxMainWindow::AskForLanguageAndCountry()
     }
     GetAppHelper().PrepareForMessage();
     ShowLanguageDialog(!m_firstRun);
+    // Else a crash would bring the question back, and lose the country.
+    std::ignore = m_optionsKeeper->WriteIfChanged();
 }

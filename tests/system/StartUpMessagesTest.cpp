@@ -108,18 +108,18 @@ TEST_F(StartUpMessages, EveryRefusedFileIsToldOverTheStandingWindowWithItsReason
     const CVxString project = GetUserDocsPath() + "refused.vnp";
 
     const QByteArray libraryHead = "[LibSetup]\r\nFileVersion=956\r\nLibName=Catalogue\r\n";
-    const QByteArray categories =
-        libraryHead + Lines(CVxLibraryFile::kCategoryCeiling + 1, [](int i) {
-            return "[Part" + QByteArray::number(i) + "]\r\nType=Rectangle\r\nLibrary=Category " +
-                   QByteArray::number(i) + "\r\nCaption=Box\r\nWidth=100\r\nHeight=60\r\nZHeight=75\r\n";
-        });
+    const QByteArray categories = libraryHead + Lines(CVxLibraryFile::kCategoryCeiling + 1, [](int i) {
+                                      return "[Part" + QByteArray::number(i) +
+                                             "]\r\nType=Rectangle\r\nLibrary=Category " + QByteArray::number(i) +
+                                             "\r\nCaption=Box\r\nWidth=100\r\nHeight=60\r\nZHeight=75\r\n";
+                                  });
     const QByteArray namingPicture = libraryHead + "[Part0]\r\nType=Rectangle\r\nCaption=Box\r\nWidth=100\r\n"
                                                    "Height=60\r\nAppearFill=big.jpg\r\n";
-    const QByteArray bigEntry =
-        "[LibSetup]\r\nFileVersion=956\r\nCompression=zlib\r\n\r\n" +
-        ContainerEntry("big.jpg", limits.FileCeiling + 1, "jpeg") +
-        ContainerEntry("library.vnl", namingPicture.size(), namingPicture);
-    const QByteArray projectText = "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\n[Floor]\r\n[EndFloor]\r\n";
+    const QByteArray bigEntry = "[LibSetup]\r\nFileVersion=956\r\nCompression=zlib\r\n\r\n" +
+                                ContainerEntry("big.jpg", limits.FileCeiling + 1, "jpeg") +
+                                ContainerEntry("library.vnl", namingPicture.size(), namingPicture);
+    const QByteArray projectText =
+        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\n[Floor]\r\n[EndFloor]\r\n";
     const QByteArray hugeText = "[Room]\r\nFileVersion=956\r\nCompression=zlib\r\n\r\n" +
                                 ContainerEntry("project.vnp", limits.TextCeiling + 1, projectText);
 
@@ -173,7 +173,11 @@ TEST_F(StartUpMessages, EveryRefusedFileIsToldOverTheStandingWindowWithItsReason
          {},
          {{additional, DescribeFileCeiling(kObjectLibraryCeiling)}},
          false},
-        {"additional library of too many categories", {{additional, categories}}, {}, {{additional, tooManyCategories}}, false},
+        {"additional library of too many categories",
+         {{additional, categories}},
+         {},
+         {{additional, tooManyCategories}},
+         false},
         {"additional library naming a file beyond its ceiling",
          {{additional, bigEntry}},
          {},
