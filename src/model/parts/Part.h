@@ -139,7 +139,8 @@ public:
     bool FindTableCell(double x, double y, int* column, int* row, CVxPart** cell);
     /// Gives a built-in library object its name in the current language.
     void UpdateLibraryCaption();
-    bool OpenFileLink() const;
+    /// OpenLink of the file link; `projectFolder` is the folder of the project that holds the part.
+    bool OpenFileLink(const CVxString& projectFolder) const;
 
     // Walls (model/selection)
 
