@@ -8,6 +8,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
+#include "app/OptionsKeeper.h"
 #include "app/VersionCheck.h"
 #include "core/AppDoc.h"
 #include "foundation/ini/IniWriter.h"
@@ -82,6 +83,12 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     CreatePlanView();
     m_menus = std::make_unique<CVxMainMenus>(*this);
     m_autoSaver = std::make_unique<CVxAutoSaver>(*m_statusBar);
+    m_optionsKeeper = std::make_unique<CVxOptionsKeeper>(
+        [this] {
+            m_panels.SaveState();
+            GatherOptions();
+        },
+        *this);
     ReloadLibraries();
     m_panels.Create();
     // A small screen at a large scale has less room than the usual least size, and the window must not outgrow it.
@@ -107,6 +114,7 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
 
 CVxMainWindow::~CVxMainWindow()
 {
+    m_optionsKeeper.reset();
     m_lostWindowWatch.reset();
     m_terminationSignals.reset();
     qApp->removeEventFilter(this);
@@ -204,14 +212,18 @@ void CVxMainWindow::StoreWindowGeometry() const
         geometry().getRect(&options.MainWndLeft, &options.MainWndTop, &options.MainWndWidth, &options.MainWndHeight);
 }
 
+void CVxMainWindow::GatherOptions() const
+{
+    CVxOptions::GetInstance()->Language = CVxLocalize::GetInstance().GetLanguageID();
+    StoreWindowGeometry();
+}
+
 void CVxMainWindow::WriteOptions() const
 {
-    CVxOptions& options = *CVxOptions::GetInstance();
-    options.LastVersion = kFileVersion;
-    options.Language = CVxLocalize::GetInstance().GetLanguageID();
-    StoreWindowGeometry();
-    // On the way out nobody is left to tell, and a failed write keeps the old options file whole.
-    std::ignore = options.Save();
+    GatherOptions();
+    // On the way out nobody is left to tell, and a failed write keeps the old options file whole. The file names this
+    // version by itself, and the one read at the start stays for the checks of the start.
+    std::ignore = CVxOptions::GetInstance()->Save();
 }
 
 void CVxMainWindow::showEvent(QShowEvent* event)

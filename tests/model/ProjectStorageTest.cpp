@@ -122,7 +122,7 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
         {folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!")), Failure::Damaged},
         {folder.Write("no size.vnp", header + entry("project.vnp", -1, stream)), Failure::Damaged},
         // The text of a gigabyte that a small file can declare would end the program when it is read.
-        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TooLarge},
+        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TextTooLarge},
         {folder.Write("more than said.vnp", header + entry("project.vnp", text.size() - 1, stream)), Failure::TooLarge},
         {folder.Write("bomb.vnp", header + entry("bomb.bmp", 40, qCompress(QByteArray(1 << 20, 0)).mid(4)) +
                                       entry("project.vnp", naming.size(), qCompress(naming).mid(4))),
