@@ -22,8 +22,10 @@
 #include "widgets/FitToScreen.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QSessionManager>
+#include <QToolBar>
 #include <QtEvents>
 #include <tuple>
 
@@ -33,6 +35,23 @@ constexpr QSize kMinimumSize(600, 400);
 constexpr std::chrono::milliseconds kStartDelay(200);
 
 CVxMainWindow* g_instance = nullptr;
+
+/// The keys with which an editing mode ends, removes and takes back. They mean the same wherever the focus lies.
+[[nodiscard]] bool IsEditingModeKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Z:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -234,6 +253,12 @@ void CVxMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool CVxMainWindow::IsPanelOrBar(const QObject* object) const
+{
+    return object->parent() == this &&
+           (qobject_cast<const QDockWidget*>(object) || qobject_cast<const QToolBar*>(object));
+}
+
 bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // While the window is shown, only the session manager asks the application to quit: closing the windows would ask
@@ -242,6 +267,15 @@ bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
         EndSession();
     if (event->type() == QEvent::FileOpen) {
         event->setAccepted(OpenProjectFile(static_cast<QFileOpenEvent*>(event)->file()));
+        return true;
+    }
+    // An editing mode's keys reach it wherever the focus lies in the window, as long as the focused widget has no use
+    // for them.
+    if (event->type() == QEvent::KeyPress && m_doc.ActiveEditor && IsPanelOrBar(watched) &&
+        IsEditingModeKey(*static_cast<QKeyEvent*>(event))) {
+        QKeyEvent* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(m_scrollArea, &copy);
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_copyPropertiesButton &&

@@ -204,6 +204,8 @@ private:
 
     void LoadOptionsAndLanguage();
     void ListenToSessionManager();
+    /// A dock of the window, floating or not, or its main tool bar: a key that their widgets leave unused ends there.
+    [[nodiscard]] bool IsPanelOrBar(const QObject* object) const;
     void CreatePlanView();
     void RestoreWindowGeometry();
     void StoreWindowGeometry() const;
