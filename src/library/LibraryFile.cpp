@@ -84,14 +84,16 @@ bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allo
     const Setup setup = ReadSetup(reader);
     if (!setup.IsContainer) {
         // The unpacked text of a container was held to the same ceiling.
-        if (reader.GetOffset() + reader.GetBytesLeft() > CVxUnpackLimits().TextCeiling)
+        if (reader.GetOffset() + reader.GetBytesLeft() > kObjectLibraryTextCeiling)
             return false;
         Parts = ReadLibraryParts(reader);
         return (setup.IsPresent || !Parts.empty()) && reader.Failure == EVxReadFailure::None;
     }
     if (!allowContainer || !UnpackFolder.Create(path.GetFileTitle()))
         return false;
-    const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath());
+    CVxUnpackLimits limits;
+    limits.TextCeiling = kObjectLibraryTextCeiling;
+    const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath(), limits);
     return !text.IsEmpty() && LoadText(text, kind, false);
 }
 
