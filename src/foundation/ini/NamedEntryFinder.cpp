@@ -137,8 +137,8 @@ CVxNamedEntryFinder::Line& CVxNamedEntryFinder::GetLineAround(std::string_view t
     m_line.Equals = m_line.Start + equals;
     const auto value = line.cbegin() + ptrdiff_t(equals) + 1;
     m_line.FirstBeyondAscii =
-        m_line.Start + size_t(std::find_if(value, line.cend(), [](char byte) { return uchar(byte) >= 0x80; }) -
-                              line.cbegin());
+        m_line.Start +
+        size_t(std::find_if(value, line.cend(), [](char byte) { return uchar(byte) >= 0x80; }) - line.cbegin());
     return m_line;
 }
 
