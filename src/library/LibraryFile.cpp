@@ -54,7 +54,7 @@ bool CVxLibraryFile::Load(const CVxString& path, EVxLoadKind kind)
             // A plain library is read whole, as a container's text is, and so is held to the same ceiling too.
             const bool beyondFileCeiling = QFileInfo(path.ToQString()).size() > kObjectLibraryCeiling;
             refusal =
-                DescribeReadFailure(failure, beyondFileCeiling ? kObjectLibraryCeiling : CVxUnpackLimits().TextCeiling);
+                DescribeReadFailure(failure, beyondFileCeiling ? kObjectLibraryCeiling : kObjectLibraryTextCeiling);
         }
     } catch (const std::bad_alloc&) {
         refusal = Localize("Messages", 343, "There is not enough memory to read it.");
@@ -89,7 +89,7 @@ bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allo
     const Setup setup = ReadSetup(reader);
     if (!setup.IsContainer) {
         // The unpacked text of a container was held to the same ceiling.
-        if (reader.GetOffset() + reader.GetBytesLeft() > CVxUnpackLimits().TextCeiling) {
+        if (reader.GetOffset() + reader.GetBytesLeft() > kObjectLibraryTextCeiling) {
             failure = EVxReadFailure::FileTooLarge;
             return false;
         }
@@ -99,7 +99,9 @@ bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allo
     }
     if (!allowContainer || !UnpackFolder.Create(path.GetFileTitle()))
         return false;
-    const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath());
+    CVxUnpackLimits limits;
+    limits.TextCeiling = kObjectLibraryTextCeiling;
+    const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath(), limits);
     failure = reader.Failure;
     return !text.IsEmpty() && LoadText(text, kind, false, failure);
 }

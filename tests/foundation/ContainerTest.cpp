@@ -238,6 +238,9 @@ TEST_F(Container, UnpacksOnlyWhatTheTextNamesAndRefusesWhatNoRealProjectHolds)
     const auto main = [](const QByteArray& text) {
         return Entry("Name=p.vnp\r\nUncpSize=" + QByteArray::number(text.size()), Deflated(text));
     };
+    const auto utf16 = [](const QString& text) {
+        return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
     const auto stored = [](int count, const char* prefix) {
         QByteArray entries;
         for (int i = 0; i < count; ++i)
@@ -267,6 +270,24 @@ TEST_F(Container, UnpacksOnlyWhatTheTextNamesAndRefusesWhatNoRealProjectHolds)
          limits(qint64(2) << 30, qint64(1) << 30), Failure::None, "p.vnp z.bmp"},
         {"named in a path and after a field", stored(3, "a") + main("[Room]\r\nA=./a0.jpg\r\nB=1|x/../a1.jpg|\r\n"),
          usual, Failure::None, "a0.jpg a1.jpg p.vnp"},
+        {"named after a mark, beyond ASCII, in a line longer than a block, in a text stored as it is",
+         stored(2, "a") + Entry("Name=\xC3\xA4.jpg", "j") +
+             Entry("Name=p.vnp", "\xEF\xBB\xBF"
+                                 "A=\xC3\xA4.jpg\r\nB=" +
+                                     QByteArray(40000, 'x') + "|./a1.jpg\r\n"),
+         usual, Failure::None, "a1.jpg p.vnp \xC3\xA4.jpg"},
+        {"named in UTF-16", stored(2, "a") + main(utf16("[Room]\r\nA=x\\a1.jpg|\u00E4\r\n")), usual, Failure::None,
+         "a1.jpg p.vnp"},
+        {"a name as a section, as a key and after a byte that is not UTF-8",
+         stored(3, "a") + main("[a0.jpg]\r\na1.jpg=1\r\nB=x\xFF|a2.jpg\r\n"), usual, Failure::None, "p.vnp"},
+        {"named among names of many different last letters",
+         [&] {
+             QByteArray entries;
+             for (const char end : QByteArray("abcdefghij"))
+                 entries += Entry("Name=e." + QByteArray(1, end), "j");
+             return entries + main("[Room]\r\nA=e.j\r\nB=e.a.|/e.c|e.dd\r\n");
+         }(),
+         usual, Failure::None, "e.c e.j p.vnp"},
         {"a name only inside another entry",
          Entry("Name=m.wrl", "url \"a0.jpg\"") + stored(1, "a") + main("[Room]\r\nModel=m.wrl\r\n"), usual,
          Failure::None, "m.wrl p.vnp"},

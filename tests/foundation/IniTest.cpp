@@ -70,6 +70,26 @@ TEST(IniWriter, WritesTheFileAndClipboardLayouts)
     EXPECT_EQ(clipboard.GetText(), "[Vintora Clipboard]\r\n\r\n[Room]\r\nb=1\r\n");
 }
 
+TEST(IniWriter, KeepsTheFirstOfEachKeyInSectionsOfEverySize)
+{
+    for (const int keys : {1, 33, 5000}) {
+        CVxStringWriter writer;
+        CVxStringA expected = CVxStringA(kClipboardHeader) + "\r\n\r\n";
+        for (const char* section : {"A", "B"}) {
+            writer.BeginSection(section);
+            expected += CVxStringA("[") + section + "]\r\n";
+            for (int round = 0; round < 2; ++round) {
+                for (int key = 0; key < keys; ++key)
+                    writer.WriteInt(CVxStringA::Formatted("k%d", key), key + round);
+            }
+            for (int key = 0; key < keys; ++key)
+                expected += CVxStringA::Formatted("k%d=%d\r\n", key, key);
+            expected += "\r\n";
+        }
+        EXPECT_EQ(writer.GetText() + "\r\n", expected) << keys;
+    }
+}
+
 TEST(IniWriter, ReportsFailureAndLeavesTheOldFileWhole)
 {
     const CVxTestFolder folder;

@@ -1,3 +1,5 @@
+#include "foundation/ini/CompressedFileReader.h"
+#include "foundation/ini/FileCeilings.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Instance.h"
 #include "library/UserLibrary.h"
@@ -38,6 +40,21 @@ QByteArray Lines(int count, const std::function<QByteArray(int)>& line)
     for (int i = 0; i < count; ++i)
         lines += line(i);
     return lines;
+}
+
+/// `head`, then numbered sections until one more would not fit, then `tail`. A key that nobody reads in the last
+/// section makes the text exactly `size` bytes long.
+QByteArray FillTo(qint64 size, QByteArray head, const std::function<QByteArray(int)>& section,
+                  const QByteArray& tail = {})
+{
+    const QByteArray filler = "Note=\r\n" + tail;
+    for (int i = 0;; ++i) {
+        const QByteArray next = section(i);
+        if (head.size() + next.size() + filler.size() > size)
+            break;
+        head += next;
+    }
+    return head + "Note=" + QByteArray(int(size - head.size() - filler.size()), 'x') + "\r\n" + tail;
 }
 
 } // namespace
@@ -181,5 +198,87 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
         EXPECT_LT(GetPeakMemory(), kMostMebibytes);
         EXPECT_EQ(opened, project.GetLoadFailure() != EVxReadFailure::TooManyEntries);
         project.ClearWorkFolder();
+    }
+}
+
+TEST_F(StartUpBounds, AFileJustWithinItsBoundOpensWithinTheTimeAndMemoryOfAStartAndOneBeyondIsRefused)
+{
+    // Furniture as a real project holds it, some hundred bytes an object.
+    const auto furniture = [](int i) {
+        return "[Part" + QByteArray::number(i) +
+               "]\r\nType=LibraryObject\r\nCaption=Bedside cabinet\r\nLibrary=Bedroom\r\n"
+               "Width=45\r\nHeight=38\r\nZHeight=52\r\nPosX=" +
+               QByteArray::number(i % 2000 * 10) + "\r\nPosY=" + QByteArray::number(i / 2000 * 10) +
+               "\r\nRotation=0\r\nPosZ=0\r\nAppearFill=||0|0|0|0|-1|0|0|0|0|0|0|"
+               "0x71A7CF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|0|0|0|\r\n\r\n";
+    };
+    const qint64 textBound = CVxUnpackLimits().TextCeiling;
+    const auto projectText = [&](qint64 size) {
+        return FillTo(size, "[Room]\r\nFileVersion=956\r\nWidth=20000\r\nHeight=20000\r\n\r\n[Floor]\r\n", furniture,
+                      "[EndFloor]\r\n");
+    };
+    const auto container = [](const QByteArray& text) {
+        const QByteArray packed = qCompress(text).mid(4);
+        return "[Room]\r\nFileVersion=956\r\nCompression=zlib\r\n\r\n[File]\r\nName=project.vnp\r\nUncpSize=" +
+               QByteArray::number(text.size()) + "\r\nDataSize=" + QByteArray::number(packed.size()) + "\r\n" + packed +
+               "\r\n\r\n";
+    };
+    const std::pair<const char*, QByteArray> projects[] = {
+        {"a project text just within", projectText(textBound)},
+        {"a project text just beyond", projectText(textBound + 1)},
+        {"a container whose text is just within", container(projectText(textBound))},
+        {"a container whose text is just beyond", container(projectText(textBound + 1))},
+    };
+    const CVxString projectPath = GetUserDocsPath() + "large.vnp";
+    for (const auto& [what, bytes] : projects) {
+        SCOPED_TRACE(what);
+        WriteFileBytes(projectPath, bytes);
+        ResetPeakMemory();
+        const qint64 start = GetProcessorMilliseconds();
+        CVxProject project;
+        const bool opened = project.LoadFromFile(projectPath);
+        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+        EXPECT_EQ(opened, QByteArray(what).endsWith("within"));
+        project.ClearWorkFolder();
+    }
+    QFile::remove(projectPath.ToQString());
+
+    const auto library = [&](qint64 size) {
+        return FillTo(size, "[LibSetup]\r\nFileVersion=956\r\nLibName=Mine\r\n\r\n", furniture);
+    };
+    const auto textures = [](qint64 size) {
+        return FillTo(size, "[LibSetup]\r\nFileVersion=956\r\n\r\n[Page]\r\nName=Mine\r\n\r\n", [](int i) {
+            return "[Item]\r\nName=Texture " + QByteArray::number(i) + "\r\nTexture=t" + QByteArray::number(i % 100) +
+                   ".jpg\r\nFlags=1\r\nWidth=120\r\n\r\n";
+        });
+    };
+    const CVxString texturePath = GetUserTextureLibPath() + "UserTextures.vntl";
+    const auto refused = AnswerMessage("cannot be read and is left out", Box::Ok);
+    const struct {
+        const char* What;
+        CVxString Path;
+        QByteArray Bytes;
+        std::vector<CVxDialogAnswers::Answer> Answers;
+    } files[] = {
+        {"a user library just within", CVxUserLibrary::GetUserLibPath(), library(kObjectLibraryTextCeiling), {}},
+        {"a user library just beyond",
+         CVxUserLibrary::GetUserLibPath(),
+         library(kObjectLibraryTextCeiling + 1),
+         {refused}},
+        {"a texture library just within", texturePath, textures(kTextureLibraryCeiling), {}},
+        {"a texture library just beyond", texturePath, textures(kTextureLibraryCeiling + 1), {refused}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.What);
+        WriteFileBytes(file.Path, file.Bytes);
+        {
+            const CVxDialogAnswers answers(
+                std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
+            StartWithinBounds();
+            ASSERT_TRUE(window->isVisible());
+            Quit();
+        }
+        QFile::remove(file.Path.ToQString());
     }
 }

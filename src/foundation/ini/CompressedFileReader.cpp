@@ -1,6 +1,7 @@
 #include "foundation/ini/CompressedFileReader.h"
 
 #include "foundation/ini/IniFileReader.h"
+#include "foundation/ini/NamedEntryFinder.h"
 #include "foundation/system/AppHelperCallback.h"
 
 #include <QSet>
@@ -95,32 +96,6 @@ private:
     return EVxReadFailure::None;
 }
 
-/// The names of `entries` that a field of the owner's text names, itself or as the last step of a path. A name that
-/// lies anywhere else in the text, or only inside another entry, names nothing the owner reads.
-[[nodiscard]] QSet<QString> FindNamedEntries(const CVxString& textPath, const std::vector<Entry>& entries)
-{
-    QSet<QString> names;
-    for (const Entry& entry : entries)
-        names.insert(entry.Name.ToQString());
-    QSet<QString> named;
-    const auto note = [&](const QStringRef& field) {
-        const int step = std::max(field.lastIndexOf('/'), field.lastIndexOf('\\'));
-        for (const QStringRef& name : {field, field.mid(step + 1)}) {
-            if (const auto found = names.constFind(name.toString()); found != names.cend())
-                named.insert(*found);
-        }
-    };
-    CVxIniFileReader text(textPath, kCodePageUnknown);
-    const auto onValue = [&](const CVxStringA&, const CVxString& value) {
-        const QString fields = value.ToQString();
-        for (const QStringRef& field : fields.splitRef('|', Qt::SkipEmptyParts))
-            note(field);
-    };
-    while (text.ReadKeys(onValue)) {
-    }
-    return named;
-}
-
 /// Writes entries into the target folder, within the limits, and takes back all it wrote unless told to keep it.
 class EntryWriter {
 public:
@@ -157,8 +132,8 @@ public:
     }
 
     /// Empty when the entry's data is not what it declares: junk is missed, and data beyond the declared size fails
-    /// the whole container through `tooLarge`.
-    [[nodiscard]] CVxString Write(const Entry& entry, bool& tooLarge)
+    /// the whole container through `tooLarge`. `watcher` is shown the bytes as they are written.
+    [[nodiscard]] CVxString Write(const Entry& entry, bool& tooLarge, const CVxBytesWatcher& watcher = {})
     {
         const CVxString path = m_targetFolder + entry.Name;
         // A second entry of the name replaces the first, and must not write through a link to an earlier unpacking.
@@ -169,8 +144,9 @@ public:
         const bool inflate = entry.UncompressedSize.has_value();
         const bool isReused = !inflate && Reuse(entry, path);
         const bool extracted =
-            isReused || (inflate ? m_reader.InflateDataToFile(entry.StoredSize, path, entry.GetSize(), &tooLarge, &crc)
-                                 : m_reader.CopyDataToFile(entry.StoredSize, path));
+            isReused ||
+            (inflate ? m_reader.InflateDataToFile(entry.StoredSize, path, entry.GetSize(), &tooLarge, &crc, watcher)
+                     : m_reader.CopyDataToFile(entry.StoredSize, path, watcher));
         if (!extracted)
             return {};
         m_written.insert(path);
@@ -225,11 +201,19 @@ private:
     if (const EVxReadFailure failure = writer.Reserve(*main); failure != EVxReadFailure::None)
         return failure;
     bool tooLarge = false;
-    mainPath = writer.Write(*main, tooLarge);
+    std::vector<CVxString> names;
+    if (!reader.LoadFlags.testFlag(EVxLoadFlag::SkipEmbeddedFiles)) {
+        for (const Entry& entry : entries) {
+            if (IsBareFileName(entry.Name) && entry.Name != main->Name)
+                names.push_back(entry.Name);
+        }
+    }
+    CVxNamedEntryFinder finder(names, main->GetSize());
+    mainPath = writer.Write(*main, tooLarge, [&](std::string_view bytes) { finder.Take(bytes); });
     if (mainPath.IsEmpty())
         return tooLarge ? EVxReadFailure::TooLarge : EVxReadFailure::Damaged;
 
-    const QSet<QString> named = FindNamedEntries(mainPath, entries);
+    const QSet<QString> named = finder.Finish();
     std::vector<const Entry*> wanted;
     for (const Entry& entry : entries) {
         if (IsWanted(entry, reader.LoadFlags, main->Name, named))

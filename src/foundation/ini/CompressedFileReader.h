@@ -12,8 +12,9 @@
 struct CVxUnpackLimits {
     static constexpr qint64 kMiB = qint64(1) << 20;
 
-    /// The owner's INI text, which is read whole into memory; the largest real projects hold a few MiB of it.
-    qint64 TextCeiling = 256 * kMiB;
+    /// The owner's INI text, whose reading keeps the window waiting: the largest real projects hold a few MiB of it,
+    /// and one of 32 MiB still opens within seconds.
+    qint64 TextCeiling = 32 * kMiB;
     /// Any other entry: a picture, model or sound.
     qint64 FileCeiling = 1024 * kMiB;
     /// What the entries that are unpacked may take together.

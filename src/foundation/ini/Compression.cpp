@@ -94,7 +94,8 @@ bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& c
     return Deflate(readBlock, target, compressedSize);
 }
 
-bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge, uint32_t* crc)
+bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge, uint32_t* crc,
+                       const CVxBytesWatcher& watcher)
 {
     char input[kBlockSize];
     const auto readBlock = [&] {
@@ -113,6 +114,8 @@ bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize,
         }
         if (crc)
             state = Crc32Update(state, data, size_t(size));
+        if (watcher)
+            watcher(std::string_view(data, size_t(size)));
         return FilePutBytes(target, data, size);
     });
     if (crc)

@@ -229,13 +229,15 @@ qint64 CVxIniFileReader::ReadData(qint64 count, char* memory)
     return copied;
 }
 
-bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path)
+bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path, const CVxBytesWatcher& watcher)
 {
     qint64 left = count;
     const bool written = WriteFileWith(path, [&](FILE* target) {
         char block[kChunkSize];
         while (const qint64 piece = ReadData(std::min<qint64>(left, kChunkSize), block)) {
             left -= piece;
+            if (watcher)
+                watcher(std::string_view(block, size_t(piece)));
             if (!FilePutBytes(target, block, piece))
                 return false;
         }
@@ -246,13 +248,13 @@ bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path)
 }
 
 bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize, bool* tooLarge,
-                                         uint32_t* crc)
+                                         uint32_t* crc, const CVxBytesWatcher& watcher)
 {
     if (count == kAllData)
         count = GetBytesLeft();
     const auto inflate = [&](FILE* target) {
         return SeekFile(m_file.get(), GetOffset()) &&
-               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge, crc) &&
+               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge, crc, watcher) &&
                (expectedSize == kAllData || GetStreamSize(target) == expectedSize);
     };
     const bool written = m_file && WriteFileWith(path, inflate);

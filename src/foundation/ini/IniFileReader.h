@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ini/Compression.h"
 #include "foundation/ini/ReadIniClient.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/text/Encoding.h"
@@ -94,13 +95,15 @@ public:
     void SkipData(qint64 count);
     /// Answers the number of bytes copied.
     qint64 ReadData(qint64 count, char* memory);
-    /// False when the bytes are not all there or cannot be written; no file is left then.
-    [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path);
+    /// False when the bytes are not all there or cannot be written; no file is left then. `watcher`, when given, is
+    /// shown what is written as it is written.
+    [[nodiscard]] bool CopyDataToFile(qint64 count, const CVxString& path, const CVxBytesWatcher& watcher = {});
     /// The same for a zlib stream, which also fails unless it inflates to `expectedSize`; `tooLarge` tells when it
     /// would have inflated to more, which is then not written. `crc`, when given, receives the CRC-32 of what was
     /// written.
     [[nodiscard]] bool InflateDataToFile(qint64 count, const CVxString& path, qint64 expectedSize = kAllData,
-                                         bool* tooLarge = nullptr, uint32_t* crc = nullptr);
+                                         bool* tooLarge = nullptr, uint32_t* crc = nullptr,
+                                         const CVxBytesWatcher& watcher = {});
     /// Whether the next `count` bytes are those of the file. Unlike the others it leaves the reader before them.
     [[nodiscard]] bool IsDataSameAsFile(qint64 count, const CVxString& path);
 

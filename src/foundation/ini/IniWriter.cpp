@@ -5,7 +5,19 @@
 #include "foundation/system/StoredPath.h"
 #include "foundation/text/Encoding.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
+
+constexpr int kFreeSlot = -1;
+constexpr size_t kFewestKeySlots = 64;
+
+[[nodiscard]] size_t HashKey(std::string_view key)
+{
+    return qHashBits(key.data(), key.size());
+}
 
 [[nodiscard]] CVxStringA MakeSectionLine(const CVxStringA& name)
 {
@@ -52,6 +64,8 @@ void CVxIniWriter::BeginSection(const CVxStringA& name)
         m_text += kIniLineEnd;
     m_hasSection = !name.IsEmpty();
     m_text += MakeSectionLine(name);
+    for (const SectionKey& key : m_sectionKeys)
+        m_keySlots[key.Slot] = kFreeSlot;
     m_sectionKeys.clear();
 }
 
@@ -72,15 +86,55 @@ void CVxIniWriter::WriteDouble(const CVxStringA& key, double value)
 
 void CVxIniWriter::WriteListString(const CVxStringA& key, const CVxString& value)
 {
-    m_text += MakeKeyLine(key, ToSingleLine(value));
+    AppendKeyLine(key, ToSingleLine(value));
 }
 
 void CVxIniWriter::AddKeyLine(const CVxStringA& key, const CVxStringA& value)
 {
-    const int keys = m_sectionKeys.size();
-    m_sectionKeys.insert(key);
-    if (m_sectionKeys.size() > keys)
-        m_text += MakeKeyLine(key, value);
+    if (NoteSectionKey(key.View()))
+        AppendKeyLine(key, value);
+}
+
+void CVxIniWriter::AppendKeyLine(const CVxStringA& key, const CVxStringA& value)
+{
+    m_text += key;
+    m_text += '=';
+    m_text += value;
+    m_text += kIniLineEnd;
+}
+
+bool CVxIniWriter::NoteSectionKey(std::string_view key)
+{
+    if ((m_sectionKeys.size() + 1) * 2 > m_keySlots.size())
+        GrowKeySlots();
+    const size_t mask = m_keySlots.size() - 1;
+    const std::string_view text = m_text.View();
+    for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+        const int index = m_keySlots[slot];
+        if (index == kFreeSlot) {
+            m_keySlots[slot] = int(m_sectionKeys.size());
+            m_sectionKeys.push_back({m_text.GetLength(), int(key.size()), slot});
+            return true;
+        }
+        const SectionKey& known = m_sectionKeys[size_t(index)];
+        if (text.substr(size_t(known.Start), size_t(known.Length)) == key)
+            return false;
+    }
+}
+
+void CVxIniWriter::GrowKeySlots()
+{
+    m_keySlots.assign(std::max(kFewestKeySlots, m_keySlots.size() * 2), kFreeSlot);
+    const size_t mask = m_keySlots.size() - 1;
+    const std::string_view text = m_text.View();
+    for (size_t index = 0; index < m_sectionKeys.size(); ++index) {
+        SectionKey& key = m_sectionKeys[index];
+        size_t slot = HashKey(text.substr(size_t(key.Start), size_t(key.Length))) & mask;
+        while (m_keySlots[slot] != kFreeSlot)
+            slot = (slot + 1) & mask;
+        m_keySlots[slot] = int(index);
+        key.Slot = slot;
+    }
 }
 
 CVxString CVxIniWriter::MakePathRef(const CVxString& path)

@@ -3,9 +3,9 @@
 #include "foundation/system/FileStream.h"
 #include "foundation/text/NumberText.h"
 
-#include <QSet>
-
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class CVxAtomicFile;
 class IVxReadIniClient;
@@ -51,12 +51,26 @@ protected:
     [[nodiscard]] const CVxStringA& GetWrittenText() const { return m_text; }
 
 private:
+    /// A key of the current section, by where its line starts in the text.
+    struct SectionKey {
+        int Start;
+        int Length;
+        size_t Slot;
+    };
+
     /// Leaves the line out when the section has the key already.
     void AddKeyLine(const CVxStringA& key, const CVxStringA& value);
+    void AppendKeyLine(const CVxStringA& key, const CVxStringA& value);
+    /// False when the section has the key; otherwise notes it as the key of a line that starts at the text's end.
+    [[nodiscard]] bool NoteSectionKey(std::string_view key);
+    void GrowKeySlots();
 
     std::unique_ptr<CVxAtomicFile> m_file;
     CVxStringA m_text;
-    QSet<CVxStringA> m_sectionKeys;
+    // Every key that a save writes is looked up, so the keys live in the text and a table of open addressing finds
+    // them, which allocates nothing once it has grown to the largest section.
+    std::vector<SectionKey> m_sectionKeys;
+    std::vector<int> m_keySlots; ///< Indices into m_sectionKeys, or -1 where free; a power of two long.
     CVxString m_folder;
     bool m_hasSection = false;
     IVxReadIniClient* m_pathClient = nullptr;
