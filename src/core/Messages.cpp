@@ -1,11 +1,15 @@
 #include "core/Messages.h"
 
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/text/Localize.h"
+#include "model/floor/Annotation.h"
+#include "model/floor/ViewLayers.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 bool AskToProceed(const CVxString& question)
 {
@@ -79,6 +83,16 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
     case EVxReadFailure::FileTooLarge:
         reason = Localize("FileBounds", 4, "It is larger than any real file of its kind.");
         break;
+    case EVxReadFailure::TooManyLayers:
+        reason = CVxString::Formatted(
+            Localize("PlanBounds", 1, "A floor of it has more than %d layers, more than any real project."),
+            CVxViewLayers::kMaxLayers);
+        break;
+    case EVxReadFailure::TooManyStrokes:
+        reason = CVxString::Formatted(
+            Localize("PlanBounds", 2, "A floor of it has more than %d annotation strokes, more than any real project."),
+            int(CVxAnnotation::kMaxStrokes));
+        break;
     }
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
@@ -86,6 +100,16 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 
 CVxString DescribeNoPicture(const CVxString& path)
 {
+    const QImageReader reader(path.ToQString());
+    const QSize size = reader.size();
+    // A header that claims more pixels than any memory holds belongs to no picture.
+    if (IsPlausibleImageSize(size.width(), size.height()) && IsTooLargeToDecode(size, reader.format())) {
+        return CVxString::Formatted(Localize("PlanBounds", 3,
+                                             "This picture has more than %d million pixels, more than any use "
+                                             "of it can show. Make it smaller in an image editor:"),
+                                    int(kMostDecodedPixels / 1'000'000)) +
+               "\n" + path;
+    }
     return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
 }
 

@@ -39,6 +39,8 @@ enum class EVxReadFailure {
     TooLargeInTotal, ///< A container whose entries together unpack to more than any real one holds.
     InflatesTooFar,  ///< An entry that would inflate far beyond what real files do.
     FileTooLarge,    ///< A file larger than any real one of its kind, refused before it is read.
+    TooManyLayers,   ///< A floor of more layers than any real project has.
+    TooManyStrokes,  ///< A floor of more annotation strokes than any real project has.
 };
 
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no
