@@ -1,11 +1,15 @@
 #include "core/Messages.h"
 
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/ini/ReadFailureTexts.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/text/Localize.h"
+#include "model/floor/Annotation.h"
+#include "model/floor/ViewLayers.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 bool AskToProceed(const CVxString& question)
 {
@@ -29,6 +33,27 @@ void ReportSaveFailure(const CVxString& path)
     GetAppHelper().MessageBox(text, Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
+namespace {
+
+CVxString DescribeOpenFailure(EVxReadFailure failure)
+{
+    switch (failure) {
+    case EVxReadFailure::TooManyLayers:
+        return CVxString::Formatted(
+            Localize("PlanBounds", 1, "A floor of it has more than %d layers, more than any real project."),
+            CVxViewLayers::kMaxLayers);
+    case EVxReadFailure::TooManyStrokes:
+        return CVxString::Formatted(
+            Localize("PlanBounds", 2, "A floor of it has more than %d annotation strokes, more than any real project."),
+            int(CVxAnnotation::kMaxStrokes));
+    default:
+        // A plain project is read whole, as a container's text is, and so is held to the same ceiling.
+        return DescribeReadFailure(failure, CVxUnpackLimits().TextCeiling);
+    }
+}
+
+} // namespace
+
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 {
     if (failure == EVxReadFailure::None || failure == EVxReadFailure::Unreadable) {
@@ -40,14 +65,23 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
         }
         failure = EVxReadFailure::Unreadable;
     }
-    // A plain project is read whole, as a container's text is, and so is held to the same ceiling.
-    const CVxString reason = DescribeReadFailure(failure, CVxUnpackLimits().TextCeiling);
+    const CVxString reason = DescribeOpenFailure(failure);
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
 }
 
 CVxString DescribeNoPicture(const CVxString& path)
 {
+    const QImageReader reader(path.ToQString());
+    const QSize size = reader.size();
+    // A header that claims more pixels than any memory holds belongs to no picture.
+    if (IsPlausibleImageSize(size.width(), size.height()) && IsTooLargeToDecode(size, reader.format())) {
+        return CVxString::Formatted(Localize("PlanBounds", 3,
+                                             "This picture has more than %d million pixels, more than any use "
+                                             "of it can show. Make it smaller in an image editor:"),
+                                    int(kMostDecodedPixels / 1'000'000)) +
+               "\n" + path;
+    }
     return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
 }
 

@@ -47,10 +47,17 @@ bool ReadImageSize(const CVxString& path, int& width, int& height)
     return true;
 }
 
+bool IsTooLargeToDecode(const QSize& size, const QByteArray& format)
+{
+    return format == "png" && qint64(size.width()) * size.height() > kMostDecodedPixels;
+}
+
 QImage DecodeImage(QImageReader& reader, int longestEdge)
 {
     const QSize announced = reader.size();
     if (announced.isValid() && !IsPlausibleImageSize(announced.width(), announced.height()))
+        return {};
+    if (announced.isValid() && IsTooLargeToDecode(announced, reader.format()))
         return {};
     if (announced.width() <= longestEdge && announced.height() <= longestEdge)
         return reader.read();

@@ -42,6 +42,8 @@ enum class EVxReadFailure {
     TextTooLarge,    ///< A container whose owner's text declares more than any real one holds.
     EntryTooLarge,   ///< A container with a picture, model or sound that declares more than any real one holds.
     FileTooLarge,    ///< A file larger than any real one of its kind, refused before it is read.
+    TooManyLayers,   ///< A floor of more layers than any real project has.
+    TooManyStrokes,  ///< A floor of more annotation strokes than any real project has.
 };
 
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no

@@ -63,6 +63,9 @@ CVxString DescribeReadFailure(EVxReadFailure failure, qint64 fileCeiling, const 
                                     FormatSizeBound(limits.FileCeiling));
     case EVxReadFailure::FileTooLarge:
         return DescribeFileCeiling(fileCeiling);
+    case EVxReadFailure::TooManyLayers:
+    case EVxReadFailure::TooManyStrokes:
+        break; // The bounds of a plan, which the reader of plans tells.
     }
     return damaged;
 }
