@@ -80,8 +80,8 @@ void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
     dc.Rectangle(left, top, right, bottom);
 }
 
-/// At a scale such as 1.25 or 1.5 the plan's first row or column of pixels can fall on the frame's, so the frame is
-/// drawn again over the plan.
+/// At some scales and zooms, 1.5 among them, the plan's first row or column of pixels falls on the frame's, so the
+/// frame is drawn again over the plan.
 void DrawPaperFrame(CVxDC& dc, const QRect& paper)
 {
     const CVxAntialiasingScope sharp(dc, false);

@@ -165,8 +165,12 @@ void CVxMainStatusBar::RepaintChanges()
 
 CVxMainStatusBar::CVxMainStatusBar(QWidget* parent) : QStatusBar(parent)
 {
-    // Qt repaints only the room of the message, which leaves the ends of the bar's own texts as they were.
-    connect(this, &QStatusBar::messageChanged, this, qOverload<>(&QWidget::update));
+    // Qt repaints only the room of the message, which leaves the ends of the bar's own texts as they were. A status
+    // tip that stays empty, as the pointer passes over widgets without one, changes nothing.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!m_shown || m_shown->Message != message)
+            update();
+    });
 }
 
 std::optional<QString> CVxMainStatusBar::GetShownText() const
