@@ -2,10 +2,14 @@
 #include "app/MainToolbar.h"
 #include "app/ToolBarHints.h"
 #include "dialogs/library/LibraryObjectList.h"
+#include "dialogs/objprops/CommentsForm.h"
 #include "dialogs/output/PrintDlg.h"
+#include "dialogs/project/BkgScanCalibDlg.h"
 #include "dialogs/project/IconCache.h"
 #include "dialogs/project/MergeProjectDlg.h"
 #include "dialogs/project/ProjectBrowserDlg.h"
+#include "dialogs/walls/NewRoomDlg.h"
+#include "editors/ViewpointsEditor.h"
 #include "foundation/system/Folders.h"
 #include "foundation/text/Localize.h"
 #include "library/IconStrip.h"
@@ -13,6 +17,9 @@
 #include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
 #include "support/WindowLayout.h"
+#include "view3d/TimeAndPosDlg.h"
+#include "view3d/Viewer.h"
+#include "view3d/ViewerWindows.h"
 #include "widgets/CalculatorDlg.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/HomeFormClickableLabel.h"
@@ -20,14 +27,18 @@
 #include "widgets/TouchMenuOtherDlg.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -44,42 +55,185 @@ constexpr QPoint kAssumedFrame(10, 40);
 /// For the rounding of halves.
 constexpr int kRounding = 1;
 
-/// The dialogs that the menus open, each with the object of the furnished house that it needs selected.
-const struct {
-    EVxCommand Command;
-    int Selected = -1;
-} kMenuDialogs[] = {
-    {EVxCommand::ProjectProperties},
-    {EVxCommand::Rooms},
-    {EVxCommand::Transformations},
-    {EVxCommand::NewProject},
-    {EVxCommand::Open},
-    {EVxCommand::BrowseProjects},
-    {EVxCommand::SaveAs},
-    {EVxCommand::Print},
-    {EVxCommand::ObjectListing},
-    {EVxCommand::SaveAsImage},
-    {EVxCommand::ExportWebPage},
-    {EVxCommand::MergeProjects},
-    {EVxCommand::AddLabel},
-    {EVxCommand::BrowseUserLibrary},
-    {EVxCommand::Options},
-    {EVxCommand::AdditionalLibraries},
-    {EVxCommand::Language},
-    {EVxCommand::About},
-    {EVxCommand::Properties, HousePart::kBox},
-    {EVxCommand::Properties, HousePart::kDoor},
-    {EVxCommand::Properties, HousePart::kWindow},
-    {EVxCommand::Properties, HousePart::kStairs},
-    {EVxCommand::Properties, HousePart::kLabel},
-    {EVxCommand::SelectObjectImage, HousePart::kBox},
-    {EVxCommand::ContextEditFromSide, HousePart::kBox},
-    {EVxCommand::FloorColor, HousePart::kBox},
-    {EVxCommand::WhatsNew},
-    {EVxCommand::InsertAreas},
-    {EVxCommand::ShoppingCart},
-    {EVxCommand::AddFloor}, // Last, since it changes the current floor.
-    {EVxCommand::RemoveFloor},
+using Cmd = EVxCommand;
+
+/// Where the floor opening of the test house lies, in the living room below the box.
+const CVxRect kOpening(260, 180, 300, 220);
+
+/// As the hand does on the plan: in the wall editor a double click opens the dialog of what lies there.
+void DoubleClickOnPlan(const CVxPoint& at)
+{
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    const CVxPoint canvas = doc.View.PlanToCanvas(at);
+    doc.OnDoubleClick(canvas.x, canvas.y);
+}
+
+/// The 3D view of the house, opened as F5 opens it, in the middle of the screen, so that a dialog centred over it lies
+/// on the screen.
+CVx3dViewer& Explore(CVxMainWindow& window)
+{
+    window.ProcessCommand(Cmd::Explore3D);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<CVx3dViewer*>(widget); viewer && viewer->isVisible()) {
+            QRect middle = viewer->geometry();
+            middle.moveCenter(viewer->screen()->availableGeometry().center());
+            viewer->setGeometry(middle.intersected(viewer->screen()->availableGeometry()));
+            QApplication::processEvents();
+            return *viewer;
+        }
+    }
+    throw std::runtime_error("No 3D viewer");
+}
+
+/// The window that the viewer shows beside itself, not modal.
+template <typename Window>
+QDialog* FindViewerWindow(const CVx3dViewer& viewer)
+{
+    for (QDialog* dialog : viewer.findChildren<QDialog*>()) {
+        if (dialog->isVisible() && dynamic_cast<Window*>(dialog))
+            return dialog;
+    }
+    throw std::runtime_error("No such window of the viewer");
+}
+
+/// Triggers the item of the viewer's gear menu.
+void ChooseFromViewerMenu(CVx3dViewer& viewer, const char* item)
+{
+    auto* action = viewer.findChild<QAction*>(item);
+    if (!action)
+        throw std::runtime_error(std::string("No such item of the viewer's menu: ") + item);
+    action->setEnabled(true); // The sun's item needs a scene with shadows, which the engine may draw without.
+    action->trigger();
+}
+
+/// A dialog that the menus, the tool bars, the editing modes, the 3D view or another dialog open. It is opened by
+/// its command, or else by `Open`, within the editing mode that the command `Mode` starts; `Then` names buttons of that
+/// first dialog, clicked in turn, the last of which opens the one looked at over it.
+struct CDialogRow {
+    const char* Name;
+    Cmd Command = Cmd::None;
+    int Selected = -1; ///< The object of the furnished house that it needs selected.
+    Cmd Mode = Cmd::None;
+    /// Opens the dialog. A modal one runs, and is answered, inside it; a window that stays open beside its own, as the
+    /// user may leave it, is returned.
+    QDialog* (*Open)(CVxMainWindow&) = nullptr;
+    const char* Then = nullptr;
+    bool LeftOpen = false;
+    bool PlacesItself = false; ///< Its own rules place it, not over its parent.
+};
+
+const CDialogRow kDialogs[] = {
+    {"Project Properties", Cmd::ProjectProperties},
+    {"the sky box", Cmd::ProjectProperties, -1, Cmd::None, nullptr, "BtnSkyBox"},
+    {"Rooms in the Project", Cmd::Rooms},
+    {"a molding of a room", Cmd::Rooms, -1, Cmd::None, nullptr, "ChkBaseMolding BtnBaseMolding"},
+    {"Transformations", Cmd::Transformations},
+    {"New Project", Cmd::NewProject},
+    {"New Room", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         CVxNewRoomDlg(EVxUnit::Centimetre, &window).exec();
+         return nullptr;
+     },
+     nullptr, false, true}, // At the top of the window, clear of the room that it draws.
+    {"Open", Cmd::Open},
+    {"Browse Projects", Cmd::BrowseProjects},
+    {"Save As", Cmd::SaveAs},
+    {"Print", Cmd::Print},
+    {"Object Listing", Cmd::ObjectListing},
+    {"the listing's export", Cmd::CopyListingToClipboard},
+    {"Save As Image", Cmd::SaveAsImage},
+    {"Export Web Page", Cmd::ExportWebPage},
+    {"Merge Projects", Cmd::MergeProjects},
+    {"Add Label", Cmd::AddLabel},
+    {"Comments, as the touch layout opens them", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         RunCommentsDialog(&window);
+         return nullptr;
+     }},
+    {"Browse User Library", Cmd::BrowseUserLibrary},
+    {"Options", Cmd::Options},
+    {"Additional Libraries", Cmd::AdditionalLibraries},
+    {"Language", Cmd::Language},
+    {"About", Cmd::About},
+    {"the box's properties", Cmd::Properties, HousePart::kBox},
+    {"the box's more properties", Cmd::Properties, HousePart::kBox, Cmd::None, nullptr, "BtnAdvanced"},
+    {"the door's properties", Cmd::Properties, HousePart::kDoor},
+    {"the window's properties", Cmd::Properties, HousePart::kWindow},
+    {"the stairs' properties", Cmd::Properties, HousePart::kStairs},
+    {"the label's properties", Cmd::Properties, HousePart::kLabel},
+    {"Select Object Image", Cmd::SelectObjectImage, HousePart::kBox},
+    {"Edit from Side", Cmd::ContextEditFromSide, HousePart::kBox},
+    {"Floor Color", Cmd::FloorColor, HousePart::kBox},
+    {"the swatch books", Cmd::FloorColor, HousePart::kBox, Cmd::None, nullptr, "BtnPantone"},
+    {"What's New", Cmd::WhatsNew},
+    {"Insert Areas", Cmd::InsertAreas},
+    {"Shopping Cart", Cmd::ShoppingCart},
+    // The wall editor's.
+    {"a wall", Cmd::None, -1, Cmd::EditWalls,
+     [](CVxMainWindow&) -> QDialog* {
+         DoubleClickOnPlan({100, 0});
+         return nullptr;
+     }},
+    {"a corner of the walls", Cmd::None, -1, Cmd::EditWalls,
+     [](CVxMainWindow&) -> QDialog* {
+         DoubleClickOnPlan({0, 0});
+         return nullptr;
+     }},
+    {"a floor opening", Cmd::None, -1, Cmd::EditWalls,
+     [](CVxMainWindow&) -> QDialog* {
+         DoubleClickOnPlan(kOpening.Center());
+         return nullptr;
+     }},
+    {"the calibration of the plan's picture", Cmd::None, -1, Cmd::EditWalls,
+     [](CVxMainWindow& window) -> QDialog* {
+         GetAppHelper().ShowImageCalibrationWindow();
+         return window.findChild<CVxBkgScanCalibDlg*>(QString(), Qt::FindDirectChildrenOnly);
+     },
+     nullptr, true},
+    // Explore in 3D - Setup's.
+    {"a viewpoint", Cmd::None, -1, Cmd::Explore3DSetup,
+     [](CVxMainWindow& window) -> QDialog* {
+         CVxAppDoc::GetInstance().GetEditor<CVxViewpointsEditor>().SelectViewpoint(0);
+         window.ProcessCommand(Cmd::Properties);
+         return nullptr;
+     }},
+    {"a new viewpoint's name", Cmd::None, -1, Cmd::Explore3DSetup,
+     [](CVxMainWindow& window) -> QDialog* {
+         window.findChild<QAction*>("BtnItemAdd")->trigger();
+         return nullptr;
+     }},
+    {"the sun's position", Cmd::None, -1, Cmd::Explore3DSetup,
+     [](CVxMainWindow& window) -> QDialog* {
+         Child<QPushButton>(window, "BtnShadowPos").click();
+         return nullptr;
+     }},
+    // The 3D view's.
+    {"the 3D view's help", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         Child<QToolButton>(Explore(window), "BtnHelp").click();
+         return nullptr;
+     }},
+    {"the 3D view's sun", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         CVx3dViewer& viewer = Explore(window);
+         ChooseFromViewerMenu(viewer, "MenuSunShadowPos");
+         return FindViewerWindow<CVxTimeAndPosDlg>(viewer);
+     },
+     nullptr, true, true},
+    {"the 3D view's log", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         CVx3dViewer& viewer = Explore(window);
+         ChooseFromViewerMenu(viewer, "MenuShowLog");
+         return FindViewerWindow<CVxTextWindow>(viewer);
+     },
+     nullptr, true},
+    {"the 3D view's OpenGL information", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         ChooseFromViewerMenu(Explore(window), "MenuOpenGLInfo");
+         return nullptr;
+     }},
+    {"Add Floor", Cmd::AddFloor}, // Last, since it changes the current floor.
+    {"Remove Floor", Cmd::RemoveFloor},
 };
 
 /// The German of the program, turned right to left as a right-to-left language turns the window.
@@ -141,29 +295,56 @@ protected:
         QApplication::processEvents();
     }
 
-    /// Opens each dialog of the menus in the furnished house and hands it to `look` once it shows.
-    void OpenEveryMenuDialog(const std::function<void(QDialog&)>& look)
+    /// Opens each dialog of the table in the furnished house, with a floor opening, and hands it to `look` once it
+    /// shows.
+    void OpenEveryDialog(const std::function<void(QDialog&, const CDialogRow&)>& look)
     {
-        ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(projectPath));
+        CVxProject house = MakeFurnishedHouse();
+        CVxWallHole& opening = house.GetCurrentFloor().Walls.Holes.emplace_back();
+        opening.Position = kOpening.TopLeft();
+        opening.Width = kOpening.Width();
+        opening.Length = kOpening.Height();
+        ASSERT_TRUE(house.SaveToFile(projectPath));
         ASSERT_TRUE(window->OpenProjectFile(projectPath));
-        for (const auto& dialog : kMenuDialogs) {
-            const std::string name = doc->GetCommandName(dialog.Command).ToQString().toStdString();
-            SCOPED_TRACE(name);
-            if (dialog.Selected >= 0) {
-                doc->SelectOnly(dialog.Selected, true);
+        for (const CDialogRow& row : kDialogs) {
+            SCOPED_TRACE(row.Name);
+            if (row.Selected >= 0) {
+                doc->SelectOnly(row.Selected, true);
                 doc->OnSelectionChanged();
                 doc->Gesture.MouseDown =
-                    doc->GetFloor().Parts[dialog.Selected].GetBoundingRect().Center() * doc->View.Zoom;
+                    doc->GetFloor().Parts[row.Selected].GetBoundingRect().Center() * doc->View.Zoom;
             }
+            if (row.Mode != Cmd::None)
+                window->ProcessCommand(row.Mode);
             QApplication::setActiveWindow(window.get());
-            const CVxDialogAnswers answers({[&](QDialog& shown) {
+            const auto inspect = [&](QDialog& shown) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
                 QApplication::processEvents();
                 SCOPED_TRACE(shown.windowTitle().toStdString());
-                look(shown);
-                shown.reject();
-            }});
-            window->ProcessCommand(dialog.Command);
+                look(shown, row);
+            };
+            std::deque<CVxDialogAnswers::Answer> answers{inspect};
+            if (row.Then)
+                answers.push_front([&row](QDialog& shown) {
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+                    for (const QString& button : QString(row.Then).split(' '))
+                        Child<QAbstractButton>(shown, button.toUtf8().constData()).click();
+                });
+            if (row.LeftOpen) {
+                QDialog* shown = row.Open(*window);
+                ASSERT_TRUE(shown);
+                inspect(*shown);
+                shown->close();
+            } else {
+                const CVxDialogAnswers answering(answers);
+                if (row.Command != Cmd::None)
+                    window->ProcessCommand(row.Command);
+                else
+                    std::ignore = row.Open(*window);
+            }
+            QApplication::processEvents();
+            if (row.Mode != Cmd::None)
+                doc->EndEditingMode(false);
             doc->DeselectAll(true);
         }
     }
@@ -177,6 +358,19 @@ protected:
             << window.frameGeometry().y() << " of " << window.frameGeometry().width() << " x "
             << window.frameGeometry().height() << " (inside " << window.width() << " x " << window.height() << ") on "
             << free.width() << " x " << free.height();
+    }
+
+    /// The dialog, and the whole screen as the window manager shows it with the dialog over its window.
+    static void SaveScreen(QDialog& dialog, const CDialogRow& row)
+    {
+        const QString name = QString("%1-%2-%3")
+                                 .arg(QString(row.Name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_"),
+                                      qEnvironmentVariable(kVariantVariable))
+                                 .arg(qApp->devicePixelRatio());
+        SaveScreenshot(dialog, name);
+        if (const QString folder = qEnvironmentVariable("VINTORA_SCREENSHOTS"); !folder.isEmpty()) {
+            EXPECT_TRUE(dialog.screen()->grabWindow(0).save(QDir(folder).filePath(name + "-screen.png")));
+        }
     }
 
     /// Shows the dialog, looks at it as the user would, and answers its width when it was first shown.
@@ -195,33 +389,39 @@ protected:
     }
 };
 
-TEST_F(ScaledWindows, DISABLED_EveryDialogOfTheMenusOpensCentredOverTheWindow)
+TEST_F(ScaledWindows, DISABLED_EveryDialogOpensCentredOverItsWindow)
 {
     ASSERT_EQ(window->screen()->size().width(), kLargeScreenWidth);
-    // In the middle of the screen, so that a dialog centred over it lies on the screen.
-    QRect middle = window->geometry();
-    middle.moveCenter(window->screen()->availableGeometry().center());
-    window->setGeometry(middle);
-    OpenEveryMenuDialog([&](QDialog& dialog) {
-        const QPoint offset = dialog.geometry().center() - window->geometry().center();
+    // Maximised, as a user of a large screen keeps it.
+    window->showMaximized();
+    QTest::qWait(200);
+    // Without a window manager nothing maximises it, and it takes the free part of the screen as a maximised one does.
+    if (const QRect free = window->screen()->availableGeometry(); window->frameGeometry() != free)
+        window->setGeometry(free);
+    QApplication::processEvents();
+    OpenEveryDialog([&](QDialog& dialog, const CDialogRow& row) {
+        ExpectOnTheScreen(dialog);
+        SaveScreen(dialog, row);
+        if (row.PlacesItself)
+            return;
+        const QWidget& over = dialog.parentWidget() ? *dialog.parentWidget()->window() : *window;
+        const QPoint offset = dialog.geometry().center() - over.geometry().center();
         EXPECT_TRUE(std::abs(offset.x()) <= kAssumedFrame.x() + kRounding &&
                     std::abs(offset.y()) <= kAssumedFrame.y() + kRounding)
             << dialog.metaObject()->className() << " at " << dialog.x() << ", " << dialog.y() << " of "
             << dialog.width() << " x " << dialog.height() << ", " << offset.x() << ", " << offset.y()
-            << " away from the middle";
+            << " away from the middle of " << DescribeWidget(&over).toStdString();
     });
 }
 
 /// On a small screen each of them lies whole on it, with every text in full and no control on another.
-TEST_F(ScaledWindows, DISABLED_EveryDialogOfTheMenusLiesWhole)
+TEST_F(ScaledWindows, DISABLED_EveryDialogLiesWhole)
 {
     ASSERT_LT(window->screen()->size().width(), kLargeScreenWidth);
-    OpenEveryMenuDialog([&](QDialog& dialog) {
+    OpenEveryDialog([&](QDialog& dialog, const CDialogRow& row) {
         ExpectOnTheScreen(dialog);
         ExpectTidyLayout(dialog);
-        SaveScreenshot(dialog, QString("%1-%2-%3")
-                                   .arg(dialog.metaObject()->className(), qEnvironmentVariable(kVariantVariable))
-                                   .arg(qApp->devicePixelRatio()));
+        SaveScreen(dialog, row);
     });
 }
 
@@ -387,21 +587,30 @@ TEST(ScaledWindowsAtTwice, ReadWholeInGermanAndRightToLeft)
     }
 }
 
+/// A screen of its own of that size, framed by openbox as a desktop frames it: a window manager adds its frames and
+/// keeps to the size steps that Qt asks of it.
+QStringList OnAScreenWithWindowManager(const char* size)
+{
+    const char* script = R"(ready=$(mktemp -u); openbox --startup "touch $ready" >/dev/null 2>&1 &
+for i in $(seq 400); do [ -e "$ready" ] && break; sleep 0.05; done; rm -f "$ready"; exec "$@")";
+    return {"xvfb-run", "-a", QString("--server-args=-screen 0 %1x24 -noreset").arg(size), "sh", "-c", script, "sh"};
+}
+
 TEST(ScaledWindowsOfEveryDialog, CentredOnALargeScreenAndWholeOnASmallOneAtEachScaleAndInEachDirection)
 {
     {
-        CVxChildProcess child("ScaledWindows.DISABLED_EveryDialogOfTheMenusOpensCentredOverTheWindow",
+        CVxChildProcess child("ScaledWindows.DISABLED_EveryDialogOpensCentredOverItsWindow",
                               {"QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + kEnglish},
-                              {"xvfb-run", "-a", "--server-args=-screen 0 1600x1000x24 -noreset"});
+                              OnAScreenWithWindowManager("1600x1000"));
         EXPECT_TRUE(child.WaitForSuccess(240000));
     }
     for (const char* scale : {"1.5", "2"}) {
         for (const char* variant : {kEnglish, "german", kRightToLeft}) {
             SCOPED_TRACE(std::string(variant) + " at " + scale);
             CVxChildProcess child(
-                "ScaledWindows.DISABLED_EveryDialogOfTheMenusLiesWhole",
+                "ScaledWindows.DISABLED_EveryDialogLiesWhole",
                 {QString("QT_SCALE_FACTOR=") + scale, "QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + variant},
-                {"xvfb-run", "-a", "--server-args=-screen 0 1366x768x24 -noreset"});
+                OnAScreenWithWindowManager("1366x768"));
             EXPECT_TRUE(child.WaitForSuccess(240000));
         }
     }
