@@ -11,6 +11,7 @@
 #include "ui_OptionsDlg.h"
 #include "widgets/ColorPickerLabel.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/FitToScreen.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
 #include "widgets/Shell.h"
@@ -84,6 +85,34 @@ void StoreFont(const CVxFontDef& font, CVxString& stored)
     return font;
 }
 
+/// The text in two lines, broken at the space that makes the longer line shortest; a text without a space stays whole.
+[[nodiscard]] QString BreakIntoTwoLines(const QString& text, const QFontMetrics& metrics)
+{
+    QString best = text;
+    int bestWidth = metrics.horizontalAdvance(text);
+    for (int space = text.indexOf(' '); space >= 0; space = text.indexOf(' ', space + 1)) {
+        const QString first = text.left(space);
+        const QString second = text.mid(space + 1);
+        const int width = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            best = first + '\n' + second;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+/// The width of the widest line of the texts.
+[[nodiscard]] int GetWidestLine(const QStringList& texts, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& text : texts) {
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
 } // namespace
 
 CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CVxOptionsDlg>())
@@ -118,6 +147,12 @@ CVxOptionsDlg::CVxOptionsDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_
     if (CVxLocalize::GetInstance().IsRightToLeft())
         m_ui->LsLang->setLayoutDirection(Qt::LeftToRight);
     adjustSize();
+    // On a screen too narrow for the categories beside the widest page, such as a small one at a large scale, the
+    // categories take two lines, so that the dialog fits rather than scrolls sideways.
+    if (width() > GetRoomOnScreen(this).width()) {
+        BreakCategories();
+        adjustSize();
+    }
     setFixedSize(size());
 }
 
@@ -169,14 +204,7 @@ void CVxOptionsDlg::FillCategories()
     const bool touch = GetAppHelper().IsTouchMode();
     const QFont listFont = list->font();
     list->setFont(Enlarged(listFont, touch ? kTouchCategoryScale : kCategoryScale));
-    // Wide enough for every category, which a large font must not cut short.
-    const QFontMetrics metrics(list->font());
-    int widest = 0;
-    for (int row = 0; row < list->count(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
-    const int width = widest + 2 * (list->frameWidth() + kCategorySpacing) + kCategoryMargin;
-    list->setMinimumWidth(width);
-    list->setMaximumWidth(width);
+    FitCategoryListWidth();
     if (touch) {
         list->setCurrentRow(static_cast<int>(EPage::View));
         for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->LsLang, m_ui->CbCountry, m_ui->CbDefUnit})
@@ -185,6 +213,27 @@ void CVxOptionsDlg::FillCategories()
         list->item(static_cast<int>(EPage::View))->setHidden(true);
         list->setCurrentRow(static_cast<int>(EPage::Language));
     }
+}
+
+void CVxOptionsDlg::FitCategoryListWidth()
+{
+    // Wide enough for every category, which a large font must not cut short.
+    QListWidget* list = m_ui->listCat;
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    const int width =
+        GetWidestLine(texts, list->fontMetrics()) + 2 * (list->frameWidth() + kCategorySpacing) + kCategoryMargin;
+    list->setMinimumWidth(width);
+    list->setMaximumWidth(width);
+}
+
+void CVxOptionsDlg::BreakCategories()
+{
+    QListWidget* list = m_ui->listCat;
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setText(BreakIntoTwoLines(list->item(row)->text(), list->fontMetrics()));
+    FitCategoryListWidth();
 }
 
 void CVxOptionsDlg::LoadValues()

@@ -29,6 +29,9 @@ public:
 private:
     void LocalizeTexts();
     void FillCategories();
+    void FitCategoryListWidth();
+    /// Breaks each category into two lines, for a narrow screen.
+    void BreakCategories();
     void LoadValues();
 
     void ColorPickerClick(CVxColorPickerLabel* swatch);
