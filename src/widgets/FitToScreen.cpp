@@ -11,10 +11,16 @@
 #include <QWidget>
 #include <QtEvents>
 
+#include <cmath>
+
 namespace {
 
+/// The grip that some window managers put below a window that can be resized, in device pixels.
+constexpr double kResizeGrip = 6;
+
 /// What the window manager puts around the window: as it is once the window is shown, and before that a title bar
-/// and a border, unless the window gets no frame.
+/// and a border, and a grip below a window that can be resized, unless the window gets no frame. Placed for a frame
+/// that is guessed too small, a window that fills the screen would reach beyond it once framed.
 [[nodiscard]] QMargins GetFrameMargins(const QWidget* window)
 {
     const QRect outer = window->frameGeometry();
@@ -26,7 +32,9 @@ namespace {
     if (!known.isNull() || frameless)
         return known;
     const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    const int grip = resizable ? static_cast<int>(std::ceil(kResizeGrip / window->devicePixelRatioF())) : 0;
+    return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border + grip};
 }
 
 /// Lays the dialog out again for what changed as its widgets first showed, such as a combo box that measures its items

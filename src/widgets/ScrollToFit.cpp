@@ -2,6 +2,7 @@
 
 #include "widgets/FitToScreen.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -36,7 +37,76 @@ constexpr int kScaleRounding = 1;
     return nullptr;
 }
 
+/// Whether the widget lies in an area that scrolls, below the dialog.
+[[nodiscard]] bool IsInScrollArea(const QWidget* widget, const QDialog* dialog)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != dialog; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent))
+            return true;
+    }
+    return false;
+}
+
+/// A text or a list scrolls by itself: the least size that its dialog gave it is a wish that a small screen cannot
+/// grant, and it gives up what the dialog lacks rather than have the whole form scroll around it.
+void ShrinkWhatScrollsItself(QDialog* dialog, const QSize& room)
+{
+    QLayout* const form = dialog->layout();
+    QSize excess = (dialog->minimumSize().expandedTo(form->totalMinimumSize()) - room).expandedTo({0, 0});
+    for (QAbstractScrollArea* area : dialog->findChildren<QAbstractScrollArea*>()) {
+        if (excess.isNull())
+            break;
+        if (area->window() != dialog || !area->isVisibleTo(dialog) || IsInScrollArea(area, dialog))
+            continue;
+        const QSize wished = area->minimumSize();
+        const QSize least = area->minimumSizeHint().expandedTo({0, 0});
+        // Only a least width or height that was set, which is more than the area needs for itself.
+        const QSize granted(
+            wished.width() > least.width() ? std::max(least.width(), wished.width() - excess.width()) : wished.width(),
+            wished.height() > least.height() ? std::max(least.height(), wished.height() - excess.height())
+                                             : wished.height());
+        if (granted == wished)
+            continue;
+        area->setMinimumSize(granted);
+        excess -= wished - granted;
+    }
+    form->activate();
+}
+
+/// A dialog of fixed size takes its layout's size hint. Beyond the room by no more than a scroll bar's breadth, it
+/// would gain nothing from scrolling, which would hide as much as the bar covers: its layout gives up those pixels
+/// instead, where its lists, fields and spaces can shrink so far.
+[[nodiscard]] bool GiveUpAFewPixels(QDialog* dialog, const QSize& room)
+{
+    QLayout* const form = dialog->layout();
+    if (form->sizeConstraint() != QLayout::SetFixedSize)
+        return false;
+    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize hint = form->totalSizeHint();
+    const QSize least = form->totalMinimumSize();
+    const bool few = hint.width() <= room.width() + bar && hint.height() <= room.height() + bar;
+    if (!few || least.width() > room.width() || least.height() > room.height())
+        return false;
+    // Fixed from now on to the size that fits, which the layout would otherwise fix to its hint again.
+    form->setSizeConstraint(QLayout::SetNoConstraint);
+    dialog->setFixedSize(hint.boundedTo(room));
+    return true;
+}
+
 } // namespace
+
+int GetHeightBeyondScreen(const QDialog* dialog)
+{
+    if (!dialog->screen())
+        return 0;
+    const QRect screen = dialog->screen()->availableGeometry();
+    return std::max(dialog->sizeHint().height() - (screen.height() - GetWindowFrameHeight(dialog)), 0);
+}
+
+int GetScrollBarBreadth()
+{
+    return QScrollBar(Qt::Vertical).sizeHint().width();
+}
 
 void ScrollToFitScreen(QDialog* dialog, QWidget* content)
 {
@@ -45,7 +115,7 @@ void ScrollToFitScreen(QDialog* dialog, QWidget* content)
         return;
     layout->activate();
     const QRect screen = dialog->screen()->availableGeometry();
-    const int excess = dialog->sizeHint().height() - (screen.height() - GetWindowFrameHeight(dialog));
+    const int excess = GetHeightBeyondScreen(dialog);
     if (excess <= 0)
         return;
 
@@ -57,7 +127,7 @@ void ScrollToFitScreen(QDialog* dialog, QWidget* content)
     delete layout->replaceWidget(content, area);
     area->setWidget(content);
     area->show(); // A layout shows what it gains only once the events run.
-    area->setFixedSize(contentSize.width() + area->verticalScrollBar()->sizeHint().width(),
+    area->setFixedSize(contentSize.width() + GetScrollBarBreadth(),
                        std::max(contentSize.height() - excess, std::min(contentSize.height(), kLeastScrolledHeight)));
     layout->activate();
     // It was placed for its former height, and now fills the free height but for its frame.
@@ -82,8 +152,11 @@ void ScrollWhatCannotShrink(QDialog* dialog)
         return;
     form->activate();
     const QSize room = GetRoomOnScreen(dialog);
+    ShrinkWhatScrollsItself(dialog, room);
     const QSize least = dialog->minimumSize().expandedTo(form->totalMinimumSize());
     if (least.width() <= room.width() && least.height() <= room.height())
+        return;
+    if (GiveUpAFewPixels(dialog, room))
         return;
 
     QDialogButtonBox* const buttons = FindOwnButtonBox(*form);
@@ -116,9 +189,13 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     const QSize whole = outer->totalMinimumSize();
     area->setMinimumSize(0, 0);
     outer->activate();
-    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize wanted =
-        whole + QSize(whole.height() > room.height() ? bar : 0, whole.width() > room.width() ? bar : 0);
+    // The breadth of each bar as the area lays it out, which at some scales is a pixel more than the style's measure.
+    const QSize bars(area->verticalScrollBar()->sizeHint().width(), area->horizontalScrollBar()->sizeHint().height());
+    const bool tall = whole.height() > room.height();
+    // A bar beside the form takes width, and may leave it too wide; one below it takes height.
+    const bool wide = whole.width() + (tall ? bars.width() : 0) > room.width();
+    const bool tallToo = tall || whole.height() + (wide ? bars.height() : 0) > room.height();
+    const QSize wanted = whole + QSize(tallToo ? bars.width() : 0, wide ? bars.height() : 0);
     const QSize size = wanted.boundedTo(room).expandedTo(outer->totalMinimumSize());
     if (form->sizeConstraint() == QLayout::SetFixedSize)
         dialog->setFixedSize(size);

@@ -3,6 +3,11 @@
 class QDialog;
 class QWidget;
 
+/// How much taller than the free area of its screen, with its frame, the dialog would be: what ScrollToFitScreen takes.
+[[nodiscard]] int GetHeightBeyondScreen(const QDialog* dialog);
+/// The width that a vertical scroll bar takes beside what it scrolls.
+[[nodiscard]] int GetScrollBarBreadth();
+
 /// Puts `content`, a widget of the dialog's own layout, into a scroll area when the dialog would be taller than the
 /// free area of its screen, so that large fonts or a small screen leave its buttons in reach. For the show event,
 /// when the sizes are final.
