@@ -51,17 +51,17 @@ void LayOutWhatShowingChanged(QDialog* dialog)
 
 /// At a scale such as 1.5 Qt asks the window manager to size the window in steps of two device pixels, counted from
 /// the base size, which is none unless set. A window manager that keeps to the steps, as openbox does, takes away the
-/// pixel that an odd minimum needs, and the window comes out a pixel smaller than its contents, cutting the last
-/// letter of a caption or the edge of a button. Counted from the minimum, the steps reach it.
-void CountSizeStepsFromMinimum(QWidget* window)
+/// pixel that an odd size needs, and the window comes out a pixel smaller than its contents, cutting the last letter of
+/// a caption or the edge of a button, or scrolling for a pixel. Counted from the size that the window is given, the
+/// steps reach it.
+void CountSizeStepsFromSize(QWidget* window)
 {
-    if (window->baseSize() != window->minimumSize())
-        window->setBaseSize(window->minimumSize());
+    if (window->baseSize() != window->size())
+        window->setBaseSize(window->size());
 }
 
 /// At the dialog's first showing keeps it on its screen: a size made for a larger screen, or for a smaller scale, would
-/// put its title bar or its buttons beyond a small one. Then keeps the window manager's steps on its minimum, which
-/// its layout may change.
+/// put its title bar or its buttons beyond a small one. Then keeps the window manager's steps on its size.
 class CVxScreenKeeper : public QObject {
 public:
     explicit CVxScreenKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
@@ -70,7 +70,7 @@ public:
     {
         auto* dialog = static_cast<QDialog*>(watched);
         if (event->type() == QEvent::Resize)
-            CountSizeStepsFromMinimum(dialog);
+            CountSizeStepsFromSize(dialog);
         if (m_placed || event->type() != QEvent::Show || static_cast<QShowEvent*>(event)->spontaneous())
             return false;
         m_placed = true;
@@ -81,7 +81,7 @@ public:
         const bool placedItself = dialog->testAttribute(Qt::WA_Moved);
         ScrollWhatCannotShrink(dialog);
         FitWidgetToScreen(dialog);
-        CountSizeStepsFromMinimum(dialog);
+        CountSizeStepsFromSize(dialog);
         // Shown again, it is centred again as Qt does, unless it places itself.
         dialog->setAttribute(Qt::WA_Moved, placedItself);
         return true;

@@ -73,20 +73,40 @@ void ShrinkWhatScrollsItself(QDialog* dialog, const QSize& room)
     form->activate();
 }
 
+/// Takes the pixels from the layout's margins across that direction, if they are no more than half of them.
+[[nodiscard]] bool ShaveMargins(QLayout& layout, Qt::Orientation across, int pixels)
+{
+    const QMargins margins = layout.contentsMargins();
+    const bool horizontal = across == Qt::Horizontal;
+    const int spare = (horizontal ? margins.left() + margins.right() : margins.top() + margins.bottom()) / 2;
+    if (pixels > spare)
+        return false;
+    const int first = pixels / 2;
+    layout.setContentsMargins(
+        margins - (horizontal ? QMargins(first, 0, pixels - first, 0) : QMargins(0, first, 0, pixels - first)));
+    return true;
+}
+
 /// A dialog of fixed size takes its layout's size hint. Beyond the room by no more than a scroll bar's breadth, it
 /// would gain nothing from scrolling, which would hide as much as the bar covers: its layout gives up those pixels
-/// instead, where its lists, fields and spaces can shrink so far.
+/// instead, where its lists, fields and spaces can shrink so far, and then its margins, down to half.
 [[nodiscard]] bool GiveUpAFewPixels(QDialog* dialog, const QSize& room)
 {
     QLayout* const form = dialog->layout();
     if (form->sizeConstraint() != QLayout::SetFixedSize)
         return false;
-    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int bar = GetScrollBarBreadth();
     const QSize hint = form->totalSizeHint();
-    const QSize least = form->totalMinimumSize();
-    const bool few = hint.width() <= room.width() + bar && hint.height() <= room.height() + bar;
-    if (!few || least.width() > room.width() || least.height() > room.height())
+    const QSize beyond = (hint - room).expandedTo({0, 0});
+    if (beyond.width() > bar || beyond.height() > bar)
         return false;
+    const QSize fromMargins = (beyond - (hint - form->totalMinimumSize())).expandedTo({0, 0});
+    const QMargins margins = form->contentsMargins();
+    if (!ShaveMargins(*form, Qt::Horizontal, fromMargins.width()) ||
+        !ShaveMargins(*form, Qt::Vertical, fromMargins.height())) {
+        form->setContentsMargins(margins);
+        return false;
+    }
     // Fixed from now on to the size that fits, which the layout would otherwise fix to its hint again.
     form->setSizeConstraint(QLayout::SetNoConstraint);
     dialog->setFixedSize(hint.boundedTo(room));
@@ -186,15 +206,22 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     // As large as the whole form with the scroll bars that it needs, as far as the screen has room.
     area->setMinimumSize(content->sizeHint().expandedTo(content->minimumSizeHint()));
     outer->activate();
-    const QSize whole = outer->totalMinimumSize();
+    QSize whole = outer->totalMinimumSize();
     area->setMinimumSize(0, 0);
-    outer->activate();
     // The breadth of each bar as the area lays it out, which at some scales is a pixel more than the style's measure.
     const QSize bars(area->verticalScrollBar()->sizeHint().width(), area->horizontalScrollBar()->sizeHint().height());
+    // A bar beside the form takes width, and one below it height. A form that a bar leaves a few pixels too large the
+    // other way gives them up from its margins, rather than scroll for them.
     const bool tall = whole.height() > room.height();
-    // A bar beside the form takes width, and may leave it too wide; one below it takes height.
+    if (const int tooWide = whole.width() + (tall ? bars.width() : 0) - room.width();
+        tooWide > 0 && ShaveMargins(*outer, Qt::Horizontal, tooWide))
+        whole.rwidth() -= tooWide;
     const bool wide = whole.width() + (tall ? bars.width() : 0) > room.width();
-    const bool tallToo = tall || whole.height() + (wide ? bars.height() : 0) > room.height();
+    if (const int tooTall = whole.height() + (wide ? bars.height() : 0) - room.height();
+        !tall && tooTall > 0 && ShaveMargins(*outer, Qt::Vertical, tooTall))
+        whole.rheight() -= tooTall;
+    outer->activate();
+    const bool tallToo = whole.height() + (wide ? bars.height() : 0) > room.height();
     const QSize wanted = whole + QSize(tallToo ? bars.width() : 0, wide ? bars.height() : 0);
     const QSize size = wanted.boundedTo(room).expandedTo(outer->totalMinimumSize());
     if (form->sizeConstraint() == QLayout::SetFixedSize)

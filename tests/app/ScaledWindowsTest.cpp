@@ -24,6 +24,7 @@
 #include "widgets/DialogSetup.h"
 #include "widgets/HomeFormClickableLabel.h"
 #include "widgets/Icons.h"
+#include "widgets/ScrollToFit.h"
 #include "widgets/TouchMenuOtherDlg.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -360,6 +363,19 @@ protected:
             << free.width() << " x " << free.height();
     }
 
+    /// A form that scrolls because the screen is too small for it hides more than a scroll bar covers.
+    static void ExpectNoScrollingByAFewPixels(const QDialog& dialog)
+    {
+        for (const QScrollArea* area : dialog.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+                if (bar->isVisible()) {
+                    EXPECT_GT(bar->maximum(), GetScrollBarBreadth())
+                        << (bar->orientation() == Qt::Horizontal ? "sideways" : "up and down");
+                }
+            }
+        }
+    }
+
     /// The dialog, and the whole screen as the window manager shows it with the dialog over its window.
     static void SaveScreen(QDialog& dialog, const CDialogRow& row)
     {
@@ -421,6 +437,7 @@ TEST_F(ScaledWindows, DISABLED_EveryDialogLiesWhole)
     OpenEveryDialog([&](QDialog& dialog, const CDialogRow& row) {
         ExpectOnTheScreen(dialog);
         ExpectTidyLayout(dialog);
+        ExpectNoScrollingByAFewPixels(dialog);
         SaveScreen(dialog, row);
     });
 }
