@@ -115,14 +115,6 @@ void ShrinkWhatScrollsItself(QDialog* dialog, const QSize& room)
 
 } // namespace
 
-int GetHeightBeyondScreen(const QDialog* dialog)
-{
-    if (!dialog->screen())
-        return 0;
-    const QRect screen = dialog->screen()->availableGeometry();
-    return std::max(dialog->sizeHint().height() - (screen.height() - GetWindowFrameHeight(dialog)), 0);
-}
-
 int GetScrollBarBreadth()
 {
     return QScrollBar(Qt::Vertical).sizeHint().width();
@@ -135,7 +127,7 @@ void ScrollToFitScreen(QDialog* dialog, QWidget* content)
         return;
     layout->activate();
     const QRect screen = dialog->screen()->availableGeometry();
-    const int excess = GetHeightBeyondScreen(dialog);
+    const int excess = dialog->sizeHint().height() - (screen.height() - GetWindowFrameHeight(dialog));
     if (excess <= 0)
         return;
 

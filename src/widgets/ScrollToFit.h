@@ -3,8 +3,6 @@
 class QDialog;
 class QWidget;
 
-/// How much taller than the free area of its screen, with its frame, the dialog would be: what ScrollToFitScreen takes.
-[[nodiscard]] int GetHeightBeyondScreen(const QDialog* dialog);
 /// The width that a vertical scroll bar takes beside what it scrolls.
 [[nodiscard]] int GetScrollBarBreadth();
 

@@ -65,9 +65,7 @@ void CVxPrintDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Content that scrolls has its scroll bar beside it, which must not take the dialog beyond the screen either.
-    const int bar = GetHeightBeyondScreen(this) > 0 ? GetScrollBarBreadth() : 0;
-    if (sizeHint().width() + bar > GetRoomOnScreen(this).width()) {
+    if (sizeHint().width() > GetRoomOnScreen(this).width()) {
         m_ui->columnsLayout->setDirection(QBoxLayout::TopToBottom);
         // Laid out at once, so that what follows measures the stacked columns.
         m_ui->columnsLayout->activate();
