@@ -57,6 +57,8 @@ constexpr int kLargeScreenWidth = 1600;
 constexpr QPoint kAssumedFrame(10, 40);
 /// For the rounding of halves.
 constexpr int kRounding = 1;
+/// Milliseconds.
+constexpr int kFramingTimeout = 2000;
 
 using Cmd = EVxCommand;
 
@@ -322,6 +324,8 @@ protected:
             QApplication::setActiveWindow(window.get());
             const auto inspect = [&](QDialog& shown) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+                // While the window manager frames it, on a loaded machine, Qt may find no frame for a moment.
+                std::ignore = QTest::qWaitFor([&] { return !shown.frameGeometry().isEmpty(); }, kFramingTimeout);
                 QApplication::processEvents();
                 SCOPED_TRACE(shown.windowTitle().toStdString());
                 look(shown, row);
