@@ -16,6 +16,8 @@
 #include <QSplashScreen>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 kLoadProgressDelayMs = 700; ///< An opening that is done sooner shows nothing.
@@ -44,6 +46,12 @@ constexpr int kRotateHotSpot = 11;
     if (flags.testFlag(EVxMsgBox::YesNoCancel))
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     return flags.testFlag(EVxMsgBox::YesNo) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+}
+
+[[nodiscard]] bool AsksQuestion(EVxMsgBoxFlags flags)
+{
+    return flags.testFlag(EVxMsgBox::OkCancel) || flags.testFlag(EVxMsgBox::YesNo) ||
+           flags.testFlag(EVxMsgBox::YesNoCancel);
 }
 
 /// The first letter becomes the accelerator, where it can be typed and tells the button from the other one.
@@ -154,6 +162,10 @@ bool CVxAppHelperQt::IsTouchGestureActive()
 EVxAnswer CVxAppHelperQt::MessageBox(const CVxString& text, const CVxString& caption, EVxMsgBoxFlags flags,
                                      QWidget* parent)
 {
+    if (m_holdingMessages && !AsksQuestion(flags)) {
+        m_heldMessages.push_back({text, caption, flags});
+        return EVxAnswer::Ok;
+    }
     if (!parent)
         parent = QApplication::activeWindow() ? QApplication::activeWindow() : &m_window;
     if (!parent->isVisible()) {
@@ -166,6 +178,13 @@ EVxAnswer CVxAppHelperQt::MessageBox(const CVxString& text, const CVxString& cap
         box.setDefaultButton(QMessageBox::No);
     LocalizeButtons(box);
     return ToAnswer(box.exec());
+}
+
+void CVxAppHelperQt::ShowHeldMessages()
+{
+    m_holdingMessages = false;
+    for (const HeldMessage& message : std::exchange(m_heldMessages, {}))
+        MessageBox(message.Text, message.Caption, message.Flags, &m_window);
 }
 
 void CVxAppHelperQt::OpenUrl(const CVxString& url)

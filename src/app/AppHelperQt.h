@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <vector>
 
 class QProgressDialog;
 
@@ -32,6 +33,9 @@ public:
     void SetCursor(EVxCursor cursor) override;
     void RefreshCursor() override;
     void ShowLoadProgress(int percent) override;
+    /// Shows, one after the other over the main window, the messages that waited for it to stand; from then on every
+    /// message is shown when it is told.
+    void ShowHeldMessages();
 
     // Plan view, menus and panels (AppHelperQtWindow.cpp)
 
@@ -105,7 +109,17 @@ public:
     void ShowImageCalibrationWindow() override;
 
 private:
+    struct HeldMessage {
+        CVxString Text;
+        CVxString Caption;
+        EVxMsgBoxFlags Flags;
+    };
+
     CVxMainWindow& m_window;
+    /// A message that asks nothing waits until the main window stands: shown before it, it would close with the splash
+    /// picture or lie under the window that comes up over it. A question is asked at once, as its answer is needed.
+    bool m_holdingMessages = true;
+    std::vector<HeldMessage> m_heldMessages;
     const int m_screenDpi;                           ///< Read once, because other threads ask for it too.
     QElapsedTimer m_loadTime;                        ///< Since the opening began.
     std::unique_ptr<QProgressDialog> m_loadProgress; ///< Only for an opening that takes a while.

@@ -25,9 +25,10 @@ constexpr double kAboutFontFactor = 1.2;
 
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    std::vector<CVxToolBarHint> placed;
     for (const QToolBar* bar : bars) {
         if (bar && bar->isVisible())
-            PaintToolBarHints(painter, *bar, window);
+            PaintToolBarHints(painter, *bar, window, placed);
     }
     painter.end();
     return QPixmap::fromImage(picture);

@@ -80,6 +80,16 @@ void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
     dc.Rectangle(left, top, right, bottom);
 }
 
+/// At some scales and zooms, 1.5 among them, the plan's first row or column of pixels falls on the frame's, so the
+/// frame is drawn again over the plan.
+void DrawPaperFrame(CVxDC& dc, const QRect& paper)
+{
+    const CVxAntialiasingScope sharp(dc, false);
+    const CVxBrushScope noBrush(dc, EVxBrushStyle::None);
+    const CVxPenScope pen(dc, kColorBlack);
+    dc.Rectangle(paper.left(), paper.top(), paper.right() + 1, paper.bottom() + 1);
+}
+
 [[nodiscard]] CVxIntRect ToClip(const QRect& rect)
 {
     return CVxIntRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
@@ -172,6 +182,7 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
     DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
                   doc.GetViewDrawFlags() | EVxDrawFlag::Handles, m_bands.get());
+    DrawPaperFrame(*dc, paper);
     if (IsAutoScrolling()) {
         const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
         DrawScrollAnchor(*dc, anchor.x(), anchor.y());

@@ -90,7 +90,7 @@ CVxString GetCoordinatesText(const CVxAppDoc& doc, QPoint point)
 bool CVxMainStatusBar::Content::HasSameHint(const Content& other) const
 {
     return Closing == other.Closing && Rect == other.Rect && Font == other.Font && Dpi == other.Dpi &&
-           Direction == other.Direction && Hint == other.Hint;
+           Direction == other.Direction && Message == other.Message && Hint == other.Hint;
 }
 
 bool CVxMainStatusBar::Content::operator==(const Content& other) const
@@ -107,7 +107,8 @@ CVxMainStatusBar::Content CVxMainStatusBar::Compose()
     content.Direction = layoutDirection();
     const CVxAppDoc& doc = CVxAppDoc::GetInstance();
     content.Closing = doc.Closing;
-    if (doc.Closing)
+    content.Message = currentMessage();
+    if (doc.Closing || !content.Message.isEmpty())
         return content;
 
     const QFontMetrics metrics = fontMetrics();
@@ -162,10 +163,22 @@ void CVxMainStatusBar::RepaintChanges()
     repaint();
 }
 
+CVxMainStatusBar::CVxMainStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    // Qt repaints only the room of the message, which leaves the ends of the bar's own texts as they were. A status
+    // tip that stays empty, as the pointer passes over widgets without one, changes nothing.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!m_shown || m_shown->Message != message)
+            update();
+    });
+}
+
 std::optional<QString> CVxMainStatusBar::GetShownText() const
 {
     if (!m_shown)
         return std::nullopt;
+    if (!m_shown->Message.isEmpty())
+        return m_shown->Message;
     return m_shown->Hint + '\t' + m_shown->Coordinates;
 }
 
@@ -173,7 +186,8 @@ void CVxMainStatusBar::paintEvent(QPaintEvent* event)
 {
     QStatusBar::paintEvent(event);
     const Content content = Compose();
-    if (!content.Closing) {
+    // A status tip, which the base has drawn, takes the place of the bar's own texts while it shows.
+    if (!content.Closing && content.Message.isEmpty()) {
         QPainter painter(this);
         painter.setLayoutDirection(content.Direction);
         const QRect line = QStyle::visualRect(content.Direction, rect(), GetRoom());

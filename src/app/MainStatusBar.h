@@ -14,19 +14,21 @@ class CVxAppDoc;
 [[nodiscard]] CVxString GetCoordinatesText(const CVxAppDoc& doc, QPoint point);
 
 /// Shows a hint or a summary of the project on the left, and the cursor's coordinates on the right. Both are worked
-/// out anew at each repaint.
+/// out anew at each repaint. A message of the base, such as the status tip of a menu entry, stands in their place while
+/// it shows.
 class CVxMainStatusBar : public QStatusBar {
     Q_OBJECT
 
 public:
-    explicit CVxMainStatusBar(QWidget* parent) : QStatusBar(parent) {}
+    explicit CVxMainStatusBar(QWidget* parent);
 
     CVxString HintText; ///< Replaces the automatic text from the next repaint on, unless empty.
 
     /// Repaints at once what would show otherwise than it does: nothing, the coordinates alone or the whole bar. The
     /// mouse asks for it at every move.
     void RepaintChanges();
-    /// The hint and the coordinates, a tab apart, as the last paint of the whole bar showed them; nothing before one.
+    /// The hint and the coordinates, a tab apart, or the message in their place, as the last paint of the whole bar
+    /// showed them; nothing before one.
     [[nodiscard]] std::optional<QString> GetShownText() const;
 
 protected:
@@ -40,7 +42,8 @@ private:
         QFont Font;
         int Dpi = 0;
         Qt::LayoutDirection Direction = Qt::LeftToRight;
-        QString Hint; ///< Cut to the room that the coordinates leave.
+        QString Message; ///< Shown instead of the hint and the coordinates.
+        QString Hint;    ///< Cut to the room that the coordinates leave.
         int HintWidth = 0;
         QString Coordinates;
         int CoordinatesWidth = 0;

@@ -8,6 +8,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MainToolbar.h"
 #include "app/NativeEventFilter.h"
+#include "app/OptionsKeeper.h"
 #include "app/VersionCheck.h"
 #include "core/AppDoc.h"
 #include "foundation/ini/IniWriter.h"
@@ -21,8 +22,10 @@
 #include "widgets/FitToScreen.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QSessionManager>
+#include <QToolBar>
 #include <QtEvents>
 #include <tuple>
 
@@ -32,6 +35,23 @@ constexpr QSize kMinimumSize(600, 400);
 constexpr std::chrono::milliseconds kStartDelay(200);
 
 CVxMainWindow* g_instance = nullptr;
+
+/// The keys with which an editing mode ends, removes and takes back. They mean the same wherever the focus lies.
+[[nodiscard]] bool IsEditingModeKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Z:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -63,6 +83,12 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     CreatePlanView();
     m_menus = std::make_unique<CVxMainMenus>(*this);
     m_autoSaver = std::make_unique<CVxAutoSaver>(*m_statusBar);
+    m_optionsKeeper = std::make_unique<CVxOptionsKeeper>(
+        [this] {
+            m_panels.SaveState();
+            GatherOptions();
+        },
+        *this);
     ReloadLibraries();
     m_panels.Create();
     // A small screen at a large scale has less room than the usual least size, and the window must not outgrow it.
@@ -88,6 +114,7 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
 
 CVxMainWindow::~CVxMainWindow()
 {
+    m_optionsKeeper.reset();
     m_lostWindowWatch.reset();
     m_terminationSignals.reset();
     qApp->removeEventFilter(this);
@@ -185,14 +212,18 @@ void CVxMainWindow::StoreWindowGeometry() const
         geometry().getRect(&options.MainWndLeft, &options.MainWndTop, &options.MainWndWidth, &options.MainWndHeight);
 }
 
+void CVxMainWindow::GatherOptions() const
+{
+    CVxOptions::GetInstance()->Language = CVxLocalize::GetInstance().GetLanguageID();
+    StoreWindowGeometry();
+}
+
 void CVxMainWindow::WriteOptions() const
 {
-    CVxOptions& options = *CVxOptions::GetInstance();
-    options.LastVersion = kFileVersion;
-    options.Language = CVxLocalize::GetInstance().GetLanguageID();
-    StoreWindowGeometry();
-    // On the way out nobody is left to tell, and a failed write keeps the old options file whole.
-    std::ignore = options.Save();
+    GatherOptions();
+    // On the way out nobody is left to tell, and a failed write keeps the old options file whole. The file names this
+    // version by itself, and the one read at the start stays for the checks of the start.
+    std::ignore = CVxOptions::GetInstance()->Save();
 }
 
 void CVxMainWindow::showEvent(QShowEvent* event)
@@ -222,6 +253,12 @@ void CVxMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool CVxMainWindow::IsPanelOrBar(const QObject* object) const
+{
+    return object->parent() == this &&
+           (qobject_cast<const QDockWidget*>(object) || qobject_cast<const QToolBar*>(object));
+}
+
 bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // While the window is shown, only the session manager asks the application to quit: closing the windows would ask
@@ -230,6 +267,15 @@ bool CVxMainWindow::eventFilter(QObject* watched, QEvent* event)
         EndSession();
     if (event->type() == QEvent::FileOpen) {
         event->setAccepted(OpenProjectFile(static_cast<QFileOpenEvent*>(event)->file()));
+        return true;
+    }
+    // An editing mode's keys reach it wherever the focus lies in the window, as long as the focused widget has no use
+    // for them.
+    if (event->type() == QEvent::KeyPress && m_doc.ActiveEditor && IsPanelOrBar(watched) &&
+        IsEditingModeKey(*static_cast<QKeyEvent*>(event))) {
+        QKeyEvent* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(m_scrollArea, &copy);
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_copyPropertiesButton &&

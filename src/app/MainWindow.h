@@ -20,6 +20,7 @@ class CVxMainRenderArea;
 class CVxMainScrollArea;
 class CVxMainStatusBar;
 class CVxMainToolbar;
+class CVxOptionsKeeper;
 class CVxTerminationSignals;
 class CVxVersionCheck;
 class MyNativeEventFilter;
@@ -203,9 +204,13 @@ private:
 
     void LoadOptionsAndLanguage();
     void ListenToSessionManager();
+    /// A dock of the window, floating or not, or its main tool bar: a key that their widgets leave unused ends there.
+    [[nodiscard]] bool IsPanelOrBar(const QObject* object) const;
     void CreatePlanView();
     void RestoreWindowGeometry();
     void StoreWindowGeometry() const;
+    /// Brings the language and the window's place into the options.
+    void GatherOptions() const;
     void WriteOptions() const;
     void OpenFirstProject();
     void FinishConstruction();
@@ -247,6 +252,7 @@ private:
     QToolBar* m_floorBar = nullptr;
     std::unique_ptr<CVxMainMenus> m_menus;
     std::unique_ptr<CVxAutoSaver> m_autoSaver;
+    std::unique_ptr<CVxOptionsKeeper> m_optionsKeeper;
     std::unique_ptr<CVxTerminationSignals> m_terminationSignals; ///< Last, as it may end the program at any time.
     std::unique_ptr<CVxLostWindowWatch> m_lostWindowWatch;
     QPointer<QDialog> m_interactionPanel;

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/OptionsKeeper.h"
+
 #include "app/MainMenus.h"
 #include "app/MainRenderArea.h"
 #include "app/MainToolbar.h"
@@ -244,6 +246,8 @@ void CVxMainWindow::ProcessCommand(EVxCommand command, int subIndex)
     }
     // Qt has flipped the check mark of a toggle, whatever the command did.
     RefreshCommandStates();
+    if (m_optionsKeeper)
+        m_optionsKeeper->NoteChange();
 }
 
 void CVxMainWindow::AddLibraryObjectAtViewCenter(int libraryIndex)

@@ -221,6 +221,12 @@ void CVxMainWindow::OfferReload()
         return;
     if (IsUserBusy(m_doc))
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
+    if (!m_doc.FileWatcher.IsAtRest(m_doc.FilePath))
+        return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
+    if (m_doc.FileWatcher.IsSameAsKnown(m_doc.FilePath)) {
+        m_reloadPending = false;
+        return;
+    }
 
     const CVxString path = m_doc.FilePath;
     const EVxAnswer answer = GetAppHelper().MessageBox(

@@ -1,11 +1,14 @@
 #include "app/MainWindow.h"
 
+#include "app/AppHelperQt.h"
 #include "app/AutoSaver.h"
 #include "app/LanguageMatch.h"
 #include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
+#include "app/OptionsKeeper.h"
 #include "core/AppDoc.h"
 #include "foundation/ini/IniWriter.h"
+#include "foundation/ini/ReadFailureTexts.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Instance.h"
@@ -44,11 +47,14 @@ void ReportRefusedStartFiles(const CVxString& languageFolder)
     IVxAppHelperCallback& helper = GetAppHelper();
     const CVxString caption = Localize("Messages", 33, "Warning");
     if (const CVxString& aside = CVxOptions::GetInstance()->SetAsideFile; !aside.IsEmpty()) {
+        const bool beyondCeiling = QFileInfo(aside.ToQString()).size() > CVxOptions::kFileCeiling;
         helper.MessageBox(Localize("FileBounds", 5,
                                    "The options could not be read: the file is larger than any real one, or there is "
                                    "not enough memory to read it. The program starts with its default options and "
                                    "keeps the file as:") +
-                              "\n" + aside,
+                              "\n" + aside + "\n" +
+                              (beyondCeiling ? DescribeFileCeiling(CVxOptions::kFileCeiling)
+                                             : Localize("Messages", 343, "There is not enough memory to read it.")),
                           caption, EVxMsgBox::Warning);
     }
     for (const QFileInfo& file : QDir(languageFolder.ToQString()).entryInfoList({"*.lng"}, QDir::Files)) {
@@ -56,7 +62,8 @@ void ReportRefusedStartFiles(const CVxString& languageFolder)
             helper.MessageBox(Localize("FileBounds", 6,
                                        "This language file is larger than any real one, or there is not enough "
                                        "memory to read it, and is left out:") +
-                                  "\n" + CVxString(file.filePath()),
+                                  "\n" + CVxString(file.filePath()) + "\n" +
+                                  DescribeFileCeiling(CVxLocFileInfo::kFileCeiling),
                               caption, EVxMsgBox::Warning);
     }
 }
@@ -78,6 +85,7 @@ void CVxMainWindow::LoadOptionsAndLanguage()
         localize.SelectLanguageByID(options.Language);
     ApplyLanguageToQt();
     LocalizeUnitNames();
+    ReportRefusedStartFiles(m_doc.AppFolder + "Language");
 }
 
 void CVxMainWindow::OpenFirstProject()
@@ -119,8 +127,6 @@ void CVxMainWindow::OnStartTimer()
 {
     CVxOptions& options = *CVxOptions::GetInstance();
     setAcceptDrops(true);
-    // Told once the window stands: a message before would close with the splash picture.
-    ReportRefusedStartFiles(m_doc.AppFolder + "Language");
     DebugLog("StartTimer - after subclassing\n");
 
     RestoreWindowGeometry();
@@ -132,8 +138,11 @@ void CVxMainWindow::OnStartTimer()
     GetAppHelper().RepaintPlan();
     m_scrollArea->setFocus();
     DebugLog("StartTimer - after redrawing\n");
+    // The refused files of the start, told over the window that now stands, before any question of its own.
+    m_appHelper->ShowHeldMessages();
 
     AskForLanguageAndCountry();
+    m_optionsKeeper->Start();
     DebugLog("StartTimer - after localizing application\n");
     if (m_commandLine.File == m_doc.FilePath)
         OfferObjectImport(m_commandLine.File);
@@ -158,4 +167,6 @@ void CVxMainWindow::AskForLanguageAndCountry()
     }
     GetAppHelper().PrepareForMessage();
     ShowLanguageDialog(!m_firstRun);
+    // Else a crash would bring the question back, and lose the country.
+    std::ignore = m_optionsKeeper->WriteIfChanged();
 }

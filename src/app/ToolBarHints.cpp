@@ -64,40 +64,67 @@ void PaintHint(QPainter& painter, const CVxToolBarHint& hint, bool rightToLeft)
 
 QRect CVxToolBarHint::GetBounds() const
 {
-    return QTransform().translate(Anchor.x(), Anchor.y()).rotate(Angle).mapRect(Box);
+    return GetTransform().mapRect(Box);
 }
 
-void FitToolBarHint(CVxToolBarHint& hint, const QFontMetrics& metrics, const QRect& area)
+QTransform CVxToolBarHint::GetTransform() const
 {
+    return QTransform().translate(Anchor.x(), Anchor.y()).rotate(Angle);
+}
+
+bool CVxToolBarHint::Overlaps(const CVxToolBarHint& other) const
+{
+    // Frames that only touch share a line of pixels.
+    const auto inside = [](const CVxToolBarHint& hint) {
+        return hint.GetTransform().map(QPolygonF(QRectF(hint.Box).adjusted(1, 1, -1, -1)));
+    };
+    return inside(*this).intersects(inside(other));
+}
+
+bool FitToolBarHint(CVxToolBarHint& hint, const QFontMetrics& metrics, const QRect& area,
+                    const std::vector<CVxToolBarHint>& placed)
+{
+    const auto fits = [&](const CVxToolBarHint& candidate) {
+        return area.contains(candidate.GetBounds()) &&
+               std::none_of(placed.begin(), placed.end(),
+                            [&](const CVxToolBarHint& other) { return candidate.Overlaps(other); });
+    };
     const QString text = hint.Text;
     CVxToolBarHint turned = hint;
     turned.Angle = -hint.Angle;
     turned.AfterAnchor = !hint.AfterAnchor;
     for (CVxToolBarHint* candidate : {&hint, &turned})
         candidate->Box = GetHintBox(text, candidate->AfterAnchor, metrics);
-    if (area.contains(hint.GetBounds()))
-        return;
-    if (area.contains(turned.GetBounds())) {
+    if (fits(hint))
+        return true;
+    if (fits(turned)) {
         hint = turned;
-        return;
+        return true;
     }
 
-    // Neither side has room for the whole text: the side with more room keeps as much of it as fits.
-    const auto overflow = [&area](const CVxToolBarHint& candidate) {
-        const QRect bounds = candidate.GetBounds();
-        return std::max({area.left() - bounds.left(), bounds.right() - area.right(), area.top() - bounds.top(),
-                         bounds.bottom() - area.bottom(), 0});
-    };
-    if (overflow(turned) < overflow(hint))
-        hint = turned;
-    for (int width = metrics.horizontalAdvance(text); width > 0 && !area.contains(hint.GetBounds());) {
-        width -= metrics.averageCharWidth();
-        hint.Text = metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
-        hint.Box = GetHintBox(hint.Text, hint.AfterAnchor, metrics);
+    // Neither side has room for the whole text: the side that keeps more of it wins.
+    int kept = -1;
+    CVxToolBarHint best;
+    for (CVxToolBarHint candidate : {hint, turned}) {
+        int width = metrics.horizontalAdvance(text);
+        while (width > 0 && !fits(candidate)) {
+            width -= metrics.averageCharWidth();
+            candidate.Text = metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+            candidate.Box = GetHintBox(candidate.Text, candidate.AfterAnchor, metrics);
+        }
+        if (width > 0 && width > kept && fits(candidate)) {
+            kept = width;
+            best = candidate;
+        }
     }
+    if (kept < 0)
+        return false;
+    hint = best;
+    return true;
 }
 
-std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window)
+std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window,
+                                            std::vector<CVxToolBarHint> placed)
 {
     const QFontMetrics metrics(GetHintFont());
     const bool mirrored = window.isRightToLeft();
@@ -115,17 +142,22 @@ std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& 
         // By way of the screen, since the bar may lie in a floating dock.
         const QPoint centre = widget->mapToGlobal({widget->width() / 2, widget->height() / 2 + kAnchorDrop});
         const int angle = afterSpacer ? -slant : slant;
-        CVxToolBarHint& hint = hints.emplace_back();
-        hint = {text, window.mapFromGlobal(centre), angle, angle == 0 ? mirrored : angle > 0, {}};
-        FitToolBarHint(hint, metrics, window.rect());
+        CVxToolBarHint hint{text, window.mapFromGlobal(centre), angle, angle == 0 ? mirrored : angle > 0, {}};
+        if (FitToolBarHint(hint, metrics, window.rect(), placed)) {
+            placed.push_back(hint);
+            hints.push_back(hint);
+        }
     }
     return hints;
 }
 
-void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window)
+void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window,
+                       std::vector<CVxToolBarHint>& placed)
 {
     painter.setBrush(kLabelColor);
     painter.setFont(GetHintFont());
-    for (const CVxToolBarHint& hint : GetToolBarHints(bar, window))
+    for (const CVxToolBarHint& hint : GetToolBarHints(bar, window, placed)) {
         PaintHint(painter, hint, window.isRightToLeft());
+        placed.push_back(hint);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <vector>
 
@@ -21,13 +22,21 @@ struct CVxToolBarHint {
 
     /// Where the label lies in the window.
     [[nodiscard]] QRect GetBounds() const;
+    /// From the coordinates of `Box` to those of the window.
+    [[nodiscard]] QTransform GetTransform() const;
+    /// Whether the two frames, turned as they are drawn, cover a pixel in common.
+    [[nodiscard]] bool Overlaps(const CVxToolBarHint& other) const;
 };
 
-/// For the bar's visible buttons that have a name. The labels slant away from the nearer end of a horizontal bar, and
-/// stay inside the window: one that would leave it turns to the other side, and is cut short where that is not enough.
-[[nodiscard]] std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window);
-/// The label's frame for its text, angle and side; its text is shortened until the frame lies within `area`, where it
-/// can.
-void FitToolBarHint(CVxToolBarHint& hint, const QFontMetrics& metrics, const QRect& area);
-/// The painter works in the coordinates of `window`.
-void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window);
+/// For the bar's visible buttons that have a name. The labels slant away from the nearer end of a horizontal bar, stay
+/// inside the window and keep clear of each other and of those `placed` already: one that would not turns to the other
+/// side, and is cut short where that is not enough. A button left without room gets no label.
+[[nodiscard]] std::vector<CVxToolBarHint> GetToolBarHints(const QToolBar& bar, const QWidget& window,
+                                                          std::vector<CVxToolBarHint> placed = {});
+/// The label's frame for its text, angle and side, within `area` and clear of `placed`; its text is shortened where
+/// that is needed. False when not even a shortened label finds room.
+[[nodiscard]] bool FitToolBarHint(CVxToolBarHint& hint, const QFontMetrics& metrics, const QRect& area,
+                                  const std::vector<CVxToolBarHint>& placed = {});
+/// The painter works in the coordinates of `window`. The bar's labels keep clear of those `placed`, and join them.
+void PaintToolBarHints(QPainter& painter, const QToolBar& bar, const QWidget& window,
+                       std::vector<CVxToolBarHint>& placed);

@@ -78,6 +78,9 @@ public:
     /// and when the user declines to replace what another program or instance has written into the file since it was
     /// read or written here.
     [[nodiscard]] bool SaveProject();
+    /// The folder of the project's file, with a closing "/", against which its objects' relative links are read; empty
+    /// while the project is untitled.
+    [[nodiscard]] CVxString GetProjectFolder() const { return FilePath.GetFolder(); }
     /// Without a closing "/".
     [[nodiscard]] CVxString GetSamplesFolder() const { return AppFolder + "samples"; }
     [[nodiscard]] bool IsSample(const CVxString& path) const { return path.StartsWith(GetSamplesFolder() + "/"); }

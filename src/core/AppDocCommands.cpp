@@ -165,7 +165,7 @@ const CommandRow kObjectCommands[] = {
     {Cmd::Lock, [](Doc& doc) { ToggleLock(doc, EVxPartLock::Position, EVxPartLock::Size); }},
     {Cmd::LockSize, [](Doc& doc) { ToggleLock(doc, EVxPartLock::Size, EVxPartLock::Position); }},
     {Cmd::Unlock, [](Doc& doc) { doc.SetSelectionLock({}, EVxPartLock::Position | EVxPartLock::Size); }},
-    {Cmd::FollowLink, [](Doc& doc) { doc.GetCurrentPart()->OpenFileLink(); }},
+    {Cmd::FollowLink, [](Doc& doc) { doc.GetCurrentPart()->OpenFileLink(doc.GetProjectFolder()); }},
     {Cmd::RotateLeft, [](Doc& doc) { doc.RotateSelectedParts(270); }},
     {Cmd::RotateRight, [](Doc& doc) { doc.RotateSelectedParts(90); }},
     {Cmd::Rotate180, [](Doc& doc) { doc.RotateSelectedParts(180); }},

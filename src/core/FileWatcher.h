@@ -6,6 +6,8 @@
 #include <QFileSystemWatcher>
 
 #include <cstdint>
+#include <future>
+#include <optional>
 
 /// Watches one file for changes on the disk. It filters nothing: the receiver of the signal decides by the start tick.
 /// It also knows the file as the program last read or wrote it, which a change since shows even in the quiet time.
@@ -21,17 +23,32 @@ public:
     QFileSystemWatcher* GetWatcher() { return &m_watcher; }
 
     /// Remembers the file as the program has read or written it; `stamp` is taken before reading and after writing.
+    /// Its bytes are summed on a thread of their own while the system still holds them, so that neither opening nor
+    /// saving waits for it.
     void NoteKnownFile(const CVxString& path, const CVxFileStamp& stamp);
     void ForgetKnownFile();
-    /// Whether the file is the one last read or written, and another program or instance has written it since. A file
-    /// that is gone has not changed, as writing it anew loses nothing.
-    [[nodiscard]] bool IsChangedSinceKnown(const CVxString& path) const;
+    /// Whether the file is the one last read or written, and another program or instance has written other bytes into
+    /// it since. A new time or size is only the quick test: a backup or sync tool touches files, and a copy may bring
+    /// the same bytes back. A file that is gone has not changed, as writing it anew loses nothing.
+    [[nodiscard]] bool IsChangedSinceKnown(const CVxString& path);
+    /// Whether the file is the one last read or written, and holds the same bytes, however often it was touched.
+    [[nodiscard]] bool IsSameAsKnown(const CVxString& path);
+    /// Whether the file is as it was at the last call. A change that the watcher announces may be the first of many
+    /// writes, so it is judged once the file has come to rest.
+    [[nodiscard]] bool IsAtRest(const CVxString& path);
 
 private:
+    enum class EKnownState { Other, Gone, Same, Changed };
+    /// Takes the file's new stamp when only that has changed, so that the quick test holds again.
+    [[nodiscard]] EKnownState CompareWithKnown(const CVxString& path);
+
     QFileSystemWatcher m_watcher;
     CVxString m_path;
     bool m_watching = false;
     uint32_t m_startTick = 0;
     CVxString m_knownPath;
     CVxFileStamp m_knownStamp;
+    /// The CRC-32 of the known file; none when it changed while it was being summed.
+    std::shared_future<std::optional<uint32_t>> m_knownCrc;
+    CVxFileStamp m_lastSeenStamp;
 };

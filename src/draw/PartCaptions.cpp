@@ -136,6 +136,11 @@ void CVxPart::DrawCaption(CVxDC& dc, const CVxIntRect& rect, EVxUnit unit, doubl
         DrawTextInRect(*this, dc, ExpandPartTextVariables(*this, Caption, unit, referenceScale), rect);
 }
 
+CVxFontDef CVxPart::GetLabelFont() const
+{
+    return Font ? *Font : GetProjectFont(&CVxProject::CaptionFont);
+}
+
 void CVxPart::DrawLabel(CVxDC& dc, double originX, double originY, double scale, double referenceScale) const
 {
     CVxString text = Caption;
@@ -145,7 +150,7 @@ void CVxPart::DrawLabel(CVxDC& dc, double originX, double originY, double scale,
     if (text.IsEmpty())
         return;
 
-    CVxFontDef font = Font ? *Font : GetProjectFont(&CVxProject::CaptionFont);
+    CVxFontDef font = GetLabelFont();
     font.Size = std::max(kSmallestLabelPoints, font.Size * scale / referenceScale);
     if (IsPrinting())
         font.Size *= kScreenDpi / dc.GetDeviceDpi();

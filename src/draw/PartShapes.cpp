@@ -14,11 +14,11 @@ void CVxPartDrawing::FullLine(const CVxBoxPoint& from, const CVxBoxPoint& to) co
         DC.SetPixel(end.x, end.y, DC.GetPenColor());
 }
 
-void CVxPartDrawing::Polygon(std::initializer_list<CVxBoxPoint> points) const
+void CVxPartDrawing::Polygon(const CVxBoxPoint* points, size_t count) const
 {
     QVarLengthArray<CVxIntPoint, 8> mapped;
-    for (const CVxBoxPoint& point : points)
-        mapped.append(At(point));
+    for (size_t i = 0; i < count; ++i)
+        mapped.append(At(points[i]));
     DC.Polygon(mapped.data(), mapped.size());
 }
 

@@ -25,7 +25,8 @@ struct CVxPartDrawing {
     void Line(const CVxBoxPoint& from, const CVxBoxPoint& to) const { DC.DrawLinePt(At(from), At(to)); }
     /// A line that also covers its last pixel.
     void FullLine(const CVxBoxPoint& from, const CVxBoxPoint& to) const;
-    void Polygon(std::initializer_list<CVxBoxPoint> points) const;
+    void Polygon(std::initializer_list<CVxBoxPoint> points) const { Polygon(points.begin(), points.size()); }
+    void Polygon(const CVxBoxPoint* points, size_t count) const;
     void Quad(const CVxIntCorners& quad) const { DC.Polygon(quad.data(), static_cast<int>(quad.size())); }
     void Circle(CVxIntPoint centre, int radius) const;
 
@@ -42,6 +43,12 @@ struct CVxPartDrawing {
     CVxCorners ExactCorners = {};
     CVxIntCorners Corners = Part.GetScreenCorners(Origin.x, Origin.y, Scale, &ExactCorners);
 };
+
+/// What a polygon of fewer than three points and a polyline without points show. The library's polygon and polyline
+/// store these points, so that their points can be edited as they are seen.
+inline constexpr CVxBoxPoint kPolygonPlaceholder[] = {{3, 10, 0, 1}, {7, 10, 0, 1}, {1, 1, 2, 10},
+                                                      {6, 10, 1, 2}, {6, 10, 1, 1}, {0, 1, 5, 10}};
+inline constexpr CVxBoxPoint kPolylinePlaceholder[] = {{0, 1, 1, 1}, {1, 3, 0, 1}, {2, 3, 1, 2}, {1, 1, 1, 2}};
 
 /// Drawing changes nothing that the user has set, so it is const. But it places cells and members for a moment, and
 /// leaves in a part what it had to make up: the picture of a QR code, the points of a triangle.

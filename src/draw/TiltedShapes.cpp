@@ -150,7 +150,7 @@ void DrawPolygonShape(const CVxPartDrawing& drawing)
     if (part.Type == EVxPartType::Triangle && part.Polygon.IsEmpty())
         ForDrawing(part).Polygon.vertices = {{0, 0}, {kPartFrameSize, 0}, {0, kPartFrameSize}};
     if (part.Polygon.GetVertexCount() < 3) {
-        drawing.Polygon({{3, 10, 0, 1}, {7, 10, 0, 1}, {1, 1, 2, 10}, {6, 10, 1, 2}, {6, 10, 1, 1}, {0, 1, 5, 10}});
+        drawing.Polygon(kPolygonPlaceholder, std::size(kPolygonPlaceholder));
         return;
     }
 
@@ -172,7 +172,8 @@ void DrawPolylineShape(const CVxPartDrawing& drawing)
         DrawPartPolygon(drawing, drawing.Corners, true);
         return;
     }
-    const CVxIntPoint zigzag[] = {drawing.At({0, 1, 1, 1}), drawing.At({1, 3, 0, 1}), drawing.At({2, 3, 1, 2}),
-                                  drawing.At({1, 1, 1, 2})};
+    CVxIntPoint zigzag[std::size(kPolylinePlaceholder)];
+    std::transform(std::begin(kPolylinePlaceholder), std::end(kPolylinePlaceholder), zigzag,
+                   [&drawing](const CVxBoxPoint& point) { return drawing.At(point); });
     drawing.DC.Polyline(zigzag, std::size(zigzag));
 }

@@ -197,7 +197,8 @@ bool CVxAnnotationsEditor::OnMouseUp(EVxMouseButton /*button*/, EVxModifiers /*m
     constexpr int kMostPointsKeptAsDrawn = 4;
     std::optional<CVxAnnotationStroke> stroke = std::move(m_stroke);
     DropGesture();
-    if (!stroke)
+    // A floor of more strokes would not open again.
+    if (!stroke || GetAnnotations().Strokes.size() >= CVxAnnotation::kMaxStrokes)
         return true;
     if (stroke->Points.GetVertexCount() > kMostPointsKeptAsDrawn)
         FitStroke(stroke->Points, GetView().Zoom);

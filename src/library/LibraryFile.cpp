@@ -2,6 +2,7 @@
 
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/ini/FileCeilings.h"
+#include "foundation/ini/ReadFailureTexts.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
@@ -42,18 +43,22 @@ bool CVxLibraryFile::Load(const CVxString& path, EVxLoadKind kind)
     *this = {};
     CVxString refusal;
     try {
-        if (LoadText(path, kind, true)) {
+        EVxReadFailure failure = EVxReadFailure::None;
+        if (LoadText(path, kind, true, failure)) {
             if (CountCategories() <= kCategoryCeiling)
                 return true;
             refusal = CVxString::Formatted(
                 Localize("FileBounds", 7, "It makes more than %d pages and categories, more than any real library."),
                 kCategoryCeiling);
+        } else {
+            // A plain library is read whole, as a container's text is, and so is held to the same ceiling too.
+            const bool beyondFileCeiling = QFileInfo(path.ToQString()).size() > kObjectLibraryCeiling;
+            refusal =
+                DescribeReadFailure(failure, beyondFileCeiling ? kObjectLibraryCeiling : kObjectLibraryTextCeiling);
         }
     } catch (const std::bad_alloc&) {
         refusal = Localize("Messages", 343, "There is not enough memory to read it.");
     }
-    if (refusal.IsEmpty() && QFileInfo(path.ToQString()).size() > kObjectLibraryCeiling)
-        refusal = Localize("FileBounds", 4, "It is larger than any real file of its kind.");
     UnpackFolder.Delete();
     *this = {};
     Refusal = refusal;
@@ -75,7 +80,7 @@ int CVxLibraryFile::CountCategories() const
     return names.size();
 }
 
-bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer)
+bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer, EVxReadFailure& failure)
 {
     CVxIniFileReader reader(path, kCodePageUtf8, allowContainer ? kObjectLibraryCeiling : CVxIniFileReader::kAllData);
     reader.LoadKind = kind;
@@ -84,9 +89,12 @@ bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allo
     const Setup setup = ReadSetup(reader);
     if (!setup.IsContainer) {
         // The unpacked text of a container was held to the same ceiling.
-        if (reader.GetOffset() + reader.GetBytesLeft() > kObjectLibraryTextCeiling)
+        if (reader.GetOffset() + reader.GetBytesLeft() > kObjectLibraryTextCeiling) {
+            failure = EVxReadFailure::FileTooLarge;
             return false;
+        }
         Parts = ReadLibraryParts(reader);
+        failure = reader.Failure;
         return (setup.IsPresent || !Parts.empty()) && reader.Failure == EVxReadFailure::None;
     }
     if (!allowContainer || !UnpackFolder.Create(path.GetFileTitle()))
@@ -94,7 +102,8 @@ bool CVxLibraryFile::LoadText(const CVxString& path, EVxLoadKind kind, bool allo
     CVxUnpackLimits limits;
     limits.TextCeiling = kObjectLibraryTextCeiling;
     const CVxString text = ExtractContainer(reader, UnpackFolder.GetPath(), limits);
-    return !text.IsEmpty() && LoadText(text, kind, false);
+    failure = reader.Failure;
+    return !text.IsEmpty() && LoadText(text, kind, false, failure);
 }
 
 CVxLibraryFile::Setup CVxLibraryFile::ReadSetup(CVxIniFileReader& reader)

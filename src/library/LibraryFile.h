@@ -29,7 +29,8 @@ public:
     std::map<int, CVxString> SearchWords;
     CVxPartSlots Parts;
     CVxWorkFolder UnpackFolder; ///< Holds the embedded files of a loaded container.
-    /// Why the last Load failed, when it refused the file rather than found it damaged: for the message.
+    /// Why the last Load failed, with the bound that refused the file where one did: for the message. Empty when the
+    /// file holds no library and says nothing of why.
     CVxString Refusal;
 
 private:
@@ -40,7 +41,8 @@ private:
 
     Setup ReadSetup(CVxIniFileReader& reader);
     void ReadPageKey(const CVxStringA& key, const CVxString& value);
-    bool LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer);
+    /// `failure` says why it answered false, where the reader knows.
+    bool LoadText(const CVxString& path, EVxLoadKind kind, bool allowContainer, EVxReadFailure& failure);
     /// The distinct pages and categories, counted no further than just past the ceiling.
     [[nodiscard]] int CountCategories() const;
 

@@ -1,6 +1,7 @@
 #include "library/TextureLibrary.h"
 
 #include "foundation/ini/FileCeilings.h"
+#include "foundation/ini/ReadFailureTexts.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
@@ -40,7 +41,7 @@ constexpr char kUserLibName[] = "UserTextures.vntl";
     auto pages = ReadTextureLibraryFile(path);
     if (!pages)
         ReportUnreadableLibrary(path, QFileInfo(path.ToQString()).size() > kTextureLibraryCeiling
-                                          ? Localize("FileBounds", 4, "It is larger than any real file of its kind.")
+                                          ? DescribeFileCeiling(kTextureLibraryCeiling)
                                           : CVxString());
     return pages;
 }

@@ -75,8 +75,9 @@ public:
     void LoadAllLibraries(const CVxString& applicationFolder, std::optional<CVxBuiltInLibraryFile> builtIn = {});
     /// Replaces the user's objects and pages by those of the user library file.
     void ReloadUserLib();
-    /// The same from any library file, as the source of a merge. False when it cannot be read.
-    [[nodiscard]] bool LoadUserObjects(const CVxString& path);
+    /// The same from any library file, as the source of a merge. False when it cannot be read, and then `refusal`,
+    /// when given, says why where the reading knows.
+    [[nodiscard]] bool LoadUserObjects(const CVxString& path, CVxString* refusal = nullptr);
     /// Saves the user's objects and pages, first copying the files that they refer to into the library's folder.
     /// False before ReloadUserLib, and for good when that found a file that it could not read.
     [[nodiscard]] bool SaveUserLib();

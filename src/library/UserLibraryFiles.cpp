@@ -1,10 +1,7 @@
 #include "library/UserLibrary.h"
 
-#include "foundation/ini/FileCeilings.h"
-
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
-#include "foundation/text/Localize.h"
 #include "model/project/Project.h"
 
 #include <QFileInfo>
@@ -163,20 +160,21 @@ void CVxUserLibrary::ReloadUserLib()
 {
     const CVxString path = GetUserLibPath();
     const QFileInfo file(path.ToQString());
-    m_maySave = LoadUserObjects(path) || !file.exists() || (file.isFile() && file.size() == 0);
+    CVxString refusal;
+    m_maySave = LoadUserObjects(path, &refusal) || !file.exists() || (file.isFile() && file.size() == 0);
     if (!m_maySave)
-        ReportUnreadableLibrary(path, file.size() > kObjectLibraryCeiling
-                                          ? Localize("FileBounds", 4, "It is larger than any real file of its kind.")
-                                          : CVxString());
+        ReportUnreadableLibrary(path, refusal);
 }
 
-bool CVxUserLibrary::LoadUserObjects(const CVxString& path)
+bool CVxUserLibrary::LoadUserObjects(const CVxString& path, CVxString* refusal)
 {
     const size_t categories = Categories.size();
     CVxLibraryFile file;
     const bool loaded = file.Load(path);
     if (!loaded)
         Categories.erase(Categories.begin() + std::min(categories, Categories.size()), Categories.end());
+    if (refusal)
+        *refusal = file.Refusal;
     m_unpackFolders.push_back(file.UnpackFolder);
     for (const auto& [id, words] : file.SearchWords) {
         if (!m_searchWords.contains(id))

@@ -75,7 +75,9 @@ void WriteVrmlBackground(CVxVrmlContext& context, const CVxProject& project)
 
 void WriteVrmlLights(CVxVrmlContext& context, CVxProject& project, double topHeight)
 {
-    const CVxPoint size = CVxPoint(project.GetTotalWidth(), project.GetTotalHeight()) * context.Scale;
+    // The lamps stand around the plan itself. Laid from the origin over the space around as well, whose default grows
+    // with the unit, they would stand off to one side of a house in metres and light it unlike the same house in cm.
+    const CVxPoint size = CVxPoint(project.Width, project.Height) * context.Scale;
     const double height = std::max(size.x, size.y) * 0.25 + topHeight + 1;
     const auto across = [](double fraction, double extent) {
         return fraction * (extent + 2 * kLampMargin) - kLampMargin;
@@ -87,5 +89,5 @@ void WriteVrmlLights(CVxVrmlContext& context, CVxProject& project, double topHei
                                lamp.above ? height : -1, across(lamp.z, size.y), std::exchange(ambient, ""));
     }
     if (context.ShadedFloors)
-        WriteSun(context, project, size);
+        WriteSun(context, project, CVxPoint(project.GetTotalWidth(), project.GetTotalHeight()) * context.Scale);
 }

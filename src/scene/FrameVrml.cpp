@@ -9,7 +9,8 @@ namespace {
 
 // In scene units.
 constexpr double kDefaultFrameWidth = 0.07;
-constexpr double kBackProjection = 0.012;
+/// The frame stands 12 mm out of the wall's back face; that depth is written as this literal.
+constexpr char kBackDepth[] = "-.012";
 constexpr double kFrontProjection = 0.024;
 constexpr double kOverlap = 0.001; ///< Into the opening, to cover the reveals.
 
@@ -28,15 +29,21 @@ constexpr char kSillTextureFaces[] = "2 3 1 0 -1, 2 3 1 0 -1, 2 3 1 0 -1, 2 3 1 
     using Member = std::pair<double, double>;
     const Member left{-width, kOverlap}, right{opening.x + width, opening.x - kOverlap};
     const Member bottom{withSill ? -width : 0, kOverlap}, top{opening.z + width, opening.z - kOverlap};
-    const double back = -kBackProjection;
-    const double front = opening.y + kFrontProjection;
+    const CVxStringA back = kBackDepth;
+    const CVxStringA front = CVxStringA::Formatted("%.3f", opening.y + kFrontProjection);
 
+    // Along the opening, up and through the wall; the list has no separator after its last point.
     CVxStringA points;
+    const auto addPoint = [&points](double x, double height, const CVxStringA& depth) {
+        points += CVxStringA::Formatted(points.IsEmpty() ? "%.3f %.3f %s" : ", %.3f %.3f %s", x, height, depth);
+    };
     CVxStringA textureFaces;
     for (const auto& [outerX, innerX] : {left, right}) {
         for (const auto& [outerZ, innerZ] : {bottom, top}) {
-            points += FormatVrmlPoint({outerX, back, outerZ}) + FormatVrmlPoint({innerX, back, innerZ}) +
-                      FormatVrmlPoint({innerX, front, innerZ}) + FormatVrmlPoint({outerX, front, outerZ});
+            addPoint(outerX, outerZ, back);
+            addPoint(innerX, innerZ, back);
+            addPoint(innerX, innerZ, front);
+            addPoint(outerX, outerZ, front);
             textureFaces += kSideTextureFaces;
         }
     }

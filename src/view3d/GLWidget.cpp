@@ -1,9 +1,9 @@
 #include "view3d/GLWidget.h"
 
+#include "core/AppDoc.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/OutsideLinks.h"
-#include "foundation/system/WebAddresses.h"
 #include "view3d/EngineKeys.h"
 #include "view3d/EngineLibrary.h"
 #include "view3d/Viewer.h"
@@ -46,15 +46,6 @@ GLWidget* g_current = nullptr;
     static_assert(int(Qt::LeftButton) == kEngineButtonLeft && int(Qt::RightButton) == kEngineButtonRight &&
                   int(Qt::MiddleButton) == kEngineButtonMiddle);
     return button & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
-}
-
-void OpenLink(const CVxString& address)
-{
-    const CVxString fileScheme = "file://";
-    if (address.StartsWith(fileScheme) && ConfirmOpeningLink(address))
-        GetAppHelper().OpenDocument(address.Mid(fileScheme.GetLength()));
-    else if (IsWebAddress(address))
-        GetAppHelper().OpenUrl(address);
 }
 
 /// A connection of our own to the X server, to ask it about windows without Qt's handling of errors; null off X.
@@ -186,7 +177,7 @@ bool GLWidget::OnEngineEvent(int code, int first, int second, const QString& tex
         m_viewer.AddLogText(text);
         return true;
     case kEngineEventOpenLink:
-        OpenLink(text);
+        OpenSceneLink(text, CVxAppDoc::GetInstance().GetProjectFolder());
         return true;
     default:
         return false;

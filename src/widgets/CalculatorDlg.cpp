@@ -70,6 +70,7 @@ CVxCalculatorDlg::CVxCalculatorDlg(QWidget* parent)
 
 CVxCalculatorDlg::~CVxCalculatorDlg()
 {
+    HideEditButton();
     delete m_editButton;
 }
 
@@ -101,7 +102,7 @@ bool CVxCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn) {
         ShowEditButton(edit);
     } else if (event->type() == QEvent::FocusOut && m_editButton && m_editButton->parent() == edit) {
-        m_editButton->hide();
+        HideEditButton();
     }
     return false;
 }
@@ -196,11 +197,28 @@ void CVxCalculatorDlg::ShowEditButton(QLineEdit* edit)
         connect(m_editButton, &QToolButton::clicked, this, &QDialog::exec, Qt::QueuedConnection);
     }
     m_edit = edit;
+    if (m_editButton->parent() != edit || m_editButton->isHidden()) {
+        HideEditButton();
+        m_editButton->setParent(edit);
+        m_marginsOfEdit = edit->textMargins();
+    }
     const QSize size = m_editButton->sizeHint();
-    m_editButton->setParent(edit);
-    const int x = edit->isRightToLeft() ? 1 : edit->width() - 1 - size.width();
+    const bool mirrored = edit->isRightToLeft();
+    const int x = mirrored ? 1 : edit->width() - 1 - size.width();
     m_editButton->setGeometry({QPoint(x, (edit->height() - size.height()) / 2), size});
+    // The text keeps clear of the button, wherever its alignment and its own direction put it.
+    const int room = size.width() + 1;
+    edit->setTextMargins(m_marginsOfEdit + (mirrored ? QMargins(room, 0, 0, 0) : QMargins(0, 0, room, 0)));
     m_editButton->show();
+}
+
+void CVxCalculatorDlg::HideEditButton()
+{
+    if (!m_editButton || m_editButton->isHidden())
+        return;
+    m_editButton->hide();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_editButton->parent()))
+        edit->setTextMargins(m_marginsOfEdit);
 }
 
 void CVxCalculatorDlg::BtnCopyClick()

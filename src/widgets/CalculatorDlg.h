@@ -3,6 +3,7 @@
 #include "widgets/LengthCalculator.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 
 #include <memory>
@@ -41,11 +42,14 @@ private:
     void ConnectKeys();
     void ShowEntry();
     void ShowEditButton(QLineEdit* edit);
+    /// Gives the edit that had the button its own text margins back.
+    void HideEditButton();
     void BtnCopyClick();
 
     const std::unique_ptr<Ui::CVxCalculatorDlg> m_ui;
     CVxLengthCalculator m_calculator;
     QPointer<QLineEdit> m_edit;
     QPointer<QToolButton> m_editButton;
-    int m_copyKeyWidth = 0; ///< The form's least width of the Copy key.
+    QMargins m_marginsOfEdit; ///< Those of the edit that has the button, as they were before.
+    int m_copyKeyWidth = 0;   ///< The form's least width of the Copy key.
 };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QtEvents>
 
 namespace {
 
@@ -81,22 +80,6 @@ private:
     QLineEdit* const m_edit;
 };
 
-/// At the dialog's first showing, after Qt has placed it, keeps it on its screen: a size made for a larger screen, or
-/// for a smaller scale, would put its title bar or its buttons beyond a small one.
-class CVxScreenKeeper : public QObject {
-public:
-    explicit CVxScreenKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && !static_cast<QShowEvent*>(event)->spontaneous()) {
-            watched->removeEventFilter(this);
-            FitWidgetToScreen(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void EnableClearButtonOnFirstUse(QLineEdit* edit)
@@ -111,6 +94,7 @@ void MakeFixedSizeDialog(QDialog* dialog)
     // X11 knows no such hint; there the size limits decide.
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepDialogOnScreen(dialog);
 }
 
 int GetRoomForTitle(const QWidget& window)
@@ -128,7 +112,7 @@ void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton)
 {
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setWindowFlag(Qt::WindowMaximizeButtonHint, withMaximizeButton);
-    new CVxScreenKeeper(dialog);
+    KeepDialogOnScreen(dialog);
 }
 
 void SetUpButtonBox(QDialog* dialog, QDialogButtonBox* box, EVxHelpTopic topic)

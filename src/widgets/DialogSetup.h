@@ -16,12 +16,15 @@ class QWidget;
 
 // The steps that the constructors of dialogs share, to be taken after the form is built.
 
+// Both kinds of dialog open centred over their parent, unless their own show handling places them elsewhere, and are
+// then moved only as far as they must be to lie whole on their screen. One that cannot shrink so far scrolls.
+
 /// A title bar with a close button only, and a size that follows the contents and not the user.
 void MakeFixedSizeDialog(QDialog* dialog);
 /// The width that a window needs for its whole title, with room for the buttons of its title bar beside it.
 [[nodiscard]] int GetRoomForTitle(const QWidget& window);
 /// A title bar without the context help button, for a dialog that the user may resize. At its first showing the
-/// dialog shrinks and moves to lie on its screen.
+/// dialog shrinks to lie on its screen.
 void MakeResizableDialog(QDialog* dialog, bool withMaximizeButton = false);
 
 /// Localizes the standard buttons and connects them to `accept` and `reject`, so the form must not connect them.

@@ -6,6 +6,7 @@
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/FitToScreen.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -107,6 +108,7 @@ bool RunFileDialog(QFileDialog& dialog, QFileDialog::FileMode mode, QString* fil
     if (filter && !filter->isEmpty())
         dialog.selectNameFilter(*filter);
     FitToColumns(dialog);
+    KeepDialogOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (filter)

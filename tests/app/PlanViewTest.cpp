@@ -2,13 +2,16 @@
 #include "app/MainScrollArea.h"
 #include "app/MainToolbar.h"
 #include "app/ToolBarHints.h"
+#include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
 #include "widgets/HomeFormClickableLabel.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <QWindow>
 
 namespace {
@@ -106,6 +109,57 @@ TEST_F(PlanViewTest, ShowsJustTheBarsThatReachAllOfThePlan)
     }
     EXPECT_EQ(area->ScrollOffset, QPoint(50, 20));
     EXPECT_EQ(window->RenderPlanImage().size(), full - QSize(100, 40));
+}
+
+TEST_F(PlanViewTest, DISABLED_ThePaperKeepsItsWholeFrame)
+{
+    window->resize(window->screen()->availableSize() * 9 / 10);
+    SetPlanSize({600, 400});
+    doc->Project.SpaceAround = {110, 110, 110, 110};
+    // From outside towards a point of the paper clear of the walls and the box, the frame comes before the paper.
+    const auto frameFirst = [](const QImage& image, QPoint from, QPoint step) {
+        for (QPoint p = from; image.rect().contains(p); p += step) {
+            const QColor color = image.pixelColor(p);
+            if (std::max({color.red(), color.green(), color.blue()}) < 140)
+                return true;
+            if (std::min({color.red(), color.green(), color.blue()}) > 230)
+                return false;
+        }
+        return false;
+    };
+    const qreal ratio = window->devicePixelRatioF();
+    // Best fit puts the paper's edges at those of the view; each step out moves the paper by fractions of a pixel.
+    window->ProcessCommand(EVxCommand::BestFit);
+    for (int step = 1; step <= 6; ++step) {
+        window->ProcessCommand(EVxCommand::ZoomOut);
+        SCOPED_TRACE(testing::Message() << "at " << ratio << " after zooming out " << step << " times");
+        QApplication::processEvents();
+        area->repaint();
+        const QPoint corner = area->mapTo(window.get(), QPoint());
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), corner.x(), corner.y(), area->width(), area->height())
+                                 .toImage();
+        const QPointF inside = (QPointF(area->ScrollOffset) + QPointF(doc->View.Margins.Left + 100 * doc->View.Zoom,
+                                                                      doc->View.Margins.Top + 50 * doc->View.Zoom)) *
+                               ratio;
+        const int x = qRound(inside.x());
+        const int y = qRound(inside.y());
+        EXPECT_TRUE(frameFirst(shown, {0, y}, {1, 0})) << "left";
+        EXPECT_TRUE(frameFirst(shown, {shown.width() - 1, y}, {-1, 0})) << "right";
+        EXPECT_TRUE(frameFirst(shown, {x, 0}, {0, 1})) << "top";
+        EXPECT_TRUE(frameFirst(shown, {x, shown.height() - 1}, {0, -1})) << "bottom";
+    }
+}
+
+TEST(PlanViewAtEveryScale, ThePaperKeepsItsWholeFrame)
+{
+    for (const char* scale : {"1", "1.25", "1.5", "1.75", "2"}) {
+        SCOPED_TRACE(scale);
+        CVxChildProcess child("PlanViewTest.DISABLED_ThePaperKeepsItsWholeFrame",
+                              {QString("QT_SCALE_FACTOR=") + scale, "QT_QPA_PLATFORM=xcb"},
+                              {"xvfb-run", "-a", "--server-args=-screen 0 1366x768x24 -noreset"});
+        EXPECT_TRUE(child.WaitForSuccess(120000));
+    }
 }
 
 TEST_F(PlanViewTest, TheWheelScrollsAndZooms)
@@ -232,6 +286,40 @@ TEST_F(PlanViewTest, TheHelpOverlayLabelsTheButtonsUntilItIsClicked)
     EXPECT_EQ(overlay->findChild<QFrame*>(), nullptr);
     QTest::mouseClick(overlay, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
+}
+
+TEST_F(PlanViewTest, TheHelpOverlayLabelsLieInsideTheWindowAndClearOfEachOther)
+{
+    // 1366 x 768 at the scales 1, 1.5 and 2, each way round.
+    const std::pair<QSize, Qt::LayoutDirection> cases[] = {
+        {{1366, 700}, Qt::LeftToRight}, {{910, 480}, Qt::LeftToRight}, {{910, 480}, Qt::RightToLeft},
+        {{683, 360}, Qt::LeftToRight},  {{683, 360}, Qt::RightToLeft},
+    };
+    for (const auto& [size, direction] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << (direction == Qt::RightToLeft ? " right to left" : ""));
+        window->setLayoutDirection(direction);
+        window->resize(size);
+        QApplication::processEvents();
+        std::vector<CVxToolBarHint> placed;
+        for (const QToolBar* bar : window->findChildren<QToolBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            for (const CVxToolBarHint& hint : GetToolBarHints(*bar, *window, placed)) {
+                EXPECT_TRUE(window->rect().contains(hint.GetBounds())) << hint.Text.toStdString();
+                for (const CVxToolBarHint& other : placed) {
+                    EXPECT_FALSE(hint.Overlaps(other))
+                        << hint.Text.toStdString() << " lies over " << other.Text.toStdString();
+                }
+                placed.push_back(hint);
+            }
+        }
+        EXPECT_GT(placed.size(), 10U) << "The buttons are labelled";
+        window->ProcessCommand(EVxCommand::HelpOverlay);
+        SaveScreenshot(*window, QString("HelpOverlay-%1-%2").arg(size.width()).arg(direction));
+        const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+        QTest::mouseClick(overlay, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
+    }
 }
 
 TEST_F(TouchViewTest, ATapSelectsAndFingersDragTheObject)

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <cstdio>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
@@ -220,6 +221,54 @@ TEST_F(ProjectFiles, AFileReplacedOnDiskIsOfferedForReloadingAfterTheQuietTime)
     EXPECT_TRUE(QTest::qWaitFor([this] { return doc->Project.GetFloorCount() == 2; }, 20000));
 }
 
+TEST_F(ProjectFiles, OnlyOtherBytesOnDiskAreOfferedForReloading)
+{
+    StartWith(MakeTwoRoomFlat());
+    const QByteArray ours = ReadFileBytes(projectPath);
+    const QString path = projectPath.ToQString();
+    const auto touch = [&] {
+        const timespec times[] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    // As a shell's "cat copy > file" does: the window sees the file empty first.
+    const auto writeInPlace = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTest::qWait(100);
+        ASSERT_EQ(file.write(ours), ours.size());
+    };
+    const auto replaceWithCopy = [&] {
+        const CVxString copy = folder.Write("copy.vnp", ours);
+        ASSERT_TRUE(std::rename(QFile::encodeName(copy.ToQString()).constData(), QFile::encodeName(path).constData()) ==
+                    0);
+    };
+    const auto otherProgramWrites = [&] { WriteFileBytes(projectPath, "[Project]\r\nFileVersion=956\r\n"); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool asked;
+    } cases[] = {
+        {"it is touched", touch, false},
+        {"the same bytes are written into it", writeInPlace, false},
+        {"a copy of it replaces it", replaceWithCopy, false},
+        {"another program writes", otherProgramWrites, true},
+    };
+    QTest::qWait(5100); // The quiet time after opening.
+    for (const auto& [what, change, asked] : cases) {
+        SCOPED_TRACE(what);
+        const uint32_t watchedSince = doc->FileWatcher.GetStartTick();
+        std::deque<CVxDialogAnswers::Answer> expected;
+        if (asked)
+            expected.push_back(AnswerMessage("modified on disk", Box::No));
+        const CVxDialogAnswers answers(expected);
+        change();
+        if (asked)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return doc->FileWatcher.GetStartTick() != watchedSince; }, 20000));
+        else
+            QTest::qWait(1000);
+    }
+}
+
 TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
 {
     StartWith(MakeTwoRoomFlat());
@@ -233,6 +282,13 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         const timespec times[] = {{0, UTIME_OMIT}, {1000000000, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(projectPath.ToQString()).constData(), times, 0), 0);
     };
+    const auto itsBytesAreWrittenAgain = [&] { WriteFileBytes(projectPath, ReadFileBytes(projectPath)); };
+    const auto oneByteChanges = [&] {
+        QByteArray bytes = ReadFileBytes(projectPath);
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
+        WriteFileBytes(projectPath, bytes);
+        onlyItsTimeChanges();
+    };
     const auto itIsDeleted = [&] { ASSERT_TRUE(QFile::remove(projectPath.ToQString())); };
     const struct {
         const char* what;
@@ -243,7 +299,9 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         {"another program writes", otherProgramWrites, Box::No},
         {"another program writes, and the user agrees", otherProgramWrites, Box::Yes},
         {"another instance saves", otherInstanceSaves, Box::No},
-        {"only the time changes", onlyItsTimeChanges, Box::No},
+        {"only the time changes", onlyItsTimeChanges, std::nullopt},
+        {"the same bytes are written again", itsBytesAreWrittenAgain, std::nullopt},
+        {"one byte changes, and its time", oneByteChanges, Box::No},
         {"it is deleted", itIsDeleted, std::nullopt},
     };
     bool declined = false;

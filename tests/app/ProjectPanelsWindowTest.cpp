@@ -6,10 +6,13 @@
 #include "support/MainWindowTest.h"
 #include "support/RefusedPictures.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -41,6 +44,37 @@ TEST_F(ProjectPanels, CommandsToggleTheDocksAndTheirCheckMarks)
     window->ProcessCommand(Cmd::ShowAlignmentPalette);
     EXPECT_NE(palette.IsDockVisible(), shown);
     EXPECT_EQ(ActionOf(Cmd::ShowAlignmentPalette).isChecked(), !shown);
+}
+
+TEST_F(ProjectPanels, EachDockOpensWideEnoughForItsTitleOnAFirstStartInBothDirections)
+{
+    // On a first start no side has a width yet, and a panel alone on its side took the width of nothing.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const EVxPanel id :
+             {EVxPanel::Comments, EVxPanel::Layers, EVxPanel::Setup3D, EVxPanel::ObjectListing, EVxPanel::Align}) {
+            SCOPED_TRACE(testing::Message()
+                         << "panel " << int(id) << (direction == Qt::RightToLeft ? ", mirrored" : ""));
+            options.LeftDockWidth = options.RightDockWidth = 0;
+            options.ShowLibTab = options.ShowPartListing = options.ShowAlignPalette = options.CommentsFormVisible =
+                false;
+            options.AlignPaletteDock = true;
+            Start();
+            QApplication::setLayoutDirection(direction);
+            window->GetPanels().ShowDock(id, true);
+            QApplication::processEvents();
+
+            const QDockWidget& dock = *window->GetPanels().Find(id)->GetDock();
+            ASSERT_TRUE(dock.isVisible() && !dock.isFloating());
+            int buttons = 0;
+            for (const auto* button : dock.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+                buttons += button->isVisible() ? button->width() : 0;
+            const int margin = dock.style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, &dock);
+            EXPECT_GE(dock.width(), dock.fontMetrics().horizontalAdvance(dock.windowTitle()) + buttons + 4 * margin)
+                << qPrintable(dock.windowTitle());
+            EXPECT_GE(dock.widget()->width(), dock.widget()->minimumSizeHint().width());
+            Quit();
+        }
+    }
 }
 
 TEST_F(ProjectPanels, FloatingDocksFloatAgainAfterARestart)

@@ -28,12 +28,59 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 constexpr char kVariantVariable[] = "VINTORA_TEST_SCREEN_VARIANT";
+constexpr char kEnglish[] = "english";
 constexpr char kRightToLeft[] = "german-rtl";
 /// 1366 x 768 at twice the size.
 constexpr QSize kSmallScreen(683, 384);
+/// Wider than any small screen of the tests: 1600 x 1000, on which the window opens away from the corner.
+constexpr int kLargeScreenWidth = 1600;
+/// Before a window manager frames a dialog, Qt centres it as if its frame took 10 pixels on the left and 40 above.
+constexpr QPoint kAssumedFrame(10, 40);
+/// For the rounding of halves.
+constexpr int kRounding = 1;
+
+/// The dialogs that the menus open, each with the object of the furnished house that it needs selected.
+const struct {
+    EVxCommand Command;
+    int Selected = -1;
+} kMenuDialogs[] = {
+    {EVxCommand::ProjectProperties},
+    {EVxCommand::Rooms},
+    {EVxCommand::Transformations},
+    {EVxCommand::NewProject},
+    {EVxCommand::Open},
+    {EVxCommand::BrowseProjects},
+    {EVxCommand::SaveAs},
+    {EVxCommand::Print},
+    {EVxCommand::ObjectListing},
+    {EVxCommand::SaveAsImage},
+    {EVxCommand::ExportWebPage},
+    {EVxCommand::MergeProjects},
+    {EVxCommand::AddLabel},
+    {EVxCommand::BrowseUserLibrary},
+    {EVxCommand::Options},
+    {EVxCommand::AdditionalLibraries},
+    {EVxCommand::Language},
+    {EVxCommand::About},
+    {EVxCommand::Properties, HousePart::kBox},
+    {EVxCommand::Properties, HousePart::kDoor},
+    {EVxCommand::Properties, HousePart::kWindow},
+    {EVxCommand::Properties, HousePart::kStairs},
+    {EVxCommand::Properties, HousePart::kLabel},
+    {EVxCommand::SelectObjectImage, HousePart::kBox},
+    {EVxCommand::ContextEditFromSide, HousePart::kBox},
+    {EVxCommand::FloorColor, HousePart::kBox},
+    {EVxCommand::WhatsNew},
+    {EVxCommand::InsertAreas},
+    {EVxCommand::ShoppingCart},
+    {EVxCommand::AddFloor}, // Last, since it changes the current floor.
+    {EVxCommand::RemoveFloor},
+};
 
 /// The German of the program, turned right to left as a right-to-left language turns the window.
 void UseMirroredGerman(const CVxTestFolder& folder)
@@ -74,17 +121,51 @@ protected:
         Open();
     }
 
+    /// In the language of the variant, and filling a small screen.
     void Open()
     {
-        options.Language = 1031;
-        options.Country = "DE";
-        StartAwayFromTheCorner();
-        if (qEnvironmentVariable(kVariantVariable) == kRightToLeft) {
-            UseMirroredGerman(folder);
-            window->ApplyLanguage();
+        const QString variant = qEnvironmentVariable(kVariantVariable);
+        if (variant.isEmpty() || variant == kEnglish) {
+            StartAwayFromTheCorner();
+        } else {
+            options.Language = 1031;
+            options.Country = "DE";
+            StartAwayFromTheCorner();
+            if (variant == kRightToLeft) {
+                UseMirroredGerman(folder);
+                window->ApplyLanguage();
+            }
         }
-        window->resize(kSmallScreen);
+        if (const QSize screen = window->screen()->availableGeometry().size(); screen.width() < kLargeScreenWidth)
+            window->resize(screen);
         QApplication::processEvents();
+    }
+
+    /// Opens each dialog of the menus in the furnished house and hands it to `look` once it shows.
+    void OpenEveryMenuDialog(const std::function<void(QDialog&)>& look)
+    {
+        ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(projectPath));
+        ASSERT_TRUE(window->OpenProjectFile(projectPath));
+        for (const auto& dialog : kMenuDialogs) {
+            const std::string name = doc->GetCommandName(dialog.Command).ToQString().toStdString();
+            SCOPED_TRACE(name);
+            if (dialog.Selected >= 0) {
+                doc->SelectOnly(dialog.Selected, true);
+                doc->OnSelectionChanged();
+                doc->Gesture.MouseDown =
+                    doc->GetFloor().Parts[dialog.Selected].GetBoundingRect().Center() * doc->View.Zoom;
+            }
+            QApplication::setActiveWindow(window.get());
+            const CVxDialogAnswers answers({[&](QDialog& shown) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+                QApplication::processEvents();
+                SCOPED_TRACE(shown.windowTitle().toStdString());
+                look(shown);
+                shown.reject();
+            }});
+            window->ProcessCommand(dialog.Command);
+            doc->DeselectAll(true);
+        }
     }
 
     /// The window with its frame lies on the free part of the screen, and a dialog no larger than that part.
@@ -113,6 +194,36 @@ protected:
         return opened;
     }
 };
+
+TEST_F(ScaledWindows, DISABLED_EveryDialogOfTheMenusOpensCentredOverTheWindow)
+{
+    ASSERT_EQ(window->screen()->size().width(), kLargeScreenWidth);
+    // In the middle of the screen, so that a dialog centred over it lies on the screen.
+    QRect middle = window->geometry();
+    middle.moveCenter(window->screen()->availableGeometry().center());
+    window->setGeometry(middle);
+    OpenEveryMenuDialog([&](QDialog& dialog) {
+        const QPoint offset = dialog.geometry().center() - window->geometry().center();
+        EXPECT_TRUE(std::abs(offset.x()) <= kAssumedFrame.x() + kRounding &&
+                    std::abs(offset.y()) <= kAssumedFrame.y() + kRounding)
+            << dialog.metaObject()->className() << " at " << dialog.x() << ", " << dialog.y() << " of "
+            << dialog.width() << " x " << dialog.height() << ", " << offset.x() << ", " << offset.y()
+            << " away from the middle";
+    });
+}
+
+/// On a small screen each of them lies whole on it, with every text in full and no control on another.
+TEST_F(ScaledWindows, DISABLED_EveryDialogOfTheMenusLiesWhole)
+{
+    ASSERT_LT(window->screen()->size().width(), kLargeScreenWidth);
+    OpenEveryMenuDialog([&](QDialog& dialog) {
+        ExpectOnTheScreen(dialog);
+        ExpectTidyLayout(dialog);
+        SaveScreenshot(dialog, QString("%1-%2-%3")
+                                   .arg(dialog.metaObject()->className(), qEnvironmentVariable(kVariantVariable))
+                                   .arg(qApp->devicePixelRatio()));
+    });
+}
 
 TEST_F(ScaledWindows, DISABLED_ReadWhole)
 {
@@ -197,7 +308,7 @@ TEST_F(ScaledWindows, DISABLED_ReadWhole)
         const QListView& list = Child<QListView>(browser, "lstFiles");
         const QModelIndex item = static_cast<QFileSystemModel*>(list.model())->index(folder.Path(longName).ToQString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return item.isValid() && item.data().isValid(); }));
-        EXPECT_EQ(item.data(Qt::ToolTipRole).toString().toStdString(), longName.toStdString());
+        EXPECT_EQ(item.data(Qt::ToolTipRole).toString().section('\n', 0, 0).toStdString(), longName.toStdString());
         const int room = GetBrowserCaptionWidth(list);
         const QStringList lines = ElideBrowserCaption(item.data().toString(), list.fontMetrics(), room).split('\n');
         ASSERT_EQ(lines.size(), 2);
@@ -273,6 +384,26 @@ TEST(ScaledWindowsAtTwice, ReadWholeInGermanAndRightToLeft)
                               {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + variant},
                               {"xvfb-run", "-a", "--server-args=-screen 0 1366x768x24 -noreset"});
         EXPECT_TRUE(child.WaitForSuccess(240000));
+    }
+}
+
+TEST(ScaledWindowsOfEveryDialog, CentredOnALargeScreenAndWholeOnASmallOneAtEachScaleAndInEachDirection)
+{
+    {
+        CVxChildProcess child("ScaledWindows.DISABLED_EveryDialogOfTheMenusOpensCentredOverTheWindow",
+                              {"QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + kEnglish},
+                              {"xvfb-run", "-a", "--server-args=-screen 0 1600x1000x24 -noreset"});
+        EXPECT_TRUE(child.WaitForSuccess(240000));
+    }
+    for (const char* scale : {"1.5", "2"}) {
+        for (const char* variant : {kEnglish, "german", kRightToLeft}) {
+            SCOPED_TRACE(std::string(variant) + " at " + scale);
+            CVxChildProcess child(
+                "ScaledWindows.DISABLED_EveryDialogOfTheMenusLiesWhole",
+                {QString("QT_SCALE_FACTOR=") + scale, "QT_QPA_PLATFORM=xcb", QString(kVariantVariable) + '=' + variant},
+                {"xvfb-run", "-a", "--server-args=-screen 0 1366x768x24 -noreset"});
+            EXPECT_TRUE(child.WaitForSuccess(240000));
+        }
     }
 }
 

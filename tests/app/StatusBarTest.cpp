@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStatusTipEvent>
 
 #include <gmock/gmock.h>
 
@@ -126,6 +127,45 @@ TEST_F(StatusBarRepaintTest, RepaintsWhatChangedAsAWholePaintShowsIt)
     bar->HintText = {};
     EXPECT_EQ(PointAt(points.back()), QRegion(bar->rect())) << "the automatic text again";
     EXPECT_TRUE(Shown() == automatic);
+}
+
+TEST_F(StatusBarRepaintTest, AStatusTipTakesThePlaceOfTheTextsWhileItShows)
+{
+    const QPoint onThePlan(400, 300);
+    PointAt(onThePlan);
+    bar->repaint();
+    const QImage automatic = Shown();
+    const std::optional<QString> own = bar->GetShownText();
+    ASSERT_TRUE(own && own->endsWith(')')) << "The coordinates show";
+
+    const QString tips[] = {"Open", "/home/user/" + QString(40, 'n') + "/" + QString(200, 'n') + ".vnp"};
+    for (const QString& tip : tips) {
+        SCOPED_TRACE(tip.toStdString());
+        QStatusTipEvent show(tip);
+        QApplication::sendEvent(window.get(), &show);
+        QApplication::processEvents();
+        const auto shownText = [&] { return bar->GetShownText().value_or("(never shown whole)").toStdString(); };
+        EXPECT_EQ(shownText(), tip.toStdString());
+        PointAt({1000, 500});
+        EXPECT_EQ(shownText(), tip.toStdString()) << "The pointer moves on without drawing coordinates over it";
+        if (tip.size() < 10) {
+            // Where the coordinates would stand, the bar is bare.
+            const QImage shown = Shown();
+            bool bare = true;
+            for (int y = shown.height() / 4; y < shown.height() * 3 / 4; ++y) {
+                for (int x = shown.width() / 2; x < shown.width() - 24; ++x)
+                    bare = bare && shown.pixel(x, y) == shown.pixel(shown.width() / 2, y);
+            }
+            EXPECT_TRUE(bare) << "Coordinates are drawn beside the tip";
+        }
+
+        PointAt(onThePlan);
+        QStatusTipEvent hide({});
+        QApplication::sendEvent(window.get(), &hide);
+        QApplication::processEvents();
+        EXPECT_EQ(shownText(), own->toStdString()) << "The bar's own texts are back";
+        EXPECT_TRUE(Shown() == automatic);
+    }
 }
 
 } // namespace

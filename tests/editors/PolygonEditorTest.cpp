@@ -1,8 +1,15 @@
 #include "editors/PolygonEditor.h"
 
+#include "draw/PartShapes.h"
+#include "library/UserLibrary.h"
 #include "model/project/PrintSetup.h"
 #include "support/GeometryPrinting.h"
 #include "support/MouseTest.h"
+
+#include <QCoreApplication>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -158,6 +165,40 @@ TEST_F(PolygonEditorTest, ThePrintAreaIsMovedButNeverJoinsTheProject)
     EXPECT_TRUE(setup.UsePrintArea);
     EXPECT_EQ(setup.PrintArea, CVxRect(120, 130, 220, 230));
     EXPECT_EQ(CountParts(), 0);
+}
+
+TEST_F(PolygonEditorTest, EveryShapeOfTheLibraryOpensOnThePointsThatThePlanShows)
+{
+    // What the plan draws for such a shape without points of its own, which the library's shapes once were.
+    const std::map<EVxPartType, std::vector<CVxBoxPoint>> shown = {
+        {EVxPartType::Polygon, {std::begin(kPolygonPlaceholder), std::end(kPolygonPlaceholder)}},
+        {EVxPartType::Polyline, {std::begin(kPolylinePlaceholder), std::end(kPolylinePlaceholder)}},
+    };
+    CVxUserLibrary library;
+    library.LoadAllLibraries(QCoreApplication::applicationDirPath() + "/");
+    std::set<EVxPartType> opened;
+    for (CVxPart part : library.Parts) {
+        const auto placeholder = shown.find(part.Type);
+        if (placeholder == shown.end())
+            continue;
+        SCOPED_TRACE(int(part.Type));
+        part.PosX = 100;
+        part.PosY = 50;
+        part.InvalidateCorners();
+        doc.GetFloor().Parts.clear();
+        ASSERT_TRUE(doc.SetPolygonEditing(true, false, AddPart(part)));
+        EXPECT_EQ(editor.GetState(), EVxPolygonEditState::Editing);
+        ASSERT_EQ(Vertices().size(), placeholder->second.size());
+        for (size_t i = 0; i < Vertices().size(); ++i) {
+            const auto& [a, b, c, d] = placeholder->second[i];
+            const CVxPoint expected(part.PosX + part.Width * a / b, part.PosY + part.Height * c / d);
+            EXPECT_NEAR(Vertices()[i].x, expected.x, 1e-3) << i;
+            EXPECT_NEAR(Vertices()[i].y, expected.y, 1e-3) << i;
+        }
+        doc.EndEditingMode(false);
+        opened.insert(part.Type);
+    }
+    EXPECT_EQ(opened, (std::set<EVxPartType>{EVxPartType::Polygon, EVxPartType::Polyline}));
 }
 
 } // namespace

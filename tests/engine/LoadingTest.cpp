@@ -1,9 +1,13 @@
 #include "EngineFixture.h"
+#include "support/PeakMemory.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <ctime>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -193,3 +197,65 @@ TEST_F(EngineLoading, SurvivesMangledScenes)
 }
 
 } // namespace
+
+namespace {
+
+/// Faces of `corners` corners each, stars that every cut must go round; `triangles` more single triangles follow.
+QByteArray ConcaveFaces(int faces, int corners, int triangles = 0)
+{
+    QByteArray points, indices;
+    for (int face = 0; face < faces; ++face) {
+        for (int corner = 0; corner < corners; ++corner) {
+            const double angle = 2 * M_PI * corner / corners;
+            const double radius = corner % 2 == 0 ? 1 : 0.6;
+            points += QByteArray::number(radius * std::cos(angle), 'f', 5) + ' ' +
+                      QByteArray::number(radius * std::sin(angle), 'f', 5) + ' ' + QByteArray::number(face) + ",\n";
+            indices += QByteArray::number(face * corners + corner) + ' ';
+        }
+        indices += "-1,\n";
+    }
+    for (int i = 0; i < triangles; ++i) {
+        const int first = faces * corners + 3 * i;
+        points +=
+            QByteArray::number(i) + " 0 0, " + QByteArray::number(i) + " 1 0, " + QByteArray::number(i) + " 0 1,\n";
+        indices += QByteArray::number(first) + ' ' + QByteArray::number(first + 1) + ' ' +
+                   QByteArray::number(first + 2) + " -1,\n";
+    }
+    return "#VRML V2.0 utf8\nPROTO M [] {Shape {geometry IndexedFaceSet {convex FALSE coord Coordinate {point [" +
+           points + "]} coordIndex [" + indices + "]}}}\n";
+}
+
+} // namespace
+
+TEST_F(EngineLoading, AModelWithinItsBoundsLoadsSoonAndOneBeyondIsRefusedBeforeItIsCutUp)
+{
+    // The most triangles that one model may have, as faces of the most corners that a face may have.
+    constexpr int kMostCorners = 4999;
+    constexpr int kMostFaces = 150'000 / (kMostCorners - 2);
+    constexpr int kTrianglesLeft = 150'000 - kMostFaces * (kMostCorners - 2);
+    const std::pair<QByteArray, const char*> models[] = {
+        {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft), nullptr},
+        {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft + 1), "too many triangles"},
+        {ConcaveFaces(1, 3) + QByteArray(33 << 20, ' '), "more than 32 MB"},
+    };
+    for (const auto& [model, refusal] : models) {
+        SCOPED_TRACE(refusal ? refusal : "within the bounds");
+        Write("model.wrl", model);
+        ResetPeakMemory();
+        const qint64 start = qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+        EXPECT_TRUE(Load("EXTERNPROTO Model [] \"model.wrl#M\" Group {children [Model {} " + kUnitCube + "]}"));
+        EXPECT_LT(qint64(std::clock()) * 1000 / CLOCKS_PER_SEC - start, 5000);
+        EXPECT_LT(GetPeakMemory(), 1536);
+        const std::string warnings = TakeWarnings();
+        if (refusal) {
+            EXPECT_THAT(warnings, HasSubstr(refusal));
+            EXPECT_THAT(Bounds(), IsUnitCube());
+        } else {
+            EXPECT_EQ(warnings, "");
+            // The last single triangle lies farthest out.
+            const std::vector<float> bounds = Bounds();
+            ASSERT_FALSE(bounds.empty());
+            EXPECT_EQ(*std::max_element(bounds.begin(), bounds.end()), kTrianglesLeft - 1);
+        }
+    }
+}

@@ -261,8 +261,9 @@ TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
         CVxString Path;
         QSize Decoded; ///< Empty: refused.
     } pictures[] = {
-        // Whole, it would take 576 MB; each use decodes it again, so it is no larger than it must be to show that.
-        {"a PNG of 12,000 pixels a side", folder.Write("huge.png", MakeHugePng(12000, 12000)), {4096, 4096}},
+        // Whole, it would take 256 MB; each use decodes it again, so it is no larger than it must be to show that.
+        {"a PNG of 8,192 pixels a side", folder.Write("large.png", MakeHugePng(8192, 8192)), {4096, 4096}},
+        {"a PNG of 12,000 pixels a side", folder.Write("huge.png", MakeHugePng(12000, 12000)), {}},
         {"a wide PNG", folder.Write("wide.png", MakeHugePng(20000, 500)), {4096, 102}},
         {"an interlaced PNG", folder.Write("interlaced.png", MakeHugePng(6000, 3000, true)), {4096, 2048}},
         {"an interlaced PNG of 23,000 pixels a side",

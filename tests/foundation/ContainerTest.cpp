@@ -194,8 +194,8 @@ TEST_F(Container, StopsAtTheFirstEntryBeyondItsLimitsAndTakesBackWhatItUnpacked)
         Failure Expected;
     } cases[] = {
         {"all within", photo + bitmap + main, limits(100, 600, 1200 + text.size()), Failure::None},
-        {"text above its ceiling", photo + main, limits(text.size() - 1, 600, 10000), Failure::TooLarge},
-        {"picture above its ceiling", photo + bitmap + main, limits(100, 599, 10000), Failure::TooLarge},
+        {"text above its ceiling", photo + main, limits(text.size() - 1, 600, 10000), Failure::TextTooLarge},
+        {"picture above its ceiling", photo + bitmap + main, limits(100, 599, 10000), Failure::EntryTooLarge},
         {"inflates beyond its size", photo + bomb + main, limits(100, 1 << 30, qint64(1) << 40), Failure::TooLarge},
         {"beyond the space", photo + bitmap + main, limits(100, 600, 1199), Failure::NoSpace},
         {"text beyond the space", photo + bitmap + main, limits(100, 600, 1200), Failure::NoSpace},

@@ -65,7 +65,8 @@ TEST_F(Catalogue, SpecialObjectsArriveComplete)
     EXPECT_EQ(Find(LibObj::kStairs).AppearFront.Main.Color, 0x71A7CFu);
     EXPECT_TRUE(Find(LibObj::kDoubleDoor).SnapsToWall);
     EXPECT_EQ(Find(LibObj::kOpenWindowLeft, EVxPartType::Window).PosZ, 90);
-    EXPECT_TRUE(Find(LibObj::kNone, EVxPartType::Polygon).Polygon.IsEmpty()) << "placing it starts the drawing";
+    EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Polygon).Polygon.GetVertexCount(), 6)
+        << "the points that the plan shows";
     EXPECT_EQ(Find(LibObj::kNone, EVxPartType::Table).SubParts.size(), 9u);
     constexpr int kLabel = 289; // Which only names it in other languages.
     EXPECT_TRUE(IsColorOff(Find(kLabel, EVxPartType::Label).AppearFill.Main.Color));

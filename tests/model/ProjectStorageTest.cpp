@@ -123,7 +123,7 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
         {folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!")), Failure::Damaged},
         {folder.Write("no size.vnp", header + entry("project.vnp", -1, stream)), Failure::Damaged},
         // The text of a gigabyte that a small file can declare would end the program when it is read.
-        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TooLarge},
+        {folder.Write("huge text.vnp", header + entry("project.vnp", 1073768694, stream)), Failure::TextTooLarge},
         {folder.Write("more than said.vnp", header + entry("project.vnp", text.size() - 1, stream)), Failure::TooLarge},
         {folder.Write("bomb.vnp", header + entry("bomb.bmp", 40, qCompress(QByteArray(1 << 20, 0)).mid(4)) +
                                       entry("project.vnp", naming.size(), qCompress(naming).mid(4))),
@@ -215,9 +215,9 @@ TEST_F(ProjectStorage, APictureIsCheckedBeforeItIsCopiedAndOneThatNoUseDecodesSt
         bool IsCopied;
     } pictures[] = {
         {"small.png", {}, true},
-        {"huge.png", MakeHugePng(9000, 8000), true}, // Scaled row by row as it is decoded.
+        {"large.png", MakeHugePng(8192, 6000), true}, // Scaled row by row as it is decoded.
+        {"huge.png", MakeHugePng(9000, 8000), false},
         {"huge.bmp", MakeHugeBmpHeader(9000, 8000), false},
-        {"interlaced.png", MakeHugePng(9000, 8000, true), false},
         {"damaged.jpg", "no picture", true},
     };
     for (const auto& [name, bytes, isCopied] : pictures) {

@@ -190,4 +190,42 @@ TEST_F(Objects, WindowFramesAreEightCentimetresWide)
     EXPECT_THAT(scene.Hits({1.5, 0.7, 1.051}, {-1, 0, 0}), Contains(420));
 }
 
+TEST_F(Objects, FramePointsAreJoinedWithTheirBackDepthWrittenAsItStands)
+{
+    // In metres: openings 1 m wide and 1.2 m high; the window is 10 cm deep, and so is the wall of the door. The
+    // door's frame is the default 7 cm wide, the window's 5.
+    doc.GetFloor().Walls.SetRectangle(500, 300, 10, 265);
+    CVxPart window = MakePart(EVxPartType::Window, {100, -10, 200, 0});
+    window.Thickness = 5;
+    CVxPart door = MakePart(EVxPartType::Door, {300, -10, 400, 0});
+    const struct {
+        const char* Name;
+        CVxPart Part;
+        const char* Points;
+    } rows[] = {
+        {"window, with a sill", window,
+         "-0.050 -0.050 -.012, 0.001 0.001 -.012, 0.001 0.001 0.124, -0.050 -0.050 0.124, "
+         "-0.050 1.250 -.012, 0.001 1.199 -.012, 0.001 1.199 0.124, -0.050 1.250 0.124, "
+         "1.050 -0.050 -.012, 0.999 0.001 -.012, 0.999 0.001 0.124, 1.050 -0.050 0.124, "
+         "1.050 1.250 -.012, 0.999 1.199 -.012, 0.999 1.199 0.124, 1.050 1.250 0.124"},
+        {"door, standing on the floor", door,
+         "-0.070 0.000 -.012, 0.001 0.001 -.012, 0.001 0.001 0.124, -0.070 0.000 0.124, "
+         "-0.070 1.270 -.012, 0.001 1.199 -.012, 0.001 1.199 0.124, -0.070 1.270 0.124, "
+         "1.070 0.000 -.012, 0.999 0.001 -.012, 0.999 0.001 0.124, 1.070 0.000 0.124, "
+         "1.070 1.270 -.012, 0.999 1.199 -.012, 0.999 1.199 0.124, 1.070 1.270 0.124"},
+    };
+    for (const auto& [name, part, points] : rows) {
+        SCOPED_TRACE(name);
+        doc.GetFloor().Parts.clear();
+        CVxPart framed = part;
+        framed.Doorframe = true;
+        AddToWall(framed, 0, 120);
+        const QString scene = QString::fromUtf8(Export());
+        const QRegularExpressionMatch frame =
+            QRegularExpression(R"(coord Coordinate \{ point \[([^\]]*)\]\} coordIndex \[1 0 4 5 -1)").match(scene);
+        ASSERT_TRUE(frame.hasMatch());
+        EXPECT_EQ(frame.captured(1).toStdString(), points);
+    }
+}
+
 } // namespace

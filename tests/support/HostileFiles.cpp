@@ -104,20 +104,3 @@ void WriteSparseFile(const CVxString& path, qint64 size, const QByteArray& start
     ASSERT_EQ(file.write(start), start.size());
     ASSERT_TRUE(file.resize(size));
 }
-
-void ResetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
-}
-
-qint64 GetPeakMemory()
-{
-    QFile status("/proc/self/status");
-    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() >> 10;
-    }
-    return -1;
-}

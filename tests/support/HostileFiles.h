@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/String.h"
+#include "support/PeakMemory.h"
 
 #include <QByteArray>
 
@@ -12,8 +13,3 @@ QByteArray MakeHugeBmpHeader(int width, int height);
 
 /// A file of `size` bytes without a line break that takes no room on the disk, as a file that grew by accident.
 void WriteSparseFile(const CVxString& path, qint64 size, const QByteArray& start = {});
-
-/// Starts the count of GetPeakMemory afresh.
-void ResetPeakMemory();
-/// The most memory that this process has held since ResetPeakMemory, in MiB, as the kernel counts it.
-qint64 GetPeakMemory();

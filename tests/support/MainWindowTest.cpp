@@ -24,11 +24,12 @@ CVxMainWindowTest::~CVxMainWindowTest()
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-void CVxMainWindowTest::Start(const QStringList& arguments)
+void CVxMainWindowTest::Start(const QStringList& arguments, const QString& programFolder)
 {
     doc = std::make_unique<CVxAppDoc>();
     window = std::make_unique<CVxMainWindow>(
-        CVxCommandLine::Parse(QStringList("vintora") + arguments, QApplication::applicationDirPath()));
+        CVxCommandLine::Parse(QStringList("vintora") + arguments,
+                              programFolder.isEmpty() ? QApplication::applicationDirPath() : programFolder));
     QSignalSpy started(window.get(), &CVxMainWindow::started);
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -18,8 +18,9 @@ protected:
     CVxMainWindowTest();
     ~CVxMainWindowTest() override;
 
-    /// Constructs and shows the window, and waits for the end of its start-up. `arguments` are the command line's.
-    void Start(const QStringList& arguments = {});
+    /// Constructs and shows the window, and waits for the end of its start-up. `arguments` are the command line's;
+    /// the program's data lies in `programFolder`, by default beside the test.
+    void Start(const QStringList& arguments = {}, const QString& programFolder = {});
     /// The same with that project in the file `projectPath`.
     void StartWith(CVxProject project);
     /// Starts without autosizing, in a window of 1100 x 640 away from the screen's corner, so that its place and size

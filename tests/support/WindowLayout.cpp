@@ -53,7 +53,10 @@ void ExpectTidyLayout(QWidget& window)
         const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
         const auto* label = qobject_cast<QLabel*>(widget);
         const bool picture = label && (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty());
-        if (caption && !picture) {
+        // A button of a form's own fixed size that shows no text, such as the arrow of a menu, has nothing to cut.
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool fixedPicture = button && button->text().isEmpty() && button->minimumSize() == button->maximumSize();
+        if (caption && !picture && !fixedPicture) {
             EXPECT_GE(widget->width(), widget->sizeHint().width()) << name;
             EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
         }

@@ -1,4 +1,6 @@
 #include "core/HelpTopics.h"
+#include "dialogs/colors/ColorPickerDlg.h"
+#include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
 #include "support/FakeAppHelper.h"
 #include "support/SourceTree.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -119,4 +122,29 @@ TEST(HelpFileTest, TheGuideNamesEachPlaceOnceAndLinksOnlyToItsPlaces)
     EXPECT_EQ(anchors.size(), all);
     for (const QString& link : Captures(html, R"(href\s*=\s*"#([^"]*)\")"))
         EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
+}
+
+TEST(HelpFileTest, TheGuideQuotesTheTextsThatThePickerAndTheLengthFieldsShow)
+{
+    const auto textureLabel = [](EVxColorPickFlags flags) {
+        CVxColorPickData request;
+        request.UseAppearance = true;
+        request.UseTexture = true;
+        request.Flags = flags;
+        const CVxColorPickerDlg picker(request, nullptr);
+        return "<b>" + picker.findChild<QLabel*>("LbTexture")->text().remove(':') + "</b>";
+    };
+    const auto inches = [](double value, EVxLengthStyle style) {
+        return FormatLength(value, style, false, EVxUnit::Inch).ToQString();
+    };
+    const std::pair<const char*, QString> quotes[] = {
+        {"an object's fill", textureLabel({})},
+        {"a floor's", textureLabel(EVxColorPickFlag::PlainTextureLabel)},
+        {"a width in feet and inches", inches(66.5, EVxLengthStyle::FeetAndInches)},
+        {"the width of the project properties", inches(666.5, EVxLengthStyle::FeetAndInches)},
+        {"a thickness in inches", inches(66.5, EVxLengthStyle::Inches)},
+    };
+    const QString guide = ReadText(ProgramFolder() + "Vintor.html");
+    for (const auto& [what, shown] : quotes)
+        EXPECT_TRUE(guide.contains(shown)) << what << ": " << shown.toStdString();
 }

@@ -75,7 +75,7 @@ protected:
 TEST_F(StartUpBounds, AFileOfAnySizeIsOpenedOrSetAsideAndTheProgramStarts)
 {
     const auto refused = AnswerMessage("cannot be read and is left out", Box::Ok);
-    const auto cannotOpen = AnswerMessage("larger than any real file of its kind", Box::Ok);
+    const auto cannotOpen = AnswerMessage("more than any real file of its kind", Box::Ok);
     const auto chooseLanguage = [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Language");
         dialog.accept();

@@ -93,6 +93,52 @@ TEST_F(Viewer, ShowsTheHouseAndStepsThroughItsViewpoints)
     EXPECT_GT(colors.size(), 20) << "the house stands in a lit scene, not on a plain background";
 }
 
+TEST_F(Viewer, TheHouseLooksTheSameInEveryUnit)
+{
+    // A project in another unit has that unit's space around the plan, 60 cm, 40 in or 2 m, and the pictures differ
+    // only where the ground ends.
+    const auto difference = [](const QImage& first, const QImage& second) {
+        double sum = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                const QRgb a = first.pixel(x, y);
+                const QRgb b = second.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        return sum / (3.0 * first.width() * first.height());
+    };
+    const CVxProject house = doc->Project;
+    for (const bool sun : {false, true}) {
+        std::vector<QImage> inCentimetres;
+        for (const EVxUnit unit : {EVxUnit::Centimetre, EVxUnit::Millimetre, EVxUnit::Inch, EVxUnit::Metre}) {
+            SCOPED_TRACE(testing::Message() << GetUnitKey(unit).c_str() << (sun ? " with the sun" : ""));
+            CVxProject& project = doc->Project;
+            project = house;
+            project.Unit = unit; // Whose precision the scaling rounds to.
+            project.SubUnitMoves = true;
+            const double factor = ConvertUnits(1, EVxUnit::Centimetre, unit);
+            project.Scale(factor, factor, factor, false, true);
+            project.SetUnitDefaults(unit);
+            project.GlobalShadow.Enabled = sun;
+            doc->RebuildRooms();
+            CVx3dViewer& viewer = Explore();
+            for (const int viewpoint : {0, 1}) {
+                viewer.MoveToViewpoint(viewpoint, false);
+                const CVxString path = folder.Path(QStringLiteral("%1.png").arg(viewpoint));
+                ASSERT_TRUE(viewer.SaveScreenshot(path));
+                const QImage picture(path.ToQString());
+                if (unit == EVxUnit::Centimetre) {
+                    inCentimetres.push_back(picture);
+                    continue;
+                }
+                ASSERT_EQ(picture.size(), inCentimetres.at(viewpoint).size());
+                EXPECT_LT(difference(picture, inCentimetres.at(viewpoint)), 1) << "from viewpoint " << viewpoint;
+            }
+        }
+    }
+}
+
 TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)
 {
     CVx3dViewer& viewer = Explore();

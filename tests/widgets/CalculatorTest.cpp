@@ -2,7 +2,9 @@
 #include "support/DocumentTest.h"
 #include "widgets/CalculatorDlg.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -52,4 +54,52 @@ TEST_F(Calculator, FocusedEditOffersAButton)
     ASSERT_TRUE(button && button->isVisible());
     button->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == "7"; }));
+}
+
+TEST_F(Calculator, TheTextOfAnEditKeepsClearOfItsButtonInBothDirections)
+{
+    constexpr int kFieldWidth = 90; // As narrow as the length fields of the dialogs.
+    const struct {
+        Qt::LayoutDirection Direction;
+        Qt::Alignment Alignment;
+        const char* Text;
+    } cases[] = {
+        {Qt::LeftToRight, Qt::AlignLeft, "500"},
+        {Qt::LeftToRight, Qt::AlignRight, "500"},
+        {Qt::LeftToRight, Qt::AlignLeft, "55' 6 1/2 + 12' 3 1/4"},
+        {Qt::RightToLeft, Qt::AlignLeft, "500"},
+        {Qt::RightToLeft, Qt::AlignRight, "500"},
+        {Qt::RightToLeft, Qt::AlignLeft, "55' 6 1/2 + 12' 3 1/4"},
+        {Qt::RightToLeft, Qt::AlignLeft, "\u05E9\u05D5\u05E0\u05D4"},
+    };
+    for (const auto& [direction, alignment, text] : cases) {
+        SCOPED_TRACE(testing::Message() << text << (direction == Qt::RightToLeft ? " right to left" : " left to right")
+                                        << (alignment == Qt::AlignRight ? ", aligned right" : ""));
+        QWidget dialog;
+        dialog.setLayoutDirection(direction);
+        auto* field = new QLineEdit(QString::fromUtf8(text), &dialog);
+        field->setAlignment(alignment);
+        field->setFixedWidth(kFieldWidth);
+        field->setTextMargins(2, 0, 3, 0);
+        (new CVxCalculatorDlg(&dialog))->AttachToEdit(field);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QFocusEvent focusIn(QEvent::FocusIn);
+        QApplication::sendEvent(field, &focusIn);
+        auto* button = field->findChild<QToolButton*>({}, Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(button && button->isVisible());
+        // Both ends of the text, each where the field scrolls to show it.
+        for (const int position : {0, int(field->text().size())}) {
+            field->setCursorPosition(position);
+            field->repaint(); // Which scrolls the text to the cursor.
+            const int caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_TRUE(caret < button->x() || caret > button->geometry().right())
+                << "The cursor at " << position << " stands at " << caret << ", the button from " << button->x()
+                << " to " << button->geometry().right();
+        }
+        SaveScreenshot(dialog, "calculator-field");
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(field, &focusOut);
+        EXPECT_EQ(field->textMargins(), QMargins(2, 0, 3, 0)) << "The field has its own margins back";
+    }
 }

@@ -59,6 +59,22 @@ def solid(id, name, size=(100, 100, 100)):
     return item(id, name, size, SAND)
 
 
+def stored_number(value):
+    """As the program writes a number into its files."""
+    text = f"{value:.8f}"
+    return f"{value:f}" if not text.endswith("0") else text.rstrip("0").rstrip(".")
+
+
+def points(*fractions):
+    """A shape's own points, given as fractions of its box: the program keeps them in thousandths of it."""
+    return f"{len(fractions)}|0|" + "".join(f"{stored_number(1000 * x)};{stored_number(1000 * y)};0;|"
+                                            for x, y in fractions)
+
+
+# The points that the plan shows for a polygon or polyline without points of its own, so that they can be edited.
+POLYGON_POINTS = points((3 / 10, 0), (7 / 10, 0), (1, 2 / 10), (6 / 10, 1 / 2), (6 / 10, 1), (0, 5 / 10))
+POLYLINE_POINTS = points((0, 1), (1 / 3, 0), (2 / 3, 1 / 2), (1, 1 / 2))
+
 GLOSSY = {"MatSpecular": "0x505050", "MatShininess": 60}
 GLOWING = {"EmissiveColor": 150}
 
@@ -70,8 +86,8 @@ PAGES = {
         plain("Triangle", (100, 100, 75)),
         plain("Hexagon", (100, 87, 75)),
         plain("Octagon", (100, 100, 75)),
-        plain("Polygon", (120, 120, 75)),
-        plain("Polyline", (150, 80, 1)),
+        plain("Polygon", (120, 120, 75), Polygon=POLYGON_POINTS),
+        plain("Polyline", (150, 80, 1), Polygon=POLYLINE_POINTS),
         plain("Line", (1, 100, 1)),
         plain("Arrow", (33, 100, 33)),
         plain("Label", (100, 30, 1), "Label", LABEL, LineColor=0, AppearFill=NO_FILL),

@@ -79,10 +79,22 @@ void CVxPanels::Arrange()
         if (Find(first) && Find(second) && !Find(first)->GetDock()->isFloating())
             m_window.tabifyDockWidget(Find(first)->GetDock(), Find(second)->GetDock());
     }
+    SetFirstDockWidths();
     for (const auto& [id, option] : kDockWidths) {
         if (const int width = CVxOptions::GetInstance()->*option; width > 0 && Find(id))
             m_window.resizeDocks({Find(id)->GetDock()}, {width}, Qt::Horizontal);
     }
+}
+
+void CVxPanels::SetFirstDockWidths() const
+{
+    // Every form on a side takes the side's width as its own, and before the user has chosen one a form would be
+    // squeezed to its title's first letters.
+    CVxOptions& options = *CVxOptions::GetInstance();
+    if (const CVxPanel* align = Find(EVxPanel::Align); align && options.LeftDockWidth < 1)
+        options.LeftDockWidth = align->GetDock()->minimumWidth();
+    if (const CVxPanel* listing = Find(EVxPanel::ObjectListing); listing && options.RightDockWidth < 1)
+        options.RightDockWidth = listing->GetForm()->width();
 }
 
 CVxPanel* CVxPanels::Find(EVxPanel id) const

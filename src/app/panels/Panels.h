@@ -56,6 +56,8 @@ public:
 private:
     void Add(EVxPanel id, std::unique_ptr<CVxPanel> panel);
     void Arrange();
+    /// Gives the sides the widths that they have before the user has chosen any.
+    void SetFirstDockWidths() const;
     void StoreVisibility() const;
     void RestoreVisibility();
 

@@ -1,5 +1,6 @@
 #include "dialogs/objprops/ObjDescForm.h"
 
+#include "core/AppDoc.h"
 #include "dialogs/objprops/PartFields.h"
 #include "foundation/geometry/Numeric.h"
 #include "model/parts/Part.h"
@@ -99,5 +100,5 @@ void CVxObjDescForm::on_btnLinkDef_clicked()
 void CVxObjDescForm::on_btnLinkRun_clicked()
 {
     if (m_ui->edFileLink->text() != kDifferingText)
-        OpenLink(m_ui->edFileLink->text());
+        OpenLink(m_ui->edFileLink->text(), CVxAppDoc::GetInstance().GetProjectFolder());
 }

@@ -38,12 +38,13 @@ constexpr double kBoxPerText = 1.1;
     return label.AppTag == PartTag::kTableCell;
 }
 
+/// In the font that the plan draws it in, which for a label without a font of its own is the project's.
 void FitLabelToText(CVxPart& label)
 {
-    if (label.Caption.IsEmpty() || !label.Font)
+    if (label.Caption.IsEmpty())
         return;
     const std::unique_ptr<CVxDC> dc = CreatePixmapDC(1, 1);
-    const CVxFontScope font(*dc, ScaleFont(*label.Font, GetBaseZoom()));
+    const CVxFontScope font(*dc, ScaleFont(label.GetLabelFont(), GetBaseZoom()));
     CVxIntRect bounds(0, 0, 1000, 500);
     dc->DrawText(label.Caption, bounds, EVxTextFlag::VCenter | EVxTextFlag::MeasureOnly, kColorBlack);
     label.Width = bounds.Width() * kBoxPerText / GetBaseZoom();

@@ -27,7 +27,7 @@ constexpr int kTextLines = 3;
 }
 
 /// Gives every item its whole grid cell, and cuts each line of its caption in the middle to the cell's width, so that
-/// both ends of a long name stay readable; the whole name is its tool tip. Measured by itself, an item would ask for
+/// both ends of a long name stay readable; the whole caption is its tool tip. Measured by itself, an item would ask for
 /// its text unwrapped, and the view would then cut the wrapped lines off.
 class CellSizedDelegate : public QStyledItemDelegate {
 public:

@@ -12,14 +12,13 @@ QVariant CVxThumbFileSystemModel::data(const QModelIndex& index, int role) const
 {
     if (index.column() != kNameColumn)
         return QFileSystemModel::data(index, role);
-    if (role == Qt::DisplayRole) {
+    // The view may cut either line of the caption, so the tool tip holds both whole.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         const auto textOf = [&](int column) {
             return QFileSystemModel::data(index.siblingAtColumn(column), Qt::DisplayRole).toString();
         };
         return QString(textOf(kNameColumn) + '\n' + textOf(kSizeColumn) + QLatin1String("; ") + textOf(kDateColumn));
     }
-    if (role == Qt::ToolTipRole)
-        return QFileSystemModel::data(index, FileNameRole); // The caption may be cut.
     if (role == Qt::DecorationRole && !isDir(index)) {
         if (CVxIconCache* cache = GetIconCache()) {
             if (const QIcon thumbnail = cache->FindThumbnail(filePath(index)); !thumbnail.isNull())

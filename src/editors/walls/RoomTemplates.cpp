@@ -167,8 +167,16 @@ bool CVxWallEditor::MoveRoomWall(int movedWall, double change, int measuredWall,
         if (side == 0)
             return false;
         const CVxPoint shift = RightNormal(walls.Walls[movedWall].Angle) * (side > 0 ? -change : change);
+        // The wall moves whole. End by end it would pass through a slant whose ends come in the other order, and
+        // each such exchange turns its curve angles by another 180 degrees, so that its fields told how it was typed.
+        CVxWall moved = walls.Walls[movedWall];
+        const CVxPoint fromBefore = from->Point;
         ShiftCorner(walls, *from, shift);
         ShiftCorner(walls, *to, shift);
+        for (CVxPoint* end : {&moved.From, &moved.To})
+            *end = *end == fromBefore ? from->Point : to->Point;
+        moved.Normalize();
+        walls.Walls[movedWall] = std::move(moved);
     }
 
     walls.UpdateCorners();

@@ -68,6 +68,8 @@ public:
         set->convex = m_convex;
         set->creaseAngle = std::clamp(m_source.Number("creaseAngle", 0), 0.0f, float(M_PI));
         CVxCoinGeometry result{set};
+        for (const CVxFace& face : m_faces)
+            result.MostTriangles += face.End - face.Begin - 2;
 
         SetIndices(set->coordIndex, "coordIndex", m_points.size() / 3, true);
         SetVectors<3>(Attach<SoVRMLCoordinate>(set->coord).point, m_points);

@@ -9,6 +9,7 @@ struct CVxCoinGeometry {
     SoNode* Node = nullptr; ///< Not referenced yet; null when there is nothing to draw.
     bool HasColors = false;
     bool HasNormals = false;
+    size_t MostTriangles = 0; ///< Of the faces as they are given; 0 for a shape whose own bounds keep it small.
 };
 
 CVxCoinGeometry MakeCoinGeometry(const CVxVrmlNode& geometry, CVxVrmlLoader& loader, CVxWarnings& warnings);

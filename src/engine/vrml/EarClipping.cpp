@@ -3,6 +3,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -31,11 +32,16 @@ std::vector<QPointF> Flatten(const std::vector<QVector3D>& outline)
 
 bool TouchesItself(const std::vector<QVector3D>& outline)
 {
-    for (auto corner = outline.begin(); corner != outline.end(); ++corner) {
-        if (std::find(outline.begin(), corner, *corner) != corner)
-            return true;
+    // Sorted, twins lie side by side: a face of thousands of corners is judged in a moment, not in a second.
+    std::vector<std::array<float, 3>> corners;
+    corners.reserve(outline.size());
+    for (const QVector3D& corner : outline) {
+        // A coordinate that is not a number equals none; a zero of either sign equals the other, as they compare.
+        if (!std::isnan(corner.x()) && !std::isnan(corner.y()) && !std::isnan(corner.z()))
+            corners.push_back({corner.x() + 0.0f, corner.y() + 0.0f, corner.z() + 0.0f});
     }
-    return false;
+    std::sort(corners.begin(), corners.end());
+    return std::adjacent_find(corners.begin(), corners.end()) != corners.end();
 }
 
 std::vector<std::array<size_t, 3>> ClipEars(const std::vector<QVector3D>& outline)

@@ -20,5 +20,6 @@ struct CVxMesh {
 };
 
 /// Turns a geometry node into triangles with Coin. Coin trusts every index and count, so it only gets to see
-/// what has been checked; the rest is dropped with a warning.
-CVxMesh Tessellate(const CVxVrmlNode& geometry, CVxVrmlLoader& loader, CVxWarnings& warnings);
+/// what has been checked; the rest is dropped with a warning. Throws `CVxVrmlError` before any triangle is made when
+/// the faces would give more than `triangleLimit`.
+CVxMesh Tessellate(const CVxVrmlNode& geometry, CVxVrmlLoader& loader, CVxWarnings& warnings, size_t triangleLimit);

@@ -10,10 +10,14 @@
 
 namespace {
 
-constexpr size_t kMaxFileSize = 256 << 20;
+/// The scene is written by the program, and a large house takes room. A model's own text is read whole before its
+/// triangles are counted: at this size that takes about a second, and a model within its budget of triangles needs
+/// far less text.
+constexpr size_t kMaxSceneFileSize = size_t(256) << 20;
+constexpr size_t kMaxModelFileSize = size_t(32) << 20;
 
 /// Models are often packed with gzip; zlib reads those and plain files alike.
-std::optional<std::string> ReadText(const QString& path)
+std::optional<std::string> ReadText(const QString& path, size_t maxSize, bool& isTooLarge)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -23,7 +27,7 @@ std::optional<std::string> ReadText(const QString& path)
 
     std::string text;
     char block[1 << 16];
-    while (text.size() <= kMaxFileSize) {
+    while (text.size() <= maxSize) {
         const int count = gzread(file.get(), block, sizeof block);
         if (count < 0)
             break;
@@ -31,6 +35,7 @@ std::optional<std::string> ReadText(const QString& path)
             return text;
         text.append(block, count);
     }
+    isTooLarge = text.size() > maxSize;
     return std::nullopt;
 }
 
@@ -87,8 +92,14 @@ const CVxVrmlFile& CVxVrmlLoader::Load(const QString& path)
     if (!isNew)
         return entry->second;
 
-    std::optional<std::string> text = ReadText(path);
-    if (!text)
+    const size_t maxSize = path == m_scenePath ? kMaxSceneFileSize : kMaxModelFileSize;
+    bool isTooLarge = false;
+    std::optional<std::string> text = ReadText(path, maxSize, isTooLarge);
+    if (isTooLarge)
+        m_warnings.Add(QStringLiteral("%1: the file holds more than %2 MB of text, more than any model")
+                           .arg(path)
+                           .arg(maxSize >> 20));
+    else if (!text)
         m_warnings.Add(QStringLiteral("%1: the file cannot be read").arg(path));
     else if (text->rfind("#VRML V1", 0) == 0)
         m_warnings.Add(QStringLiteral("%1: VRML 1.0 is not supported").arg(path));

@@ -76,8 +76,9 @@ void CVxShapeBuilder::Add(const CVxVrmlNode& shape, const QMatrix4x4& toWorld, C
     const CVxVrmlNode* geometry = m_loader.Expand(shape.Child("geometry"));
     if (!geometry)
         return;
-    const CVxMesh& mesh = MeshOf(*geometry);
-    if (m_world.Indices.size() + mesh.Indices.size() > indexLimit)
+    const size_t room = indexLimit - std::min(indexLimit, m_world.Indices.size());
+    const CVxMesh& mesh = MeshOf(*geometry, room / 3);
+    if (mesh.Indices.size() > room)
         throw CVxVrmlError("too many triangles");
 
     const CLook& look = LookOf(m_loader.Expand(shape.Child("appearance")));
@@ -100,12 +101,12 @@ void CVxShapeBuilder::Add(const CVxVrmlNode& shape, const QMatrix4x4& toWorld, C
     }
 }
 
-const CVxMesh& CVxShapeBuilder::MeshOf(const CVxVrmlNode& geometry)
+const CVxMesh& CVxShapeBuilder::MeshOf(const CVxVrmlNode& geometry, size_t triangleLimit)
 {
-    const auto [entry, isNew] = m_meshes.try_emplace(&geometry);
-    if (isNew)
-        entry->second = Tessellate(geometry, m_loader, m_warnings);
-    return entry->second;
+    if (const auto known = m_meshes.find(&geometry); known != m_meshes.end())
+        return known->second;
+    CVxMesh mesh = Tessellate(geometry, m_loader, m_warnings, triangleLimit);
+    return m_meshes.emplace(&geometry, std::move(mesh)).first->second;
 }
 
 const CVxShapeBuilder::CLook& CVxShapeBuilder::LookOf(const CVxVrmlNode* appearance)

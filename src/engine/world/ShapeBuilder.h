@@ -26,7 +26,7 @@ private:
         QTransform TextureTransform;
     };
 
-    const CVxMesh& MeshOf(const CVxVrmlNode& geometry);
+    const CVxMesh& MeshOf(const CVxVrmlNode& geometry, size_t triangleLimit);
     const CLook& LookOf(const CVxVrmlNode* appearance);
     CLook ReadLook(const CVxVrmlNode& appearance);
     int TextureOf(const CVxVrmlNode& texture);

@@ -17,7 +17,9 @@ struct CVxBudget {
     size_t Indices = 0;
 };
 constexpr CVxBudget kSceneBudget{20'000'000, 3 * 8'000'000};
-constexpr CVxBudget kModelBudget{500'000, 3 * 3'000'000};
+/// A model of this many triangles, with faces of thousands of corners to cut up, is drawn within a few seconds and
+/// a few hundred megabytes; furniture has tens of thousands.
+constexpr CVxBudget kModelBudget{500'000, 3 * 150'000};
 
 /// Standard nodes that mean nothing to a scene that stands still.
 const std::set<std::string_view> kIdleNodes = {

@@ -47,10 +47,17 @@ bool ReadImageSize(const CVxString& path, int& width, int& height)
     return true;
 }
 
+bool IsTooLargeToDecode(const QSize& size, const QByteArray& format)
+{
+    return format == "png" && qint64(size.width()) * size.height() > kMostDecodedPixels;
+}
+
 bool IsRefusedBeforeDecoding(QImageReader& reader, int longestEdge)
 {
     const QSize announced = reader.size();
     if (announced.isValid() && !IsPlausibleImageSize(announced.width(), announced.height()))
+        return true;
+    if (announced.isValid() && IsTooLargeToDecode(announced, reader.format()))
         return true;
     const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
     if ((announced.width() <= longestEdge && announced.height() <= longestEdge) ||

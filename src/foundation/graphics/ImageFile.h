@@ -16,6 +16,14 @@ class QImageReader;
 /// object pictures 512 to 4096, thumbnails 512. A picture that declares more is scaled down while it is decoded.
 inline constexpr int kLongestDecodedEdge = 4096;
 
+/// A PNG is inflated whole even where it is scaled row by row, and one of 23,000 pixels a side held the window for
+/// many seconds; no picture that cannot scale while it decodes is held whole beyond this either. A texture of 8192
+/// pixels a side still opens.
+inline constexpr int64_t kMostDecodedPixels = int64_t(4) * kLongestDecodedEdge * kLongestDecodedEdge;
+
+/// Whether DecodeImage refuses a picture that declares this size, whatever its use.
+[[nodiscard]] bool IsTooLargeToDecode(const QSize& size, const QByteArray& format);
+
 /// Decodes what the reader stands at within `longestEdge`, judged by the size that its header declares before any
 /// pixel is decoded: a format that cannot scale while it decodes is refused (a null image) when holding it whole
 /// would take more than four times the pixels of the bound, and otherwise scaled after decoding.

@@ -120,8 +120,9 @@ public:
     [[nodiscard]] EVxReadFailure Reserve(const Entry& entry)
     {
         const qint64 size = entry.GetSize();
-        if (size > (IsTextName(entry.Name) ? m_limits.TextCeiling : m_limits.FileCeiling))
-            return EVxReadFailure::TooLarge;
+        const bool isText = IsTextName(entry.Name);
+        if (size > (isText ? m_limits.TextCeiling : m_limits.FileCeiling))
+            return isText ? EVxReadFailure::TextTooLarge : EVxReadFailure::EntryTooLarge;
         if (size > m_limits.RatioGrace && size / m_limits.RatioCeiling > entry.StoredSize)
             return EVxReadFailure::InflatesTooFar;
         m_total += size;

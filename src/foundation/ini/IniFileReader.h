@@ -33,13 +33,17 @@ enum class EVxReadFailure {
     None,
     Unreadable, ///< Missing, or not ours to read.
     Damaged,    ///< Cut short, garbled, or no file of this program.
-    TooLarge,   ///< An entry larger than it declares, or than any real file of its kind.
+    TooLarge,   ///< An entry larger than it declares.
     NoSpace,    ///< Unpacking it would leave the device too little room.
     NoMemory,
     TooManyEntries,  ///< A container of more entries than any real one holds.
     TooLargeInTotal, ///< A container whose entries together unpack to more than any real one holds.
     InflatesTooFar,  ///< An entry that would inflate far beyond what real files do.
+    TextTooLarge,    ///< A container whose owner's text declares more than any real one holds.
+    EntryTooLarge,   ///< A container with a picture, model or sound that declares more than any real one holds.
     FileTooLarge,    ///< A file larger than any real one of its kind, refused before it is read.
+    TooManyLayers,   ///< A floor of more layers than any real project has.
+    TooManyStrokes,  ///< A floor of more annotation strokes than any real project has.
 };
 
 /// Reads INI text in UTF-8 or UTF-16, once and from start to end. Nothing is trimmed, keys may repeat, there are no

@@ -112,6 +112,15 @@ uint32_t Crc32OfFile(FILE* file)
     return ~crc;
 }
 
+std::optional<uint32_t> Crc32OfPath(const CVxString& path)
+{
+    // Not through the app helper, which a thread may outlive.
+    const CVxFileStream file(std::fopen(QFile::encodeName(path.ToQString()).constData(), "rb"));
+    if (!file)
+        return std::nullopt;
+    return Crc32OfFile(file.get());
+}
+
 CVxFileStamp CVxFileStamp::Of(const CVxString& path)
 {
     struct stat status = {};

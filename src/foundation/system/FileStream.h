@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 struct CVxFileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -43,6 +44,8 @@ void ClearWriteError();
 [[nodiscard]] uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
 /// The standard CRC-32 of the whole file.
 uint32_t Crc32OfFile(FILE* file);
+/// The same for the file of that path, on any thread; none when it cannot be read.
+[[nodiscard]] std::optional<uint32_t> Crc32OfPath(const CVxString& path);
 /// Tells cheaply that a file was not changed or replaced: its size and the time of its last change. The time is the
 /// system's own, never converted to a local time, which would ask the time zone again at every call.
 struct CVxFileStamp {

@@ -272,8 +272,6 @@ void ReadListEntry(CVxOptions& options, const CVxStringA& key, const CVxString& 
     }
 }
 
-/// A real options file holds a few kilobytes: some hundred keys, the recent files and the additional libraries.
-constexpr qint64 kOptionsFileCeiling = qint64(1) << 20;
 constexpr char kSetAsideSuffix[] = " (set aside)";
 
 } // namespace
@@ -305,7 +303,7 @@ void CVxOptions::Load()
 
 bool CVxOptions::ReadFrom(const CVxString& path)
 {
-    CVxIniFileReader reader(path, kCodePageUtf8, kOptionsFileCeiling);
+    CVxIniFileReader reader(path, kCodePageUtf8, kFileCeiling);
     try {
         if (reader.IsOpen()) {
             reader.SkipToFirstSection();

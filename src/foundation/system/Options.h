@@ -15,6 +15,8 @@ class CVxIniWriter;
 class CVxOptions : public IVxReadIniClient {
 public:
     static constexpr int kRecentFileCount = 4;
+    /// A real options file holds a few kilobytes: some hundred keys, the recent files and the additional libraries.
+    static constexpr qint64 kFileCeiling = qint64(1) << 20;
 
     [[nodiscard]] static CVxOptions* GetInstance();
 

@@ -1,6 +1,7 @@
 #include "foundation/system/OutsideLinks.h"
 
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/StoredPath.h"
 #include "foundation/system/WebAddresses.h"
 #include "foundation/text/Localize.h"
 
@@ -148,10 +149,43 @@ bool ConfirmOpeningLink(const CVxString& link)
                                      EVxMsgBox::Warning | EVxMsgBox::YesNo | EVxMsgBox::DefaultNo) == EVxAnswer::Yes;
 }
 
-bool OpenOutsideLink(const CVxString& link)
+CVxString ResolveProjectLink(const CVxString& link, const CVxString& projectFolder)
 {
-    if (link.IsEmpty() || !ConfirmOpeningLink(link))
+    const QString text = link.ToQString();
+    if (text.isEmpty() || !GetScheme(text).isEmpty() || IsAbsolutePath(link) || text.startsWith('\\'))
+        return link;
+    if (projectFolder.IsEmpty()) {
+        GetAppHelper().MessageBox(Localize("Links", 7,
+                                           "This link names a file beside the project, which has no folder until "
+                                           "it is saved:") +
+                                      "\n\n" + link,
+                                  Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+        return {};
+    }
+    return QDir::cleanPath(projectFolder.ToQString() + '/' + text);
+}
+
+bool OpenOutsideLink(const CVxString& link, const CVxString& projectFolder)
+{
+    const CVxString resolved = ResolveProjectLink(link, projectFolder);
+    if (resolved.IsEmpty() || !ConfirmOpeningLink(resolved))
         return false;
-    GetAppHelper().OpenUrl(link);
+    GetAppHelper().OpenUrl(resolved);
+    return true;
+}
+
+bool OpenSceneLink(const CVxString& address, const CVxString& projectFolder)
+{
+    const CVxString fileScheme = "file://";
+    if (address.StartsWith(fileScheme)) {
+        const CVxString path = ResolveProjectLink(address.Mid(fileScheme.GetLength()), projectFolder);
+        if (path.IsEmpty() || !ConfirmOpeningLink(path))
+            return false;
+        GetAppHelper().OpenDocument(path);
+        return true;
+    }
+    if (!IsWebAddress(address))
+        return false;
+    GetAppHelper().OpenUrl(address);
     return true;
 }

@@ -23,5 +23,15 @@ enum class EVxLinkKind {
 /// says what it is. False when the user declines.
 [[nodiscard]] bool ConfirmOpeningLink(const CVxString& link);
 
-/// Opens the link through the app helper once ConfirmOpeningLink agrees. False for an empty link, and when declined.
-bool OpenOutsideLink(const CVxString& link);
+/// What a link held by a project in `projectFolder` (ending in "/") names: a local path that is not absolute lies in
+/// that folder, wherever the program was started. Empty, after a message, for such a path while the project has no
+/// folder, as an untitled one has none.
+[[nodiscard]] CVxString ResolveProjectLink(const CVxString& link, const CVxString& projectFolder);
+
+/// Opens a project's link, resolved by ResolveProjectLink, through the app helper once ConfirmOpeningLink agrees.
+/// False for an empty or unresolved link, and when declined.
+bool OpenOutsideLink(const CVxString& link, const CVxString& projectFolder);
+
+/// The same for an anchor of the 3D view, which the scene gives as "file://" and the object's link, or as a web
+/// address; anything else is not opened.
+bool OpenSceneLink(const CVxString& address, const CVxString& projectFolder);

@@ -87,9 +87,11 @@ void CVxAnnotation::WriteToIni(CVxIniWriter& writer, const CVxStringA& section) 
     }
 }
 
-void CVxAnnotation::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& /*reader*/)
+void CVxAnnotation::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader)
 {
-    if (key == "ItemPoly") {
+    if (key == "ItemPoly" && Strokes.size() >= kMaxStrokes) {
+        reader.Failure = EVxReadFailure::TooManyStrokes;
+    } else if (key == "ItemPoly") {
         if (CVxAnnotationStroke stroke; stroke.Points.FromText(value))
             Strokes.push_back(std::move(stroke));
     } else if (key == "ItemProps" && !Strokes.empty()) {

@@ -23,6 +23,10 @@ struct CVxAnnotationStroke {
 /// The strokes drawn over the plan of one floor.
 class CVxAnnotation : public IVxReadIniClient {
 public:
+    /// A plan annotated by hand has hundreds of strokes. Each is drawn again whenever the plan is, and 100,000 left
+    /// the window unanswering for seconds: a file of more is refused, and the pen draws no more.
+    static constexpr size_t kMaxStrokes = 10'000;
+
     void Clear() { Strokes.clear(); }
     void RemoveStroke(int index);
     void Draw(CVxDC& dc, double zoom, int originX, int originY) const;

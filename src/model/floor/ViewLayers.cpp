@@ -15,7 +15,8 @@ void CVxViewLayers::Reset()
 
 void CVxViewLayers::AddLayer(const CVxString& name)
 {
-    m_layers.emplace_back().Name = name;
+    if (GetCount() < kMaxLayers)
+        m_layers.emplace_back().Name = name;
 }
 
 bool CVxViewLayers::RemoveLayer(int index)
@@ -94,7 +95,7 @@ void CVxViewLayers::ReadSection(CVxIniFileReader& reader)
         m_layers.emplace_back();
 }
 
-void CVxViewLayers::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& /*reader*/)
+void CVxViewLayers::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader)
 {
     if (key == "Count") {
         m_layers.clear();
@@ -104,6 +105,10 @@ void CVxViewLayers::OnValue(const CVxStringA& key, const CVxString& value, CVxIn
     } else if (key == "Visibility3D") {
         m_visibility3D = ParseIniBool(value, m_visibility3D);
     } else if (key.StartsWith("Layer") && key != "Layer" && value.GetLength() > 1) {
+        if (GetCount() >= kMaxLayers) {
+            reader.Failure = EVxReadFailure::TooManyLayers;
+            return;
+        }
         CVxStringTokenizer fields(value, "|");
         Layer& layer = m_layers.emplace_back();
         layer.Visible = fields.NextToken() == "1";

@@ -12,11 +12,16 @@ class CVxIniWriter;
 /// opaque layer without a name and is ignored by the setters.
 class CVxViewLayers : public IVxReadIniClient {
 public:
+    /// Real plans have tens of layers. The window lists every layer in its menus and panel, and a floor of 100,000
+    /// took six seconds to show: a file of more is refused, and no more are added.
+    static constexpr int kMaxLayers = 1000;
+
     CVxViewLayers() { Reset(); }
     void Reset();
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_layers.size()); }
     [[nodiscard]] bool Contains(int index) const { return index >= 0 && index < GetCount(); }
+    /// Adds nothing once there are kMaxLayers.
     void AddLayer(const CVxString& name);
     /// Refuses to remove the only layer. The active index is not adjusted.
     bool RemoveLayer(int index);

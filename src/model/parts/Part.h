@@ -139,7 +139,8 @@ public:
     bool FindTableCell(double x, double y, int* column, int* row, CVxPart** cell);
     /// Gives a built-in library object its name in the current language.
     void UpdateLibraryCaption();
-    bool OpenFileLink() const;
+    /// OpenLink of the file link; `projectFolder` is the folder of the project that holds the part.
+    bool OpenFileLink(const CVxString& projectFolder) const;
 
     // Walls (model/selection)
 
@@ -169,6 +170,8 @@ public:
                                EVxDrawFlags flags, const CVxFloor* floor = nullptr) const;
     void DrawFrameJambs(CVxDC& dc, EVxUnit unit, const CVxCorners& corners, double depth) const;
     void DrawLabel(CVxDC& dc, double originX, double originY, double scale, double referenceScale) const;
+    /// The font that a label is drawn in, at the size that labels store: its own, or else the project's caption font.
+    [[nodiscard]] CVxFontDef GetLabelFont() const;
     void DrawMeasLineCaption(CVxDC& dc, EVxUnit unit, double originX, double originY, double scale,
                              double referenceScale) const;
     void DrawCaption(CVxDC& dc, const CVxIntRect& rect, EVxUnit unit, double referenceScale) const;

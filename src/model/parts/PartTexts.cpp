@@ -179,14 +179,14 @@ CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers)
     return lines.Join(kLineBreak);
 }
 
-bool OpenLink(const CVxString& link)
+bool OpenLink(const CVxString& link, const CVxString& projectFolder)
 {
-    return OpenOutsideLink(link);
+    return OpenOutsideLink(link, projectFolder);
 }
 
-bool CVxPart::OpenFileLink() const
+bool CVxPart::OpenFileLink(const CVxString& projectFolder) const
 {
-    return OpenLink(FileLink);
+    return OpenLink(FileLink, projectFolder);
 }
 
 void CVxPart::UpdateLibraryCaption()

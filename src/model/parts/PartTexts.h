@@ -16,5 +16,6 @@ class CVxViewLayers;
 [[nodiscard]] CVxString FormatPartTooltip(const CVxPart& part, const CVxViewLayers* layers);
 
 /// Asks the platform to open an address or a file, after a question where it could start a program
-/// (OpenOutsideLink); false for an empty link or when the user declines.
-bool OpenLink(const CVxString& link);
+/// (OpenOutsideLink); false for an empty link or when the user declines. A relative path names a file in
+/// `projectFolder`, the folder of the project that holds the link, and is refused while the project is untitled.
+bool OpenLink(const CVxString& link, const CVxString& projectFolder);

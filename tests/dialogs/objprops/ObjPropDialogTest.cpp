@@ -295,6 +295,10 @@ TEST_F(ObjPropDialogTest, OkAlwaysAppliesTheRulesOfTheKind)
     CVxPart bare = styled;
     bare.Font.reset();
     bare.PosX += 100;
+    // What a label without a font of its own is drawn in.
+    CVxPart inCaptionFont = bare;
+    inCaptionFont.Font = doc.Project.CaptionFont;
+    inCaptionFont.PosX += 100;
 
     constexpr double kFitted = -1; ///< To its text, which needs more room than it was stored with.
     const struct {
@@ -325,6 +329,7 @@ TEST_F(ObjPropDialogTest, OkAlwaysAppliesTheRulesOfTheKind)
          true, false, false},
         {"label with a font", styled, kFitted, kFitted, 330, false, false, false, true, true},
         {"label without a font", bare, kFitted, kFitted, 330, false, false, false, true, false},
+        {"label in the caption font", inCaptionFont, kFitted, kFitted, 330, false, false, false, true, true},
     };
     const auto check = [&](const auto& row, const CVxPart& part, bool alone) {
         SCOPED_TRACE(testing::Message() << row.Name << (alone ? " alone" : " among others"));
@@ -333,11 +338,8 @@ TEST_F(ObjPropDialogTest, OkAlwaysAppliesTheRulesOfTheKind)
             if (row.Part.Font) {
                 EXPECT_EQ(part.Font, row.Part.Font);
             }
-            const bool fitted = part.Font.has_value();
-            EXPECT_EQ(part.Width > row.Part.Width && part.Height > row.Part.Height, fitted);
-            if (!fitted) {
-                EXPECT_EQ(std::pair(part.Width, part.Height), std::pair(row.Part.Width, row.Part.Height));
-            }
+            EXPECT_GT(part.Width, row.Part.Width);
+            EXPECT_GT(part.Height, row.Part.Height);
         } else {
             EXPECT_EQ(std::pair(part.Width, part.Height), std::pair(row.Width, row.Height));
             EXPECT_EQ(part.Opened, row.Opened);
@@ -373,6 +375,12 @@ TEST_F(ObjPropDialogTest, OkAlwaysAppliesTheRulesOfTheKind)
         for (const auto& row : rows) {
             if ((row.Part.Type == Type::Label) == labels)
                 check(row, PartAt(selection[next++]), false);
+        }
+        if (labels) {
+            // The first label has a font of its own, so the one without keeps none: it fits the font it is drawn in.
+            const CVxPart& fitted = PartAt(selection[1]);
+            EXPECT_EQ(std::pair(fitted.Width, fitted.Height),
+                      std::pair(PartAt(selection[2]).Width, PartAt(selection[2]).Height));
         }
     }
 }

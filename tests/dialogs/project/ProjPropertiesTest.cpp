@@ -1,5 +1,6 @@
 #include "dialogs/project/OptionsDlg.h"
 #include "dialogs/project/ProjPropertiesDlg.h"
+#include "dialogs/walls/NewRoomDlg.h"
 #include "foundation/ini/IniWriter.h"
 #include "support/DialogDriver.h"
 #include "support/DocumentTest.h"
@@ -237,6 +238,17 @@ TEST_F(ProjPropertiesTest, TheNewRectangleIsTheOneANewProjectOfThatSizeHas)
         const QByteArray changed = GetWallsSection(doc.Project);
         doc.StartNewProject(640, 420, row.Unit, false);
         EXPECT_EQ(DiffLines(GetWallsSection(doc.Project), changed), "");
+        // The one-room wizard, its sizes typed key by key: the walls pass through 6 and 64 wide on the way.
+        {
+            CVxNewRoomDlg wizard(row.Unit);
+            for (const auto& [field, size] : {std::pair("EditA", "640"), std::pair("EditB", "420")}) {
+                auto& edit = Child<QLineEdit>(wizard, field);
+                edit.selectAll();
+                QTest::keyClicks(&edit, size);
+            }
+            ClickButton(wizard, QDialogButtonBox::Ok);
+        }
+        EXPECT_EQ(DiffLines(GetWallsSection(doc.Project), changed), "") << "from the wizard";
     }
 }
 

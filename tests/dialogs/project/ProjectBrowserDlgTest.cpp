@@ -154,6 +154,33 @@ TEST_F(ProjectBrowser, ListsTheThreeKindsWithTwoLinesOfTextAndReplacesPlaceholde
     SaveScreenshot(*dialog, "project-browser");
 }
 
+TEST_F(ProjectBrowser, ACaptionLineThatIsCutIsWholeInTheToolTip)
+{
+    // Sizes of some hundred kilobytes, as furnished projects have, give the longest second line.
+    const QString names[] = {"Wohnung im Erdgeschoss mit Garten und Garage, Entwurf vom Dezember.vnp", "a.vnp"};
+    for (const QString& name : names)
+        WriteProject(name);
+    Open();
+    ASSERT_TRUE(IsListed({names[0], names[1]}));
+    const int room = GetBrowserCaptionWidth(List());
+    int cut = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QModelIndex item = IndexOf(name);
+        const QStringList lines = item.data().toString().split('\n');
+        const QStringList shown = ElideBrowserCaption(lines.join('\n'), List().fontMetrics(), room).split('\n');
+        ASSERT_EQ(shown.size(), lines.size());
+        const QStringList tip = item.data(Qt::ToolTipRole).toString().split('\n');
+        for (int line = 0; line < lines.size(); ++line) {
+            if (shown[line] != lines[line]) {
+                ++cut;
+                EXPECT_THAT(tip, testing::Contains(lines[line])) << "line " << line;
+            }
+        }
+    }
+    EXPECT_GT(cut, 1) << "Both lines of a caption can be cut";
+}
+
 TEST_F(ProjectBrowser, OpensTheChosenFileAndClosesOnlyWhenThatWorked)
 {
     WriteProject("house.vnp");

@@ -1,4 +1,6 @@
 #include "model/parts/PartTexts.h"
+#include "foundation/system/OutsideLinks.h"
+#include "foundation/system/WebAddresses.h"
 #include "foundation/text/LengthText.h"
 #include "foundation/text/Localize.h"
 #include "foundation/text/Units.h"
@@ -7,10 +9,12 @@
 #include "support/PartText.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using T = EVxPartType;
@@ -77,71 +81,128 @@ TEST(PartTexts, TheTooltipDescribesThePart)
 TEST(PartTexts, AnEmptyLinkIsNotOpened)
 {
     CVxFakeAppHelper helper;
-    EXPECT_FALSE(CVxPart().OpenFileLink());
-    EXPECT_TRUE(OpenLink("vintora.example"));
-    EXPECT_EQ(helper.Opened, std::vector<CVxString>{"vintora.example"});
+    EXPECT_FALSE(CVxPart().OpenFileLink("/projects/"));
+    EXPECT_TRUE(OpenLink("vintora.example", "/projects/"));
+    EXPECT_EQ(helper.Opened, std::vector<CVxString>{"/projects/vintora.example"});
 }
 
+/// Runs in another folder than the one it is given, and goes back to its own at the end.
+class CVxWorkingFolder {
+public:
+    explicit CVxWorkingFolder(const CVxString& folder) : m_previous(QDir::currentPath())
+    {
+        EXPECT_TRUE(QDir::setCurrent(folder.ToQString()));
+    }
+    ~CVxWorkingFolder() { QDir::setCurrent(m_previous); }
+    Q_DISABLE_COPY_MOVE(CVxWorkingFolder)
+
+private:
+    QString m_previous;
+};
+
+// Follow the Link and the Run button of the object's dialog open the link as the part holds it; the 3D view gets it
+// from the scene, which writes a web address as it is and puts "file://" before anything else.
 TEST(PartTexts, FollowingALinkThatCouldRunAProgramAsksFirst)
 {
     CVxFakeAppHelper helper;
     const CVxTestFolder folder;
+    const CVxTestFolder elsewhere;
     const auto executable = [](const CVxString& path) {
         QFile(path.ToQString()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         return path;
     };
     const CVxString offer = folder.Write("offer.pdf", "%PDF-1.4\n%\xE2\xE3\n");
+    // What the program was started beside must not count.
+    elsewhere.Write("doc.pdf", "#!/bin/sh\nxterm\n");
+    elsewhere.Write("run.sh", "#!/bin/sh\nxterm\n");
+    elsewhere.Write("plan", "#!/bin/sh\nxterm\n");
+    folder.Write("doc.pdf", "%PDF-1.4\n");
+    folder.Write("plan", "%PDF-1.4\n");
+    folder.Write("run.sh", "#!/bin/sh\nxterm\n");
+    folder.Write("setup/install", "#!/bin/sh\nxterm\n");
+    const CVxWorkingFolder started(elsewhere.Path());
     const struct {
         CVxString link;
         const char* kind; ///< What the question says, or null for none.
+        CVxString opened; ///< The file that the link names; empty for the link as it stands.
     } cases[] = {
-        {"https://shop.example/sofa?id=1", nullptr},
-        {"HTTP://shop.example", nullptr},
-        {offer, nullptr},
-        {"file://" + offer, nullptr},
-        {folder.Path(), nullptr},
-        {executable(folder.Write("scan.pdf", "%PDF-1.4\n")), nullptr}, // As a stick marks every file.
-        {"/bin/sh", "a program"},
-        {"file:///bin/sh", "a program"},
-        {executable(folder.Write("notes", "rm -rf ~\n")), "a program"},
-        {folder.Write("setup.sh", "#!/bin/sh\nxterm\n"), "a script"},
-        {folder.Write("tool", "#!/usr/bin/env python3\n"), "a script"},
-        {folder.Write("install.py", "import os\n"), "a script"},
-        {folder.Path("gone.bat"), "a script"},
-        {folder.Write("launch.desktop", "[Desktop Entry]\nExec=xterm\n"), "a desktop launcher"},
-        {folder.Write("readme.txt", "# Open me\n[Desktop Entry]\nExec=xterm\n"), "a desktop launcher"},
-        {"smb://server/share/plan.pdf", "another computer"},
-        {"//server/share/plan.pdf", "another computer"},
-        {"ftp://server/plan.pdf", "another computer"},
-        {"file:javascript:alert(1)", "of the kind \"file:\""},
-        {"javascript:alert(1)", "of the kind \"javascript:\""},
-        {"mailto:j.doe@example.com", "of the kind \"mailto:\""},
+        {"https://shop.example/sofa?id=1", nullptr, {}},
+        {"HTTP://shop.example", nullptr, {}},
+        {offer, nullptr, {}},
+        {"file://" + offer, nullptr, {}},
+        {folder.Path(), nullptr, {}},
+        {executable(folder.Write("scan.pdf", "%PDF-1.4\n")), nullptr, {}}, // As a stick marks every file.
+        {"doc.pdf", nullptr, folder.Path("doc.pdf")},
+        {"plan", nullptr, folder.Path("plan")},
+        {"./setup/../offer.pdf", nullptr, offer},
+        {"/bin/sh", "a program", {}},
+        {"file:///bin/sh", "a program", {}},
+        {executable(folder.Write("notes", "rm -rf ~\n")), "a program", {}},
+        {folder.Write("setup.sh", "#!/bin/sh\nxterm\n"), "a script", {}},
+        {folder.Write("tool", "#!/usr/bin/env python3\n"), "a script", {}},
+        {folder.Write("install.py", "import os\n"), "a script", {}},
+        {folder.Path("gone.bat"), "a script", {}},
+        {"run.sh", "a script", folder.Path("run.sh")},
+        {"tool", "a script", folder.Path("tool")},
+        {"setup/install", "a script", folder.Path("setup/install")},
+        {folder.Write("launch.desktop", "[Desktop Entry]\nExec=xterm\n"), "a desktop launcher", {}},
+        {folder.Write("readme.txt", "# Open me\n[Desktop Entry]\nExec=xterm\n"), "a desktop launcher", {}},
+        {"smb://server/share/plan.pdf", "another computer", {}},
+        {"//server/share/plan.pdf", "another computer", {}},
+        {"ftp://server/plan.pdf", "another computer", {}},
+        {"file:javascript:alert(1)", "of the kind \"file:\"", {}},
+        {"javascript:alert(1)", "of the kind \"javascript:\"", {}},
+        {"mailto:j.doe@example.com", "of the kind \"mailto:\"", {}},
     };
-    for (const auto& [link, kind] : cases) {
-        SCOPED_TRACE(link.ToQString().toStdString());
+    const CVxString projectFolder = folder.Path();
+    for (const auto& [link, kind, named] : cases) {
         CVxPart part;
+        part.FileLink = link;
+        const CVxString opened = named.IsEmpty() ? link : named;
+        const CVxString sceneAddress = IsWebAddress(link) ? link : "file://" + link;
+        const std::pair<const char*, std::function<bool()>> ways[] = {
+            {"Follow the Link", [&] { return part.OpenFileLink(projectFolder); }},
+            {"the 3D view", [&] { return OpenSceneLink(sceneAddress, projectFolder); }},
+        };
+        for (const auto& [way, open] : ways) {
+            SCOPED_TRACE(link.ToQString().toStdString() + " through " + way);
+            helper.Messages.clear();
+            helper.Opened.clear();
+            if (!kind) {
+                EXPECT_TRUE(open());
+                EXPECT_TRUE(helper.Messages.empty());
+                EXPECT_EQ(helper.Opened, std::vector<CVxString>{opened});
+                continue;
+            }
+            helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
+            EXPECT_FALSE(open());
+            EXPECT_TRUE(helper.Opened.empty());
+            ASSERT_EQ(helper.Messages.size(), 1u);
+            const CVxString& question = helper.Messages[0].Text;
+            EXPECT_TRUE(question.Contains(kind)) << question;
+            EXPECT_TRUE(question.Contains("\n\n" + opened + "\n\n")) << "the whole address: " << question;
+            EXPECT_TRUE(helper.Messages[0].Flags.testFlag(EVxMsgBox::DefaultNo)) << "Enter does not open it";
+            EXPECT_TRUE(open());
+            EXPECT_EQ(helper.Opened, std::vector<CVxString>{opened});
+        }
+    }
+
+    // An untitled project has no folder for a relative link to lie in.
+    CVxPart part;
+    for (const char* link : {"run.sh", "doc.pdf"}) {
         part.FileLink = link;
         helper.Messages.clear();
         helper.Opened.clear();
-        if (!kind) {
-            EXPECT_TRUE(part.OpenFileLink());
-            EXPECT_TRUE(helper.Messages.empty());
-            EXPECT_EQ(helper.Opened, std::vector<CVxString>{link});
-            continue;
-        }
-        helper.Answers = {EVxAnswer::No, EVxAnswer::Yes};
-        EXPECT_FALSE(part.OpenFileLink());
+        EXPECT_FALSE(part.OpenFileLink({}));
+        EXPECT_FALSE(OpenSceneLink(CVxString("file://") + link, {}));
         EXPECT_TRUE(helper.Opened.empty());
-        ASSERT_EQ(helper.Messages.size(), 1u);
-        const CVxString& question = helper.Messages[0].Text;
-        EXPECT_TRUE(question.Contains(kind)) << question;
-        EXPECT_TRUE(question.Contains("\n\n" + link + "\n\n")) << "the whole address: " << question;
-        EXPECT_TRUE(helper.Messages[0].Flags.testFlag(EVxMsgBox::DefaultNo)) << "Enter does not open it";
-        EXPECT_TRUE(part.OpenFileLink());
-        EXPECT_EQ(helper.Opened, std::vector<CVxString>{link});
+        ASSERT_EQ(helper.Messages.size(), 2u);
+        EXPECT_TRUE(helper.Messages[0].Text.Contains(CVxString("until it is saved:\n\n") + link))
+            << helper.Messages[0].Text;
     }
+    part.FileLink = offer;
+    EXPECT_TRUE(part.OpenFileLink({}));
 }
-
 TEST(PartTable, CellsKeepTheirPlaceWhenTheGridChanges)
 {
     CVxPart table = MakeTestPart(T::Table);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/ini/CompressedFileReader.h"
+
+/// A size as the user reads it: "16 MB", "1 GB", "1.5 GB" in the user's locale.
+[[nodiscard]] CVxString FormatSizeBound(qint64 bytes);
+
+/// The reason for a file larger than `ceiling`, the largest file of its kind that is read, with that bound.
+[[nodiscard]] CVxString DescribeFileCeiling(qint64 ceiling);
+
+/// Why a file was refused, in the user's words, naming the bound that refused it where one did. `fileCeiling` is the
+/// bound behind FileTooLarge, `limits` those of the unpacking; empty for None.
+[[nodiscard]] CVxString DescribeReadFailure(EVxReadFailure failure, qint64 fileCeiling,
+                                            const CVxUnpackLimits& limits = {});

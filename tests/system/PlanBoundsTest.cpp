@@ -1,0 +1,110 @@
+#include "app/MainRenderArea.h"
+#include "foundation/graphics/ImageFile.h"
+#include "model/floor/Annotation.h"
+#include "model/floor/ViewLayers.h"
+#include "support/HostileFiles.h"
+#include "support/MainWindowTest.h"
+#include "widgets/StandardDialogs.h"
+
+#include <ctime>
+#include <functional>
+
+// A floor just within each bound on what it holds opens, paints and answers within seconds and a few hundred
+// megabytes; one beyond is refused with a message that names the bound, before it can stall the window.
+
+namespace {
+
+using Box = QMessageBox;
+
+/// What opening and painting one file may take, and hold. The time is the processor's, which other work on the
+/// machine hardly changes.
+constexpr qint64 kMostMilliseconds = 5000;
+constexpr qint64 kMostMebibytes = 1536;
+
+qint64 GetProcessorMilliseconds()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+QByteArray Repeated(int count, const std::function<QByteArray(int)>& line)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += line(i);
+    return lines;
+}
+
+/// A floor of a plain project whose text holds `floor` after the floor's header.
+QByteArray ProjectWithFloor(const QByteArray& floor)
+{
+    return "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\n\r\n" + floor +
+           "\r\n[EndFloor]\r\n";
+}
+
+/// Handwriting: strokes of eight points each, spread over the plan.
+QByteArray Strokes(int count)
+{
+    return "[Annotations]\r\n" + Repeated(count, [](int i) {
+               const QByteArray x = QByteArray::number(i % 97 * 10), y = QByteArray::number(i / 97 % 97 * 10);
+               return "ItemPoly=8|0|" + Repeated(8, [&](int k) { return x + "." + QByteArray::number(k) + ";" + y +
+                                                                        ";0;|"; }) +
+                      "\r\nItemProps=0x0000FF|255|3|0\r\n";
+           });
+}
+
+QByteArray Layers(int count)
+{
+    return "[ViewLayers]\r\nCount=" + QByteArray::number(count) + "\r\nActive=0\r\nVisibility3D=1\r\n" +
+           Repeated(count, [](int i) { return "Layer" + QByteArray::number(i) + "=1|Layer " + QByteArray::number(i) +
+                                              "\r\n"; });
+}
+
+} // namespace
+
+using PlanBounds = CVxMainWindowTest;
+
+TEST_F(PlanBounds, AFloorWithinEachBoundOpensAndAnswersAndOneBeyondIsRefused)
+{
+    const int layers = CVxViewLayers::kMaxLayers;
+    const int strokes = int(CVxAnnotation::kMaxStrokes);
+    const int side = kLongestDecodedEdge * 2; // The most pixels that are decoded, as a square.
+    const CVxString texture = folder.Write("texture.png", MakeHugePng(side, side));
+    const CVxString tooLarge = folder.Write("too-large.png", MakeHugePng(side + 1, side));
+    const auto openFloor = [this](const char* name, const QByteArray& floor) {
+        return doc->OpenProject(folder.Write(name, ProjectWithFloor(floor)));
+    };
+    const struct {
+        const char* What;
+        std::function<bool()> Open;
+        const char* Refusal; ///< Null for a file that opens.
+    } cases[] = {
+        {"layers", [&] { return openFloor("a.vnp", Layers(layers)) && doc->GetFloor().Layers.GetCount() == layers; },
+         nullptr},
+        {"one layer more", [&] { return openFloor("b.vnp", Layers(layers + 1)); }, "more than 1000 layers"},
+        {"annotation strokes",
+         [&] {
+             return openFloor("c.vnp", Strokes(strokes)) &&
+                    doc->GetFloor().Annotations.Strokes.size() == size_t(strokes);
+         },
+         nullptr},
+        {"one stroke more", [&] { return openFloor("d.vnp", Strokes(strokes + 1)); },
+         "more than 10000 annotation strokes"},
+        {"a texture", [&] { return AcceptChosenPicture(window.get(), texture); }, nullptr},
+        {"a texture a pixel wider", [&] { return AcceptChosenPicture(window.get(), tooLarge); },
+         "more than 67 million pixels"},
+    };
+    Start();
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.What);
+        std::deque<CVxDialogAnswers::Answer> answers;
+        if (file.Refusal)
+            answers.push_back(AnswerMessage(file.Refusal, Box::Ok));
+        const CVxDialogAnswers expected(std::move(answers));
+        ResetPeakMemory();
+        const qint64 start = GetProcessorMilliseconds();
+        EXPECT_EQ(file.Open(), file.Refusal == nullptr);
+        window->GetRenderArea()->repaint();
+        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+    }
+}
