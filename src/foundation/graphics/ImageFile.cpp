@@ -74,6 +74,10 @@ bool IsRefusedBeforeDecoding(QImageReader& reader, int longestEdge)
 
 bool IsPictureRefusedByEveryUse(const CVxString& path)
 {
+    // A reader given a name that is no file tries the name with every suffix that it knows, which a project naming
+    // many missing pictures would pay for each.
+    if (!QFileInfo(path.ToQString()).isFile())
+        return false;
     QImageReader reader(path.ToQString());
     return reader.canRead() && IsRefusedBeforeDecoding(reader);
 }
