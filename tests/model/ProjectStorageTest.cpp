@@ -223,7 +223,8 @@ TEST_F(ProjectStorage, APictureIsCheckedBeforeItIsCopiedAndOneThatNoUseDecodesSt
     for (const auto& [name, bytes, isCopied] : pictures) {
         SCOPED_TRACE(name);
         const CVxString picture = bytes.isEmpty() ? WritePicture(name, 100, 60) : folder.Write(name, bytes);
-        const CVxString plain = folder.Write("plain.vnp", "[Room]\nSkyBoxTop=" + QByteArray(name) + "\n[Floor]\n[EndFloor]\n");
+        const CVxString plain =
+            folder.Write("plain.vnp", "[Room]\nSkyBoxTop=" + QByteArray(name) + "\n[Floor]\n[EndFloor]\n");
         CVxProject opened;
         ASSERT_TRUE(opened.LoadFromFile(plain));
         EXPECT_EQ(opened.WorkFolder.Contains(opened.SkyBoxTop), isCopied);
