@@ -171,6 +171,8 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     if (GiveUpAFewPixels(dialog, room))
         return;
 
+    // A size that the dialog chose for itself, beyond what its form needs, it keeps as far as the screen has room.
+    const QSize chosen = dialog->size();
     QDialogButtonBox* const buttons = FindOwnButtonBox(*form);
     if (buttons)
         form->removeWidget(buttons);
@@ -195,7 +197,8 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     dialog->setLayout(outer);
     area->show(); // A layout shows what it gains only once the events run.
 
-    // As large as the whole form with the scroll bars that it needs, as far as the screen has room.
+    // As large as the whole form with the scroll bars that it needs, or as the dialog was, as far as the screen has
+    // room.
     area->setMinimumSize(content->sizeHint().expandedTo(content->minimumSizeHint()));
     outer->activate();
     QSize whole = outer->totalMinimumSize();
@@ -215,7 +218,7 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     outer->activate();
     const bool tallToo = whole.height() + (wide ? bars.height() : 0) > room.height();
     const QSize wanted = whole + QSize(tallToo ? bars.width() : 0, wide ? bars.height() : 0);
-    const QSize size = wanted.boundedTo(room).expandedTo(outer->totalMinimumSize());
+    const QSize size = wanted.expandedTo(chosen).boundedTo(room).expandedTo(outer->totalMinimumSize());
     if (form->sizeConstraint() == QLayout::SetFixedSize)
         dialog->setFixedSize(size);
     else

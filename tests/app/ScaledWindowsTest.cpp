@@ -111,6 +111,19 @@ void ChooseFromViewerMenu(CVx3dViewer& viewer, const char* item)
     action->trigger();
 }
 
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kGreen = 0x00FF00;
+
+/// Runs `work` with the touch layout, as a user of a tablet has it.
+void InTouchMode(CVxMainWindow& window, const std::function<void()>& work)
+{
+    window.ProcessCommand(Cmd::TouchMode);
+    QApplication::processEvents();
+    work();
+    window.ProcessCommand(Cmd::TouchMode);
+    QApplication::processEvents();
+}
+
 /// A dialog that the menus, the tool bars, the editing modes, the 3D view or another dialog open. It is opened by
 /// its command, or else by `Open`, within the editing mode that the command `Mode` starts; `Then` names buttons of that
 /// first dialog, clicked in turn, the last of which opens the one looked at over it.
@@ -163,6 +176,8 @@ const CDialogRow kDialogs[] = {
     {"the box's properties", Cmd::Properties, HousePart::kBox},
     {"the box's more properties", Cmd::Properties, HousePart::kBox, Cmd::None, nullptr, "BtnAdvanced"},
     {"the door's properties", Cmd::Properties, HousePart::kDoor},
+    {"the door's kinds", Cmd::Properties, HousePart::kDoor, Cmd::None, nullptr, "BtnSubType"},
+    {"a new entry of the user library", Cmd::Properties, HousePart::kBox, Cmd::None, nullptr, "BtnSaveUserLib"},
     {"the window's properties", Cmd::Properties, HousePart::kWindow},
     {"the stairs' properties", Cmd::Properties, HousePart::kStairs},
     {"the label's properties", Cmd::Properties, HousePart::kLabel},
@@ -235,6 +250,38 @@ const CDialogRow kDialogs[] = {
     {"the 3D view's OpenGL information", Cmd::None, -1, Cmd::None,
      [](CVxMainWindow& window) -> QDialog* {
          ChooseFromViewerMenu(Explore(window), "MenuOpenGLInfo");
+         return nullptr;
+     }},
+    // The touch layout's.
+    {"Add Objects", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         InTouchMode(window, [&] { window.ProcessCommand(Cmd::AddObject); });
+         return nullptr;
+     },
+     nullptr, false, true}, // Below its button.
+    {"the touch menu of more functions", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         InTouchMode(window, [&] { window.ProcessCommand(Cmd::MoreFunctions); });
+         return nullptr;
+     },
+     nullptr, false, true}, // At its button.
+    {"the touch mover", Cmd::None, HousePart::kBox, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         InTouchMode(window, [&] { window.ProcessCommand(Cmd::Relocate); });
+         return nullptr;
+     },
+     nullptr, false, true}, // At the corner of the plan.
+    {"the colours of a new group", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         // Of two objects with texts of two colours, of which the group takes one.
+         CVxAppDoc& doc = CVxAppDoc::GetInstance();
+         doc.GetFloor().Parts[HousePart::kBox].TextColor = kRed;
+         doc.GetFloor().Parts[HousePart::kLabel].TextColor = kGreen;
+         doc.SelectOnly(HousePart::kBox, true);
+         doc.SelectPart(HousePart::kLabel, true);
+         doc.OnSelectionChanged();
+         window.ProcessCommand(Cmd::Group);
+         window.ProcessCommand(Cmd::Undo);
          return nullptr;
      }},
     {"Add Floor", Cmd::AddFloor}, // Last, since it changes the current floor.

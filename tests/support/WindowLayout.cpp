@@ -30,9 +30,10 @@ std::vector<QWidget*> GetLeafWidgets(QWidget& window)
         const bool leaf = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                           qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                           qobject_cast<QListWidget*>(widget);
-        // The parts of a combo box, a list or a spin box are theirs to arrange.
+        // The parts of a combo box, a list, a spin box or a field, such as its clear button, are theirs to arrange.
         const bool inner = widget->parentWidget() && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
-                                                      qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
+                                                      qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) ||
+                                                      qobject_cast<QLineEdit*>(widget->parentWidget()));
         if (leaf && !inner && widget->isVisibleTo(&window) && widget->window() == &window)
             leaves.push_back(widget);
     }

@@ -396,8 +396,9 @@ void CVxLibraryForm::ShowAddObjectsPopup(QWidget* anchor)
         popup.resize(popup.size().boundedTo(window->size() - QSize(0, place.bottom() + 1)));
         popup.move(window->mapToGlobal(PlacePopup(popup.size(), place, Qt::BottomEdge, window->size())));
     }
-    // Without an anchor nothing bounds it but the screen, which at large scales is lower than the popup.
-    FitWidgetToScreen(&popup);
+    // Without an anchor nothing bounds it but the screen, which at large scales is lower than the popup; and what it
+    // holds may not shrink so far, and then scrolls.
+    KeepDialogOnScreen(&popup);
 
     m_popup = &popup;
     ShowSections();
