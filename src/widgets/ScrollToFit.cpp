@@ -56,7 +56,8 @@ void ShrinkWhatScrollsItself(QDialog* dialog, const QSize& room)
     for (QAbstractScrollArea* area : dialog->findChildren<QAbstractScrollArea*>()) {
         if (excess.isNull())
             break;
-        if (area->window() != dialog || !area->isVisibleTo(dialog) || IsInScrollArea(area, dialog))
+        const bool fixed = area->minimumSize() == area->maximumSize(); // Such as an area that a dialog made to fit.
+        if (area->window() != dialog || !area->isVisibleTo(dialog) || fixed || IsInScrollArea(area, dialog))
             continue;
         const QSize wished = area->minimumSize();
         const QSize least = area->minimumSizeHint().expandedTo({0, 0});
@@ -203,7 +204,7 @@ void ScrollWhatCannotShrink(QDialog* dialog)
     outer->activate();
     QSize whole = outer->totalMinimumSize();
     area->setMinimumSize(0, 0);
-    // The breadth of each bar as the area lays it out, which at some scales is a pixel more than the style's measure.
+    // The breadth of each bar as the area lays it out.
     const QSize bars(area->verticalScrollBar()->sizeHint().width(), area->horizontalScrollBar()->sizeHint().height());
     // A bar beside the form takes width, and one below it height. A form that a bar leaves a few pixels too large the
     // other way gives them up from its margins, rather than scroll for them.
