@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -338,9 +339,30 @@ TEST_F(PlanViewTest, TheHelpOverlayLabelsLieInsideTheWindowAndClearOfEachOther)
             }
         }
         EXPECT_GT(placed.size(), 10U) << "The buttons are labelled";
+
+        // Where the bar is too short, the overlay's own button lies in its extension, which closes under the overlay:
+        // the labels are those of the buttons left in the bar.
+        QToolBar& bar = *window->GetToolbar();
+        auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+        QImage fromExtension;
+        if (extension && extension->isVisible()) {
+            QTest::mouseClick(extension, Qt::LeftButton);
+            QWidget* button = bar.widgetForAction(window->FindAction(EVxCommand::HelpOverlay));
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }));
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(extension->isChecked());
+            const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+            fromExtension = overlay->pixmap(Qt::ReturnByValue).toImage();
+            QTest::mouseClick(overlay, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
+        }
         window->ProcessCommand(EVxCommand::HelpOverlay);
         SaveScreenshot(*window, QString("HelpOverlay-%1-%2").arg(size.width()).arg(direction));
         const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+        if (!fromExtension.isNull()) {
+            EXPECT_TRUE(fromExtension == overlay->pixmap(Qt::ReturnByValue).toImage()) << "from the extension";
+        }
         QTest::mouseClick(overlay, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
     }
