@@ -85,6 +85,14 @@ CVxString DescribeNoPicture(const CVxString& path)
     return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
 }
 
+CVxString DescribePictureTooLarge()
+{
+    return CVxString::Formatted(Localize("PlanBounds", 4,
+                                         "This picture has more than %d million pixels, more than any use of it can "
+                                         "show. Make it smaller in an image editor and copy it again."),
+                                int(kMostDecodedPixels / 1'000'000));
+}
+
 void ReportNoPicture(const CVxString& path)
 {
     GetAppHelper().MessageBox(DescribeNoPicture(path), Localize("Messages", 34, "Error"), EVxMsgBox::Critical);

@@ -14,6 +14,8 @@ void ReportSaveFailure(const CVxString& path);
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFailure::Unreadable);
 /// "This file is no picture:" and the path, in the texture library's words.
 [[nodiscard]] CVxString DescribeNoPicture(const CVxString& path);
+/// Why a picture offered without a file, as the clipboard offers one, was refused for its size.
+[[nodiscard]] CVxString DescribePictureTooLarge();
 /// For a file that was chosen as a picture and cannot be read as one.
 void ReportNoPicture(const CVxString& path);
 /// For a paste, an import or a merge that ran out of memory and so changed nothing.

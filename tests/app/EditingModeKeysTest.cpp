@@ -33,10 +33,7 @@ struct Outcome {
     std::optional<Mode> ActiveMode;
     QByteArray Project;
 
-    bool operator==(const Outcome& other) const
-    {
-        return ActiveMode == other.ActiveMode && Project == other.Project;
-    }
+    bool operator==(const Outcome& other) const { return ActiveMode == other.ActiveMode && Project == other.Project; }
 };
 
 /// The first widget of a panel or a tool bar that a click gives the focus to.

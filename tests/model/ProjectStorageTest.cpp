@@ -3,6 +3,7 @@
 #include "foundation/system/StoredPath.h"
 #include "model/project/ImagesInUse.h"
 #include "support/DiskLimit.h"
+#include "support/HostileFiles.h"
 #include "support/HouseBuilder.h"
 #include "support/TestFiles.h"
 
@@ -204,6 +205,37 @@ TEST_F(ProjectStorage, OutsideFileIsCopiedOncePerContent)
     const CVxDiskLimit limit(200);
     EXPECT_EQ(project.CopyIntoWorkFolder(large), large);
     EXPECT_EQ(ListFolder(project.WorkFolder.GetPath()).size(), 2);
+}
+
+TEST_F(ProjectStorage, APictureIsCheckedBeforeItIsCopiedAndOneThatNoUseDecodesStaysWhereItLies)
+{
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        bool IsCopied;
+    } pictures[] = {
+        {"small.png", {}, true},
+        {"large.png", MakeHugePng(8192, 6000), true}, // Scaled row by row as it is decoded.
+        {"huge.png", MakeHugePng(9000, 8000), false},
+        {"huge.bmp", MakeHugeBmpHeader(9000, 8000), false},
+        {"damaged.jpg", "no picture", true},
+    };
+    for (const auto& [name, bytes, isCopied] : pictures) {
+        SCOPED_TRACE(name);
+        const CVxString picture = bytes.isEmpty() ? WritePicture(name, 100, 60) : folder.Write(name, bytes);
+        const CVxString plain =
+            folder.Write("plain.vnp", "[Room]\nSkyBoxTop=" + QByteArray(name) + "\n[Floor]\n[EndFloor]\n");
+        CVxProject opened;
+        ASSERT_TRUE(opened.LoadFromFile(plain));
+        EXPECT_EQ(opened.WorkFolder.Contains(opened.SkyBoxTop), isCopied);
+        EXPECT_EQ(ListFolder(opened.WorkFolder.GetPath()).contains(name), isCopied);
+        if (!isCopied) {
+            EXPECT_EQ(opened.SkyBoxTop, picture);
+        }
+        ASSERT_TRUE(opened.SaveToFile(file));
+        EXPECT_EQ(ReadFileBytes(file).contains(bytes.left(64)), isCopied);
+        opened.ClearWorkFolder();
+    }
 }
 
 TEST_F(ProjectStorage, ProjectDeletesOnlyItsOwnFolder)

@@ -46,8 +46,8 @@ QByteArray Strokes(int count)
 {
     return "[Annotations]\r\n" + Repeated(count, [](int i) {
                const QByteArray x = QByteArray::number(i % 97 * 10), y = QByteArray::number(i / 97 % 97 * 10);
-               return "ItemPoly=8|0|" + Repeated(8, [&](int k) { return x + "." + QByteArray::number(k) + ";" + y +
-                                                                        ";0;|"; }) +
+               return "ItemPoly=8|0|" +
+                      Repeated(8, [&](int k) { return x + "." + QByteArray::number(k) + ";" + y + ";0;|"; }) +
                       "\r\nItemProps=0x0000FF|255|3|0\r\n";
            });
 }
@@ -55,8 +55,9 @@ QByteArray Strokes(int count)
 QByteArray Layers(int count)
 {
     return "[ViewLayers]\r\nCount=" + QByteArray::number(count) + "\r\nActive=0\r\nVisibility3D=1\r\n" +
-           Repeated(count, [](int i) { return "Layer" + QByteArray::number(i) + "=1|Layer " + QByteArray::number(i) +
-                                              "\r\n"; });
+           Repeated(count, [](int i) {
+               return "Layer" + QByteArray::number(i) + "=1|Layer " + QByteArray::number(i) + "\r\n";
+           });
 }
 
 } // namespace

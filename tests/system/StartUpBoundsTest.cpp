@@ -70,6 +70,20 @@ protected:
         EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
         EXPECT_LT(GetPeakMemory(), kMostMebibytes);
     }
+
+    /// Opens the project within the processor time and memory that a start may take; whether it opened.
+    static bool OpenWithinBounds(const CVxString& path, EVxReadFailure& failure)
+    {
+        ResetPeakMemory();
+        const qint64 start = GetProcessorMilliseconds();
+        CVxProject project;
+        const bool opened = project.LoadFromFile(path);
+        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
+        failure = project.GetLoadFailure();
+        project.ClearWorkFolder();
+        return opened;
+    }
 };
 
 TEST_F(StartUpBounds, AFileOfAnySizeIsOpenedOrSetAsideAndTheProgramStarts)
@@ -190,14 +204,9 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
     for (const auto& [what, bytes] : projects) {
         SCOPED_TRACE(what);
         WriteFileBytes(lastProject, bytes);
-        ResetPeakMemory();
-        const qint64 start = GetProcessorMilliseconds();
-        CVxProject project;
-        const bool opened = project.LoadFromFile(lastProject);
-        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
-        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
-        EXPECT_EQ(opened, project.GetLoadFailure() != EVxReadFailure::TooManyEntries);
-        project.ClearWorkFolder();
+        EVxReadFailure failure = EVxReadFailure::None;
+        const bool opened = OpenWithinBounds(lastProject, failure);
+        EXPECT_EQ(opened, failure != EVxReadFailure::TooManyEntries);
     }
 }
 
@@ -233,14 +242,8 @@ TEST_F(StartUpBounds, AFileJustWithinItsBoundOpensWithinTheTimeAndMemoryOfAStart
     for (const auto& [what, bytes] : projects) {
         SCOPED_TRACE(what);
         WriteFileBytes(projectPath, bytes);
-        ResetPeakMemory();
-        const qint64 start = GetProcessorMilliseconds();
-        CVxProject project;
-        const bool opened = project.LoadFromFile(projectPath);
-        EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
-        EXPECT_LT(GetPeakMemory(), kMostMebibytes);
-        EXPECT_EQ(opened, QByteArray(what).endsWith("within"));
-        project.ClearWorkFolder();
+        EVxReadFailure failure = EVxReadFailure::None;
+        EXPECT_EQ(OpenWithinBounds(projectPath, failure), QByteArray(what).endsWith("within"));
     }
     QFile::remove(projectPath.ToQString());
 

@@ -40,8 +40,10 @@ constexpr int kMaxPageListWidth = 260;
 
 /// The clipboard's picture within the decoding bound. It is decoded from the bytes that the clipboard offers where it
 /// can be, so that a huge picture is scaled down while it is decoded instead of being held whole first.
-[[nodiscard]] QImage TakeClipboardPicture()
+/// `tooLarge` tells whether the clipboard offered a picture that is refused for its size alone.
+[[nodiscard]] QImage TakeClipboardPicture(bool& tooLarge)
 {
+    tooLarge = false;
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
         return {};
@@ -57,6 +59,7 @@ constexpr int kMaxPageListWidth = 260;
         QImageReader reader(&buffer);
         if (const QImage picture = DecodeImage(reader); !picture.isNull())
             return picture;
+        tooLarge = tooLarge || (reader.size().isValid() && IsTooLargeToDecode(reader.size(), reader.format()));
     }
     if (!formats.isEmpty() || !data->hasImage())
         return {};
@@ -305,10 +308,13 @@ void CVxTextureLibraryDlg::PastePicture()
 {
     const CVxString folder = GetPrivateTempPath();
     const CVxString path = folder + QDateTime::currentDateTime().toString("'Picture' yyyy-MM-dd HH-mm-ss'.png'");
+    bool tooLarge = false;
     const bool saved = WithWaitCursor([&] {
-        const QImage picture = TakeClipboardPicture();
+        const QImage picture = TakeClipboardPicture(tooLarge);
         return !folder.IsEmpty() && !picture.isNull() && picture.save(path.ToQString());
     });
+    if (tooLarge)
+        return ReportLibraryError(DescribePictureTooLarge(), this);
     if (!saved)
         return ReportLibraryError(Localize("TextureLibraryDlg", 10, "The picture could not be saved."), this);
     AddOwnPicture(path);

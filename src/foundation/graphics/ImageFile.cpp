@@ -52,35 +52,54 @@ bool IsTooLargeToDecode(const QSize& size, const QByteArray& format)
     return format == "png" && qint64(size.width()) * size.height() > kMostDecodedPixels;
 }
 
-QImage DecodeImage(QImageReader& reader, int longestEdge)
+bool IsRefusedBeforeDecoding(QImageReader& reader, int longestEdge)
 {
     const QSize announced = reader.size();
     if (announced.isValid() && !IsPlausibleImageSize(announced.width(), announced.height()))
-        return {};
+        return true;
     if (announced.isValid() && IsTooLargeToDecode(announced, reader.format()))
+        return true;
+    const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
+    if ((announced.width() <= longestEdge && announced.height() <= longestEdge) ||
+        qint64(announced.width()) * announced.height() <= mostPixelsHeldWhole)
+        return false;
+    // The rows of an interlaced PNG come in passes over the whole picture, so it is held whole, as in formats that
+    // cannot scale; Qt's own PNG reader holds the whole picture before it scales it.
+    if (reader.format() == "png") {
+        QIODevice* device = reader.device();
+        return !device || !device->seek(0) || IsInterlacedPng(*device);
+    }
+    return !reader.supportsOption(QImageIOHandler::ScaledSize);
+}
+
+bool IsPictureRefusedByEveryUse(const CVxString& path)
+{
+    // A reader given a name that is no file tries the name with every suffix that it knows, which a project naming
+    // many missing pictures would pay for each.
+    if (!QFileInfo(path.ToQString()).isFile())
+        return false;
+    QImageReader reader(path.ToQString());
+    return reader.canRead() && IsRefusedBeforeDecoding(reader);
+}
+
+QImage DecodeImage(QImageReader& reader, int longestEdge)
+{
+    if (IsRefusedBeforeDecoding(reader, longestEdge))
         return {};
+    const QSize announced = reader.size();
     if (announced.width() <= longestEdge && announced.height() <= longestEdge)
         return reader.read();
     const QSize fitting = announced.scaled(longestEdge, longestEdge, Qt::KeepAspectRatio).expandedTo({1, 1});
-    const qint64 mostPixelsHeldWhole = qint64(longestEdge) * longestEdge * 4;
-    const bool isHeldWholeTooLarge = qint64(announced.width()) * announced.height() > mostPixelsHeldWhole;
-    // Qt's own PNG reader holds the whole picture before it scales it.
     if (reader.format() == "png") {
         QIODevice* device = reader.device();
         if (!device || !device->seek(0))
             return {};
         if (!IsInterlacedPng(*device))
             return DecodePngWithin(*device, fitting);
-        // The rows of an interlaced one come in passes over the whole picture, so it is held whole, as in formats
-        // that cannot scale.
-        if (isHeldWholeTooLarge)
-            return {};
         QImageReader whole(device, "png");
         whole.setScaledSize(fitting);
         return whole.read();
     }
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) && isHeldWholeTooLarge)
-        return {};
     reader.setScaledSize(fitting);
     return reader.read();
 }

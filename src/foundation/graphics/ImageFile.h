@@ -29,6 +29,13 @@ inline constexpr int64_t kMostDecodedPixels = int64_t(4) * kLongestDecodedEdge *
 /// would take more than four times the pixels of the bound, and otherwise scaled after decoding.
 [[nodiscard]] QImage DecodeImage(QImageReader& reader, int longestEdge = kLongestDecodedEdge);
 
+/// Whether DecodeImage refuses what the reader stands at, by the size that its header declares, before decoding a
+/// pixel.
+[[nodiscard]] bool IsRefusedBeforeDecoding(QImageReader& reader, int longestEdge = kLongestDecodedEdge);
+/// Whether every use refuses the picture at `path` by its header: false for a file that is no picture or cannot be
+/// read, which the uses judge as they load it.
+[[nodiscard]] bool IsPictureRefusedByEveryUse(const CVxString& path);
+
 /// Decodes the file only when its header does not tell the size. A failure leaves the outputs as they are.
 [[nodiscard]] bool ReadImageSize(const CVxString& path, int& width, int& height);
 /// `Rgba` or `Rgb` pixels within DecodeImage's bound; a null image when the file is unreadable or the picture too

@@ -1,6 +1,7 @@
 #include "model/project/Project.h"
 
 #include "foundation/graphics/Bitmap.h"
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/ini/CompressIniWriter.h"
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/system/StoredPath.h"
@@ -215,7 +216,8 @@ CVxString CVxProject::ResolvePathOnce(const CVxString& stored, const CVxString& 
     CVxString path = ResolveStoredPath(stored, folder);
     if (path.IsEmpty() || IsUrl(path) || m_leaveFilesInPlace)
         return path;
-    if (!MayBeGathered(path, folder))
+    // A picture that no use would decode stays where it lies, and out of the saves, rather than be copied whole.
+    if (!MayBeGathered(path, folder) || (!WorkFolder.Contains(path) && IsPictureRefusedByEveryUse(path)))
         WorkFolder.Bar(path);
     path = CopyIntoWorkFolder(path);
     // Smaller copies are saved beside their picture, and only our own folder is ours to write to.

@@ -359,25 +359,44 @@ TEST_F(LibraryDialogs, APastedPictureIsKeptWithItsSize)
     EXPECT_EQ(own[0].TextureWidth, 45);
 }
 
-TEST_F(LibraryDialogs, AHugePastedPictureIsScaledDownBeforeItIsHeld)
+TEST_F(LibraryDialogs, AHugePastedPictureIsScaledDownBeforeItIsHeldOrRefusedForItsSize)
 {
-    // As the clipboard offers another program's picture: encoded, and announced as a picture.
-    auto* data = new QMimeData;
-    data->setData("image/png", MakeHugePng(20000, 20000));
-    data->setData("application/x-qt-image", {});
-    QGuiApplication::clipboard()->setMimeData(data);
-    TextureChoice choice;
-    ResetPeakMemory();
-    {
-        CVxTextureLibraryDlg dialog(&choice, nullptr);
-        ClickButton(dialog, "BtnPaste");
-        EXPECT_FALSE(QGuiApplication::overrideCursor());
-        EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "");
-        ClickButton(dialog, QDialogButtonBox::Ok);
+    const struct {
+        QSize Size;
+        bool IsKept;
+    } pastes[] = {
+        {{8192, 8192}, true},
+        // Beyond what a PNG may have, since it is inflated whole before it is scaled.
+        {{20000, 20000}, false},
+    };
+    for (const auto& [size, isKept] : pastes) {
+        SCOPED_TRACE(size.width());
+        // As the clipboard offers another program's picture: encoded, and announced as a picture.
+        auto* data = new QMimeData;
+        data->setData("image/png", MakeHugePng(size.width(), size.height()));
+        data->setData("application/x-qt-image", {});
+        QGuiApplication::clipboard()->setMimeData(data);
+        helper.Messages.clear();
+        TextureChoice choice;
+        ResetPeakMemory();
+        {
+            CVxTextureLibraryDlg dialog(&choice, nullptr);
+            ClickButton(dialog, "BtnPaste");
+            EXPECT_FALSE(QGuiApplication::overrideCursor());
+            EXPECT_EQ(Child<QLineEdit>(dialog, "EdWidth").text(), "");
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        }
+        EXPECT_LT(GetPeakMemory(), 800);
+        if (isKept) {
+            EXPECT_TRUE(helper.Messages.empty());
+            EXPECT_EQ(QImageReader(choice.Path.ToQString()).size(), QSize(4096, 4096)) << choice.Path;
+        } else {
+            ASSERT_EQ(helper.Messages.size(), 1u);
+            EXPECT_TRUE(helper.Messages[0].Text.ToQString().contains("more than 67 million pixels"))
+                << helper.Messages[0].Text;
+            EXPECT_TRUE(choice.Path.IsEmpty());
+        }
     }
-    EXPECT_LT(GetPeakMemory(), 800);
-    const QSize kept = QImageReader(choice.Path.ToQString()).size();
-    EXPECT_EQ(kept, QSize(4096, 4096)) << choice.Path;
 }
 
 } // namespace
