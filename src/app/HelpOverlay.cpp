@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -16,8 +18,21 @@ constexpr QColor kVeilColor(255, 255, 255, 80);
 constexpr int kHintWidth = 300;
 constexpr double kAboutFontFactor = 1.2;
 
+/// The extension of a bar too short for its buttons closes once the overlay covers it, so it is closed first: the
+/// labels are for the buttons that stay in view.
+void CloseExtension(const QToolBar& bar)
+{
+    auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+    if (extension && extension->isChecked())
+        extension->click();
+}
+
 [[nodiscard]] QPixmap PaintOverlay(const QWidget& window, std::initializer_list<const QToolBar*> bars)
 {
+    for (const QToolBar* bar : bars) {
+        if (bar)
+            CloseExtension(*bar);
+    }
     const qreal ratio = qApp->devicePixelRatio();
     QImage picture(int(window.width() * ratio), int(window.height() * ratio), QImage::Format_ARGB32);
     picture.setDevicePixelRatio(ratio);

@@ -41,18 +41,19 @@ std::unique_ptr<CVxDC> CreatePlanDC(QPainter& painter, std::shared_ptr<CVxTextLa
                            std::move(texts));
 }
 
-/// Where the paper lies in the widget. Edges far outside the widget are drawn just outside it, where no zoom can
-/// make them overflow.
-QRect PlacePaper(const CVxAppDoc& doc, QPoint offset, QSize widgetSize)
+/// Where the paper lies in the widget: on the pixels that the bars scroll over, so that scrolled to a side, the frame
+/// on that side shows. Edges far outside the widget are drawn just outside it, where no zoom can make them overflow.
+QRect PlacePaper(QPoint offset, QSize widgetSize)
 {
     constexpr double outside = 4 * kShadowWidth;
     const auto edge = [&](double position, int size) {
         return ClampToInt(std::clamp(position, -outside, size + outside));
     };
+    const QSize extent = CVxMainScrollArea::GetPlanExtent();
     const int left = edge(offset.x(), widgetSize.width());
     const int top = edge(offset.y(), widgetSize.height());
-    const int right = edge(offset.x() + doc.Project.GetTotalWidth() * doc.View.Zoom, widgetSize.width()) + 1;
-    const int bottom = edge(offset.y() + doc.Project.GetTotalHeight() * doc.View.Zoom, widgetSize.height()) + 1;
+    const int right = edge(double(offset.x()) + extent.width(), widgetSize.width());
+    const int bottom = edge(double(offset.y()) + extent.height(), widgetSize.height());
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -172,7 +173,7 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     QPainter painter(this);
     const bool shown = PaintEnabled && doc.Ready;
-    const QRect paper = shown ? PlacePaper(doc, ScrollOffset, size()) : QRect();
+    const QRect paper = shown ? PlacePaper(ScrollOffset, size()) : QRect();
     if (!shown || !PaperFills(paper, size()))
         PaintBackdrop(painter, event->rect());
     if (!shown)

@@ -14,18 +14,6 @@ constexpr int kSingleStep = 10;
 /// Leaves room for the sums of offsets and steps.
 constexpr double kLargestExtent = 1e9;
 
-/// The plan with the space around it, in pixels.
-[[nodiscard]] QSize GetPlanExtent()
-{
-    const CVxAppDoc& doc = CVxAppDoc::GetInstance();
-    const CVxViewMargins& margins = doc.View.Margins;
-    const auto extent = [&](double size, int before, int after) {
-        return ClampToInt(std::clamp(std::trunc(size * doc.View.Zoom) + before + after, 0.0, kLargestExtent));
-    };
-    return {extent(doc.Project.Width, margins.Left, margins.Right),
-            extent(doc.Project.Height, margins.Top, margins.Bottom)};
-}
-
 [[nodiscard]] int AdjustOffset(int offset, int extent, int available)
 {
     const int spare = available - extent;
@@ -53,6 +41,17 @@ Qt::ScrollBarPolicy SetUpBar(QScrollBar& bar, int offset, int extent, int availa
 }
 
 } // namespace
+
+QSize CVxMainScrollArea::GetPlanExtent()
+{
+    const CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    const CVxViewMargins& margins = doc.View.Margins;
+    const auto extent = [&](double size, int before, int after) {
+        return ClampToInt(std::clamp(std::trunc(size * doc.View.Zoom) + before + after, 0.0, kLargestExtent));
+    };
+    return {extent(doc.Project.Width, margins.Left, margins.Right),
+            extent(doc.Project.Height, margins.Top, margins.Bottom)};
+}
 
 CVxMainScrollArea::CVxMainScrollArea(QWidget* parent) : QAbstractScrollArea(parent)
 {

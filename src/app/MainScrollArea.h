@@ -21,6 +21,8 @@ public:
     /// Moves the plan by that many pixels, as far as it can be scrolled.
     void MovePlanBy(QPoint step);
     [[nodiscard]] bool HasScrollBar(Qt::Orientation orientation) const;
+    /// The plan with the space around it, in pixels: the bars scroll over it, and the paper covers just it.
+    [[nodiscard]] static QSize GetPlanExtent();
 
 signals:
     /// The keys that belong to the library panel.

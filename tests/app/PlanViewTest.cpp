@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -128,17 +129,20 @@ TEST_F(PlanViewTest, DISABLED_ThePaperKeepsItsWholeFrame)
         return false;
     };
     const qreal ratio = window->devicePixelRatioF();
+    const auto grab = [&] {
+        QApplication::processEvents();
+        area->repaint();
+        const QPoint corner = area->mapTo(window.get(), QPoint());
+        return window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), area->width(), area->height())
+            .toImage();
+    };
     // Best fit puts the paper's edges at those of the view; each step out moves the paper by fractions of a pixel.
     window->ProcessCommand(EVxCommand::BestFit);
     for (int step = 1; step <= 6; ++step) {
         window->ProcessCommand(EVxCommand::ZoomOut);
         SCOPED_TRACE(testing::Message() << "at " << ratio << " after zooming out " << step << " times");
-        QApplication::processEvents();
-        area->repaint();
-        const QPoint corner = area->mapTo(window.get(), QPoint());
-        const QImage shown = window->screen()
-                                 ->grabWindow(window->winId(), corner.x(), corner.y(), area->width(), area->height())
-                                 .toImage();
+        const QImage shown = grab();
         const QPointF inside = (QPointF(area->ScrollOffset) + QPointF(doc->View.Margins.Left + 100 * doc->View.Zoom,
                                                                       doc->View.Margins.Top + 50 * doc->View.Zoom)) *
                                ratio;
@@ -148,6 +152,27 @@ TEST_F(PlanViewTest, DISABLED_ThePaperKeepsItsWholeFrame)
         EXPECT_TRUE(frameFirst(shown, {shown.width() - 1, y}, {-1, 0})) << "right";
         EXPECT_TRUE(frameFirst(shown, {x, 0}, {0, 1})) << "top";
         EXPECT_TRUE(frameFirst(shown, {x, shown.height() - 1}, {0, -1})) << "bottom";
+    }
+    // Zoomed in, each edge of the frame shows once the bars are taken to its side, across the space around the plan.
+    window->ProcessCommand(EVxCommand::BestFit);
+    window->ProcessCommand(EVxCommand::ZoomIn); // The paper overflows the view both ways from the second step on.
+    for (int step = 2; step <= 4; ++step) {
+        window->ProcessCommand(EVxCommand::ZoomIn);
+        SCOPED_TRACE(testing::Message() << "at " << ratio << " after zooming in " << step << " times");
+        QScrollBar& horizontal = *scroller->horizontalScrollBar();
+        QScrollBar& vertical = *scroller->verticalScrollBar();
+        ASSERT_TRUE(scroller->HasScrollBar(Qt::Horizontal) && scroller->HasScrollBar(Qt::Vertical));
+        const int across = qRound(doc->View.Margins.Left / 2 * ratio);
+        horizontal.setValue(horizontal.minimum());
+        vertical.setValue(vertical.minimum());
+        QImage shown = grab();
+        EXPECT_TRUE(frameFirst(shown, {0, across}, {1, 0})) << "left";
+        EXPECT_TRUE(frameFirst(shown, {across, 0}, {0, 1})) << "top";
+        horizontal.setValue(horizontal.maximum());
+        vertical.setValue(vertical.maximum());
+        shown = grab();
+        EXPECT_TRUE(frameFirst(shown, {shown.width() - 1, shown.height() - 1 - across}, {-1, 0})) << "right";
+        EXPECT_TRUE(frameFirst(shown, {shown.width() - 1 - across, shown.height() - 1}, {0, -1})) << "bottom";
     }
 }
 
@@ -314,9 +339,30 @@ TEST_F(PlanViewTest, TheHelpOverlayLabelsLieInsideTheWindowAndClearOfEachOther)
             }
         }
         EXPECT_GT(placed.size(), 10U) << "The buttons are labelled";
+
+        // Where the bar is too short, the overlay's own button lies in its extension, which closes under the overlay:
+        // the labels are those of the buttons left in the bar.
+        QToolBar& bar = *window->GetToolbar();
+        auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+        QImage fromExtension;
+        if (extension && extension->isVisible()) {
+            QTest::mouseClick(extension, Qt::LeftButton);
+            QWidget* button = bar.widgetForAction(window->FindAction(EVxCommand::HelpOverlay));
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }));
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(extension->isChecked());
+            const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+            fromExtension = overlay->pixmap(Qt::ReturnByValue).toImage();
+            QTest::mouseClick(overlay, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
+        }
         window->ProcessCommand(EVxCommand::HelpOverlay);
         SaveScreenshot(*window, QString("HelpOverlay-%1-%2").arg(size.width()).arg(direction));
         const QPointer<QLabel> overlay = &Child<QLabel>(*window, "HelpOverlay");
+        if (!fromExtension.isNull()) {
+            EXPECT_TRUE(fromExtension == overlay->pixmap(Qt::ReturnByValue).toImage()) << "from the extension";
+        }
         QTest::mouseClick(overlay, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }));
     }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QListView>
 #include <QMenu>
 #include <QStyle>
@@ -87,6 +88,10 @@ CVxProjectBrowserDlg::CVxProjectBrowserDlg(QWidget* parent)
     m_ui->treeDirs->setCurrentIndex(m_folderModel->index(folder));
     for (int column = 1; column < m_folderModel->columnCount(); ++column)
         m_ui->treeDirs->hideColumn(column);
+    // A deep folder's name would be cut to nothing by its indentation: the tree scrolls sideways instead.
+    QHeaderView* names = m_ui->treeDirs->header();
+    names->setStretchLastSection(false);
+    names->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     CVxIconCache* cache = GetIconCache();
     connect(cache, &CVxIconCache::iconReadingFinished, m_fileModel.get(), &CVxThumbFileSystemModel::on_newIconCreated);

@@ -16,7 +16,9 @@
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QListView>
+#include <QScrollBar>
 #include <QThread>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -179,6 +181,30 @@ TEST_F(ProjectBrowser, ACaptionLineThatIsCutIsWholeInTheToolTip)
         }
     }
     EXPECT_GT(cut, 1) << "Both lines of a caption can be cut";
+}
+
+TEST_F(ProjectBrowser, TheFolderTreeShowsTheNameOfADeepFolderWhole)
+{
+    // Each level indents the names further, until a narrow tree would have no room left for the last one.
+    QString path = QDir::cleanPath(folder.Path().ToQString());
+    for (int level = 0; level < 16; ++level)
+        path += QString("/Entwurf %1").arg(level);
+    path += "/Wohnung im Erdgeschoss";
+    ASSERT_TRUE(QDir().mkpath(path));
+    options.LastOpenFolder = path;
+    Open();
+    auto& tree = Child<QTreeView>(*dialog, "treeDirs");
+    const QModelIndex current = tree.currentIndex();
+    ASSERT_EQ(current.data(QFileSystemModel::FilePathRole).toString().toStdString(), path.toStdString());
+    // Whole, and brought into view by the bar along the tree.
+    const int needed = tree.iconSize().width() + tree.fontMetrics().horizontalAdvance("Wohnung im Erdgeschoss");
+    EXPECT_TRUE(WaitFor([&] {
+        tree.scrollTo(current);
+        tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->maximum());
+        const QRect item = tree.visualRect(current);
+        return item.width() >= needed && tree.viewport()->rect().contains(item.center());
+    })) << tree.visualRect(current).width()
+        << " of " << needed << " pixels";
 }
 
 TEST_F(ProjectBrowser, OpensTheChosenFileAndClosesOnlyWhenThatWorked)
