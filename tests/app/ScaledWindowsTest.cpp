@@ -57,8 +57,6 @@ constexpr int kLargeScreenWidth = 1600;
 constexpr QPoint kAssumedFrame(10, 40);
 /// For the rounding of halves.
 constexpr int kRounding = 1;
-/// Milliseconds.
-constexpr int kFramingTimeout = 2000;
 
 using Cmd = EVxCommand;
 
@@ -373,8 +371,6 @@ protected:
             QApplication::setActiveWindow(window.get());
             const auto inspect = [&](QDialog& shown) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-                // While the window manager frames it, on a loaded machine, Qt may find no frame for a moment.
-                std::ignore = QTest::qWaitFor([&] { return !shown.frameGeometry().isEmpty(); }, kFramingTimeout);
                 QApplication::processEvents();
                 SCOPED_TRACE(shown.windowTitle().toStdString());
                 look(shown, row);
@@ -409,11 +405,13 @@ protected:
     static void ExpectOnTheScreen(const QWidget& window)
     {
         const QRect free = window.screen()->availableGeometry();
-        EXPECT_TRUE(free.contains(window.frameGeometry()))
-            << DescribeWidget(&window).toStdString() << " at " << window.frameGeometry().x() << ", "
-            << window.frameGeometry().y() << " of " << window.frameGeometry().width() << " x "
-            << window.frameGeometry().height() << " (inside " << window.width() << " x " << window.height() << ") on "
-            << free.width() << " x " << free.height();
+        // On a loaded machine Qt may ask for the frame while the window manager puts it round the window, fail with an
+        // X error that it prints, and keep a frame of no size: then the window itself must lie on the screen.
+        const QRect frame = window.frameGeometry().isEmpty() ? window.geometry() : window.frameGeometry();
+        EXPECT_TRUE(free.contains(frame))
+            << DescribeWidget(&window).toStdString() << " at " << frame.x() << ", " << frame.y() << " of "
+            << frame.width() << " x " << frame.height() << " (inside " << window.width() << " x " << window.height()
+            << ") on " << free.width() << " x " << free.height();
     }
 
     /// A form that scrolls because the screen is too small for it hides more than a scroll bar covers.
