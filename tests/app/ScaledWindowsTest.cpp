@@ -105,10 +105,11 @@ void ChooseFromViewerMenu(CVx3dViewer& viewer, const char* item)
     auto* action = viewer.findChild<QAction*>(item);
     if (!action)
         throw std::runtime_error(std::string("No such item of the viewer's menu: ") + item);
-    action->setEnabled(true); // The sun's item needs a scene with shadows, which the engine may draw without.
+    action->setEnabled(true); // The sun's item is offered only where the engine draws the scene with shadows.
     action->trigger();
 }
 
+/// As the project keeps colours, red in the lowest byte.
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGreen = 0x00FF00;
 
