@@ -9,6 +9,7 @@
 #include "dialogs/project/MergeProjectDlg.h"
 #include "dialogs/project/ProjectBrowserDlg.h"
 #include "dialogs/walls/NewRoomDlg.h"
+#include "editors/TerrainEditor.h"
 #include "editors/ViewpointsEditor.h"
 #include "foundation/system/Folders.h"
 #include "foundation/text/Localize.h"
@@ -62,6 +63,8 @@ using Cmd = EVxCommand;
 
 /// Where the floor opening of the test house lies, in the living room below the box.
 const CVxRect kOpening(260, 180, 300, 220);
+/// A point of its terrain, in the kitchen.
+const CVxPoint3D kTerrainPoint(100, 150, 20);
 
 /// As the hand does on the plan: in the wall editor a double click opens the dialog of what lies there.
 void DoubleClickOnPlan(const CVxPoint& at)
@@ -211,6 +214,13 @@ const CDialogRow kDialogs[] = {
          return window.findChild<CVxBkgScanCalibDlg*>(QString(), Qt::FindDirectChildrenOnly);
      },
      nullptr, true},
+    // The terrain editor's.
+    {"a point of the terrain", Cmd::None, -1, Cmd::TerrainEditor,
+     [](CVxMainWindow& window) -> QDialog* {
+         CVxAppDoc::GetInstance().GetEditor<CVxTerrainEditor>().SelectPoint(0, false);
+         window.ProcessCommand(Cmd::Properties);
+         return nullptr;
+     }},
     // Explore in 3D - Setup's.
     {"a viewpoint", Cmd::None, -1, Cmd::Explore3DSetup,
      [](CVxMainWindow& window) -> QDialog* {
@@ -348,8 +358,8 @@ protected:
         QApplication::processEvents();
     }
 
-    /// Opens each dialog of the table in the furnished house, with a floor opening, and hands it to `look` once it
-    /// shows.
+    /// Opens each dialog of the table in the furnished house, with a floor opening and a point of terrain, and hands
+    /// it to `look` once it shows.
     void OpenEveryDialog(const std::function<void(QDialog&, const CDialogRow&)>& look)
     {
         CVxProject house = MakeFurnishedHouse();
@@ -357,6 +367,7 @@ protected:
         opening.Position = kOpening.TopLeft();
         opening.Width = kOpening.Width();
         opening.Length = kOpening.Height();
+        house.Terrain.Points = {kTerrainPoint};
         ASSERT_TRUE(house.SaveToFile(projectPath));
         ASSERT_TRUE(window->OpenProjectFile(projectPath));
         for (const CDialogRow& row : kDialogs) {
