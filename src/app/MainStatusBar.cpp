@@ -197,8 +197,12 @@ void CVxMainStatusBar::paintEvent(QPaintEvent* event)
             painter.drawText(line, Qt::AlignLeft | oneLine, content.Hint);
         painter.drawText(line, Qt::AlignRight | oneLine, content.Coordinates);
     }
-    // A paint of another part leaves the rest as it was, which may be older.
-    const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
-    const bool restShowsTheSame = m_shown && *m_shown == content;
-    m_shown = whole || m_repaintingCoordinates || restShowsTheSame ? std::optional(content) : std::nullopt;
+    // A paint of part of the bar leaves the rest as it was, which may be older. A widget over the bar, such as a panel
+    // that outgrows its room for a moment while the window lays itself out, cuts a whole repaint short, and Qt paints
+    // the rest when it moves away: together the parts show the same texts whole.
+    const bool sameTexts = m_lastPaint && *m_lastPaint == content;
+    const QRegion before = m_repaintingCoordinates ? QRegion(rect()) : sameTexts ? m_lastPaintRegion : QRegion();
+    m_lastPaintRegion = (before + event->region()).intersected(rect());
+    m_lastPaint = content;
+    m_shown = QRegion(rect()).subtracted(m_lastPaintRegion).isEmpty() ? m_lastPaint : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/text/String.h"
 
+#include <QRegion>
 #include <QStatusBar>
 
 #include <optional>
@@ -27,8 +28,8 @@ public:
     /// Repaints at once what would show otherwise than it does: nothing, the coordinates alone or the whole bar. The
     /// mouse asks for it at every move.
     void RepaintChanges();
-    /// The hint and the coordinates, a tab apart, or the message in their place, as the last paint of the whole bar
-    /// showed them; nothing before one.
+    /// The hint and the coordinates, a tab apart, or the message in their place, as the bar shows them whole, in one
+    /// paint or in several of the same texts; nothing while a part of it may show older ones.
     [[nodiscard]] std::optional<QString> GetShownText() const;
 
 protected:
@@ -60,8 +61,11 @@ private:
     /// Where coordinates of that width may lie, from their left end to the end of the bar.
     [[nodiscard]] QRect GetCoordinatesArea(int coordinatesWidth) const;
 
-    /// What the last paint showed, unless a paint of part of the bar left that unknown.
+    /// What the bar shows whole, unless a paint of part of it left older texts in the rest.
     std::optional<Content> m_shown;
+    /// The texts of the last paint, and the part of the bar that shows them: paints of the same texts add to it.
+    std::optional<Content> m_lastPaint;
+    QRegion m_lastPaintRegion;
     bool m_repaintingCoordinates = false;
     /// The last hint cut to its room, which stays the same while the mouse moves.
     struct {

@@ -168,4 +168,42 @@ TEST_F(StatusBarRepaintTest, AStatusTipTakesThePlaceOfTheTextsWhileItShows)
     }
 }
 
+TEST_F(StatusBarRepaintTest, KnowsItsTextsWholeWhenAWidgetOverItCutAPaintShort)
+{
+    PointAt({400, 300});
+    bar->repaint();
+    const std::optional<QString> before = bar->GetShownText();
+    ASSERT_TRUE(before);
+
+    // As a panel that outgrows its room for a moment while the window lays itself out.
+    QWidget cover(window.get());
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(QRect(bar->mapTo(window.get(), QPoint()), QSize(bar->width() / 3, bar->height())));
+    cover.show();
+    cover.raise();
+    QApplication::processEvents();
+
+    bar->HintText = "Autosave: The project was saved.";
+    const QRegion cut = PointAt({400, 300});
+    EXPECT_FALSE(cut.contains(QPoint(10, bar->height() / 2))) << "the widget lies over the start of the hint";
+    EXPECT_EQ(bar->GetShownText(), std::nullopt) << "the old hint lies under the widget";
+
+    cover.hide();
+    QApplication::processEvents();
+    const std::optional<QString> shown = bar->GetShownText();
+    ASSERT_TRUE(shown) << "the rest is painted once the widget is gone";
+    EXPECT_TRUE(shown->startsWith("Autosave: The project was saved.\t")) << shown->toStdString();
+    const QImage parts = Shown();
+    EXPECT_TRUE(PointAt({400, 300}).isEmpty()) << "nothing is left to repaint";
+    bar->repaint();
+    EXPECT_TRUE(parts == Shown()) << "the parts show what a whole paint shows";
+
+    // A part painted with other texts than the rest leaves the bar unknown, and the next change repaints it whole.
+    bar->HintText = {};
+    bar->repaint(QRect(bar->width() / 2, 0, bar->width() / 2, bar->height()));
+    EXPECT_EQ(bar->GetShownText(), std::nullopt);
+    EXPECT_EQ(PointAt({400, 300}), QRegion(bar->rect()));
+    EXPECT_EQ(bar->GetShownText(), before);
+}
+
 } // namespace
