@@ -21,6 +21,8 @@
 #include <QStyleOption>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize kSizeHint(300, 300);
@@ -82,9 +84,24 @@ void DrawPaper(CVxDC& dc, const QRect& paper, QSize widgetSize)
 }
 
 /// At some scales and zooms, 1.5 among them, the plan's first row or column of pixels falls on the frame's, so the
-/// frame is drawn again over the plan.
-void DrawPaperFrame(CVxDC& dc, const QRect& paper)
+/// frame is drawn again over the plan. Where logical pixels are the device's, its sides are filled, pixel for pixel as
+/// the pen draws them and at a small part of the pen's cost.
+void DrawPaperFrame(const QPainter& painter, CVxDC& dc, const QRect& paper)
 {
+    // A widget is painted moved to its place in its window.
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::trunc(toDevice.dx()) &&
+        toDevice.dy() == std::trunc(toDevice.dy())) {
+        const auto side = [](const QRect& rect) {
+            return CVxIntRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+        };
+        const QRect rows(paper.left(), 0, paper.width(), 1);
+        const QRect columns(0, paper.top(), 1, paper.height());
+        for (const QRect& rect : {rows.translated(0, paper.top()), rows.translated(0, paper.bottom()),
+                                  columns.translated(paper.left(), 0), columns.translated(paper.right(), 0)})
+            dc.FillSolidRect(side(rect), kColorBlack);
+        return;
+    }
     const CVxAntialiasingScope sharp(dc, false);
     const CVxBrushScope noBrush(dc, EVxBrushStyle::None);
     const CVxPenScope pen(dc, kColorBlack);
@@ -183,7 +200,7 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
     DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),
                   doc.GetViewDrawFlags() | EVxDrawFlag::Handles, m_bands.get());
-    DrawPaperFrame(*dc, paper);
+    DrawPaperFrame(painter, *dc, paper);
     if (IsAutoScrolling()) {
         const QPoint anchor = mapFromGlobal(GetAutoScrollAnchor());
         DrawScrollAnchor(*dc, anchor.x(), anchor.y());
