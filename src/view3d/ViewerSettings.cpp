@@ -175,7 +175,9 @@ void CVx3dViewer::MenuSunShadowPosClick()
         m_sunDialog = new CVxTimeAndPosDlg(CVxAppDoc::GetInstance().Project.GlobalShadow, true, this);
         connect(m_sunDialog, &CVxTimeAndPosDlg::timeOrPosChanged, this, &CVx3dViewer::OnSunShadowTimeOrPosChanged);
         m_sunDialog->adjustSize();
-        m_sunDialog->move(x() + width() - m_sunDialog->width(), y() + kSunDialogTop);
+        // At the viewer's far side from where lines begin, clear of its menu, as a mirrored window has it.
+        const int side = isRightToLeft() ? x() : x() + width() - m_sunDialog->width();
+        m_sunDialog->move(side, y() + kSunDialogTop);
     }
     m_sunDialog->show();
 }

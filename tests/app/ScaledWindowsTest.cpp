@@ -140,6 +140,7 @@ struct CDialogRow {
     const char* Then = nullptr;
     bool LeftOpen = false;
     bool PlacesItself = false; ///< Its own rules place it, not over its parent.
+    bool AtFarSide = false; ///< It stands at the side of its parent where lines end: the right, or mirrored the left.
 };
 
 const CDialogRow kDialogs[] = {
@@ -250,7 +251,7 @@ const CDialogRow kDialogs[] = {
          ChooseFromViewerMenu(viewer, "MenuSunShadowPos");
          return FindViewerWindow<CVxTimeAndPosDlg>(viewer);
      },
-     nullptr, true, true},
+     nullptr, true, true, true},
     {"the 3D view's log", Cmd::None, -1, Cmd::None,
      [](CVxMainWindow& window) -> QDialog* {
          CVx3dViewer& viewer = Explore(window);
@@ -281,7 +282,7 @@ const CDialogRow kDialogs[] = {
          InTouchMode(window, [&] { window.ProcessCommand(Cmd::Relocate); });
          return nullptr;
      },
-     nullptr, false, true}, // At the corner of the plan.
+     nullptr, false, true, true}, // At the corner of the plan.
     {"the colours of a new group", Cmd::None, -1, Cmd::None,
      [](CVxMainWindow& window) -> QDialog* {
          // Of two objects with texts of two colours, of which the group takes one.
@@ -426,6 +427,18 @@ protected:
             << ") on " << free.width() << " x " << free.height();
     }
 
+    /// One that stands at the side of its parent where lines end does so in either direction.
+    static void ExpectAtItsSide(const QDialog& dialog, const CDialogRow& row)
+    {
+        if (!row.AtFarSide)
+            return;
+        const QWidget& over = *dialog.parentWidget()->window();
+        const bool right = dialog.geometry().center().x() > over.geometry().center().x();
+        EXPECT_EQ(right, !QApplication::isRightToLeft())
+            << dialog.metaObject()->className() << " at " << dialog.x() << " of " << dialog.width() << " over "
+            << DescribeWidget(&over).toStdString() << " at " << over.x() << " of " << over.width();
+    }
+
     /// A form that scrolls because the screen is too small for it hides more than a scroll bar covers.
     static void ExpectNoScrollingByAFewPixels(const QDialog& dialog)
     {
@@ -480,6 +493,7 @@ TEST_F(ScaledWindows, DISABLED_EveryDialogOpensCentredOverItsWindow)
     QApplication::processEvents();
     OpenEveryDialog([&](QDialog& dialog, const CDialogRow& row) {
         ExpectOnTheScreen(dialog);
+        ExpectAtItsSide(dialog, row);
         SaveScreen(dialog, row);
         if (row.PlacesItself)
             return;
@@ -501,6 +515,7 @@ TEST_F(ScaledWindows, DISABLED_EveryDialogLiesWhole)
         ExpectOnTheScreen(dialog);
         ExpectTidyLayout(dialog);
         ExpectNoScrollingByAFewPixels(dialog);
+        ExpectAtItsSide(dialog, row);
         SaveScreen(dialog, row);
     });
 }

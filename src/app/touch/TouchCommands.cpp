@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr QPoint kMoverInset(-40, 20);
+/// From the plan's top corner at the far side from where lines begin, clear of its scroll bar.
+constexpr QPoint kMoverInset(40, 20);
 
 [[nodiscard]] const QToolBar* GetBarOf(const CVxMainWindow& window, EVxCommand command)
 {
@@ -30,6 +31,8 @@ void ShowTouchMover(CVxMainWindow& window)
 {
     CVxTouchMoverDlg pad(&window);
     const QWidget& plan = *window.GetScrollArea();
-    pad.move(plan.mapToGlobal(QPoint(plan.width() - pad.width(), 0) + kMoverInset));
+    // The pad itself stays left to right, so that each arrow points its way; its place mirrors with the window.
+    const int side = window.isRightToLeft() ? kMoverInset.x() : plan.width() - pad.width() - kMoverInset.x();
+    pad.move(plan.mapToGlobal(QPoint(side, kMoverInset.y())));
     pad.exec();
 }
