@@ -126,6 +126,24 @@ void InTouchMode(CVxMainWindow& window, const std::function<void()>& work)
     QApplication::processEvents();
 }
 
+/// A point of a polygon that the polygon editor edits, chosen as a finger chooses it and opened by its command.
+void OpenPolygonPoint(CVxMainWindow& window)
+{
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    CVxPart shape = MakePart(EVxPartType::Polygon, {100, 100, 300, 200});
+    shape.Polygon.vertices = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    const int index = doc.GetFloor().AddPart(shape);
+    InTouchMode(window, [&] {
+        ASSERT_TRUE(doc.SetPolygonEditing(true, false, index));
+        const CVxPoint corner = doc.View.PlanToCanvas({100, 100});
+        doc.OnMouseDown(EVxMouseButton::Left, {}, corner.x, corner.y);
+        doc.OnMouseUp(EVxMouseButton::Left, {}, corner.x, corner.y);
+        window.ProcessCommand(Cmd::Properties);
+        doc.SetPolygonEditing(false, true);
+    });
+    doc.GetFloor().Parts[index].Used = false;
+}
+
 /// A dialog that the menus, the tool bars, the editing modes, the 3D view or another dialog open. It is opened by
 /// its command, or else by `Open`, within the editing mode that the command `Mode` starts; `Then` names buttons of that
 /// first dialog, clicked in turn, the last of which opens the one looked at over it.
@@ -215,6 +233,12 @@ const CDialogRow kDialogs[] = {
          return window.findChild<CVxBkgScanCalibDlg*>(QString(), Qt::FindDirectChildrenOnly);
      },
      nullptr, true},
+    // The polygon editor's, the wall editor's corner dialog for a point of the shape.
+    {"a point of a polygon", Cmd::None, -1, Cmd::None,
+     [](CVxMainWindow& window) -> QDialog* {
+         OpenPolygonPoint(window);
+         return nullptr;
+     }},
     // The terrain editor's.
     {"a point of the terrain", Cmd::None, -1, Cmd::TerrainEditor,
      [](CVxMainWindow& window) -> QDialog* {
