@@ -144,6 +144,31 @@ void OpenPolygonPoint(CVxMainWindow& window)
     doc.GetFloor().Parts[index].Used = false;
 }
 
+/// The panel with its Finish button that the touch layout shows over the window while the points of a shape are drawn.
+/// Finished, it leaves the touch layout.
+QDialog* StartDrawingByTouch(CVxMainWindow& window)
+{
+    CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    window.ProcessCommand(Cmd::TouchMode);
+    const int index = doc.GetFloor().AddPart(MakePart(EVxPartType::Polygon, {100, 100, 300, 200}));
+    if (!doc.SetPolygonEditing(true, false, index))
+        return nullptr;
+    QApplication::processEvents();
+    for (QDialog* panel : window.findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (panel->isVisible()) {
+            QObject::connect(panel, &QDialog::rejected, panel, [&window, &doc, index] {
+                // Finish ends the drawing, and the editor stays for the points drawn, of which there are none.
+                if (doc.ActiveEditor)
+                    std::ignore = doc.EndEditingMode(true, true);
+                doc.GetFloor().Parts[index].Used = false;
+                window.ProcessCommand(Cmd::TouchMode);
+            });
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
 /// A dialog that the menus, the tool bars, the editing modes, the 3D view or another dialog open. It is opened by
 /// its command, or else by `Open`, within the editing mode that the command `Mode` starts; `Then` names buttons of that
 /// first dialog, clicked in turn, the last of which opens the one looked at over it.
@@ -239,6 +264,7 @@ const CDialogRow kDialogs[] = {
          OpenPolygonPoint(window);
          return nullptr;
      }},
+    {"the touch layout's panel while drawing", Cmd::None, -1, Cmd::None, StartDrawingByTouch, nullptr, true, true},
     // The terrain editor's.
     {"a point of the terrain", Cmd::None, -1, Cmd::TerrainEditor,
      [](CVxMainWindow& window) -> QDialog* {
