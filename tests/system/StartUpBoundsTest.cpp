@@ -71,6 +71,20 @@ protected:
         EXPECT_LT(GetPeakMemory(), kMostMebibytes);
     }
 
+    /// Starts within the bounds of a start with the file in place, answering the messages it brings, and removes it.
+    void StartWithFile(const CVxString& path, const QByteArray& bytes,
+                       const std::vector<CVxDialogAnswers::Answer>& expected)
+    {
+        WriteFileBytes(path, bytes);
+        {
+            const CVxDialogAnswers answers(std::deque<CVxDialogAnswers::Answer>(expected.begin(), expected.end()));
+            StartWithinBounds();
+            EXPECT_TRUE(window->isVisible());
+            Quit();
+        }
+        QFile::remove(path.ToQString());
+    }
+
     /// Opens the project within the processor time and memory that a start may take; whether it opened.
     static bool OpenWithinBounds(const CVxString& path, EVxReadFailure& failure)
     {
@@ -184,16 +198,8 @@ TEST_F(StartUpBounds, LargeCountsOpenOrAreRefusedInLinearTime)
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.What);
-        WriteFileBytes(file.Path, file.Bytes);
         options.Recent[0] = lastProject;
-        {
-            const CVxDialogAnswers answers(
-                std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
-            StartWithinBounds();
-            ASSERT_TRUE(window->isVisible());
-            Quit();
-        }
-        QFile::remove(file.Path.ToQString());
+        StartWithFile(file.Path, file.Bytes, file.Answers);
     }
 
     // A project shows the progress of its opening, which the window's tests cannot answer: these open without it.
@@ -274,14 +280,6 @@ TEST_F(StartUpBounds, AFileJustWithinItsBoundOpensWithinTheTimeAndMemoryOfAStart
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.What);
-        WriteFileBytes(file.Path, file.Bytes);
-        {
-            const CVxDialogAnswers answers(
-                std::deque<CVxDialogAnswers::Answer>(file.Answers.begin(), file.Answers.end()));
-            StartWithinBounds();
-            ASSERT_TRUE(window->isVisible());
-            Quit();
-        }
-        QFile::remove(file.Path.ToQString());
+        StartWithFile(file.Path, file.Bytes, file.Answers);
     }
 }
