@@ -44,7 +44,10 @@ void CVxPolygonEditor::Paint(CVxDC& dc, double scale, int originX, int originY)
     const CVxFontScope font(dc, small);
 
     if (m_state != State::AddingPoints && !IsComplete()) {
-        PaintStartHint(dc, m_original.GetBoundingRect().TopLeft() * scale + CVxPoint(originX, originY));
+        // The hint reads over the shape from the corner where a line of the language begins.
+        const CVxRect shape = m_original.GetBoundingRect();
+        const CVxPoint corner(CVxLocalize::GetInstance().IsRightToLeft() ? shape.right : shape.left, shape.top);
+        PaintStartHint(dc, corner * scale + CVxPoint(originX, originY));
         return;
     }
     PaintShape(dc, scale, originX, originY);

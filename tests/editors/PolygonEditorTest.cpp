@@ -1,12 +1,18 @@
 #include "editors/PolygonEditor.h"
 
 #include "draw/PartShapes.h"
+#include "foundation/graphics/QtDC.h"
+#include "foundation/text/Localize.h"
 #include "library/UserLibrary.h"
 #include "model/project/PrintSetup.h"
 #include "support/GeometryPrinting.h"
 #include "support/MouseTest.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScopeGuard>
 
 #include <map>
 #include <set>
@@ -199,6 +205,51 @@ TEST_F(PolygonEditorTest, EveryShapeOfTheLibraryOpensOnThePointsThatThePlanShows
         opened.insert(part.Type);
     }
     EXPECT_EQ(opened, (std::set<EVxPartType>{EVxPartType::Polygon, EVxPartType::Polyline}));
+}
+
+TEST_F(PolygonEditorTest, TheStartHintStartsAtTheShapesLeadingCornerInEitherDirection)
+{
+    Edit(EVxPartType::Polygon);
+    const CVxRect shape(100, 100, 300, 200); // Where Edit places it.
+    // The program lays out and paints right to left in a language that reads so.
+    const CVxTestFolder languages;
+    languages.Write("Hebrew.lng", "[Main]\nLanguage=Hebrew\nLanguageID=1037;he\nDirection=RTL\n");
+    CVxLocalize& localize = CVxLocalize::GetInstance();
+    const auto english = qScopeGuard([&] { localize.Clear(); });
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        if (direction == Qt::RightToLeft) {
+            ASSERT_TRUE(localize.ScanLanguageFiles(languages.Path()));
+            ASSERT_TRUE(localize.SelectLanguageByID(1037));
+            ASSERT_TRUE(localize.IsRightToLeft());
+        }
+        QImage image(800, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            CVxQtDC dc;
+            dc.Attach(&painter);
+            editor.Paint(dc, 1, 0, 0);
+        }
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_GE(last, first) << "the hint is drawn";
+        // Read from the corner where a line of its direction begins, it lies over the shape as far as it reaches.
+        if (direction == Qt::LeftToRight) {
+            EXPECT_NEAR(first, shape.left, 4);
+        } else {
+            EXPECT_NEAR(last, shape.right, 4);
+        }
+    }
 }
 
 } // namespace
