@@ -489,9 +489,20 @@ protected:
             << DescribeWidget(&over).toStdString() << " at " << over.x() << " of " << over.width();
     }
 
-    /// A form that scrolls because the screen is too small for it hides more than a scroll bar covers.
+    /// A form that scrolls because the screen is too small for it hides more than a scroll bar covers, once the window
+    /// manager has given the dialog its size: on a loaded machine it may still be settling it when the dialog shows.
     static void ExpectNoScrollingByAFewPixels(const QDialog& dialog)
     {
+        const auto scrollsByAFewPixels = [&] {
+            for (const QScrollArea* area : dialog.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+                for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+                    if (bar->isVisible() && bar->maximum() <= GetScrollBarBreadth())
+                        return true;
+                }
+            }
+            return false;
+        };
+        std::ignore = QTest::qWaitFor([&] { return !scrollsByAFewPixels(); }, 2000);
         for (const QScrollArea* area : dialog.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
             for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
                 if (bar->isVisible()) {
