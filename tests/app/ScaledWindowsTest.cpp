@@ -502,7 +502,8 @@ protected:
             }
             return false;
         };
-        std::ignore = QTest::qWaitFor([&] { return !scrollsByAFewPixels(); }, 2000);
+        constexpr int kMostSettlingMilliseconds = 2000;
+        std::ignore = QTest::qWaitFor([&] { return !scrollsByAFewPixels(); }, kMostSettlingMilliseconds);
         for (const QScrollArea* area : dialog.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
             for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
                 if (bar->isVisible()) {

@@ -213,6 +213,7 @@ TEST_F(PolygonEditorTest, TheStartHintStartsAtTheShapesLeadingCornerInEitherDire
     const CVxRect shape(100, 100, 300, 200); // Where Edit places it.
     // The program lays out and paints right to left in a language that reads so.
     const CVxTestFolder languages;
+    constexpr int kHebrew = 1037;
     languages.Write("Hebrew.lng", "[Main]\nLanguage=Hebrew\nLanguageID=1037;he\nDirection=RTL\n");
     CVxLocalize& localize = CVxLocalize::GetInstance();
     const auto english = qScopeGuard([&] { localize.Clear(); });
@@ -220,7 +221,7 @@ TEST_F(PolygonEditorTest, TheStartHintStartsAtTheShapesLeadingCornerInEitherDire
         SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
         if (direction == Qt::RightToLeft) {
             ASSERT_TRUE(localize.ScanLanguageFiles(languages.Path()));
-            ASSERT_TRUE(localize.SelectLanguageByID(1037));
+            ASSERT_TRUE(localize.SelectLanguageByID(kHebrew));
             ASSERT_TRUE(localize.IsRightToLeft());
         }
         QImage image(800, 400, QImage::Format_RGB32);
