@@ -308,6 +308,10 @@ public:
     void UpdateRoomAreaLabels();
     /// Joins the current floor's walls, traces its rooms and updates their labels.
     void RebuildRooms();
+    /// The same after a change of the walls, within the change's undo step: a label's room number names another room
+    /// once the rooms are traced again, so on every floor each area label then names the room that its middle lies in.
+    /// Of several in one room the first stays; one in no room goes.
+    void RebuildRoomsAfterWallChange();
     EVxAnswer ShowRooms(int room = -1);
     [[nodiscard]] double GetSurfaceZAt(double x, double y, int floorIndex) const;
     /// Null stands for the project's viewpoints.
@@ -426,6 +430,8 @@ private:
 
     /// Frees the slots of those objects and takes them out of the selection. Records no undo step.
     void RemovePartsIf(const PartFilter& doomed);
+    /// Joins the current floor's walls and traces its rooms; the labels are left as they are.
+    void TraceRooms();
     void RemoveAllOfType(EVxPartType type);
     void OnSelectionMoved();
     void RevealLayer(int layer);

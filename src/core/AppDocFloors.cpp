@@ -70,7 +70,7 @@ void OfferToRemoveInnerWalls(CVxAppDoc& doc)
 
     for (const int index : inner)
         RemoveWallWithOpenings(floor, index);
-    doc.RebuildRooms();
+    doc.RebuildRoomsAfterWallChange();
     MergeCollinearWalls(floor, doc.RoomModel, true);
     floor.UpdateWallSnapping(&doc.RoomModel);
     doc.SelectedIndex = -1;
@@ -81,7 +81,7 @@ void OfferToRemoveInnerWalls(CVxAppDoc& doc)
 void FinishTransformation(CVxAppDoc& doc)
 {
     doc.Project.Modified = true;
-    doc.RebuildRooms();
+    doc.RebuildRoomsAfterWallChange();
     doc.Project.UpdateWallSnapping();
     GetAppHelper().OnPlanSizeChanged(CVxOptions::GetInstance()->OpenInBestFit, true);
     GetAppHelper().RefreshObjectListing();

@@ -73,10 +73,13 @@ bool EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
         return false;
     const bool changed = CloseEditor(doc, GetTraits(mode), discard);
     if (mode == EVxEditingMode::Wall) {
-        doc.RebuildRooms();
         // Without a change the plan is as it was, which snapping again could move away from its file.
-        if (changed)
+        if (changed) {
+            doc.RebuildRoomsAfterWallChange();
             doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
+        } else {
+            doc.RebuildRooms();
+        }
         doc.UpdateZoomScale();
     }
     AnnounceEnd(doc, mode, discard);

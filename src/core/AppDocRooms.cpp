@@ -109,6 +109,37 @@ void FitLabelToText(CVxPart& label, double baseZoom)
     label.InvalidateCorners();
 }
 
+/// The room's name and area; the label keeps its place and grows or shrinks to the right and below.
+void ShowRoomInLabel(CVxPart& label, const CVxRoom& room, const CVxProject& project)
+{
+    const CVxString text = GetAreaLabelText(room, project.Unit, project.GetAreaUnit());
+    if (text != label.Caption) {
+        label.Caption = text;
+        FitLabelToText(label, project.BaseZoom);
+    }
+}
+
+/// Answers whether a selected label went.
+bool FollowRoomsWithLabels(CVxFloor& floor, const CVxRoomModel& rooms, const CVxProject& project)
+{
+    std::vector<bool> labelled(rooms.Rooms.size(), false);
+    bool selectionChanged = false;
+    for (CVxPart& label : floor.Parts) {
+        if (!IsAreaLabel(label))
+            continue;
+        const int room = rooms.FindRoomAt(label.GetBoundingRect().Center());
+        if (room < 0 || labelled[room]) {
+            label.Used = false;
+            selectionChanged |= std::exchange(label.Selected, false);
+            continue;
+        }
+        labelled[room] = true;
+        label.SnapRegion = room;
+        ShowRoomInLabel(label, rooms.Rooms[room], project);
+    }
+    return selectionChanged;
+}
+
 [[nodiscard]] CVxPart MakeAreaLabel(const CVxRoom& room, const CVxProject& project, EVxUnit areaUnit)
 {
     CVxPart label;
@@ -208,13 +239,8 @@ void CVxAppDoc::InsertRoomAreaLabels(EVxUnit areaUnit)
 void CVxAppDoc::UpdateRoomAreaLabels()
 {
     for (CVxPart& label : GetFloor().Parts) {
-        if (!IsAreaLabel(label) || !HasRoom(label.SnapRegion))
-            continue;
-        const CVxString text = GetAreaLabelText(RoomModel.Rooms[label.SnapRegion], Project.Unit, Project.GetAreaUnit());
-        if (text != label.Caption) {
-            label.Caption = text;
-            FitLabelToText(label, Project.BaseZoom);
-        }
+        if (IsAreaLabel(label) && HasRoom(label.SnapRegion))
+            ShowRoomInLabel(label, RoomModel.Rooms[label.SnapRegion], Project);
     }
 }
 
@@ -222,9 +248,36 @@ void CVxAppDoc::RebuildRooms()
 {
     if (RoomsAreCurrent)
         return;
+    TraceRooms();
+    UpdateRoomAreaLabels();
+}
+
+void CVxAppDoc::RebuildRoomsAfterWallChange()
+{
+    if (!RoomsAreCurrent)
+        TraceRooms();
+    bool selectionChanged = false;
+    for (int index = 0; index < Project.GetFloorCount(); ++index) {
+        CVxFloor& floor = Project.GetFloor(index);
+        if (index == Project.GetCurrentFloorIndex()) {
+            selectionChanged = FollowRoomsWithLabels(floor, RoomModel, Project);
+        } else if (std::any_of(floor.Parts.begin(), floor.Parts.end(), IsAreaLabel)) {
+            CVxRoomModel rooms;
+            floor.Walls.UpdateCorners();
+            rooms.Rebuild(floor, Project.Unit);
+            FollowRoomsWithLabels(floor, rooms, Project);
+        }
+    }
+    if (selectionChanged) {
+        SelectedIndex = GetFirstSelectedIndex();
+        OnSelectionChanged();
+    }
+}
+
+void CVxAppDoc::TraceRooms()
+{
     GetFloor().Walls.UpdateCorners();
     RoomModel.Rebuild(GetFloor(), Project.Unit);
-    UpdateRoomAreaLabels();
     if (IsModeActive(EVxEditingMode::Wall))
         ActiveEditor->UpdateHandles();
 }

@@ -248,7 +248,7 @@ void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
     copy.Reset();
     project.UpdateWallSnapping();
     project.Modified = true;
-    doc.RebuildRooms();
+    doc.RebuildRoomsAfterWallChange();
     doc.UpdateZoomScale();
 
     IVxAppHelperCallback& helper = GetAppHelper();
