@@ -142,6 +142,7 @@ void MergeProjects(CVxProject& working, CVxProject& other, const CVxMergeShifts&
     both.Union(workingExtent, otherExtent);
     working.SpaceAround = {std::max(0.0, -both.left), std::max(0.0, -both.top),
                            std::max(0.0, both.right - working.Width), std::max(0.0, both.bottom - working.Height)};
+    working.KeepPartsInPlan();
 }
 
 CVxIntPoint CVxMergePreviewMap::ToPixel(const CVxPoint& point, const CVxPoint& shift) const

@@ -80,9 +80,12 @@ bool CVxWallEditor::End(bool discard)
                 floor.FloorPlanDef = saved->FloorPlanDef;
             }
         }
-        // Unchanged walls leave every object where it was, and the project as it is in its file.
-        if (m_modified)
+        // Unchanged walls leave every object where it was, and the project as it is in its file. The plan was fitted
+        // to the walls while the objects were away.
+        if (m_modified) {
             m_project->UpdateWallSnapping();
+            m_project->KeepPartsInPlan();
+        }
     }
 
     m_handles.Clear();

@@ -98,6 +98,9 @@ public:
     [[nodiscard]] CVxRect GetWallsBounds() const;
     /// Around the plan with its margins, the objects shown in 3D and the terrain.
     [[nodiscard]] CVxRect GetSceneBounds() const;
+    /// Grows the space around the plan until it holds every object, label and dimension line in use on any floor, so
+    /// that a plan fitted to its walls leaves nothing beyond its edges, where it would not be drawn.
+    void KeepPartsInPlan();
     /// The largest magnitude of the plan's size and of the walls' ends and the objects' positions and sizes, which a
     /// scale must keep within kLargestStoredLength.
     [[nodiscard]] double GetLargestLength() const;

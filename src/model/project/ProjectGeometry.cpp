@@ -1,5 +1,6 @@
 #include "model/project/Project.h"
 
+#include "foundation/geometry/Numeric.h"
 #include "foundation/geometry/SolarPosition.h"
 
 #include <algorithm>
@@ -22,6 +23,22 @@ constexpr int kDefaultSunTime = 10 * kMinutesPerHour;
         }
     }
     return 0;
+}
+
+/// A dimension line's text and end marks stand beside its line, up to half its width.
+[[nodiscard]] CVxRect GetDrawnBounds(const CVxPart& part)
+{
+    CVxRect bounds = part.GetBoundingRect();
+    if (part.Type == EVxPartType::MeasLine)
+        bounds.Inflate(part.Width / 2, part.Width / 2);
+    return bounds;
+}
+
+/// Rounding leaves parts that stood at an edge a hair beyond it, which must not change the stored space.
+void GrowSpaceBy(double overhang, double& space)
+{
+    if (overhang > kGeometryTolerance)
+        space += overhang;
 }
 
 } // namespace
@@ -72,6 +89,22 @@ CVxRect CVxProject::GetSceneBounds() const
     return bounds;
 }
 
+void CVxProject::KeepPartsInPlan()
+{
+    const CVxRect plan(-SpaceAround.Left, -SpaceAround.Top, Width + SpaceAround.Right, Height + SpaceAround.Bottom);
+    CVxRect needed = plan;
+    for (const CVxFloor& floor : Floors) {
+        for (const CVxPart& part : floor.Parts) {
+            if (part.Used && part.Type != EVxPartType::PageArea)
+                needed.Union(needed, GetDrawnBounds(part));
+        }
+    }
+    GrowSpaceBy(plan.left - needed.left, SpaceAround.Left);
+    GrowSpaceBy(plan.top - needed.top, SpaceAround.Top);
+    GrowSpaceBy(needed.right - plan.right, SpaceAround.Right);
+    GrowSpaceBy(needed.bottom - plan.bottom, SpaceAround.Bottom);
+}
+
 void CVxProject::Shift(double dx, double dy, double dz)
 {
     for (CVxFloor& floor : Floors)
@@ -80,6 +113,7 @@ void CVxProject::Shift(double dx, double dy, double dz)
     Terrain.Offset(dx, dy, dz);
     Attachments.Shift(dx, dy);
     FitPlanToWalls();
+    KeepPartsInPlan();
 }
 
 void CVxProject::Scale(double sx, double sy, double sz, bool contentOnly, bool scaleTextures)
@@ -90,13 +124,13 @@ void CVxProject::Scale(double sx, double sy, double sz, bool contentOnly, bool s
     Terrain.Scale(sx, sy, sz);
     Attachments.Scale(sx, sy);
     FitPlanToWalls();
-    if (contentOnly)
-        return;
-
-    GridSize = RoundToHundredths(GridSize * sx);
-    m_floorDefaults.WallThickness = RoundToHundredths(m_floorDefaults.WallThickness * sx);
-    m_floorDefaults.WallZHeight = RoundToHundredths(m_floorDefaults.WallZHeight * sz);
-    SpaceAround = {SpaceAround.Left * sx, SpaceAround.Top * sy, SpaceAround.Right * sx, SpaceAround.Bottom * sy};
+    if (!contentOnly) {
+        GridSize = RoundToHundredths(GridSize * sx);
+        m_floorDefaults.WallThickness = RoundToHundredths(m_floorDefaults.WallThickness * sx);
+        m_floorDefaults.WallZHeight = RoundToHundredths(m_floorDefaults.WallZHeight * sz);
+        SpaceAround = {SpaceAround.Left * sx, SpaceAround.Top * sy, SpaceAround.Right * sx, SpaceAround.Bottom * sy};
+    }
+    KeepPartsInPlan();
 }
 
 // The terrain and the attachments turn and mirror with the floors, so that the ground and the notes stay where the

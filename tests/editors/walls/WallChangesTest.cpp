@@ -12,6 +12,11 @@ namespace {
 using Cmd = EVxCommand;
 
 /// What the walls of a plan become, in the wall editor or by a command of the plan.
+struct CWallChange {
+    const char* name;
+    std::function<void()> change;
+};
+
 struct CLabelledRoomsChange {
     const char* name;
     std::function<void()> change;
@@ -124,6 +129,71 @@ TEST_F(WallChanges, AreaLabelsNameTheRoomTheyLieInAndOneUndoBringsThemBack)
         doc.Undo();
         const QByteArray undone = GetProjectText(doc.Project);
         EXPECT_EQ(undone, before) << FirstDifferingLine(before, undone);
+    }
+}
+
+TEST_F(WallChanges, AFitOfThePlanToItsWallsLeavesNoObjectBeyondItsEdges)
+{
+    // As a merge leaves a friend's room beside the open one, 1000 to the right, with furniture in it.
+    const auto addRoomBeside = [&] {
+        SetWallOutline(doc.GetFloor(), {{0, 0}, {500, 0}, {500, 300}, {0, 300}});
+        for (const auto& [from, to] : {std::pair<CVxPoint, CVxPoint>({1000, 0}, {1500, 0}),
+                                       {{1500, 0}, {1500, 300}},
+                                       {{1500, 300}, {1000, 300}},
+                                       {{1000, 300}, {1000, 0}}})
+            AddStraightWall(doc.GetFloor(), from, to);
+        doc.GetFloor().Walls.UpdateCorners();
+        doc.Project.Width = 1500;
+        doc.Project.SpaceAround = CVxSpaceAround::Uniform(60);
+        AddBox({1100, 100, 1250, 200});
+        AddPart(MakePart(EVxPartType::Label, {1300, 40, 1420, 70}, "Sofa"));
+        CVxPart line = MakePart(EVxPartType::MeasLine, {1440, 20, 1460, 280});
+        line.Caption = "~";
+        AddPart(line);
+    };
+    const CWallChange changes[] = {
+        {"removing the room beside in the wall editor",
+         [&] {
+             addRoomBeside();
+             InEditor([&] {
+                 for (const CVxPoint& wall : {CVxPoint(1250, 0), {1500, 150}, {1250, 300}, {1000, 150}})
+                     RemoveWallAt(wall);
+             });
+         }},
+        {"dragging a wall over the furniture",
+         [&] {
+             AddBox({420, 100, 480, 200});
+             InEditor([&] { Drag({500, 150}, {300, 150}); });
+         }},
+        {"turning the plan with furniture beside it",
+         [&] {
+             doc.Project.SpaceAround.Right = 300;
+             AddBox({600, 100, 700, 200});
+             doc.RotateProject(90);
+         }},
+    };
+    for (const CWallChange& row : changes) {
+        SCOPED_TRACE(row.name);
+        UseProject(CVxProject());
+        doc.GetFloor().Walls.SetRectangle(500, 300, 10, 265);
+        row.change();
+
+        const CVxProject& project = doc.Project;
+        EXPECT_EQ(project.Width, project.GetWallsBounds().right) << "the plan still ends where the walls do";
+        const CVxSpaceAround& space = project.SpaceAround;
+        const CVxRect plan(-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom);
+        int inside = 0;
+        for (const CVxPart& part : doc.GetFloor().Parts) {
+            if (!part.Used)
+                continue;
+            const CVxRect bounds = part.GetBoundingRect();
+            EXPECT_TRUE(bounds.left >= plan.left && bounds.top >= plan.top && bounds.right <= plan.right &&
+                        bounds.bottom <= plan.bottom)
+                << part.Caption.ToQString().toStdString() << " reaches " << bounds.right << ", " << bounds.bottom
+                << " beyond the plan's " << plan.right << ", " << plan.bottom;
+            ++inside;
+        }
+        EXPECT_GT(inside, 0);
     }
 }
 
