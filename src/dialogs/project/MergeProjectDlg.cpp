@@ -276,7 +276,6 @@ void CVxMergeProjectDlg::accept()
     m_working.Reset();
     doc.Project.Modified = true;
     doc.Project.UpdateWallSnapping();
-    doc.RebuildRoomsAfterWallChange();
     doc.LoadFloorPlanImage();
     doc.OnSelectionChanged();
 

@@ -316,6 +316,39 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     EXPECT_EQ(GetProjectText(doc.Project), before);
 }
 
+TEST_F(MergeDialog, NothingMergedLiesBeyondThePlan)
+{
+    // The friend's sofa, its label and a dimension line stand beside its walls, in no space around them.
+    CVxProject source = MakePlan(400, 200);
+    source.SpaceAround = {};
+    CVxFloor& floor = source.GetCurrentFloor();
+    floor.AddPart(MakePart(EVxPartType::Rectangle, {420, 20, 480, 180}, "Sofa"));
+    floor.AddPart(MakePart(EVxPartType::Label, {410, 190, 520, 215}, "Sofa from Anna"));
+    floor.AddPart(MakePart(EVxPartType::MeasLine, {400, -40, 420, 240}, "~"));
+    SaveOther(source);
+    const QByteArray before = GetProjectText(doc.Project);
+
+    CVxMergeProjectDlg dialog;
+    ASSERT_TRUE(dialog.LoadOtherProject(other));
+    ClickButton(dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const CVxProject& project = doc.Project;
+    const CVxSpaceAround& space = project.SpaceAround;
+    const CVxRect plan(-space.Left, -space.Top, project.Width + space.Right, project.Height + space.Bottom);
+    for (const CVxPart& part : doc.GetFloor().Parts) {
+        const CVxRect bounds = part.GetBoundingRect();
+        EXPECT_TRUE(bounds.left >= plan.left && bounds.top >= plan.top && bounds.right <= plan.right &&
+                    bounds.bottom <= plan.bottom)
+            << part.Caption.ToQString().toStdString() << " reaches " << bounds.right << ", " << bounds.bottom
+            << " beyond the plan's " << plan.right << ", " << plan.bottom;
+    }
+    EXPECT_EQ(doc.GetFloor().Parts.GetUsedCount(), 3);
+    EXPECT_DOUBLE_EQ(project.Width, 900) << "the plan still ends with the walls";
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+}
+
 TEST_F(MergeDialog, AnUnreadableFileIsReportedAndNothingIsMerged)
 {
     const CVxString damaged = folder.Write("damaged.vnp", QByteArray("\x1f\x8b\x08 not a project"));
