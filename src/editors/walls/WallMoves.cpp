@@ -192,11 +192,10 @@ void FitPlanToWallBounds(CVxProject& project, const CVxRect& bounds, bool growSp
     constexpr double kSpaceBeyondWalls = 5;
     project.Width = bounds.right > 0 ? bounds.right : 1;
     project.Height = bounds.bottom > 0 ? bounds.bottom : 1;
-    if (growSpace) {
-        if (project.SpaceAround.Left < -bounds.left)
-            project.SpaceAround.Left = kSpaceBeyondWalls - bounds.left;
-        if (project.SpaceAround.Top < -bounds.top)
-            project.SpaceAround.Top = kSpaceBeyondWalls - bounds.top;
-    }
-    project.KeepPartsInPlan();
+    if (!growSpace)
+        return;
+    if (project.SpaceAround.Left < -bounds.left)
+        project.SpaceAround.Left = kSpaceBeyondWalls - bounds.left;
+    if (project.SpaceAround.Top < -bounds.top)
+        project.SpaceAround.Top = kSpaceBeyondWalls - bounds.top;
 }

@@ -41,6 +41,7 @@ bool SplitWallAt(CVxRoomWalls& walls, int wallIndex, double t, const CVxPoint& p
 /// are keyed has been split or merged.
 void RetraceWalls(CVxFloor& floor, CVxRoomModel& rooms, const CVxProject& project);
 
-/// The plan ends where the bounds do. With `growSpace` the space around it makes room for negative coordinates; it
-/// always grows to hold the project's objects.
+/// The plan ends where the bounds do. With `growSpace` the space around it makes room for negative coordinates. The
+/// objects, away while the walls are edited, and the drawing aids are not looked at: the end of the editing makes room
+/// for the objects.
 void FitPlanToWallBounds(CVxProject& project, const CVxRect& bounds, bool growSpace);
