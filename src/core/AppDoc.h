@@ -308,10 +308,10 @@ public:
     void UpdateRoomAreaLabels();
     /// Joins the current floor's walls, traces its rooms and updates their labels.
     void RebuildRooms();
-    /// The same after a change of the walls, within the change's undo step: a label's room number names another room
-    /// once the rooms are traced again, so on every floor each area label then names the room that its middle lies in.
-    /// Of several in one room the first stays; one in no room goes.
-    void RebuildRoomsAfterWallChange();
+    /// The same after a change of the walls of the current floor, or of every floor, within the change's undo step: a
+    /// label's room number names another room once the rooms are traced again, so each area label of those floors then
+    /// names the room that its middle lies in. Of several in one room the first stays; one in no room goes.
+    void RebuildRoomsAfterWallChange(bool everyFloor);
     EVxAnswer ShowRooms(int room = -1);
     [[nodiscard]] double GetSurfaceZAt(double x, double y, int floorIndex) const;
     /// Null stands for the project's viewpoints.

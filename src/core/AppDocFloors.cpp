@@ -70,7 +70,7 @@ void OfferToRemoveInnerWalls(CVxAppDoc& doc)
 
     for (const int index : inner)
         RemoveWallWithOpenings(floor, index);
-    doc.RebuildRoomsAfterWallChange();
+    doc.RebuildRooms();
     MergeCollinearWalls(floor, doc.RoomModel, true);
     floor.UpdateWallSnapping(&doc.RoomModel);
     doc.SelectedIndex = -1;
@@ -81,7 +81,7 @@ void OfferToRemoveInnerWalls(CVxAppDoc& doc)
 void FinishTransformation(CVxAppDoc& doc)
 {
     doc.Project.Modified = true;
-    doc.RebuildRoomsAfterWallChange();
+    doc.RebuildRoomsAfterWallChange(true);
     doc.Project.UpdateWallSnapping();
     GetAppHelper().OnPlanSizeChanged(CVxOptions::GetInstance()->OpenInBestFit, true);
     GetAppHelper().RefreshObjectListing();

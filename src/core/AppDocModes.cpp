@@ -75,7 +75,7 @@ bool EndMode(CVxAppDoc& doc, EVxEditingMode mode, bool discard)
     if (mode == EVxEditingMode::Wall) {
         // Without a change the plan is as it was, which snapping again could move away from its file.
         if (changed) {
-            doc.RebuildRoomsAfterWallChange();
+            doc.RebuildRoomsAfterWallChange(true);
             doc.GetFloor().UpdateWallSnapping(&doc.RoomModel);
         } else {
             doc.RebuildRooms();

@@ -252,7 +252,7 @@ void CVxAppDoc::RebuildRooms()
     UpdateRoomAreaLabels();
 }
 
-void CVxAppDoc::RebuildRoomsAfterWallChange()
+void CVxAppDoc::RebuildRoomsAfterWallChange(bool everyFloor)
 {
     if (!RoomsAreCurrent)
         TraceRooms();
@@ -261,7 +261,7 @@ void CVxAppDoc::RebuildRoomsAfterWallChange()
         CVxFloor& floor = Project.GetFloor(index);
         if (index == Project.GetCurrentFloorIndex()) {
             selectionChanged = FollowRoomsWithLabels(floor, RoomModel, Project);
-        } else if (std::any_of(floor.Parts.begin(), floor.Parts.end(), IsAreaLabel)) {
+        } else if (everyFloor && std::any_of(floor.Parts.begin(), floor.Parts.end(), IsAreaLabel)) {
             CVxRoomModel rooms;
             floor.Walls.UpdateCorners();
             rooms.Rebuild(floor, Project.Unit);

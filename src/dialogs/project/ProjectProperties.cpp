@@ -248,7 +248,7 @@ void CommitProjectProperties(CVxAppDoc& doc, CVxProject& copy)
     copy.Reset();
     project.UpdateWallSnapping();
     project.Modified = true;
-    doc.RebuildRoomsAfterWallChange();
+    doc.RebuildRoomsAfterWallChange(false);
     doc.UpdateZoomScale();
 
     IVxAppHelperCallback& helper = GetAppHelper();

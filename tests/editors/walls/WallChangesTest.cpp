@@ -132,6 +132,44 @@ TEST_F(WallChanges, AreaLabelsNameTheRoomTheyLieInAndOneUndoBringsThemBack)
     }
 }
 
+TEST_F(WallChanges, TheLabelsOfAFloorEditedAwayFromTheCurrentOneFollowTheirRoomsToo)
+{
+    CVxProject project = MakeThreeRoomFlat();
+    project.InsertFloor(1, project.GetCurrentFloor());
+    UseProject(project);
+    ASSERT_TRUE(doc.SetCurrentFloor(1));
+    doc.InsertRoomAreaLabels();
+    ASSERT_TRUE(doc.SetCurrentFloor(0));
+    const QByteArray before = GetProjectText(doc.Project);
+
+    InEditor([&] {
+        doc.SetCurrentFloor(1);
+        RemoveWallAt({350, 150});
+        doc.SetCurrentFloor(0);
+    });
+    ASSERT_EQ(doc.Project.GetCurrentFloorIndex(), 0);
+    CVxFloor& upper = doc.Project.GetFloor(1);
+    CVxRoomModel rooms;
+    rooms.Rebuild(upper, doc.Project.Unit);
+    ASSERT_EQ(rooms.Rooms.size(), 2u);
+    std::set<int> labelled;
+    for (const CVxPart& part : upper.Parts) {
+        if (part.Used && part.Type == EVxPartType::Label) {
+            const int room = rooms.FindRoomAt(part.GetBoundingRect().Center());
+            ASSERT_GE(room, 0);
+            EXPECT_EQ(part.SnapRegion, room);
+            EXPECT_TRUE(part.Caption.StartsWith(rooms.Rooms[room].Name + "\r\n"))
+                << part.Caption.ToQString().toStdString();
+            labelled.insert(room);
+        }
+    }
+    EXPECT_EQ(labelled, std::set<int>({0, 1}));
+
+    doc.Undo();
+    const QByteArray undone = GetProjectText(doc.Project);
+    EXPECT_EQ(undone, before) << FirstDifferingLine(before, undone);
+}
+
 TEST_F(WallChanges, AFitOfThePlanToItsWallsLeavesNoObjectBeyondItsEdges)
 {
     // As a merge leaves a friend's room beside the open one, 1000 to the right, with furniture in it.
