@@ -46,11 +46,6 @@ void ShowSize(QLineEdit* width, QLineEdit* height, const QSize& size)
     height->setText(QString::number(size.height()));
 }
 
-[[nodiscard]] int GetChannel(const QString& text, int position)
-{
-    return CVxString("0x" + text.mid(position, 2)).ToInt();
-}
-
 } // namespace
 
 CVxExportHtml3DDlg::CVxExportHtml3DDlg(QWidget* parent)
@@ -183,9 +178,8 @@ void CVxExportHtml3DDlg::Ed2DHeightChange()
 void CVxExportHtml3DDlg::EdBgColorChange()
 {
     for (const auto& [edit, swatch] : GetColorFields()) {
-        const QString text = edit->text();
-        if (edit == sender() && text.startsWith('#') && text.size() > 6)
-            swatch->ShowColor(MakeColor(GetChannel(text, 1), GetChannel(text, 3), GetChannel(text, 5)));
+        if (const std::optional<QColor> color = ParseWebColor(edit->text()); edit == sender() && color)
+            swatch->ShowColor(FromQColor(*color));
     }
 }
 
@@ -291,7 +285,7 @@ bool CVxExportHtml3DDlg::ConfirmColors()
             continue;
         // The examples stand outside the translated text, in which a number sign would begin a comment.
         ReportError(Localize("ExportHTMLDlg", 26, "This is no colour. Write one as in these examples:") +
-                    " #FF8000, orange\n\n" + edit->text());
+                    " #FF8000, #F80, rgb(255 128 0), hsl(30, 100%, 50%), orange\n\n" + edit->text());
         edit->setFocus();
         edit->selectAll();
         return false;

@@ -5,6 +5,7 @@
 #include "support/FakeShell.h"
 #include "support/SourceTree.h"
 #include "support/TestFiles.h"
+#include "widgets/ColorPickerLabel.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -172,7 +173,7 @@ void ExpectNoScriptRuns(const QByteArray& bytes)
     }
     EXPECT_FALSE(html.contains("javascript:", Qt::CaseInsensitive));
     static const QRegularExpression declaration(R"(^\s*(background-color|color|text-align|font-family|font-weight|)"
-                                                R"(font-size)\s*:\s*[#A-Za-z0-9 ]+$)");
+                                                R"(font-size)\s*:\s*[#A-Za-z0-9 ]+(\([0-9A-Za-z .,%/+-]*\))?\s*$)");
     for (QString rule : page.Style.split('}', Qt::SkipEmptyParts)) {
         if (rule.trimmed().isEmpty())
             continue;
@@ -215,29 +216,70 @@ TEST_F(WebPageTest, AProjectFullOfMarkupGivesAPageInWhichNoScriptRuns)
 
 TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
 {
+    constexpr uint32_t kNone = kColorOff; // Not taken: the swatch keeps its colour.
     const struct {
         const char* typed;
-        bool taken;
+        uint32_t swatch; ///< The colour that the swatch shows.
     } cases[] = {
-        {"#FFFFFF; } </STYLE><script>alert(1)</script>", false},
-        {"red;}</style><script>alert(1)</script><style>", false},
-        {"expression(alert(1))", false},
-        {"url(javascript:alert(1))", false},
-        {"#12AB9", false},
-        {"", false},
-        {"nocolour", false},
-        {"#00ff00", true},
-        {"white", true},
-        {"SaddleBrown", true},
+        {"#FFFFFF; } </STYLE><script>alert(1)</script>", kNone},
+        {"red;}</style><script>alert(1)</script><style>", kNone},
+        {"rgb(1,2,3);}</style><script>alert(1)</script>", kNone},
+        {"rgb(1, 2, 3)} BODY {background: url(x)", kNone},
+        {"rgb(1 2 3 / 1);color:red", kNone},
+        {"expression(alert(1))", kNone},
+        {"url(javascript:alert(1))", kNone},
+        {"rgb(javascript:1, 2, 3)", kNone},
+        {"#12AB9", kNone},
+        {"#12AB9C0", kNone},
+        {"#GG0000", kNone},
+        {"#", kNone},
+        {"", kNone},
+        {"nocolour", kNone},
+        {"rgb(255, 0)", kNone},
+        {"rgb(255, 0, 0, 1, 1)", kNone},
+        {"rgb(255, 0%, 0)", kNone},   // The older form takes no mixture.
+        {"rgb(255, none, 0)", kNone}, // nor "none".
+        {"rgb(255 0 0 / 1 / 1)", kNone},
+        {"rgb(10deg 0 0)", kNone},
+        {"hsl(120, 100, 50%)", kNone},
+        {"cmyk(0, 1, 1, 0)", kNone},
+        {"rgb (255, 0, 0)", kNone},
+        {"#00ff00", MakeColor(0, 255, 0)},
+        {"#F00", MakeColor(255, 0, 0)},
+        {"#f80", MakeColor(255, 136, 0)},
+        {"#F008", MakeColor(255, 0, 0)},
+        {"#12AB9C80", MakeColor(0x12, 0xAB, 0x9C)},
+        {" #0000FF ", MakeColor(0, 0, 255)},
+        {"rgb(255, 128, 0)", MakeColor(255, 128, 0)},
+        {"rgba(255,128,0,0.5)", MakeColor(255, 128, 0)},
+        {"RGB(100%, 50%, 0%)", MakeColor(255, 128, 0)},
+        {"rgb(255 128 0)", MakeColor(255, 128, 0)},
+        {"rgb(255 128 0 / 50%)", MakeColor(255, 128, 0)},
+        {"rgba(300 -5 none)", MakeColor(255, 0, 0)}, // A page clamps what lies outside.
+        {"rgb(2.55e2 0 .0)", MakeColor(255, 0, 0)},
+        {"hsl(120, 100%, 50%)", MakeColor(0, 255, 0)},
+        {"hsla(240, 100%, 50%, .5)", MakeColor(0, 0, 255)},
+        {"hsl(0.5turn 100% 50%)", MakeColor(0, 255, 255)},
+        {"hsl(-120deg 100 50 / 1)", MakeColor(0, 0, 255)},
+        {"hsl(200grad 100% 50%)", MakeColor(0, 255, 255)},
+        {"hsl(3.1416RAD 100% 50%)", MakeColor(0, 255, 255)},
+        {"white", MakeColor(255, 255, 255)},
+        {"SaddleBrown", MakeColor(139, 69, 19)},
+        {"ORANGE", MakeColor(255, 165, 0)},
     };
     for (const char* field :
          {"EdBgColor", "EdTextColor", "EdLinksColor", "EdVisitedLinksColor", "EdActiveLinksColor"}) {
-        for (const auto& [typed, taken] : cases) {
+        for (const auto& [typed, swatch] : cases) {
             SCOPED_TRACE(std::string(field) + ": " + typed);
+            const bool taken = swatch != kNone;
             helper.Messages.clear();
             helper.Answers = {EVxAnswer::Yes};
             CVxExportHtml3DDlg dialog;
-            Child<QLineEdit>(dialog, field).setText(typed);
+            auto& edit = Child<QLineEdit>(dialog, field);
+            const auto& shown = Child<CVxColorPickerLabel>(dialog, ("Img" + std::string(field + 2)).c_str());
+            const uint32_t before = shown.Color;
+            edit.setText(typed);
+            EXPECT_EQ(shown.Color, taken ? swatch : before);
             EXPECT_EQ(Export(dialog, site), taken);
             if (!taken) {
                 ASSERT_EQ(helper.Messages.size(), 1u);
