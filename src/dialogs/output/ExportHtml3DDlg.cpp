@@ -35,6 +35,13 @@ constexpr int kColorEditPadding = 14;
     return project.GetTotalWidth() > 0 && ratio > 0 && std::isfinite(ratio) ? ratio : 1;
 }
 
+/// The page shows the plan view's picture, whose shape is that of the view, not of the whole plan; `fallback` serves
+/// while there is no picture.
+[[nodiscard]] double GetAspectRatio(const QSize& picture, double fallback)
+{
+    return picture.isEmpty() ? fallback : double(picture.width()) / picture.height();
+}
+
 [[nodiscard]] int ReadPixels(const QLineEdit* edit, int fallback)
 {
     return ClampToInt(LineEditToNumber(edit, fallback));
@@ -51,7 +58,7 @@ void ShowSize(QLineEdit* width, QLineEdit* height, const QSize& size)
 CVxExportHtml3DDlg::CVxExportHtml3DDlg(QWidget* parent)
     : QDialog(parent),
       m_ui(std::make_unique<Ui::CVxExportHtml3DDlg>()),
-      m_aspectRatio(GetAspectRatio(CVxAppDoc::GetInstance().Project))
+      m_aspectRatio(GetAspectRatio(GetShell().GetPlanImageSize(), GetAspectRatio(CVxAppDoc::GetInstance().Project)))
 {
     m_ui->setupUi(this);
     MakeFixedSizeDialog(this);
@@ -311,7 +318,7 @@ bool CVxExportHtml3DDlg::ConfirmFolder()
                Localize("Messages", 33, "Warning"), EVxMsgBox::Question | EVxMsgBox::YesNo, this) == EVxAnswer::Yes;
 }
 
-CVxWebPage CVxExportHtml3DDlg::ReadPage() const
+CVxWebPage CVxExportHtml3DDlg::ReadPage(double pictureAspectRatio) const
 {
     const Ui::CVxExportHtml3DDlg& ui = *m_ui;
     CVxWebPage page;
@@ -319,7 +326,7 @@ CVxWebPage CVxExportHtml3DDlg::ReadPage() const
     page.Subtitle = ui.EdSubtitle->text();
     if (ui.ChkInclude2D->isChecked()) {
         const int width = ReadPixels(ui.Ed2DWidth, kFallbackPictureWidth);
-        page.Picture = {QSize(width, NearestInt(width / m_aspectRatio)), ui.Ed2DLabel->text()};
+        page.Picture = {QSize(width, NearestInt(width / pictureAspectRatio)), ui.Ed2DLabel->text()};
     }
     if (ui.ChkInclude3D->isChecked()) {
         const QSize size(ReadPixels(ui.Ed3DWidth, kDefaultSceneSize.width()),
@@ -340,7 +347,11 @@ CVxWebPage CVxExportHtml3DDlg::ReadPage() const
 bool CVxExportHtml3DDlg::ExportWebPage(bool openAfter)
 {
     const CVxString folder = QDir(m_ui->EdOutputFolder->text()).absolutePath();
-    if (const auto failed = WithWaitCursor([&] { return ReadPage().Write(folder, GetShell().RenderPlanImage()); })) {
+    const auto failed = WithWaitCursor([&] {
+        const QImage plan = m_ui->ChkInclude2D->isChecked() ? GetShell().RenderPlanImage() : QImage();
+        return ReadPage(GetAspectRatio(plan.size(), m_aspectRatio)).Write(folder, plan);
+    });
+    if (failed) {
         ReportError(Localize("ExportHTMLDlg", 25, "The web page could not be written:") + "\n" + *failed);
         return false;
     }

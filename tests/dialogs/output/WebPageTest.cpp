@@ -47,7 +47,7 @@ TEST_F(WebPageTest, WritesThePageWithAllItRefersTo)
     CVxExportHtml3DDlg dialog;
     TypeInto(dialog, "EdTitle", "<I>Flat</I>");
     TypeInto(dialog, "Ed2DWidth", "300");
-    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "180");
+    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "225");
     TypeInto(dialog, "Ed3DWidth", "nan");
     Child<QLineEdit>(dialog, "Ed3DLabel").setText("Küche");
     ASSERT_TRUE(Export(dialog, site));
@@ -59,7 +59,7 @@ TEST_F(WebPageTest, WritesThePageWithAllItRefersTo)
     for (const char* piece : {"<TITLE><I>Flat</I></TITLE>\r\n", "#FFFFFF;\r\n       color: #000000;\r\n",
                               "center; \r\n       font-family: Arial; font-size: 20pt; }\r\n",
                               "<BODY>\r\n<DIV CLASS=title><I>Flat</I></DIV>\r\n<P>\r\n<IMG",
-                              "WIDTH=300 HEIGHT=180>\r\n<BR>\r\n\r\n<P>\r\nThe following scene",
+                              "WIDTH=300 HEIGHT=225>\r\n<BR>\r\n\r\n<P>\r\nThe following scene",
                               "WIDTH=600 HEIGHT=450></CENTER>\r\n<P>\r\nKüche\r\n<P>\r\n</BODY>\r\n</HTML>\r\n"})
         EXPECT_TRUE(html.contains(piece)) << piece;
 }
@@ -104,9 +104,41 @@ TEST_F(WebPageTest, BadFoldersAndFailedFilesKeepTheDialogOpen)
 
 TEST_F(WebPageTest, PlanWithoutHeightCountsAsSquare)
 {
+    shell.PlanImage = {};
     doc.Project.Height = 0;
     CVxExportHtml3DDlg dialog;
     EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "500");
+}
+
+// The plan view's picture has the view's shape, which the listing beside the plan makes another than the plan's.
+TEST_F(WebPageTest, ThePagesPictureKeepsItsOwnShape)
+{
+    const struct {
+        QSize picture;
+        QSizeF plan;
+        const char* width;
+        int height; ///< In the dialog and on the page.
+    } cases[] = {
+        {{962, 757}, {1200, 786}, "600", 472}, {{962, 757}, {1200, 786}, "601", 473},
+        {{1600, 700}, {500, 500}, "800", 350}, {{400, 800}, {800, 400}, "300", 600},
+        {{1, 1}, {800, 400}, "250", 250},
+    };
+    for (const auto& [picture, plan, width, height] : cases) {
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " at " + width);
+        shell.PlanImage = QImage(picture, QImage::Format_RGB32);
+        shell.PlanImage.fill(Qt::white);
+        doc.Project.Width = plan.width();
+        doc.Project.Height = plan.height();
+        helper.Answers = {EVxAnswer::Yes};
+        CVxExportHtml3DDlg dialog;
+        TypeInto(dialog, "Ed2DWidth", width);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "Ed2DHeight").text(), QString::number(height));
+        ClickButton(dialog, "ChkInclude3D");
+        ASSERT_TRUE(Export(dialog, site));
+        EXPECT_TRUE(ReadFileBytes(site + "/index.html")
+                        .contains(QString("WIDTH=%1 HEIGHT=%2>").arg(width).arg(height).toUtf8()));
+        EXPECT_EQ(QImage((site + "/Image2D.png").ToQString()).size(), picture);
+    }
 }
 
 TEST_F(WebPageTest, ExportIntoTheProgramFolderKeepsItsLibrary)
