@@ -292,3 +292,71 @@ TEST_F(PrintDlgTest, WallsArePrintedTrueToScale)
     EXPECT_NEAR(walls.height(), 62, 0.7);
     EXPECT_EQ(CountPages(), 1);
 }
+
+TEST_F(PrintDlgTest, EverySettingThatTheProjectKeepsMarksItModified)
+{
+    const auto chooseFont = [&](const char* button) {
+        const CVxDialogAnswers answers({[](QDialog& fonts) {
+            dynamic_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 14));
+            fonts.accept();
+        }});
+        Click(button);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"title", [&] { Type("EdTitle", "Ground floor"); }},
+        {"note 1", [&] { Click("ChkNote1"), Type("EdNote1", "Before"); }},
+        {"note 2", [&] { Click("ChkNote2"), Type("EdNote2", "After"); }},
+        {"a scale", [&] { UseScale("50"); }},
+        {"the page border", [&] { Type("EdPageBorder", "2.5"); }},
+        {"the orientation", [&] { Child<QComboBox>(*dialog, "CbOrientation").setCurrentIndex(1); }},
+        {"the title font", [&] { chooseFont("BtnFontTitle"); }},
+        {"the notes font", [&] { chooseFont("BtnFontNote"); }},
+        {"the draw scale", [&] { Click("ChkScale"); }},
+        {"the print area", [&] { Click("ChkPrintArea"); }},
+        {"several pages", [&] { Click("ChkMultiPage"); }},
+        {"colour", [&] { Click("ChkPrintInColor"); }},
+        {"centring", [&] { Click("ChkCenterVert"); }},
+        {"the grid size", [&] { Click("ChkScaleTextGrid"); }},
+        {"the comment", [&] { Click("ChkComment"); }},
+        {"no title", [&] { Click("ChkTitle"); }},
+    };
+    for (const auto& [setting, change] : changes) {
+        SCOPED_TRACE(setting);
+        UseProject(MakeTwoRoomFlat());
+        options = CVxOptions();
+        options.PrintToPDF = true;
+        Open();
+        change();
+        const CVxStringA before = doc.Project.GetSavedText();
+        helper.ForgetCalls();
+        dialog->reject();
+        EXPECT_TRUE(doc.Project.IsModified());
+        EXPECT_FALSE(doc.Project.GetSavedText() == before) << "what is asked about is saved";
+        EXPECT_EQ(helper.CountCalls("UpdateUndoButtons"), 1) << "the Save button and the title follow";
+
+        // Opening it again and closing it changes nothing more.
+        doc.Project.Modified = false;
+        Open();
+        dialog->reject();
+        EXPECT_FALSE(doc.Project.IsModified());
+    }
+
+    // What the dialog fills in itself, or a change taken back, is no change.
+    const std::pair<const char*, std::function<void()>> noChanges[] = {
+        {"nothing", [] {}},
+        {"a box clicked twice", [&] { Click("ChkCenterHorz"), Click("ChkCenterHorz"); }},
+        {"a cancelled font",
+         [&] {
+             const CVxDialogAnswers answers({[](QDialog& fonts) { fonts.reject(); }});
+             Click("BtnFontTitle");
+         }},
+    };
+    for (const auto& [setting, change] : noChanges) {
+        SCOPED_TRACE(setting);
+        UseProject(MakeTwoRoomFlat());
+        Open();
+        change();
+        dialog->reject();
+        EXPECT_FALSE(doc.Project.IsModified());
+    }
+}
