@@ -268,8 +268,12 @@ CVxPrintDlg::StoredTexts CVxPrintDlg::GetStoredTexts(const StoredTexts& current)
 
 void CVxPrintDlg::StoreTexts(CVxProject& project) const
 {
+    // What the dialog fills in for a project that was never printed is no change of the user's, to save or to keep
+    // when an editing mode is discarded.
     const StoredTexts before = ReadStoredTexts(project);
     const StoredTexts stored = GetStoredTexts(before);
+    if (stored == m_openingTexts)
+        return;
     // A font that the user changes also becomes that of new projects.
     CVxOptions& options = *CVxOptions::GetInstance();
     if (stored.TitleFont != before.TitleFont)
@@ -277,8 +281,7 @@ void CVxPrintDlg::StoreTexts(CVxProject& project) const
     if (stored.NotesFont != before.NotesFont)
         options.DefPrintNoteFont = stored.NotesFont;
     Tie(project) = std::tie(stored.Setup, stored.Title, stored.Note1, stored.Note2, stored.TitleFont, stored.NotesFont);
-    // Opening the dialog fills in what a project that was never printed leaves out, which is no change to save.
-    if (!(stored == m_openingTexts) && !(stored == before) && !std::exchange(project.Modified, true))
+    if (!(stored == before) && !std::exchange(project.Modified, true))
         GetAppHelper().UpdateUndoButtons();
 }
 

@@ -19,9 +19,10 @@ class CVxPrintDlg;
 
 /// Prints the current floor on one sheet or tiled over several, on a printer or into a PDF file.
 ///
-/// However it is closed, it leaves its settings in the project and the options; a change of those in the project marks
-/// it modified, so that it is saved like any other. The print area and the page layout are edited on the plan: the
-/// dialog closes for that, and the main window opens a new one afterwards.
+/// However it is closed, it leaves its settings in the options, and in the project when the user has changed any of
+/// those that the project keeps, which marks it modified, so that they are saved like any other change. The print area
+/// and the page layout are edited on the plan: the dialog closes for that, and the main window opens a new one
+/// afterwards.
 class CVxPrintDlg : public QDialog {
     Q_OBJECT
 

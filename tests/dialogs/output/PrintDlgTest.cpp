@@ -341,7 +341,7 @@ TEST_F(PrintDlgTest, EverySettingThatTheProjectKeepsMarksItModified)
         EXPECT_FALSE(doc.Project.IsModified());
     }
 
-    // What the dialog fills in itself, or a change taken back, is no change.
+    // What the dialog fills in itself, or a change taken back, is no change, and leaves the project as it was.
     const std::pair<const char*, std::function<void()>> noChanges[] = {
         {"nothing", [] {}},
         {"a box clicked twice", [&] { Click("ChkCenterHorz"), Click("ChkCenterHorz"); }},
@@ -354,9 +354,11 @@ TEST_F(PrintDlgTest, EverySettingThatTheProjectKeepsMarksItModified)
     for (const auto& [setting, change] : noChanges) {
         SCOPED_TRACE(setting);
         UseProject(MakeTwoRoomFlat());
+        const CVxStringA before = doc.Project.GetSavedText();
         Open();
         change();
         dialog->reject();
         EXPECT_FALSE(doc.Project.IsModified());
+        EXPECT_TRUE(doc.Project.GetSavedText() == before) << "the project is left as it was";
     }
 }
