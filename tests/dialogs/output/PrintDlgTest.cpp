@@ -362,3 +362,60 @@ TEST_F(PrintDlgTest, EverySettingThatTheProjectKeepsMarksItModified)
         EXPECT_TRUE(doc.Project.GetSavedText() == before) << "the project is left as it was";
     }
 }
+
+// The print dialog opens in every editing mode, and what it keeps in the project stays when the mode ends, kept or
+// discarded, as the comments do: no undo step records them.
+TEST_F(PrintDlgTest, WhatItKeepsOutlastsTheEditingModeItWasOpenedIn)
+{
+    int box = -1;
+    const std::pair<const char*, std::function<bool(bool, bool)>> modes[] = {
+        {"walls", [&](bool start, bool discard) { return doc.SetWallEditing(start, discard); }},
+        {"attachments", [&](bool start, bool discard) { return doc.SetAttachmentEditing(start, discard); }},
+        {"annotations", [&](bool start, bool discard) { return doc.SetAnnotationEditing(start, discard); }},
+        {"viewpoints", [&](bool start, bool discard) { return doc.SetViewpointEditing(start, discard); }},
+        {"terrain", [&](bool start, bool discard) { return doc.SetTerrainEditing(start, discard); }},
+        {"polygon", [&](bool start, bool discard) { return doc.SetPolygonEditing(start, discard, box); }},
+        {"side",
+         [&](bool start, bool discard) {
+             doc.SelectOnly(box, true);
+             return doc.SetSideEditing(start, discard, EVxViewSide::Bottom);
+         }},
+    };
+    for (const auto& [mode, set] : modes) {
+        for (const bool discard : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (discard ? ", discarded" : ", kept"));
+            UseProject(MakeTwoRoomFlat());
+            box = doc.GetFloor().AddPart(MakePart(EVxPartType::Polygon, {10, 10, 50, 50}));
+            doc.Project.Modified = false;
+            ASSERT_TRUE(set(true, false));
+            Open();
+            Type("EdTitle", "Ground floor");
+            Click("ChkNote2");
+            dialog->reject();
+            set(false, discard);
+            ASSERT_EQ(doc.ActiveEditor, nullptr);
+            EXPECT_EQ(doc.Project.PrintTitle, "Ground floor");
+            CVxPrintSetup setup;
+            setup.FromText(doc.Project.PrintSetup);
+            EXPECT_TRUE(setup.PrintNote2);
+            EXPECT_TRUE(doc.Project.IsModified());
+        }
+    }
+
+    // A print area chosen on the plan joins what the dialog left.
+    UseProject(MakeTwoRoomFlat());
+    Open();
+    Type("EdTitle", "Ground floor");
+    Click("ChkPrintArea");
+    Click("BtnSelectPrintArea");
+    ASSERT_EQ(doc.GetActiveMode(), EVxEditingMode::Polygon);
+    doc.SetModified();
+    CVxPart& area = doc.GetFloor().Parts[0];
+    area.PosX = 20, area.PosY = 30, area.Width = 100, area.Height = 50;
+    ASSERT_TRUE(doc.SetPolygonEditing(false));
+    EXPECT_EQ(doc.Project.PrintTitle, "Ground floor");
+    CVxPrintSetup setup;
+    setup.FromText(doc.Project.PrintSetup);
+    EXPECT_TRUE(setup.UsePrintArea);
+    EXPECT_EQ(setup.PrintArea, CVxRect(20, 30, 120, 80));
+}
