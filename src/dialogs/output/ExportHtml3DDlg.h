@@ -52,7 +52,7 @@ private:
     /// These two keep the picture in its proportions.
     void Ed2DWidthChange();
     void Ed2DHeightChange();
-    /// The swatch of the colour field shows what is typed, as "#RRGGBB".
+    /// The swatch of the colour field shows what is typed, in any form that a page takes (ParseWebColor).
     void EdBgColorChange();
 
     /// A colour field holds a colour (IsWebColor), or the user is told and it gets the focus.
