@@ -185,7 +185,8 @@ void CVxExportHtml3DDlg::Ed2DHeightChange()
 void CVxExportHtml3DDlg::EdBgColorChange()
 {
     for (const auto& [edit, swatch] : GetColorFields()) {
-        if (const std::optional<QColor> color = ParseWebColor(edit->text()); edit == sender() && color)
+        if (const std::optional<QColor> color = ParseWebColor(edit->text());
+            edit == sender() && color && color->isValid())
             swatch->ShowColor(FromQColor(*color));
     }
 }

@@ -176,12 +176,19 @@ std::optional<QColor> ParseWebColor(const CVxString& text)
 {
     static const QRegularExpression function(R"(^([A-Za-z]+)\(([^()]*)\)$)");
     static const QRegularExpression name("^[A-Za-z]+$");
+    // Names that pages know and this Qt does not.
+    const std::pair<const char*, QColor> kNewerNames[] = {{"rebeccapurple", QColor(0x66, 0x33, 0x99)},
+                                                          {"currentcolor", QColor()}};
     const QString color = text.ToQString().trimmed();
     if (color.startsWith('#'))
         return ParseHexadecimal(color.mid(1));
     if (const QRegularExpressionMatch call = function.match(color); call.hasMatch())
         return ParseFunction(call.captured(1).toLower(), call.captured(2));
-    if (name.match(color).hasMatch() && QColor::isValidColor(color))
-        return QColor(color);
-    return std::nullopt;
+    if (!name.match(color).hasMatch())
+        return std::nullopt;
+    for (const auto& [newer, value] : kNewerNames) {
+        if (color.compare(newer, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return QColor::isValidColor(color) ? std::optional(QColor(color)) : std::nullopt;
 }

@@ -248,7 +248,8 @@ TEST_F(WebPageTest, AProjectFullOfMarkupGivesAPageInWhichNoScriptRuns)
 
 TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
 {
-    constexpr uint32_t kNone = kColorOff; // Not taken: the swatch keeps its colour.
+    constexpr uint32_t kNone = kColorOff;        // Not taken: the swatch keeps its colour.
+    constexpr uint32_t kUnshown = kColorOff + 1; // Taken, but no swatch can show it.
     const struct {
         const char* typed;
         uint32_t swatch; ///< The colour that the swatch shows.
@@ -298,6 +299,9 @@ TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
         {"white", MakeColor(255, 255, 255)},
         {"SaddleBrown", MakeColor(139, 69, 19)},
         {"ORANGE", MakeColor(255, 165, 0)},
+        {"RebeccaPurple", MakeColor(0x66, 0x33, 0x99)},
+        {"transparent", MakeColor(0, 0, 0)},
+        {"currentColor", kUnshown},
     };
     for (const char* field :
          {"EdBgColor", "EdTextColor", "EdLinksColor", "EdVisitedLinksColor", "EdActiveLinksColor"}) {
@@ -311,7 +315,7 @@ TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
             const auto& shown = Child<CVxColorPickerLabel>(dialog, ("Img" + std::string(field + 2)).c_str());
             const uint32_t before = shown.Color;
             edit.setText(typed);
-            EXPECT_EQ(shown.Color, taken ? swatch : before);
+            EXPECT_EQ(shown.Color, taken && swatch != kUnshown ? swatch : before);
             EXPECT_EQ(Export(dialog, site), taken);
             if (!taken) {
                 ASSERT_EQ(helper.Messages.size(), 1u);
