@@ -153,11 +153,17 @@ QPoint CVxMainRenderArea::GetCursorCanvasPos() const
     return mapFromGlobal(QCursor::pos()) - ScrollOffset;
 }
 
+QSize CVxMainRenderArea::GetViewImageSize() const
+{
+    const QPoint centring(std::max(0, ScrollOffset.x()), std::max(0, ScrollOffset.y()));
+    return (size() - 2 * QSize(centring.x(), centring.y())).expandedTo({1, 1});
+}
+
 QImage CVxMainRenderArea::RenderViewToImage() const
 {
     const QPoint centring(std::max(0, ScrollOffset.x()), std::max(0, ScrollOffset.y()));
     const QPoint offset = ScrollOffset - centring;
-    QImage image((size() - 2 * QSize(centring.x(), centring.y())).expandedTo({1, 1}), QImage::Format_ARGB32);
+    QImage image(GetViewImageSize(), QImage::Format_ARGB32);
     image.fill(Qt::white);
 
     CVxAppDoc& doc = CVxAppDoc::GetInstance();

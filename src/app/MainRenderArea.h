@@ -33,6 +33,7 @@ public:
     [[nodiscard]] QPoint GetCursorCanvasPos() const;
     /// What is visible of the plan, without handles and without the empty space around a centred one.
     [[nodiscard]] QImage RenderViewToImage() const;
+    [[nodiscard]] QSize GetViewImageSize() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

@@ -109,6 +109,7 @@ public:
 
     void SaveAsImage();
     QImage RenderPlanImage() override;
+    QSize GetPlanImageSize() override;
 
     // Pictures of objects (launchers/LibraryDialogs.cpp)
 

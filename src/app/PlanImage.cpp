@@ -99,3 +99,8 @@ QImage CVxMainWindow::RenderPlanImage()
 {
     return m_renderArea->RenderViewToImage();
 }
+
+QSize CVxMainWindow::GetPlanImageSize()
+{
+    return m_renderArea->GetViewImageSize();
+}

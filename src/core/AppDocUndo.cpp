@@ -207,6 +207,8 @@ bool CopyUndoExemptSettings(CVxProject& target, const CVxProject& source, EVxSte
     tracker.Copy(target.PrintTitle, source.PrintTitle);
     tracker.Copy(target.PrintNote1, source.PrintNote1);
     tracker.Copy(target.PrintNote2, source.PrintNote2);
+    tracker.Copy(target.PrintTitleFont, source.PrintTitleFont);
+    tracker.Copy(target.PrintNotesFont, source.PrintNotesFont);
     tracker.Copy(target.GlobalShadow, source.GlobalShadow);
     if (onPlanToo)
         tracker.Copy(target.Attachments.Items, source.Attachments.Items);

@@ -94,7 +94,7 @@ bool CVxAnnotationsEditor::End(bool discard)
     DropGesture();
     if (!discard)
         m_savedProject.GetCurrentFloor().Annotations = GetAnnotations();
-    RestoreKeepingComments(*m_project, m_savedProject);
+    RestoreKeepingUnrecorded(*m_project, m_savedProject);
     return IVxSpecialEditor::End(discard);
 }
 

@@ -95,9 +95,10 @@ CVxString CVxAttachmentEditor::RenameAttachment(int index, const CVxString& text
     if (!HasAttachment(index))
         return text;
     CVxString& caption = GetAttachments()[index].Caption;
-    if (!text.IsEmpty() && text != GetDefaultCaption() && text != caption) {
+    const CVxString renamed = text == GetDefaultCaption() ? CVxString() : text;
+    if (renamed != caption) {
         SetModified(true);
-        caption = text;
+        caption = renamed;
     }
     return caption.IsEmpty() ? GetDefaultCaption() : caption;
 }

@@ -20,7 +20,7 @@ public:
     void SetCurrentAttachment(int index);
     /// Adds a copy of the file, without a pin, if the panel can show it.
     void AddAttachment(const CVxString& path);
-    /// An empty text or the default caption keeps the caption it had. Answers the text to show.
+    /// An empty text or the default caption leaves the attachment without a caption. Answers the text to show.
     CVxString RenameAttachment(int index, const CVxString& text);
     void RemoveCurrentAttachment();
     /// Puts its pin on the current floor at a canvas point, unless that lies outside the plan area.

@@ -110,10 +110,14 @@ bool CVxPolygonEditor::End(bool discard)
     FinishGesture();
     if (GetAppHelper().IsTouchMode())
         GetAppHelper().ShowInteractionPanel(false, {});
+    std::optional<CVxPart> printArea;
     if (const CVxPart* area = m_project->GetCurrentFloor().GetUsedPart(0); area && IsForPrintArea() && !discard)
-        SetPrintArea(m_savedProject, *area);
+        printArea = *area;
 
-    RestoreKeepingComments(*m_project, m_savedProject);
+    RestoreKeepingUnrecorded(*m_project, m_savedProject);
+    // Over what the print dialog left, which the live project has kept.
+    if (printArea)
+        SetPrintArea(*m_project, *printArea);
     CVxPart* part = m_project->GetCurrentFloor().GetUsedPart(m_partIndex);
     if (part && !discard && m_modified && IsComplete())
         SetPlanPoints(*part, m_points, *m_project);

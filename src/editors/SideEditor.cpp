@@ -238,7 +238,7 @@ bool CVxSideEditor::End(bool discard)
         return true;
     if (!discard && m_modified)
         WriteBack();
-    RestoreKeepingComments(*m_project, m_savedProject);
+    RestoreKeepingUnrecorded(*m_project, m_savedProject);
     CVxAppDoc::GetInstance().View.UserAxes = {};
     return IVxSpecialEditor::End(discard);
 }

@@ -60,7 +60,7 @@ bool CVxTerrainEditor::End(bool discard)
     m_selection.clear();
     CVxTerrain edited = m_project->Terrain;
     edited.RemoveDuplicatePoints();
-    RestoreKeepingComments(*m_project, m_savedProject);
+    RestoreKeepingUnrecorded(*m_project, m_savedProject);
     if (!discard)
         m_project->Terrain = std::move(edited);
     return IVxSpecialEditor::End(discard);

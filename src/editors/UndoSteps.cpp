@@ -29,11 +29,24 @@ bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CV
     return CopyKeepingWorkFolder(live, snapshot.GetFrame(), [&] { snapshot.CopyTo(live, watcher); });
 }
 
-void RestoreKeepingComments(CVxProject& live, CVxProject& saved)
+bool KeepUnrecordedSettings(CVxProject& saved, const CVxProject& live)
 {
-    if (saved.Comments != live.Comments) {
-        saved.Comments = live.Comments;
-        saved.Modified = true;
+    bool changed = false;
+    for (CVxString CVxProject::*setting :
+         {&CVxProject::Comments, &CVxProject::PrintSetup, &CVxProject::PrintTitle, &CVxProject::PrintNote1,
+          &CVxProject::PrintNote2, &CVxProject::PrintTitleFont, &CVxProject::PrintNotesFont}) {
+        if (saved.*setting != live.*setting) {
+            saved.*setting = live.*setting;
+            changed = true;
+        }
     }
+    if (changed)
+        saved.Modified = true;
+    return changed;
+}
+
+void RestoreKeepingUnrecorded(CVxProject& live, CVxProject& saved)
+{
+    KeepUnrecordedSettings(saved, live);
     RestoreSnapshot(live, saved);
 }

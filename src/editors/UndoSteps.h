@@ -16,5 +16,8 @@ bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot);
 /// The watcher hears of each object that the copy replaces, adds or removes.
 bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher = {});
 
-/// Copies the project that a mode has saved back into the live one, which keeps the comments typed since.
-void RestoreKeepingComments(CVxProject& live, CVxProject& saved);
+/// Takes into the project that a mode has saved what no undo step records and may have been changed beside the mode:
+/// the comments and the print settings. True, and the saved project marked modified, when any of them has changed.
+bool KeepUnrecordedSettings(CVxProject& saved, const CVxProject& live);
+/// Copies the project that a mode has saved back into the live one, which keeps those settings.
+void RestoreKeepingUnrecorded(CVxProject& live, CVxProject& saved);

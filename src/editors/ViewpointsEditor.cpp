@@ -43,7 +43,7 @@ bool CVxViewpointsEditor::End(bool discard)
     m_selected = -1;
     if (discard) {
         const int floor = m_project->GetCurrentFloorIndex();
-        RestoreKeepingComments(*m_project, m_savedProject);
+        RestoreKeepingUnrecorded(*m_project, m_savedProject);
         FollowFloorChange(floor);
     }
     return false;

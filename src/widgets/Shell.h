@@ -53,6 +53,8 @@ public:
     virtual void SaveViewState() {}
     /// The plan as the view shows it, without selection handles; may be null.
     virtual QImage RenderPlanImage() { return {}; }
+    /// The size of that picture, which is not drawn for it; empty while there is no view.
+    virtual QSize GetPlanImageSize() { return {}; }
     /// Runs the dialog as a frameless pop-up, with a pointer towards `anchor` unless that is null.
     virtual int ExecPopupDialog(QDialog* dialog, QWidget* anchor);
 

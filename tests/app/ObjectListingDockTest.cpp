@@ -2,8 +2,10 @@
 #include "dialogs/output/PartListForm.h"
 #include "support/MainWindowTest.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -56,6 +58,48 @@ TEST_F(MainWindow, TheObjectListingFollowsThePlanAndKeepsItsPlace)
     auto* dock = qobject_cast<QDockWidget*>(Listing(*window).parentWidget());
     EXPECT_TRUE(dock->isFloating());
     EXPECT_TRUE(dock->isVisible());
+}
+
+TEST_F(MainWindow, DeleteInTheObjectListingRemovesTheObjectsOfItsSelectedRows)
+{
+    Start();
+    window->ProcessCommand(Cmd::ShowObjectListing);
+    const int boxes[] = {AddBox({20, 20, 80, 60}), AddBox({100, 20, 160, 60}), AddBox({180, 20, 240, 60})};
+    const auto used = [&] {
+        std::vector<int> remaining;
+        for (const int slot : boxes) {
+            if (doc->GetFloor().GetUsedPart(slot))
+                remaining.push_back(slot);
+        }
+        return remaining;
+    };
+    QTest::qWait(1);
+    CVxPartListForm& listing = Listing(*window);
+    auto& table = Child<QTableWidget>(listing, "PartView");
+    auto& find = Child<QLineEdit>(listing, "EdFind");
+    ASSERT_EQ(table.rowCount(), 3);
+    QApplication::setActiveWindow(window.get());
+
+    // In the search field the key deletes text.
+    find.setFocus();
+    find.setText("Box");
+    find.setCursorPosition(0);
+    table.selectRow(0);
+    QTest::keyClick(&find, Qt::Key_Delete);
+    EXPECT_EQ(find.text(), "ox");
+    EXPECT_EQ(used().size(), 3u);
+
+    table.clearSelection();
+    table.setSelectionMode(QAbstractItemView::MultiSelection);
+    table.selectRow(0);
+    table.selectRow(2);
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Delete);
+    EXPECT_THAT(used(), testing::ElementsAre(boxes[1]));
+    QTest::qWait(1);
+    EXPECT_EQ(table.rowCount(), 1);
+    window->ProcessCommand(Cmd::Undo);
+    EXPECT_EQ(used().size(), 3u);
 }
 
 } // namespace

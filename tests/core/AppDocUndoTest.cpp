@@ -39,6 +39,7 @@ TEST_F(AppDocUndoTest, KeptSettingsSurviveAndStillNeedSaving)
     void (*const edits[])(CVxProject&) = {
         [](CVxProject& p) { p.Comments = "south wall is damp"; },
         [](CVxProject& p) { p.PrintNote2 = "draft"; },
+        [](CVxProject& p) { p.PrintTitleFont = "Liberation Serif|14|1|0|1"; },
         [](CVxProject& p) { p.GlobalShadow.Day = 100; },
         [](CVxProject& p) { p.Attachments.Items.emplace_back().Caption = "photo"; },
         [](CVxProject& p) {

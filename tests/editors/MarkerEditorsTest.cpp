@@ -183,8 +183,10 @@ TEST_F(AttachmentEditorTest, EveryAcceptedChangeNeedsSaving)
 
     doc.SetAttachmentEditing(true);
     editor.SetCurrentAttachment(0);
-    for (const CVxString& text : {CVxString(), CVxAttachmentEditor::GetDefaultCaption()})
-        EXPECT_EQ(editor.RenameAttachment(0, text), "Door");
+    for (const CVxString& text : {CVxString(), CVxAttachmentEditor::GetDefaultCaption()}) {
+        EXPECT_EQ(editor.RenameAttachment(0, text), CVxAttachmentEditor::GetDefaultCaption());
+        EXPECT_TRUE(attachments.at(0).Caption.IsEmpty());
+    }
     doc.ExecuteCommand(Cmd::RemoveAttachment);
     EXPECT_TRUE(attachments.empty());
     doc.EndEditingMode(true, true);

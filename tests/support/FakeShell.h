@@ -39,6 +39,7 @@ public:
     CVxAction* GetAction(EVxCommand command, int subIndex = -1) override;
     QMenu* UpdatePopupMenu(int partIndex) override;
     QImage RenderPlanImage() override { return PlanImage; }
+    QSize GetPlanImageSize() override { return PlanImage.size(); }
 
     void ReloadLibraries() override { ++m_calls[__func__]; }
     void UpdateToolbarVisibility() override { ++m_calls[__func__]; }

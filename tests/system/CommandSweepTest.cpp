@@ -433,8 +433,17 @@ TEST_F(CommandSweep, EveryCommandOfThePlanDoesWhatItSays)
              EXPECT_EQ(doc->FilePath, folder.Path("copy.vnp"));
              EXPECT_TRUE(QFile::exists(folder.Path("copy.vnp").ToQString()));
          }},
-        {Cmd::Print, Given::Nothing, {Cancel("CVxPrintDlg")}, [&] {
-             EXPECT_FALSE(doc->Project.PrintSetup.IsEmpty()) << "Cancel keeps the settings too";
+        {Cmd::Print, Given::Nothing,
+         {[](QDialog& dialog) {
+             EXPECT_STREQ(dialog.metaObject()->className(), "CVxPrintDlg");
+             Child<QAbstractButton>(dialog, "ChkCenterVert").click();
+             dialog.reject();
+         }},
+         [&] {
+             CVxPrintSetup setup;
+             setup.FromText(doc->Project.PrintSetup);
+             EXPECT_FALSE(setup.CenterVertically) << "Cancel keeps the settings too";
+             EXPECT_TRUE(doc->Project.IsModified());
          }},
         {Cmd::RecentFile1, Given::OtherFile, {}, [&] { EXPECT_EQ(doc->FilePath, flatPath); }},
         {Cmd::RecentFile2, Given::OtherFile, {}, [&] { EXPECT_EQ(doc->FilePath, projectPath); }},

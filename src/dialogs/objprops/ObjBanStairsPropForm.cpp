@@ -11,7 +11,9 @@
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
 
+#include <QLabel>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -42,7 +44,32 @@ void SetLengthText(QLineEdit* edit, double value)
         edit->setText(text);
 }
 
+/// Brings the field to the front, on its page of the dialog too, with its text selected for typing over.
+void SelectForCorrecting(QLineEdit* edit)
+{
+    for (QWidget* child = edit; child && child != edit->window(); child = child->parentWidget()) {
+        QWidget* parent = child->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent ? parent->parentWidget() : nullptr); tabs)
+            tabs->setCurrentWidget(child);
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+[[nodiscard]] CVxString GetFieldName(const QLabel* label)
+{
+    return label->text().remove(':').trimmed();
+}
+
 } // namespace
+
+std::optional<double> GetBanisterRailRatio(double a, double b, int count)
+{
+    const double height = b + (count - 1) * a;
+    if (a < 0 || b < 0 || count < 1 || !(height > 0) || !std::isfinite(height))
+        return std::nullopt;
+    return b / height;
+}
 
 CVxObjBanStairsPropForm::CVxObjBanStairsPropForm(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjBanStairsPropForm>())
@@ -114,6 +141,11 @@ void CVxObjBanStairsPropForm::LoadFromPart(const CVxPart& part, bool multiple)
     m_loadedHeight = m_ui->edZHeight->text();
 }
 
+bool CVxObjBanStairsPropForm::IsChanged() const
+{
+    return m_ui->spinSteps->value() != m_loadedCount || IsFieldEdited(m_ui->edA) || IsFieldEdited(m_ui->edB);
+}
+
 void CVxObjBanStairsPropForm::StoreToPart(CVxPart& part, bool /*multiple*/)
 {
     auto* banister = part.Payload.As<CVxBanisterStairsPayload>();
@@ -122,14 +154,36 @@ void CVxObjBanStairsPropForm::StoreToPart(CVxPart& part, bool /*multiple*/)
     const int count = m_ui->spinSteps->value();
     if (count > 1)
         banister->SetBarCount(count);
-    const bool changed = count != m_loadedCount || IsFieldEdited(m_ui->edA) || IsFieldEdited(m_ui->edB);
     const auto a = ParseLength(m_ui->edA);
     const auto b = ParseLength(m_ui->edB);
-    if (!changed || !a || !b)
+    if (!IsChanged() || !a || !b)
         return;
-    const double ratio = *b / (*b + (banister->GetBarCount() - 1) * *a);
-    if (std::isfinite(ratio) && ratio >= 0 && ratio <= 1)
-        banister->SetRailRatio(ratio);
+    if (const std::optional<double> ratio = GetBanisterRailRatio(*a, *b, banister->GetBarCount()))
+        banister->SetRailRatio(*ratio);
+}
+
+bool CVxObjBanStairsPropForm::ConfirmValues()
+{
+    const auto a = ParseLength(m_ui->edA);
+    const auto b = ParseLength(m_ui->edB);
+    // Several banisters with other counts are each stored with their own; below 0 and without height hold for any.
+    const int count = std::max(m_ui->spinSteps->value(), 2);
+    if (!IsChanged() || !a || !b || GetBanisterRailRatio(*a, *b, count))
+        return true;
+    const bool faultOfA = *a < 0 || (*b >= 0 && *a > 0);
+    QLineEdit* field = faultOfA ? m_ui->edA : m_ui->edB;
+    const CVxString name = GetFieldName(faultOfA ? m_ui->label : m_ui->label_2);
+    CVxString text;
+    if (*a < 0 || *b < 0)
+        text = Localize("BanisterPage", 1, "%s: below 0 the banister cannot be drawn. Type 0 or more.");
+    else if (*a == 0 && *b == 0)
+        text = Localize("BanisterPage", 2, "%s: with A and B both 0 the banister has no height.");
+    else
+        text = Localize("BanisterPage", 3, "%s: the banister would be higher than any length can be.");
+    text = CVxString::Formatted(text, name);
+    GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning | EVxMsgBox::Ok, window());
+    SelectForCorrecting(field);
+    return false;
 }
 
 void CVxObjBanStairsPropForm::on_edA_textEdited()
@@ -137,7 +191,8 @@ void CVxObjBanStairsPropForm::on_edA_textEdited()
     const int count = m_ui->spinSteps->value();
     const auto a = ParseLength(m_ui->edA);
     const auto b = ParseLength(m_ui->edB);
-    if (!a || !b || count < 2)
+    // Parts that give no banister leave the height as it was, which OK then keeps too.
+    if (!a || !b || count < 2 || !GetBanisterRailRatio(*a, *b, count))
         return;
     SetLengthText(m_ui->edZHeight, *b + (count - 1) * *a);
     OnLinkedEditChanged();

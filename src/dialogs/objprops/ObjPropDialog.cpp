@@ -308,6 +308,8 @@ void CVxObjPropDialog::showEvent(QShowEvent* event)
 
 void CVxObjPropDialog::accept()
 {
+    if (!ConfirmPageValues())
+        return;
     BtnOKClick();
     QDialog::accept();
 }

@@ -100,6 +100,8 @@ private:
     [[nodiscard]] std::pair<int, int> ReadTableSize(const CVxPart& table) const;
     /// The first object as OK would leave it.
     CVxPart MakeEditedPart();
+    /// Whether every page takes its values (CVxObjPropSync::ConfirmValues).
+    [[nodiscard]] bool ConfirmPageValues() const;
 
     // Colours and the lock (ObjPropDialogColors.cpp)
 

@@ -111,6 +111,8 @@ void CVxObjPropDialog::on_BtnZTerrain_clicked()
 
 void CVxObjPropDialog::BtnSaveToLibraryClick()
 {
+    if (!ConfirmPageValues())
+        return;
     CVxPart object = MakeEditedPart();
     CVxNewLibItemDlg dialog(object.Caption, this);
     if (dialog.exec() != QDialog::Accepted)

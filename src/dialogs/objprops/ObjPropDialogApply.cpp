@@ -85,6 +85,11 @@ void CVxObjPropDialog::UpdatePreview()
         page->RefreshPreview();
 }
 
+bool CVxObjPropDialog::ConfirmPageValues() const
+{
+    return std::all_of(m_pages.begin(), m_pages.end(), [](CVxObjPropSync* page) { return page->ConfirmValues(); });
+}
+
 CVxPart CVxObjPropDialog::MakeEditedPart()
 {
     CVxPart part = m_loaded;

@@ -36,6 +36,9 @@ public:
     virtual void LoadFromPart(const CVxPart& part, bool multiple) = 0;
     /// With `multiple` a value that is shown as differing is not written.
     virtual void StoreToPart(CVxPart& part, bool multiple) = 0;
+    /// Asked before anything is stored: false for values that the page refuses, after a message that names the field,
+    /// which is then shown for correcting.
+    [[nodiscard]] virtual bool ConfirmValues() { return true; }
 
     CVxObjPropDialog* Owner = nullptr;
 

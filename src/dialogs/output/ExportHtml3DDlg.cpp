@@ -35,6 +35,13 @@ constexpr int kColorEditPadding = 14;
     return project.GetTotalWidth() > 0 && ratio > 0 && std::isfinite(ratio) ? ratio : 1;
 }
 
+/// The page shows the plan view's picture, whose shape is that of the view, not of the whole plan; `fallback` serves
+/// while there is no picture.
+[[nodiscard]] double GetAspectRatio(const QSize& picture, double fallback)
+{
+    return picture.isEmpty() ? fallback : double(picture.width()) / picture.height();
+}
+
 [[nodiscard]] int ReadPixels(const QLineEdit* edit, int fallback)
 {
     return ClampToInt(LineEditToNumber(edit, fallback));
@@ -46,17 +53,12 @@ void ShowSize(QLineEdit* width, QLineEdit* height, const QSize& size)
     height->setText(QString::number(size.height()));
 }
 
-[[nodiscard]] int GetChannel(const QString& text, int position)
-{
-    return CVxString("0x" + text.mid(position, 2)).ToInt();
-}
-
 } // namespace
 
 CVxExportHtml3DDlg::CVxExportHtml3DDlg(QWidget* parent)
     : QDialog(parent),
       m_ui(std::make_unique<Ui::CVxExportHtml3DDlg>()),
-      m_aspectRatio(GetAspectRatio(CVxAppDoc::GetInstance().Project))
+      m_aspectRatio(GetAspectRatio(GetShell().GetPlanImageSize(), GetAspectRatio(CVxAppDoc::GetInstance().Project)))
 {
     m_ui->setupUi(this);
     MakeFixedSizeDialog(this);
@@ -183,9 +185,9 @@ void CVxExportHtml3DDlg::Ed2DHeightChange()
 void CVxExportHtml3DDlg::EdBgColorChange()
 {
     for (const auto& [edit, swatch] : GetColorFields()) {
-        const QString text = edit->text();
-        if (edit == sender() && text.startsWith('#') && text.size() > 6)
-            swatch->ShowColor(MakeColor(GetChannel(text, 1), GetChannel(text, 3), GetChannel(text, 5)));
+        if (const std::optional<QColor> color = ParseWebColor(edit->text());
+            edit == sender() && color && color->isValid())
+            swatch->ShowColor(FromQColor(*color));
     }
 }
 
@@ -291,7 +293,7 @@ bool CVxExportHtml3DDlg::ConfirmColors()
             continue;
         // The examples stand outside the translated text, in which a number sign would begin a comment.
         ReportError(Localize("ExportHTMLDlg", 26, "This is no colour. Write one as in these examples:") +
-                    " #FF8000, orange\n\n" + edit->text());
+                    " #FF8000, #F80, rgb(255 128 0), hsl(30, 100%, 50%), orange\n\n" + edit->text());
         edit->setFocus();
         edit->selectAll();
         return false;
@@ -317,7 +319,7 @@ bool CVxExportHtml3DDlg::ConfirmFolder()
                Localize("Messages", 33, "Warning"), EVxMsgBox::Question | EVxMsgBox::YesNo, this) == EVxAnswer::Yes;
 }
 
-CVxWebPage CVxExportHtml3DDlg::ReadPage() const
+CVxWebPage CVxExportHtml3DDlg::ReadPage(double pictureAspectRatio) const
 {
     const Ui::CVxExportHtml3DDlg& ui = *m_ui;
     CVxWebPage page;
@@ -325,7 +327,7 @@ CVxWebPage CVxExportHtml3DDlg::ReadPage() const
     page.Subtitle = ui.EdSubtitle->text();
     if (ui.ChkInclude2D->isChecked()) {
         const int width = ReadPixels(ui.Ed2DWidth, kFallbackPictureWidth);
-        page.Picture = {QSize(width, NearestInt(width / m_aspectRatio)), ui.Ed2DLabel->text()};
+        page.Picture = {QSize(width, NearestInt(width / pictureAspectRatio)), ui.Ed2DLabel->text()};
     }
     if (ui.ChkInclude3D->isChecked()) {
         const QSize size(ReadPixels(ui.Ed3DWidth, kDefaultSceneSize.width()),
@@ -346,7 +348,11 @@ CVxWebPage CVxExportHtml3DDlg::ReadPage() const
 bool CVxExportHtml3DDlg::ExportWebPage(bool openAfter)
 {
     const CVxString folder = QDir(m_ui->EdOutputFolder->text()).absolutePath();
-    if (const auto failed = WithWaitCursor([&] { return ReadPage().Write(folder, GetShell().RenderPlanImage()); })) {
+    const auto failed = WithWaitCursor([&] {
+        const QImage plan = m_ui->ChkInclude2D->isChecked() ? GetShell().RenderPlanImage() : QImage();
+        return ReadPage(GetAspectRatio(plan.size(), m_aspectRatio)).Write(folder, plan);
+    });
+    if (failed) {
         ReportError(Localize("ExportHTMLDlg", 25, "The web page could not be written:") + "\n" + *failed);
         return false;
     }

@@ -49,21 +49,22 @@ private:
     void BtnBrowseClick();
     void ChkInclude2DClick();
     void ChkInclude3DClick();
-    /// These two keep the picture in the plan's proportions.
+    /// These two keep the picture in its proportions.
     void Ed2DWidthChange();
     void Ed2DHeightChange();
-    /// The swatch of the colour field shows what is typed, as "#RRGGBB".
+    /// The swatch of the colour field shows what is typed, in any form that a page takes (ParseWebColor).
     void EdBgColorChange();
 
     /// A colour field holds a colour (IsWebColor), or the user is told and it gets the focus.
     bool ConfirmColors();
     bool ConfirmFolder();
-    [[nodiscard]] CVxWebPage ReadPage() const;
+    /// The picture of the plan is shown at the chosen width and the height that its proportions ask for.
+    [[nodiscard]] CVxWebPage ReadPage(double pictureAspectRatio) const;
     /// False, after a message, when a file could not be written.
     bool ExportWebPage(bool openAfter);
     void ReportError(const CVxString& text);
 
     const std::unique_ptr<Ui::CVxExportHtml3DDlg> m_ui;
-    const double m_aspectRatio; ///< Of the plan with the space around it.
+    const double m_aspectRatio; ///< Of the plan view's picture, or of the plan with the space around it without one.
     bool m_updating = false;    ///< Fields that are filled in do not follow each other.
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -122,6 +123,7 @@ CVxPartListForm::CVxPartListForm(QWidget* parent)
         new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this); // NOLINT(bugprone-suspicious-enum-usage)
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &CVxPartListForm::ObjectPropertiesShortcutPressed);
+    ui.PartView->installEventFilter(this);
 
     m_refillTimer.setSingleShot(true);
     m_refillTimer.setInterval(0);
@@ -484,6 +486,21 @@ void CVxPartListForm::ObjectPropertiesShortcutPressed()
 {
     if (CVxAction* action = GetShell().FindAction(EVxCommand::Properties))
         action->trigger();
+}
+
+bool CVxPartListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The object menu names Del for Remove, as on the plan, whose objects the selected rows have selected. The search
+    // field keeps the key for its text.
+    if (watched == m_ui->PartView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (CVxAction* action = GetShell().FindAction(EVxCommand::Remove))
+                action->trigger();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 CVxPartListForm* CreatePartListDock()

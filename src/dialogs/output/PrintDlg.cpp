@@ -22,11 +22,16 @@ namespace {
     return LocalizeQ("Messages", 18, "Vintora projects") + " (" + patterns + ")";
 }
 
-/// A font that the user changes also becomes that of new projects.
-void StoreFont(const CVxFontDef& font, CVxString& ofProject, CVxString& ofNewProjects)
+[[nodiscard]] auto Tie(CVxProject& project)
 {
-    if (ofProject != font.ToString())
-        ofProject = ofNewProjects = font.ToString();
+    return std::tie(project.PrintSetup, project.PrintTitle, project.PrintNote1, project.PrintNote2,
+                    project.PrintTitleFont, project.PrintNotesFont);
+}
+
+[[nodiscard]] auto Tie(const CVxString& setup, const CVxString& title, const CVxString& note1, const CVxString& note2,
+                       const CVxString& titleFont, const CVxString& notesFont)
+{
+    return std::tie(setup, title, note1, note2, titleFont, notesFont);
 }
 
 } // namespace
@@ -56,6 +61,8 @@ CVxPrintDlg::CVxPrintDlg(QWidget* parent)
     m_ui->ImgPreview->installEventFilter(this);
     UpdateTextEdits();
     ChkMultiPageClick();
+    StoreSettings(nullptr);
+    m_openingTexts = GetStoredTexts(ReadStoredTexts(CVxAppDoc::GetInstance().Project));
 }
 
 CVxPrintDlg::~CVxPrintDlg() = default;
@@ -237,16 +244,45 @@ void CVxPrintDlg::StoreSettings(CVxProject* project)
         StoreTexts(*project);
 }
 
+bool CVxPrintDlg::StoredTexts::operator==(const StoredTexts& other) const
+{
+    return Tie(Setup, Title, Note1, Note2, TitleFont, NotesFont) ==
+           Tie(other.Setup, other.Title, other.Note1, other.Note2, other.TitleFont, other.NotesFont);
+}
+
+CVxPrintDlg::StoredTexts CVxPrintDlg::ReadStoredTexts(const CVxProject& project)
+{
+    return {project.PrintSetup, project.PrintTitle,     project.PrintNote1,
+            project.PrintNote2, project.PrintTitleFont, project.PrintNotesFont};
+}
+
+CVxPrintDlg::StoredTexts CVxPrintDlg::GetStoredTexts(const StoredTexts& current) const
+{
+    return {m_setup.ToText(),
+            m_automaticTitle ? current.Title : m_setup.Title,
+            m_automaticNote ? current.Note1 : m_setup.Note1,
+            m_setup.Note2,
+            m_titleFont.ToString(),
+            m_noteFont.ToString()};
+}
+
 void CVxPrintDlg::StoreTexts(CVxProject& project) const
 {
-    if (!m_automaticTitle)
-        project.PrintTitle = m_setup.Title;
-    if (!m_automaticNote)
-        project.PrintNote1 = m_setup.Note1;
-    project.PrintNote2 = m_setup.Note2;
-    project.PrintSetup = m_setup.ToText();
-    StoreFont(m_titleFont, project.PrintTitleFont, CVxOptions::GetInstance()->DefPrintTitleFont);
-    StoreFont(m_noteFont, project.PrintNotesFont, CVxOptions::GetInstance()->DefPrintNoteFont);
+    // What the dialog fills in for a project that was never printed is no change of the user's, to save or to keep
+    // when an editing mode is discarded.
+    const StoredTexts before = ReadStoredTexts(project);
+    const StoredTexts stored = GetStoredTexts(before);
+    if (stored == m_openingTexts)
+        return;
+    // A font that the user changes also becomes that of new projects.
+    CVxOptions& options = *CVxOptions::GetInstance();
+    if (stored.TitleFont != before.TitleFont)
+        options.DefPrintTitleFont = stored.TitleFont;
+    if (stored.NotesFont != before.NotesFont)
+        options.DefPrintNoteFont = stored.NotesFont;
+    Tie(project) = std::tie(stored.Setup, stored.Title, stored.Note1, stored.Note2, stored.TitleFont, stored.NotesFont);
+    if (!(stored == before) && !std::exchange(project.Modified, true))
+        GetAppHelper().UpdateUndoButtons();
 }
 
 void CVxPrintDlg::KeepSettings()

@@ -19,8 +19,10 @@ class CVxPrintDlg;
 
 /// Prints the current floor on one sheet or tiled over several, on a printer or into a PDF file.
 ///
-/// However it is closed, it leaves its settings in the project and the options. The print area and the page layout are
-/// edited on the plan: the dialog closes for that, and the main window opens a new one afterwards.
+/// However it is closed, it leaves its settings in the options, and in the project when the user has changed any of
+/// those that the project keeps, which marks it modified, so that they are saved like any other change. The print area
+/// and the page layout are edited on the plan: the dialog closes for that, and the main window opens a new one
+/// afterwards.
 class CVxPrintDlg : public QDialog {
     Q_OBJECT
 
@@ -48,6 +50,14 @@ private:
     void FillAutomaticTexts();
     /// Into the setup and the options, and into the project if there is one.
     void StoreSettings(CVxProject* project);
+    /// What the project keeps of the dialog: its print setup, title and notes, and their fonts.
+    struct StoredTexts {
+        CVxString Setup, Title, Note1, Note2, TitleFont, NotesFont;
+        [[nodiscard]] bool operator==(const StoredTexts& other) const;
+    };
+    [[nodiscard]] static StoredTexts ReadStoredTexts(const CVxProject& project);
+    /// What storing would leave in a project that holds `current`.
+    [[nodiscard]] StoredTexts GetStoredTexts(const StoredTexts& current) const;
     void StoreTexts(CVxProject& project) const;
     /// What every way of closing the dialog does.
     void KeepSettings();
@@ -119,5 +129,6 @@ private:
     /// A text that the dialog made up is not stored, so that it follows the project's name and size.
     bool m_automaticTitle = true;
     bool m_automaticNote = true;
+    StoredTexts m_openingTexts; ///< What closing the dialog at once would store: no change of the user's.
     const bool m_inEditingMode; ///< No second mode can be started from within one.
 };

@@ -6,9 +6,6 @@
 #include "foundation/system/WebAddresses.h"
 #include "foundation/text/Localize.h"
 
-#include <QColor>
-#include <QRegularExpression>
-
 namespace {
 
 constexpr char kPictureFile[] = "Image2D.png";
@@ -101,14 +98,6 @@ constexpr int kSubtitlePoints = 12;
 }
 
 } // namespace
-
-bool IsWebColor(const CVxString& text)
-{
-    static const QRegularExpression hexadecimal("^#[0-9A-Fa-f]{6}$");
-    static const QRegularExpression name("^[A-Za-z]+$");
-    const QString color = text.ToQString();
-    return hexadecimal.match(color).hasMatch() || (name.match(color).hasMatch() && QColor::isValidColor(color));
-}
 
 CVxStringA CVxWebPage::ToHtml() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/output/WebColors.h"
 #include "foundation/text/String.h"
 
 #include <QSize>
@@ -10,10 +11,6 @@ class QImage;
 
 enum class EVxPluginWarning { None = 0, English = 1, CurrentLanguage = 2 };
 enum class EVxWebFontSize { Small = 0, Medium = 1, Large = 2, ExtraLarge = 3 };
-
-/// A colour as a style sheet may hold it: "#" and six hexadecimal digits, or a colour's name such as "white". Anything
-/// else could end the style sheet and start a script.
-[[nodiscard]] bool IsWebColor(const CVxString& text);
 
 /// A web page that shows the open project as a picture and as a 3D scene. Its texts are what the user has typed, which
 /// may hold markup; nothing of the project's own texts reaches the page, whose picture and scene only show them. A

@@ -63,10 +63,8 @@ bool CVxWallEditor::End(bool discard)
 
     if (discard) {
         // Under a dialog the live project is only a preview, whose comments are not the user's.
-        if (!m_dialogMode && m_savedProject.Comments != doc.Project.Comments) {
-            m_savedProject.Comments = doc.Project.Comments;
-            m_savedProject.Modified = true;
-        }
+        if (!m_dialogMode)
+            KeepUnrecordedSettings(m_savedProject, doc.Project);
         RestoreSnapshot(doc.Project, m_savedProject);
         doc.LoadFloorPlanImage();
         GetAppHelper().RebuildLayerMenu(true);

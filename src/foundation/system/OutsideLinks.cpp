@@ -41,6 +41,17 @@ const QStringList kScriptTypes = {"application/x-shellscript", "text/x-python", 
     return scheme.match(link).captured(1).toLower();
 }
 
+/// A "file:" address without a host, such as "file:run.sh", "file:sub/x.sh" or "file:/home/plan.pdf", names the path
+/// after it, which the app helper would otherwise take for a file named "file:run.sh". Any other link is itself, as is
+/// one whose path holds another scheme ("file:javascript:...").
+[[nodiscard]] QString GetPathOfFileLink(const QString& link)
+{
+    if (GetScheme(link) != "file" || link.mid(int(std::size("file:")) - 1).startsWith("//"))
+        return link;
+    const QString path = QUrl(link, QUrl::TolerantMode).toLocalFile();
+    return path.isEmpty() || !GetScheme(path).isEmpty() ? link : path;
+}
+
 [[nodiscard]] bool IsOnNetwork(const QFileInfo& file)
 {
     const QString path = file.absoluteFilePath();
@@ -151,9 +162,9 @@ bool ConfirmOpeningLink(const CVxString& link)
 
 CVxString ResolveProjectLink(const CVxString& link, const CVxString& projectFolder)
 {
-    const QString text = link.ToQString();
-    if (text.isEmpty() || !GetScheme(text).isEmpty() || IsAbsolutePath(link) || text.startsWith('\\'))
-        return link;
+    const QString text = GetPathOfFileLink(link.ToQString());
+    if (text.isEmpty() || !GetScheme(text).isEmpty() || IsAbsolutePath(text) || text.startsWith('\\'))
+        return text;
     if (projectFolder.IsEmpty()) {
         GetAppHelper().MessageBox(Localize("Links", 7,
                                            "This link names a file beside the project, which has no folder until "

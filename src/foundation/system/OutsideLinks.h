@@ -24,8 +24,9 @@ enum class EVxLinkKind {
 [[nodiscard]] bool ConfirmOpeningLink(const CVxString& link);
 
 /// What a link held by a project in `projectFolder` (ending in "/") names: a local path that is not absolute lies in
-/// that folder, wherever the program was started. Empty, after a message, for such a path while the project has no
-/// folder, as an untitled one has none.
+/// that folder, wherever the program was started, and so does the path of a "file:" address without a host
+/// ("file:run.sh", "file:sub/x.sh"), which comes back as a path. Empty, after a message, for such a path while the
+/// project has no folder, as an untitled one has none.
 [[nodiscard]] CVxString ResolveProjectLink(const CVxString& link, const CVxString& projectFolder);
 
 /// Opens a project's link, resolved by ResolveProjectLink, through the app helper once ConfirmOpeningLink agrees.

@@ -146,14 +146,60 @@ TEST_F(ObjPropPagesTest, ABanistersHeightIsMadeOfItsParts)
     }
     EXPECT_EQ(PartAt(banister).ZHeight, 300);
     EXPECT_DOUBLE_EQ(PayloadAt<CVxBanisterStairsPayload>(banister).GetRailRatio(), 0.6);
+}
 
-    // Parts that give no ratio between 0 and 1 leave the one there is.
-    for (const auto& [a, b] : {std::pair("0", "0"), std::pair("-5", "300")}) {
-        const auto dialog = Open({banister});
-        TypeInto(*dialog, "edB", b);
-        TypeInto(*dialog, "edA", a);
-        ClickButton(*dialog, QDialogButtonBox::Ok);
-        EXPECT_DOUBLE_EQ(PayloadAt<CVxBanisterStairsPayload>(banister).GetRailRatio(), 0.6) << a << " " << b;
+// What is stored is what the banister is drawn from; parts that give no banister are refused by name, and change
+// neither its height nor its ratio.
+TEST_F(ObjPropPagesTest, ABanisterTakesThePartsItCanBeDrawnFromAndRefusesTheOthersByName)
+{
+    const struct {
+        int count;
+        const char* a;
+        const char* b;
+        const char* height;  ///< Typed on the dialog's own page afterwards, or null.
+        const char* refused; ///< The field that the message names, or null when the values are taken.
+        double storedHeight;
+        double storedRatio;
+    } cases[] = {
+        {5, "30", "180", nullptr, nullptr, 300, 0.6},  {6, "25", "180", nullptr, nullptr, 305, 180.0 / 305},
+        {5, "0", "180", nullptr, nullptr, 180, 1},     {5, "25", "0", nullptr, nullptr, 100, 0},
+        {5, "25", "180", "200", nullptr, 200, 0.9},    {5, "-10", "180", nullptr, "A", 280, 9.0 / 14},
+        {5, "25", "-10", nullptr, "B", 280, 9.0 / 14}, {5, "-5", "-5", nullptr, "A", 280, 9.0 / 14},
+        {5, "-5", "300", nullptr, "A", 280, 9.0 / 14}, {5, "0", "0", nullptr, "B", 280, 9.0 / 14},
+        {5, "25", "180", "100", "A", 280, 9.0 / 14}, // A would be -20.
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(
+            CVxString::Formatted("%d x %s, %s, height %s", row.count, row.a, row.b, row.height ? row.height : "-")
+                .ToQString()
+                .toStdString());
+        const int banister = AddSpecial(kBanister, 200, 280);
+        helper.Messages.clear();
+        {
+            const auto dialog = Open({banister});
+            Child<QSpinBox>(*dialog, "spinSteps").setValue(row.count);
+            TypeInto(*dialog, "edB", row.b);
+            TypeInto(*dialog, "edA", row.a);
+            if (row.height)
+                TypeInto(*dialog, "EdZHeight", row.height);
+            ClickButton(*dialog, QDialogButtonBox::Ok);
+            if (row.refused) {
+                EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+                ASSERT_EQ(helper.Messages.size(), 1u);
+                EXPECT_TRUE(helper.Messages[0].Text.StartsWith(CVxString(row.refused) + ":"))
+                    << helper.Messages[0].Text;
+                const auto& tabs = Child<QTabWidget>(*dialog, "tabWidget");
+                EXPECT_EQ(tabs.currentIndex(), 0) << "the banister's page is shown";
+                const auto& field = Child<QLineEdit>(*dialog, std::string("ed").append(row.refused).c_str());
+                EXPECT_EQ(field.selectedText(), field.text()) << "it is selected for typing over";
+                ClickButton(*dialog, QDialogButtonBox::Cancel);
+            } else {
+                EXPECT_TRUE(helper.Messages.empty()) << helper.Messages[0].Text;
+            }
+        }
+        EXPECT_DOUBLE_EQ(PartAt(banister).ZHeight, row.storedHeight);
+        EXPECT_DOUBLE_EQ(PayloadAt<CVxBanisterStairsPayload>(banister).GetRailRatio(), row.storedRatio);
+        EXPECT_EQ(PayloadAt<CVxBanisterStairsPayload>(banister).GetBarCount(), row.refused ? 5 : row.count);
     }
 }
 

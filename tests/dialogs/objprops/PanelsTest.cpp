@@ -227,14 +227,21 @@ TEST_F(AttachmentsPanelTest, TheListFollowsTheAttachmentsAndTheirCaptions)
     };
     EXPECT_EQ(commit(1, "Window"), "Window");
     EXPECT_EQ(doc.Project.Attachments.Items[2].Caption, "Window");
-    // Clearing the text or typing the placeholder keeps the caption.
-    EXPECT_EQ(commit(0, ""), "Door");
-    EXPECT_EQ(commit(1, "<Caption>"), "Window");
-    EXPECT_EQ(doc.Project.Attachments.Items[0].Caption, "Door");
-    EXPECT_EQ(doc.Project.Attachments.Items[2].Caption, "Window");
-
     doc.EndEditingMode(false);
     EXPECT_TRUE(doc.Project.IsModified());
+
+    // Clearing the text, or leaving the placeholder, leaves the attachment without a caption.
+    doc.Project.Modified = false;
+    ASSERT_TRUE(doc.SetAttachmentEditing(true));
+    form->FillAttachmentList(doc.Project);
+    EXPECT_EQ(commit(0, ""), "<Caption>");
+    EXPECT_EQ(commit(1, "<Caption>"), "<Caption>");
+    EXPECT_EQ(doc.Project.Attachments.Items[0].Caption, "");
+    EXPECT_EQ(doc.Project.Attachments.Items[2].Caption, "");
+    doc.EndEditingMode(false);
+    EXPECT_TRUE(doc.Project.IsModified());
+    const CVxStringA saved = doc.Project.GetSavedText();
+    EXPECT_FALSE(saved.Contains("Door") || saved.Contains("Window")) << saved.c_str();
 }
 
 TEST_F(AttachmentsPanelTest, AddingTakesThePicturesThatCanBeRead)

@@ -292,3 +292,130 @@ TEST_F(PrintDlgTest, WallsArePrintedTrueToScale)
     EXPECT_NEAR(walls.height(), 62, 0.7);
     EXPECT_EQ(CountPages(), 1);
 }
+
+TEST_F(PrintDlgTest, EverySettingThatTheProjectKeepsMarksItModified)
+{
+    const auto chooseFont = [&](const char* button) {
+        const CVxDialogAnswers answers({[](QDialog& fonts) {
+            dynamic_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 14));
+            fonts.accept();
+        }});
+        Click(button);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"title", [&] { Type("EdTitle", "Ground floor"); }},
+        {"note 1", [&] { Click("ChkNote1"), Type("EdNote1", "Before"); }},
+        {"note 2", [&] { Click("ChkNote2"), Type("EdNote2", "After"); }},
+        {"a scale", [&] { UseScale("50"); }},
+        {"the page border", [&] { Type("EdPageBorder", "2.5"); }},
+        {"the orientation", [&] { Child<QComboBox>(*dialog, "CbOrientation").setCurrentIndex(1); }},
+        {"the title font", [&] { chooseFont("BtnFontTitle"); }},
+        {"the notes font", [&] { chooseFont("BtnFontNote"); }},
+        {"the draw scale", [&] { Click("ChkScale"); }},
+        {"the print area", [&] { Click("ChkPrintArea"); }},
+        {"several pages", [&] { Click("ChkMultiPage"); }},
+        {"colour", [&] { Click("ChkPrintInColor"); }},
+        {"centring", [&] { Click("ChkCenterVert"); }},
+        {"the grid size", [&] { Click("ChkScaleTextGrid"); }},
+        {"the comment", [&] { Click("ChkComment"); }},
+        {"no title", [&] { Click("ChkTitle"); }},
+    };
+    for (const auto& [setting, change] : changes) {
+        SCOPED_TRACE(setting);
+        UseProject(MakeTwoRoomFlat());
+        options = CVxOptions();
+        options.PrintToPDF = true;
+        Open();
+        change();
+        const CVxStringA before = doc.Project.GetSavedText();
+        helper.ForgetCalls();
+        dialog->reject();
+        EXPECT_TRUE(doc.Project.IsModified());
+        EXPECT_FALSE(doc.Project.GetSavedText() == before) << "what is asked about is saved";
+        EXPECT_EQ(helper.CountCalls("UpdateUndoButtons"), 1) << "the Save button and the title follow";
+
+        // Opening it again and closing it changes nothing more.
+        doc.Project.Modified = false;
+        Open();
+        dialog->reject();
+        EXPECT_FALSE(doc.Project.IsModified());
+    }
+
+    // What the dialog fills in itself, or a change taken back, is no change, and leaves the project as it was.
+    const std::pair<const char*, std::function<void()>> noChanges[] = {
+        {"nothing", [] {}},
+        {"a box clicked twice", [&] { Click("ChkCenterHorz"), Click("ChkCenterHorz"); }},
+        {"a cancelled font",
+         [&] {
+             const CVxDialogAnswers answers({[](QDialog& fonts) { fonts.reject(); }});
+             Click("BtnFontTitle");
+         }},
+    };
+    for (const auto& [setting, change] : noChanges) {
+        SCOPED_TRACE(setting);
+        UseProject(MakeTwoRoomFlat());
+        const CVxStringA before = doc.Project.GetSavedText();
+        Open();
+        change();
+        dialog->reject();
+        EXPECT_FALSE(doc.Project.IsModified());
+        EXPECT_TRUE(doc.Project.GetSavedText() == before) << "the project is left as it was";
+    }
+}
+
+// The print dialog opens in every editing mode, and what it keeps in the project stays when the mode ends, kept or
+// discarded, as the comments do: no undo step records them.
+TEST_F(PrintDlgTest, WhatItKeepsOutlastsTheEditingModeItWasOpenedIn)
+{
+    int box = -1;
+    const std::pair<const char*, std::function<bool(bool, bool)>> modes[] = {
+        {"walls", [&](bool start, bool discard) { return doc.SetWallEditing(start, discard); }},
+        {"attachments", [&](bool start, bool discard) { return doc.SetAttachmentEditing(start, discard); }},
+        {"annotations", [&](bool start, bool discard) { return doc.SetAnnotationEditing(start, discard); }},
+        {"viewpoints", [&](bool start, bool discard) { return doc.SetViewpointEditing(start, discard); }},
+        {"terrain", [&](bool start, bool discard) { return doc.SetTerrainEditing(start, discard); }},
+        {"polygon", [&](bool start, bool discard) { return doc.SetPolygonEditing(start, discard, box); }},
+        {"side",
+         [&](bool start, bool discard) {
+             doc.SelectOnly(box, true);
+             return doc.SetSideEditing(start, discard, EVxViewSide::Bottom);
+         }},
+    };
+    for (const auto& [mode, set] : modes) {
+        for (const bool discard : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (discard ? ", discarded" : ", kept"));
+            UseProject(MakeTwoRoomFlat());
+            box = doc.GetFloor().AddPart(MakePart(EVxPartType::Polygon, {10, 10, 50, 50}));
+            doc.Project.Modified = false;
+            ASSERT_TRUE(set(true, false));
+            Open();
+            Type("EdTitle", "Ground floor");
+            Click("ChkNote2");
+            dialog->reject();
+            set(false, discard);
+            ASSERT_EQ(doc.ActiveEditor, nullptr);
+            EXPECT_EQ(doc.Project.PrintTitle, "Ground floor");
+            CVxPrintSetup setup;
+            setup.FromText(doc.Project.PrintSetup);
+            EXPECT_TRUE(setup.PrintNote2);
+            EXPECT_TRUE(doc.Project.IsModified());
+        }
+    }
+
+    // A print area chosen on the plan joins what the dialog left.
+    UseProject(MakeTwoRoomFlat());
+    Open();
+    Type("EdTitle", "Ground floor");
+    Click("ChkPrintArea");
+    Click("BtnSelectPrintArea");
+    ASSERT_EQ(doc.GetActiveMode(), EVxEditingMode::Polygon);
+    doc.SetModified();
+    CVxPart& area = doc.GetFloor().Parts[0];
+    area.PosX = 20, area.PosY = 30, area.Width = 100, area.Height = 50;
+    ASSERT_TRUE(doc.SetPolygonEditing(false));
+    EXPECT_EQ(doc.Project.PrintTitle, "Ground floor");
+    CVxPrintSetup setup;
+    setup.FromText(doc.Project.PrintSetup);
+    EXPECT_TRUE(setup.UsePrintArea);
+    EXPECT_EQ(setup.PrintArea, CVxRect(20, 30, 120, 80));
+}

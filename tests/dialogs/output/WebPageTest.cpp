@@ -5,6 +5,7 @@
 #include "support/FakeShell.h"
 #include "support/SourceTree.h"
 #include "support/TestFiles.h"
+#include "widgets/ColorPickerLabel.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ TEST_F(WebPageTest, WritesThePageWithAllItRefersTo)
     CVxExportHtml3DDlg dialog;
     TypeInto(dialog, "EdTitle", "<I>Flat</I>");
     TypeInto(dialog, "Ed2DWidth", "300");
-    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "180");
+    EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "225");
     TypeInto(dialog, "Ed3DWidth", "nan");
     Child<QLineEdit>(dialog, "Ed3DLabel").setText("Küche");
     ASSERT_TRUE(Export(dialog, site));
@@ -58,7 +59,7 @@ TEST_F(WebPageTest, WritesThePageWithAllItRefersTo)
     for (const char* piece : {"<TITLE><I>Flat</I></TITLE>\r\n", "#FFFFFF;\r\n       color: #000000;\r\n",
                               "center; \r\n       font-family: Arial; font-size: 20pt; }\r\n",
                               "<BODY>\r\n<DIV CLASS=title><I>Flat</I></DIV>\r\n<P>\r\n<IMG",
-                              "WIDTH=300 HEIGHT=180>\r\n<BR>\r\n\r\n<P>\r\nThe following scene",
+                              "WIDTH=300 HEIGHT=225>\r\n<BR>\r\n\r\n<P>\r\nThe following scene",
                               "WIDTH=600 HEIGHT=450></CENTER>\r\n<P>\r\nKüche\r\n<P>\r\n</BODY>\r\n</HTML>\r\n"})
         EXPECT_TRUE(html.contains(piece)) << piece;
 }
@@ -103,9 +104,41 @@ TEST_F(WebPageTest, BadFoldersAndFailedFilesKeepTheDialogOpen)
 
 TEST_F(WebPageTest, PlanWithoutHeightCountsAsSquare)
 {
+    shell.PlanImage = {};
     doc.Project.Height = 0;
     CVxExportHtml3DDlg dialog;
     EXPECT_EQ(CVxString(Child<QLineEdit>(dialog, "Ed2DHeight").text()), "500");
+}
+
+// The plan view's picture has the view's shape, which the listing beside the plan makes another than the plan's.
+TEST_F(WebPageTest, ThePagesPictureKeepsItsOwnShape)
+{
+    const struct {
+        QSize picture;
+        QSizeF plan;
+        const char* width;
+        int height; ///< In the dialog and on the page.
+    } cases[] = {
+        {{962, 757}, {1200, 786}, "600", 472}, {{962, 757}, {1200, 786}, "601", 473},
+        {{1600, 700}, {500, 500}, "800", 350}, {{400, 800}, {800, 400}, "300", 600},
+        {{1, 1}, {800, 400}, "250", 250},
+    };
+    for (const auto& [picture, plan, width, height] : cases) {
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " at " + width);
+        shell.PlanImage = QImage(picture, QImage::Format_RGB32);
+        shell.PlanImage.fill(Qt::white);
+        doc.Project.Width = plan.width();
+        doc.Project.Height = plan.height();
+        helper.Answers = {EVxAnswer::Yes};
+        CVxExportHtml3DDlg dialog;
+        TypeInto(dialog, "Ed2DWidth", width);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "Ed2DHeight").text(), QString::number(height));
+        ClickButton(dialog, "ChkInclude3D");
+        ASSERT_TRUE(Export(dialog, site));
+        EXPECT_TRUE(ReadFileBytes(site + "/index.html")
+                        .contains(QString("WIDTH=%1 HEIGHT=%2>").arg(width).arg(height).toUtf8()));
+        EXPECT_EQ(QImage((site + "/Image2D.png").ToQString()).size(), picture);
+    }
 }
 
 TEST_F(WebPageTest, ExportIntoTheProgramFolderKeepsItsLibrary)
@@ -172,7 +205,7 @@ void ExpectNoScriptRuns(const QByteArray& bytes)
     }
     EXPECT_FALSE(html.contains("javascript:", Qt::CaseInsensitive));
     static const QRegularExpression declaration(R"(^\s*(background-color|color|text-align|font-family|font-weight|)"
-                                                R"(font-size)\s*:\s*[#A-Za-z0-9 ]+$)");
+                                                R"(font-size)\s*:\s*[#A-Za-z0-9 ]+(\([0-9A-Za-z .,%/+-]*\))?\s*$)");
     for (QString rule : page.Style.split('}', Qt::SkipEmptyParts)) {
         if (rule.trimmed().isEmpty())
             continue;
@@ -215,29 +248,74 @@ TEST_F(WebPageTest, AProjectFullOfMarkupGivesAPageInWhichNoScriptRuns)
 
 TEST_F(WebPageTest, AColourFieldTakesOnlyAColour)
 {
+    constexpr uint32_t kNone = kColorOff;        // Not taken: the swatch keeps its colour.
+    constexpr uint32_t kUnshown = kColorOff + 1; // Taken, but no swatch can show it.
     const struct {
         const char* typed;
-        bool taken;
+        uint32_t swatch; ///< The colour that the swatch shows.
     } cases[] = {
-        {"#FFFFFF; } </STYLE><script>alert(1)</script>", false},
-        {"red;}</style><script>alert(1)</script><style>", false},
-        {"expression(alert(1))", false},
-        {"url(javascript:alert(1))", false},
-        {"#12AB9", false},
-        {"", false},
-        {"nocolour", false},
-        {"#00ff00", true},
-        {"white", true},
-        {"SaddleBrown", true},
+        {"#FFFFFF; } </STYLE><script>alert(1)</script>", kNone},
+        {"red;}</style><script>alert(1)</script><style>", kNone},
+        {"rgb(1,2,3);}</style><script>alert(1)</script>", kNone},
+        {"rgb(1, 2, 3)} BODY {background: url(x)", kNone},
+        {"rgb(1 2 3 / 1);color:red", kNone},
+        {"expression(alert(1))", kNone},
+        {"url(javascript:alert(1))", kNone},
+        {"rgb(javascript:1, 2, 3)", kNone},
+        {"#12AB9", kNone},
+        {"#12AB9C0", kNone},
+        {"#GG0000", kNone},
+        {"#", kNone},
+        {"", kNone},
+        {"nocolour", kNone},
+        {"rgb(255, 0)", kNone},
+        {"rgb(255, 0, 0, 1, 1)", kNone},
+        {"rgb(255, 0%, 0)", kNone},   // The older form takes no mixture.
+        {"rgb(255, none, 0)", kNone}, // nor "none".
+        {"rgb(255 0 0 / 1 / 1)", kNone},
+        {"rgb(10deg 0 0)", kNone},
+        {"hsl(120, 100, 50%)", kNone},
+        {"cmyk(0, 1, 1, 0)", kNone},
+        {"rgb (255, 0, 0)", kNone},
+        {"#00ff00", MakeColor(0, 255, 0)},
+        {"#F00", MakeColor(255, 0, 0)},
+        {"#f80", MakeColor(255, 136, 0)},
+        {"#F008", MakeColor(255, 0, 0)},
+        {"#12AB9C80", MakeColor(0x12, 0xAB, 0x9C)},
+        {" #0000FF ", MakeColor(0, 0, 255)},
+        {"rgb(255, 128, 0)", MakeColor(255, 128, 0)},
+        {"rgba(255,128,0,0.5)", MakeColor(255, 128, 0)},
+        {"RGB(100%, 50%, 0%)", MakeColor(255, 128, 0)},
+        {"rgb(255 128 0)", MakeColor(255, 128, 0)},
+        {"rgb(255 128 0 / 50%)", MakeColor(255, 128, 0)},
+        {"rgba(300 -5 none)", MakeColor(255, 0, 0)}, // A page clamps what lies outside.
+        {"rgb(2.55e2 0 .0)", MakeColor(255, 0, 0)},
+        {"hsl(120, 100%, 50%)", MakeColor(0, 255, 0)},
+        {"hsla(240, 100%, 50%, .5)", MakeColor(0, 0, 255)},
+        {"hsl(0.5turn 100% 50%)", MakeColor(0, 255, 255)},
+        {"hsl(-120deg 100 50 / 1)", MakeColor(0, 0, 255)},
+        {"hsl(200grad 100% 50%)", MakeColor(0, 255, 255)},
+        {"hsl(3.1416RAD 100% 50%)", MakeColor(0, 255, 255)},
+        {"white", MakeColor(255, 255, 255)},
+        {"SaddleBrown", MakeColor(139, 69, 19)},
+        {"ORANGE", MakeColor(255, 165, 0)},
+        {"RebeccaPurple", MakeColor(0x66, 0x33, 0x99)},
+        {"transparent", MakeColor(0, 0, 0)},
+        {"currentColor", kUnshown},
     };
     for (const char* field :
          {"EdBgColor", "EdTextColor", "EdLinksColor", "EdVisitedLinksColor", "EdActiveLinksColor"}) {
-        for (const auto& [typed, taken] : cases) {
+        for (const auto& [typed, swatch] : cases) {
             SCOPED_TRACE(std::string(field) + ": " + typed);
+            const bool taken = swatch != kNone;
             helper.Messages.clear();
             helper.Answers = {EVxAnswer::Yes};
             CVxExportHtml3DDlg dialog;
-            Child<QLineEdit>(dialog, field).setText(typed);
+            auto& edit = Child<QLineEdit>(dialog, field);
+            const auto& shown = Child<CVxColorPickerLabel>(dialog, ("Img" + std::string(field + 2)).c_str());
+            const uint32_t before = shown.Color;
+            edit.setText(typed);
+            EXPECT_EQ(shown.Color, taken && swatch != kUnshown ? swatch : before);
             EXPECT_EQ(Export(dialog, site), taken);
             if (!taken) {
                 ASSERT_EQ(helper.Messages.size(), 1u);

@@ -145,6 +145,12 @@ TEST(PartTexts, FollowingALinkThatCouldRunAProgramAsksFirst)
         {"run.sh", "a script", folder.Path("run.sh")},
         {"tool", "a script", folder.Path("tool")},
         {"setup/install", "a script", folder.Path("setup/install")},
+        {"file:run.sh", "a script", folder.Path("run.sh")},
+        {"file:./run.sh", "a script", folder.Path("run.sh")},
+        {"file:setup/install", "a script", folder.Path("setup/install")},
+        {"file:doc.pdf", nullptr, folder.Path("doc.pdf")},
+        {"file:my%20plan.pdf", nullptr, folder.Path("my plan.pdf")},
+        {"file:" + offer, nullptr, offer},
         {folder.Write("launch.desktop", "[Desktop Entry]\nExec=xterm\n"), "a desktop launcher", {}},
         {folder.Write("readme.txt", "# Open me\n[Desktop Entry]\nExec=xterm\n"), "a desktop launcher", {}},
         {"smb://server/share/plan.pdf", "another computer", {}},
@@ -189,7 +195,7 @@ TEST(PartTexts, FollowingALinkThatCouldRunAProgramAsksFirst)
 
     // An untitled project has no folder for a relative link to lie in.
     CVxPart part;
-    for (const char* link : {"run.sh", "doc.pdf"}) {
+    for (const char* link : {"run.sh", "doc.pdf", "file:run.sh"}) {
         part.FileLink = link;
         helper.Messages.clear();
         helper.Opened.clear();
