@@ -220,6 +220,8 @@ void CVxTimeAndPosDlg::OnMomentChanged(int day, int minutes)
 
 void CVxTimeAndPosDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     CVxOptions& options = *CVxOptions::GetInstance();
     options.ShadowLatitude = m_shadow.Latitude;
     options.ShadowLongitude = m_shadow.Longitude;

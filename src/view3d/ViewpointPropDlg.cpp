@@ -46,6 +46,8 @@ void CVxViewpointPropDlg::ChkAutoZClick()
 
 void CVxViewpointPropDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     m_viewpoint.Name = m_ui->EdCaption->text();
     m_viewpoint.Mode = m_ui->BtnNavFly->isChecked()       ? EVxViewpointMode::Fly

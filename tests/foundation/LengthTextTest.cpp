@@ -88,6 +88,50 @@ TEST_F(LengthText, UserTextsFollowTheLocaleAndStoredOnesDoNot)
     EXPECT_EQ(ScanDouble("1.5"), 1.5);
 }
 
+TEST_F(LengthText, ANumberIsReadWholeOrNotAtAll)
+{
+    // German, English and the C locale; none for a text that no field may take.
+    const std::optional<double> none;
+    const std::tuple<const char*, std::optional<double>, std::optional<double>, std::optional<double>> cases[] = {
+        {"1200,5", 1200.5, 1200.5, 1200.5}, {"1200.5", 1200.5, 1200.5, 1200.5},
+        {"12,5", 12.5, 12.5, 12.5},         {" -12.5 ", -12.5, -12.5, -12.5},
+        {"149,90", 149.9, 149.9, 149.9},    {"1.299,50", 1299.5, none, none},
+        {"1,299.50", none, 1299.5, 1299.5}, {"1.234", 1234, 1.234, 1.234},
+        {"1,234", 1.234, 1234, 1234},       {"1.2345", 1.2345, 1.2345, 1.2345},
+        {"1,5e3", 1500, 1500, 1500},        {"12,5,0", none, none, none},
+        {"1.2.3", none, none, none},        {"12x", none, none, none},
+        {"x12", none, none, none},          {"1 200", none, none, none},
+        {"1200.5 cm", none, none, none},    {"inf", none, none, none},
+        {"1e400", none, none, none},        {"", none, none, none},
+    };
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()};
+    for (const auto& [text, german, english, c] : cases) {
+        const std::optional<double> expected[] = {german, english, c};
+        for (int i = 0; i < 3; ++i) {
+            QLocale::setDefault(locales[i]);
+            const std::string name = locales[i].name().toStdString() + " " + text;
+            EXPECT_EQ(ParseTypedNumber(text), expected[i]) << name;
+            bool ok = false;
+            EXPECT_EQ(TextToNumber(text, 7), expected[i].value_or(7)) << name;
+            EXPECT_EQ(TextToLength(text, 7, &ok), RoundToHundredths(expected[i].value_or(7))) << name;
+            EXPECT_EQ(ok, expected[i].has_value()) << name;
+        }
+    }
+
+    // Feet and inches take either sign as well, and nothing of a text that they cannot read.
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        const std::pair<const char*, std::optional<double>> inches[] = {
+            {"5' 6,5", 66.5}, {"5' 6.5\"", 66.5}, {"6 1/2", 6.5}, {"5' 6x", none}, {"5,5' 1,2.3", none}};
+        for (const auto& [text, value] : inches) {
+            bool ok = false;
+            EXPECT_EQ(TextToLength(text, 7, &ok), value.value_or(7)) << text;
+            EXPECT_EQ(ok, value.has_value()) << text;
+        }
+    }
+}
+
 TEST_F(LengthText, AreasGetTheDecimalsTheirSizeNeeds)
 {
     LocalizeUnitNames();

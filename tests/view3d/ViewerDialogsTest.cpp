@@ -165,6 +165,30 @@ protected:
     CVxViewpoint& Stored() const { return doc->Project.Viewpoints.Items[0]; }
 };
 
+TEST_F(ViewpointDialog, AFloorOrHeightThatIsNoNumberIsRefusedAndChangesNothing)
+{
+    for (const auto& [floor, height] : {std::pair("x", "80"), std::pair("1", "8o")}) {
+        SCOPED_TRACE(testing::Message() << floor << " " << height);
+        doc->GetEditor<CVxViewpointsEditor>().SelectViewpoint(0);
+        CVxViewpoint start = Stored();
+        start.AutoHeight = false;
+        CVxViewpointPropDlg dialog(start, window.get());
+        dialog.show();
+        TypeInto(dialog, "EdFloor", floor);
+        TypeInto(dialog, "EdPosZ", height);
+        QString message;
+        {
+            const CVxDialogAnswers answers({[&](QDialog& box) { message = box.property("text").toString(); }});
+            dialog.accept();
+        }
+        EXPECT_TRUE(message.endsWith(QString("\"%1\" is not a number.").arg(floor == QString("x") ? floor : height)))
+            << message.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Stored().Floor, start.Floor);
+        EXPECT_EQ(Stored().Height, start.Height);
+    }
+}
+
 TEST_F(ViewpointDialog, TakesOnlyFloorsThatExistAndHeightsThatCanBeRead)
 {
     ASSERT_EQ(doc->Project.GetFloorCount(), 2);
@@ -174,8 +198,8 @@ TEST_F(ViewpointDialog, TakesOnlyFloorsThatExistAndHeightsThatCanBeRead)
         int StoredFloor;
         double StoredHeight;
     };
-    for (const CCase& test : {CCase{"2", "120", 1, 120}, CCase{"2.4", "x", 1, 120}, CCase{"1", "", 0, 120},
-                              CCase{"2.5", "80.5", 0, 80.5}, CCase{"0", "80", 0, 80}, CCase{"x", "80", 0, 80}}) {
+    for (const CCase& test : {CCase{"2", "120", 1, 120}, CCase{"2.4", "", 1, 120}, CCase{"1", "", 0, 120},
+                              CCase{"2.5", "80,5", 0, 80.5}, CCase{"0", "80", 0, 80}, CCase{"", "80", 0, 80}}) {
         SCOPED_TRACE(testing::Message() << test.Floor << " " << test.Height);
         // Moved to a floor that is not shown, it was let go.
         doc->GetEditor<CVxViewpointsEditor>().SelectViewpoint(0);

@@ -360,6 +360,8 @@ void CVxTextureLibraryDlg::KeepOwnTileWidth()
 
 void CVxTextureLibraryDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     KeepOwnTileWidth();
     if (m_delegate) {
         CVxString path, itemId;

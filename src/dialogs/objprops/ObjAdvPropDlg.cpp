@@ -175,6 +175,8 @@ void CVxObjAdvPropDlg::BtnOKClick()
 
 void CVxObjAdvPropDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     BtnOKClick();
     QDialog::accept();
 }

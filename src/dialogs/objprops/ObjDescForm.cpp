@@ -40,6 +40,7 @@ void StoreLine(const QLineEdit* edit, CVxString& value, bool multiple)
 CVxObjDescForm::CVxObjDescForm(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CVxObjDescForm>())
 {
     m_ui->setupUi(this);
+    MarkNumberField(m_ui->edPrice);
     LocalizeForm("ObjectPropertiesDlg", {{m_ui->lbCaption, 4}, {m_ui->lbFileLink, 27}});
     LocalizeForm("PartsListDlg", {{m_ui->lbID, 13, "ID", ":"}, {m_ui->lbPrice, 11, "Price", ":"}});
     LocalizeForm("MainMenu", {{m_ui->lbComment, 97, "Comments", ":"}});

@@ -308,7 +308,7 @@ void CVxObjPropDialog::showEvent(QShowEvent* event)
 
 void CVxObjPropDialog::accept()
 {
-    if (!ConfirmPageValues())
+    if (!AcceptsTypedNumbers(this) || !ConfirmPageValues())
         return;
     BtnOKClick();
     QDialog::accept();

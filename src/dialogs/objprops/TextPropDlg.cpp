@@ -10,6 +10,7 @@
 #include "model/parts/PartTexts.h"
 #include "ui_TextPropDlg.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/Fields.h"
 #include "widgets/Icons.h"
 #include "widgets/MergeFields.h"
 #include "widgets/ScreenScale.h"
@@ -209,6 +210,8 @@ void CVxTextPropDlg::BtnOKClick()
 
 void CVxTextPropDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     BtnOKClick();
     QDialog::accept();
 }

@@ -256,6 +256,8 @@ void CVxMergeProjectDlg::ChkNewFloorClick()
 
 void CVxMergeProjectDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     if (!m_loaded)
         return;
     ReadShifts();

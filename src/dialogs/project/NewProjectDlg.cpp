@@ -6,6 +6,7 @@
 #include "ui_NewProjectDlg.h"
 #include "widgets/CalculatorDlg.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/Fields.h"
 #include "widgets/Icons.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ void CVxNewProjectDlg::Cb1UnitTextChanged()
     ConvertSizeField(m_ui->Ed2Width, m_unit, unit);
     ConvertSizeField(m_ui->Ed2Height, m_unit, unit);
     m_unit = unit;
+    for (QLineEdit* edit : {m_ui->Ed2Width, m_ui->Ed2Height})
+        MarkLengthField(edit, unit);
 }
 
 void CVxNewProjectDlg::RdProjectTypeClick()
@@ -130,6 +133,8 @@ void CVxNewProjectDlg::RdProjectTypeClick()
 
 void CVxNewProjectDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     if (m_ui->Rd1Apartment->isChecked()) {
         const EVxUnit unit = GetSelectedUnit();
         CVxAppDoc::GetInstance().StartNewProject(ReadSize(m_ui->Ed2Width, unit), ReadSize(m_ui->Ed2Height, unit), unit,

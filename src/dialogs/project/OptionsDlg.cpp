@@ -11,6 +11,7 @@
 #include "ui_OptionsDlg.h"
 #include "widgets/ColorPickerLabel.h"
 #include "widgets/DialogSetup.h"
+#include "widgets/Fields.h"
 #include "widgets/FitToScreen.h"
 #include "widgets/Icons.h"
 #include "widgets/ScreenScale.h"
@@ -67,6 +68,7 @@ const Switch kSwitches[] = {
 void ShowInterval(QCheckBox* box, QLineEdit* edit, int interval)
 {
     box->setChecked(interval > 0);
+    MarkNumberField(edit);
     edit->setText(QString::number(std::abs(static_cast<qint64>(interval))));
 }
 
@@ -366,6 +368,8 @@ void CVxOptionsDlg::ApplyViewOptions()
 
 void CVxOptionsDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     CVxOptions& options = Options();
     Ui::CVxOptionsDlg& ui = *m_ui;
     options.DefLineColor = ui.ImgLine->Color;

@@ -43,7 +43,7 @@ constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
 void ShowWallLength(QLineEdit* edit, double common, EVxLengthStyle style)
 {
     if (common == CVxRoomWalls::kDiffering)
-        edit->setText(DifferText().ToQString());
+        ShowWordForLength(edit, DifferText());
     else
         ShowLength(edit, common, style);
 }
@@ -389,6 +389,8 @@ CVxProjectPropertiesInput CVxProjPropertiesDlg::ReadInput() const
 
 void CVxProjPropertiesDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     const CVxProjectPropertiesInput input = ReadInput();
     if (ApplyProjectProperties(m_project, input) == EVxPropertiesOutcome::MustConfirmRectangle) {
         IVxAppHelperCallback& helper = GetAppHelper();

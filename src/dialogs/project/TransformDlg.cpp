@@ -80,12 +80,16 @@ void CVxTransformDlg::BtnConvertClick()
 
 void CVxTransformDlg::BtnShiftClick()
 {
+    if (!AcceptsTypedNumbers({m_ui->EdSx, m_ui->EdSy}))
+        return;
     Doc().ShiftProject(ReadNumber(m_ui->EdSx, 0), ReadNumber(m_ui->EdSy, 0));
     accept();
 }
 
 void CVxTransformDlg::BtnScaleClick()
 {
+    if (!AcceptsTypedNumbers({m_ui->EdScale}))
+        return;
     const double factor = ReadNumber(m_ui->EdScale, 1);
     if (factor < kSmallestScale)
         return;

@@ -34,6 +34,8 @@ CVxDecorMoldingDlg::~CVxDecorMoldingDlg() = default;
 
 void CVxDecorMoldingDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     m_molding.Height = ReadLength(m_ui->EdHeight, m_molding.Height);
     m_molding.Thickness = ReadLength(m_ui->EdThickness, m_molding.Thickness);
     m_molding.Appear = m_appearance;

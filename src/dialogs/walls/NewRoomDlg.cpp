@@ -201,6 +201,8 @@ void CVxNewRoomDlg::EndPreview()
 
 void CVxNewRoomDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     // The picker has put the chosen textures into the old project's work folder, which is about to go.
     for (CVxColorTexture* layer :
          {&m_floorAppearance.Main, &m_floorAppearance.Second, &m_wallAppearance.Main, &m_wallAppearance.Second}) {

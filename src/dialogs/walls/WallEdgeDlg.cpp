@@ -220,6 +220,8 @@ void CVxWallEdgeDlg::OnOffsetEdited(QLineEdit* edit)
 
 void CVxWallEdgeDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     const std::optional<CVxPoint> from = TryReadPoint(m_ui->EdFromX, m_ui->EdFromY);
     const std::optional<CVxPoint> to = TryReadPoint(m_ui->EdToX, m_ui->EdToY);
     const std::optional<double> thickness = TryReadLength(m_ui->EdThickness);

@@ -45,6 +45,8 @@ CVxWallHoleDlg::~CVxWallHoleDlg() = default;
 
 void CVxWallHoleDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     const CVxPoint position(ReadLength(m_ui->EdPosX, m_hole.Position.x), ReadLength(m_ui->EdPosY, m_hole.Position.y));
     const double width = ReadSize(m_ui->EdWidth, m_hole.Width);
     const double length = ReadSize(m_ui->EdHeight, m_hole.Length);

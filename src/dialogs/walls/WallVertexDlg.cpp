@@ -56,6 +56,8 @@ CVxWallVertexDlg::~CVxWallVertexDlg() = default;
 
 void CVxWallVertexDlg::accept()
 {
+    if (!AcceptsTypedNumbers(this))
+        return;
     const CVxPoint point(ReadLength(m_ui->EdFromX, m_point.x), ReadLength(m_ui->EdFromY, m_point.y));
     const double height = ReadLength(m_ui->EdFromZHeight, m_height);
 

@@ -46,7 +46,7 @@ constexpr int kMaxAreaDecimals = 15;
 [[nodiscard]] std::optional<double> ParsePiece(const CVxString& text, double valueOfEmpty = 0)
 {
     const CVxString piece = text.Trim();
-    return piece.IsEmpty() ? valueOfEmpty : piece.TryToDouble();
+    return piece.IsEmpty() ? valueOfEmpty : ParseTypedNumber(piece);
 }
 
 /// "6", "1/2" or "6 1/2".
@@ -121,20 +121,41 @@ CVxString FormatArea(double area, EVxUnit unit)
     return CVxString(RoundToInt(area * scale) / scale) + " " + GetUnitAreaName(unit);
 }
 
+std::optional<double> ParseTypedNumber(const CVxString& typed)
+{
+    if (const std::optional<double> number = typed.TryToDouble())
+        return number;
+
+    // The desktop's number format decides, whatever the program's language: it is what the user's other programs read.
+    const QLocale locale;
+    const QChar point = locale.decimalPoint();
+    const QString text = typed.Trim().ToQString();
+    if (text.contains(point))
+        return std::nullopt;
+    QChar typedPoint;
+    int typedPoints = 0;
+    for (const QChar sign : {QChar('.'), QChar(',')}) {
+        const int count = sign == point ? 0 : text.count(sign);
+        typedPoints += count;
+        if (count > 0)
+            typedPoint = sign;
+    }
+    if (typedPoints != 1 || (locale.groupSeparator() != typedPoint && text.contains(locale.groupSeparator())))
+        return std::nullopt;
+
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = ungrouped.toDouble(QString(text).replace(typedPoint, point), &ok);
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
 double TextToNumber(const CVxString& text, double defaultValue, bool* ok)
 {
-    constexpr int noInteger = -85975;
-
-    const std::optional<double> number = text.TryToDouble();
+    const std::optional<double> number = ParseTypedNumber(text);
     if (ok)
         *ok = number.has_value();
-    if (number)
-        return *number;
-    // "1e400" is a number too large for any value, not a text that starts with 1.
-    if (std::isinf(QLocale().toDouble(text.ToQString())))
-        return defaultValue;
-    const int integer = text.ToInt(noInteger);
-    return integer == noInteger ? defaultValue : integer;
+    return number.value_or(defaultValue);
 }
 
 double TextToLength(const CVxString& text, double defaultValue, bool* ok, EVxUnit unit)

@@ -20,7 +20,11 @@ enum class EVxLengthStyle {
 /// The area with the precision of the options, a blank and the unit's area name.
 [[nodiscard]] CVxString FormatArea(double area, EVxUnit unit);
 
-/// A text that is no number clears `ok` and gives its leading integer, or else the default.
+/// A number as the desktop's number format writes it, with or without grouping. Typed with the other decimal sign
+/// (1200.5 where the desktop writes 1200,5; 12,5 where it writes 12.5) and without grouping, it is read as meant. Any
+/// other text is none: a field never takes part of what was typed.
+[[nodiscard]] std::optional<double> ParseTypedNumber(const CVxString& text);
+/// A text that is no number clears `ok` and gives the default.
 [[nodiscard]] double TextToNumber(const CVxString& text, double defaultValue, bool* ok = nullptr);
 /// Like TextToNumber, but also reads feet and inches, and rounds to hundredths.
 [[nodiscard]] double TextToLength(const CVxString& text, double defaultValue, bool* ok = nullptr,

@@ -208,7 +208,6 @@ TEST_F(ObjPropDialogTest, OkIsOneUndoStepAndCancelNone)
 
     Edit({box}, [](QDialog& dialog) {
         TypeInto(dialog, "EdRotation", "370");
-        TypeInto(dialog, "EdWidth", "inf");
         TypeInto(dialog, "EdPosX", "12.5");
         TypeInto(dialog, "edCaption", "ab");
         Child<QLineEdit>(dialog, "EdCaption").setCursorPosition(1);
@@ -252,6 +251,76 @@ TEST_F(ObjPropDialogTest, NumbersThatNoValueHoldsKeepTheValue)
     Edit({circle}, [](QDialog& dialog) { TypeInto(dialog, "EdWidth", "150"); });
     EXPECT_EQ(PartAt(circle).Width, 150);
     EXPECT_TRUE(std::isfinite(PartAt(circle).Height));
+}
+
+TEST_F(ObjPropDialogTest, ANumberIsReadWholeOrRefusedByTheFieldsName)
+{
+    const std::optional<double> refused;
+    const struct {
+        const char* Field;
+        const char* Name;
+        const char* Typed;
+        std::optional<double> German;
+        std::optional<double> English;
+    } cases[] = {
+        {"EdWidth", "Width", "80,5", 80.5, 80.5},
+        {"EdWidth", "Width", "1200.5", 1200.5, 1200.5},
+        {"EdWidth", "Width", "1.299,50", 1299.5, refused},
+        {"EdWidth", "Width", "1,299.50", refused, 1299.5},
+        {"EdWidth", "Width", "80x", refused, refused},
+        {"edPrice", "Price", "149,90", 149.9, 149.9},
+        {"edPrice", "Price", "1.299,50", 1299.5, refused},
+        {"edPrice", "Price", "1,299.50", refused, 1299.5},
+        {"edPrice", "Price", "12,5,0", refused, refused},
+        {"EdTableCols", "Table", "5", 5, 5},
+        {"EdTableCols", "Table", "4,0", 4, 4},
+        {"EdTableCols", "Table", "4 columns", refused, refused},
+        {"EdRotation", "Rotation", "12,5", 12.5, 12.5},
+        {"EdRotation", "Rotation", "1.5", 1.5, 1.5},
+        {"EdRotation", "Rotation", "1.234,5", 154.5, refused},
+        {"EdRotation", "Rotation", "45 deg", refused, refused},
+    };
+    const auto valueOf = [](const CVxPart& part, const std::string& field) {
+        int down = 0, across = 0;
+        part.GetTableSize(down, across);
+        return field == "EdWidth"       ? part.Width
+               : field == "edPrice"     ? part.Price / 100.0
+               : field == "EdTableCols" ? double(across)
+                                        : part.Rotation;
+    };
+    CVxPart table = MakePart(Type::Table, {0, 0, 300, 100});
+    table.SetTableSize(2, 3);
+    const int index = AddPart(table);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+        QLocale::setDefault(locale);
+        for (const auto& row : cases) {
+            const std::optional<double> expected = locale.language() == QLocale::German ? row.German : row.English;
+            SCOPED_TRACE(locale.name().toStdString() + " " + row.Field + " " + row.Typed);
+            const QByteArray project = GetProjectText(doc.Project);
+            const size_t messages = helper.Messages.size();
+            CVxObjPropDialog dialog(&PartAt(index), false);
+            dialog.show();
+            TypeInto(dialog, row.Field, row.Typed);
+            ClickButton(dialog, QDialogButtonBox::Ok);
+            if (expected) {
+                EXPECT_FALSE(dialog.isVisible());
+                EXPECT_DOUBLE_EQ(valueOf(PartAt(index), row.Field), *expected);
+                EXPECT_EQ(UndoAll(), 1);
+                continue;
+            }
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetProjectText(doc.Project), project);
+            EXPECT_EQ(helper.Messages.size(), messages + 1);
+            if (helper.Messages.size() == messages)
+                continue;
+            const QString message = helper.Messages.back().Text.ToQString();
+            EXPECT_TRUE(message.startsWith(row.Name)) << message.toStdString();
+            EXPECT_TRUE(message.contains(row.Typed)) << message.toStdString();
+            EXPECT_TRUE(Child<QLineEdit>(dialog, row.Field).hasSelectedText());
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ObjPropDialogTest, SizesFollowTheRulesOfTheKind)

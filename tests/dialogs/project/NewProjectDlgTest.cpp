@@ -107,6 +107,24 @@ TEST_F(NewProjectDlgTest, ChangingTheUnitConvertsTheSizesToWholeNumbers)
     EXPECT_EQ(Child<QLineEdit>(empty, "Ed2Width").text(), "5000");
 }
 
+TEST_F(NewProjectDlgTest, ASizeThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
+{
+    for (const char* typed : {"nan", "inf", "wide", "7,00.5"}) {
+        SCOPED_TRACE(typed);
+        doc.StartNewProject(500, 300, EVxUnit::Centimetre, false);
+        helper.Messages.clear();
+        CVxNewProjectDlg dialog;
+        dialog.show();
+        ChooseApartment(dialog);
+        TypeInto(dialog, "Ed2Width", typed);
+        ClickButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_DOUBLE_EQ(doc.Project.Width, 500);
+        ASSERT_EQ(helper.Messages.size(), 1u);
+        EXPECT_EQ(helper.Messages.front().Text, CVxString("Width: \"") + typed + "\" is not a number.");
+    }
+}
+
 TEST_F(NewProjectDlgTest, OkMakesTheApartmentOrLeavesTheRoomToTheCaller)
 {
     struct Case {
@@ -117,10 +135,9 @@ TEST_F(NewProjectDlgTest, OkMakesTheApartmentOrLeavesTheRoomToTheCaller)
         double ExpectedWidth; ///< Of the open project afterwards.
     };
     const Case cases[] = {
-        {"apartment", true, "700", false, 700},         {"apartment with the wall editor", true, "650", true, 650},
-        {"zero is unusable", true, "0", false, 100},    {"negative is unusable", true, "-50", false, 100},
-        {"nan is unusable", true, "nan", false, 100},   {"infinity is unusable", true, "inf", false, 100},
-        {"text is unusable", true, "wide", false, 100}, {"one room leaves the project", false, "", false, 500},
+        {"apartment", true, "700", false, 700},      {"apartment with the wall editor", true, "650", true, 650},
+        {"zero is unusable", true, "0", false, 100}, {"negative is unusable", true, "-50", false, 100},
+        {"empty is unusable", true, "", false, 100}, {"one room leaves the project", false, "", false, 500},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.Name);

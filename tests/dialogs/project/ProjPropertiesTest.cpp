@@ -165,8 +165,6 @@ TEST_F(ProjPropertiesTest, TheSizeOfTheWallsDecidesWhetherToAsk)
         {"edited walls, Yes", true, "700", EVxAnswer::Yes, 700, false},
         {"edited walls, walls' own size", true, "500", EVxAnswer::None, 500, false},
         {"typed 0 counts as unreadable", true, "0", EVxAnswer::None, 500, false},
-        {"typed nan counts as unreadable", false, "nan", EVxAnswer::None, 500, false},
-        {"typed inf counts as unreadable", false, "inf", EVxAnswer::None, 500, false},
         {"negative is its size", false, "-600", EVxAnswer::None, 600, false},
     };
     for (const Case& row : cases) {
@@ -358,7 +356,7 @@ TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)
     const Case cases[] = {
         {"zoom 0 becomes 1", "EdBaseZoom", "0", &CVxProject::BaseZoom, 1},
         {"negative zoom becomes 1", "EdBaseZoom", "-3", &CVxProject::BaseZoom, 1},
-        {"unreadable zoom stays", "EdBaseZoom", "x", &CVxProject::BaseZoom, 1.5},
+        {"unreadable zoom is refused", "EdBaseZoom", "x", &CVxProject::BaseZoom, 1.5},
         {"negative grid is kept", "EdGridSize", "-20", &CVxProject::GridSize, -20},
         {"ground keeps its sign", "EdGroundPosZ", "-4", &CVxProject::GroundPosZ, -4},
     };
@@ -390,6 +388,42 @@ TEST_F(ProjPropertiesTest, NumbersUnitsAndContourAreStoredAsTheRulesSay)
     }
     EXPECT_EQ(doc.Project.Unit, EVxUnit::Metre);
     EXPECT_DOUBLE_EQ(doc.Project.Width, 500); // The unit is a name; nothing is converted.
+}
+
+TEST_F(ProjPropertiesTest, AWidthIsReadWholeInTheDesktopsFormatOrRefused)
+{
+    const QLocale before;
+    const struct {
+        QLocale Locale;
+        const char* Typed;
+        std::optional<double> Width;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1200.5", 1200.5},
+        {QLocale(QLocale::German, QLocale::Germany), "1.200,5", 1200.5},
+        {QLocale(QLocale::German, QLocale::Germany), "1,200.5", std::nullopt},
+        {QLocale(QLocale::English), "80,5", 80.5},
+        {QLocale(QLocale::English), "1.299,50", std::nullopt},
+        {QLocale(QLocale::English), "nan", std::nullopt},
+        {QLocale(QLocale::English), "inf", std::nullopt},
+        {QLocale::c(), "80,5", 80.5},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Locale.name().toStdString() + " " + row.Typed);
+        QLocale::setDefault(row.Locale);
+        doc.Project.Width = 500;
+        const size_t messages = helper.Messages.size();
+        CVxProjPropertiesDlg dialog;
+        dialog.show();
+        TypeInto(dialog, "EdWidth", row.Typed);
+        PressOk(dialog);
+        EXPECT_EQ(dialog.isVisible(), !row.Width);
+        EXPECT_DOUBLE_EQ(doc.Project.Width, row.Width.value_or(500));
+        EXPECT_EQ(helper.Messages.size(), messages + (row.Width ? 0 : 1));
+        if (!row.Width && helper.Messages.size() > messages) {
+            EXPECT_EQ(helper.Messages.back().Text, CVxString("Width: \"") + row.Typed + "\" is not a number.");
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ProjPropertiesTest, ARoomSwatchReachesTheRoomsThatShowedItsAppearance)

@@ -302,13 +302,17 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     TypeInto(dialog, "EdSyW", "nan");
     TypeInto(dialog, "EdSyC", "25");
     ClickButton(dialog, QDialogButtonBox::Ok);
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << "a shift that is no number is refused";
+    EXPECT_EQ(GetProjectText(doc.Project), before);
+    TypeInto(dialog, "EdSyW", "");
+    ClickButton(dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const CVxFloor& floor = doc.GetFloor();
     EXPECT_EQ(floor.Walls.WallCount(), 8);
     EXPECT_EQ(floor.Layers.GetCount(), 3);
     EXPECT_EQ(floor.Parts.back().Layer, 2) << "the former layer count plus one";
     EXPECT_EQ(floor.Parts.back().PosX, 510);
-    EXPECT_EQ(floor.Parts.back().PosY, 10) << "an unreadable shift keeps its value";
+    EXPECT_EQ(floor.Parts.back().PosY, 10) << "an emptied shift keeps its value";
     EXPECT_DOUBLE_EQ(doc.Project.Width, 900);
     EXPECT_TRUE(doc.Project.IsModified());
     EXPECT_EQ(UndoAll(), 1);

@@ -71,13 +71,12 @@ TEST_F(TransformDialog, EachButtonIsOneUndoStepAndClosesTheDialog)
          EVxUnit::Centimetre},
         {"BtnShift",
          [](auto& d) {
-             TypeInto(d, "EdSx", "nan");
-             TypeInto(d, "EdSy", "inf");
+             TypeInto(d, "EdSx", "");
+             TypeInto(d, "EdSy", "20,0");
          },
-         {100, 50, 140, 80},
+         {100, 70, 140, 100},
          EVxUnit::Centimetre},
         {"BtnScale", [](auto& d) { TypeInto(d, "EdScale", "0.5"); }, {50, 25, 70, 40}, EVxUnit::Centimetre},
-        {"BtnScale", [](auto& d) { TypeInto(d, "EdScale", "nan"); }, {100, 50, 140, 80}, EVxUnit::Centimetre},
         {"BtnMirror", {}, {360, 50, 400, 80}, EVxUnit::Centimetre},
         {"BtnFlip", {}, {100, 220, 140, 250}, EVxUnit::Centimetre},
         {"BtnConvert",
@@ -101,6 +100,24 @@ TEST_F(TransformDialog, EachButtonIsOneUndoStepAndClosesTheDialog)
         EXPECT_EQ(doc.Project.Unit, unit) << button;
         EXPECT_EQ(UndoAll(), 1) << button;
     }
+}
+
+TEST_F(TransformDialog, AShiftOrScaleThatIsNoNumberIsRefusedByName)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"BtnShift", "EdSx", "nan", "Shift x: \"nan\" is not a number."},
+        {"BtnShift", "EdSy", "1,2.5", "Shift y: \"1,2.5\" is not a number."},
+        {"BtnScale", "EdScale", "2x", "Scale: \"2x\" is not a number."},
+    };
+    const QByteArray before = GetProjectText(doc.Project);
+    for (const auto& [button, field, typed, message] : cases) {
+        helper.Messages.clear();
+        EXPECT_FALSE(Press(button, [&, field = field, typed = typed](auto& d) { TypeInto(d, field, typed); }));
+        ASSERT_EQ(helper.Messages.size(), 1u) << field;
+        EXPECT_EQ(helper.Messages.front().Text, message);
+        EXPECT_EQ(GetProjectText(doc.Project), before) << field;
+    }
+    EXPECT_EQ(UndoAll(), 0);
 }
 
 TEST_F(TransformDialog, RotationTakesTheChosenQuarterTurns)
