@@ -1,4 +1,5 @@
 #include "foundation/system/Options.h"
+#include "model/payloads/VelmarWardrobePayload.h"
 #include "model/project/UndoHistory.h"
 #include "support/HouseBuilder.h"
 
@@ -191,6 +192,29 @@ TEST(ProjectTransform, AGroupScaledUnevenlyKeepsItsMembersInItsBox)
     EXPECT_EQ(floor.Parts[0].GetBoundingRect(), CVxRect(0, 0, 100, 200));
     EXPECT_TRUE(floor.FindPartAt(50, 150, false, false));
     EXPECT_FALSE(floor.FindPartAt(50, 75, false, false));
+}
+
+TEST(ProjectTransform, TheTilesOfMembersAndPanelsFollowAChangeOfUnitAndNoScale)
+{
+    CVxAppearance tiled(0x808080);
+    tiled.Tiling = EVxTiling::On;
+    tiled.TileWidth = 120;
+    CVxPart group = MakePart(EVxPartType::ComplexObject, {0, 0, 100, 100});
+    group.SubParts = {MakePart(EVxPartType::Rectangle, {0, 0, 1000, 1000})};
+    group.SubParts[0].AppearFill = tiled;
+    CVxPart wardrobe = MakeLibraryPart(LibObj::kWardrobe, {0, 0, 200, 60});
+    auto& panels = wardrobe.Payload.As<CVxVelmarWardrobePayload>()->Panels;
+    ASSERT_FALSE(panels.empty());
+    panels.front() = tiled;
+    for (const bool scaleTextures : {false, true}) {
+        CVxFloor floor;
+        floor.AddPart(group);
+        floor.AddPart(wardrobe);
+        floor.Scale(10, 10, 10, false, scaleTextures);
+        const double expected = scaleTextures ? 1200 : 120;
+        EXPECT_EQ(floor.Parts[0].SubParts[0].AppearFill.TileWidth, expected);
+        EXPECT_EQ(floor.Parts[1].Payload.As<CVxVelmarWardrobePayload>()->Panels.front().TileWidth, expected);
+    }
 }
 
 TEST(ProjectTransform, ScaleAndShiftResizeThePlan)

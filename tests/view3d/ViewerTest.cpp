@@ -48,6 +48,31 @@ void Wait(int milliseconds)
     QTest::qWait(milliseconds);
 }
 
+/// The mean difference of two pictures in grey levels.
+double GetDifference(const QImage& first, const QImage& second)
+{
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
+}
+
+/// The appearances of a saved project, each line with its key, in the order of the file.
+QByteArrayList GetAppearanceLines(const CVxProject& project)
+{
+    QByteArrayList lines;
+    for (const QByteArray& line : GetProjectText(project).split('\n')) {
+        if (line.left(line.indexOf('=')).contains("Appear"))
+            lines.append(line.trimmed());
+    }
+    return lines;
+}
+
 class Viewer : public CVxMainWindowTest {
 protected:
     /// F5 on the furnished house.
@@ -62,6 +87,24 @@ protected:
     }
 
     void Click(const CVx3dViewer& viewer, const char* button) { Child<QToolButton>(viewer, button).click(); }
+
+    /// The pictures from the first two viewpoints: kept while `first` has none, else within a grey level of them.
+    void ExpectPicturesLike(std::vector<QImage>& first, CVx3dViewer& viewer) const
+    {
+        const bool keep = first.empty();
+        for (const int viewpoint : {0, 1}) {
+            viewer.MoveToViewpoint(viewpoint, false);
+            const CVxString path = folder.Path(QStringLiteral("%1.png").arg(viewpoint));
+            ASSERT_TRUE(viewer.SaveScreenshot(path));
+            const QImage picture(path.ToQString());
+            if (keep) {
+                first.push_back(picture);
+                continue;
+            }
+            ASSERT_EQ(picture.size(), first.at(viewpoint).size());
+            EXPECT_LT(GetDifference(picture, first.at(viewpoint)), 1) << "from viewpoint " << viewpoint;
+        }
+    }
 
     void SetUp() override { StartWith(MakeFurnishedHouse()); }
 };
@@ -97,17 +140,6 @@ TEST_F(Viewer, TheHouseLooksTheSameInEveryUnit)
 {
     // A project in another unit has that unit's space around the plan, 60 cm, 40 in or 2 m, and the pictures differ
     // only where the ground ends.
-    const auto difference = [](const QImage& first, const QImage& second) {
-        double sum = 0;
-        for (int y = 0; y < first.height(); ++y) {
-            for (int x = 0; x < first.width(); ++x) {
-                const QRgb a = first.pixel(x, y);
-                const QRgb b = second.pixel(x, y);
-                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            }
-        }
-        return sum / (3.0 * first.width() * first.height());
-    };
     const CVxProject house = doc->Project;
     for (const bool sun : {false, true}) {
         std::vector<QImage> inCentimetres;
@@ -122,21 +154,72 @@ TEST_F(Viewer, TheHouseLooksTheSameInEveryUnit)
             project.SetUnitDefaults(unit);
             project.GlobalShadow.Enabled = sun;
             doc->RebuildRooms();
-            CVx3dViewer& viewer = Explore();
-            for (const int viewpoint : {0, 1}) {
-                viewer.MoveToViewpoint(viewpoint, false);
-                const CVxString path = folder.Path(QStringLiteral("%1.png").arg(viewpoint));
-                ASSERT_TRUE(viewer.SaveScreenshot(path));
-                const QImage picture(path.ToQString());
-                if (unit == EVxUnit::Centimetre) {
-                    inCentimetres.push_back(picture);
-                    continue;
-                }
-                ASSERT_EQ(picture.size(), inCentimetres.at(viewpoint).size());
-                EXPECT_LT(difference(picture, inCentimetres.at(viewpoint)), 1) << "from viewpoint " << viewpoint;
-            }
+            ExpectPicturesLike(inCentimetres, Explore());
         }
     }
+}
+
+TEST_F(Viewer, ConvertedUnitsKeepEveryTextureAsItLooks)
+{
+    // Checks of four colours, a tile of them on each kind of surface, in sizes that differ from kind to kind.
+    QImage checks(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            checks.setPixel(x, y, (x / 16 + y / 16) % 2 ? qRgb(200, 40, 40) : qRgb(40, 40 + x * 2, 200));
+    }
+    const CVxString texture = folder.Path("checks.png");
+    ASSERT_TRUE(checks.save(texture.ToQString()));
+    const auto tiled = [&](double width) {
+        CVxAppearance appearance(0xFFFFFF);
+        appearance.Main.TexturePath = texture;
+        appearance.Tiling = EVxTiling::On;
+        appearance.TileWidth = width;
+        appearance.TileHeight = width * 0.75;
+        appearance.Offset = {width / 5, width / 7};
+        return appearance;
+    };
+    CVxProject& project = doc->Project;
+    project.GroundAppear = tiled(230);
+    for (CVxFloor& floor : project.Floors) {
+        floor.FloorAppear = tiled(80);
+        floor.CeilingAppear = tiled(70);
+        floor.Walls3DAppear = tiled(130);
+        floor.WallExtAppear = tiled(110);
+        const int inner = floor.Walls.AddAppearance(tiled(120));
+        const int outer = floor.Walls.AddAppearance(tiled(90));
+        for (CVxWall& wall : floor.Walls.Walls) {
+            wall.AppearIndex1 = inner;
+            wall.AppearIndex2 = outer;
+        }
+        for (CVxRoomDef& room : floor.FloorPlanDef.Rooms) {
+            room.FloorAppear = tiled(180);
+            room.CeilingAppear = tiled(60);
+            room.WallsAppear = tiled(140);
+            for (CVxMoldingDef* molding : {&room.BaseMold, &room.CrownMold}) {
+                molding->On = true;
+                molding->Appear = tiled(40);
+            }
+        }
+        for (CVxPart& part : floor.Parts)
+            part.AppearFill = part.AppearFront = tiled(50);
+    }
+    doc->RebuildRooms();
+    const CVxProject textured = project;
+    const QByteArrayList stored = GetAppearanceLines(textured);
+
+    std::vector<QImage> inCentimetres;
+    for (const EVxUnit unit : {EVxUnit::Centimetre, EVxUnit::Millimetre, EVxUnit::Inch, EVxUnit::Metre}) {
+        SCOPED_TRACE(GetUnitKey(unit).c_str());
+        project = textured;
+        doc->RebuildRooms();
+        ASSERT_TRUE(doc->ConvertProjectUnit(EVxUnit::Centimetre, unit));
+        ExpectPicturesLike(inCentimetres, Explore());
+        ASSERT_TRUE(doc->ConvertProjectUnit(unit, EVxUnit::Centimetre));
+        EXPECT_EQ(GetAppearanceLines(project), stored);
+    }
+    // A scale makes the house larger, and its tiles stay as they are.
+    ASSERT_TRUE(doc->ScaleProject(2));
+    EXPECT_EQ(GetAppearanceLines(project), stored);
 }
 
 TEST_F(Viewer, ExamineThenWalkReturnsAndARefreshKeepsTheCamera)

@@ -101,7 +101,13 @@ void CVxFloor::Scale(double sx, double sy, double sz, bool contentOnly, bool sca
         WallZHeight = RoundToHundredths(WallZHeight * sz);
         FloorThickness = RoundToHundredths(FloorThickness * sz);
     }
-    rooms.Scale(sx, sy, sz);
+    if (scaleTextures) {
+        for (CVxAppearance* appearance : {&FloorAppear, &CeilingAppear, &Walls3DAppear, &WallExtAppear})
+            appearance->ScaleTexture(sx, sy);
+        for (CVxAppearance& side : Walls.Appearances)
+            side.ScaleTexture(sx, sy);
+    }
+    rooms.Scale(sx, sy, sz, scaleTextures);
     FinishTransformation(*this, rooms);
 }
 

@@ -53,6 +53,17 @@ struct Arm {
     return part.Type == EVxPartType::Label || part.Type == EVxPartType::Table || part.IsComplexObject();
 }
 
+/// The members of a group keep their places in thousandths of its size, but their tiles are lengths.
+void ScaleAllTextures(CVxPart& part, double fx, double fy)
+{
+    for (CVxAppearance* appearance : {&part.AppearFill, &part.AppearFront, &part.GroupStyle.AppearFill})
+        appearance->ScaleTexture(fx, fy);
+    if (part.Payload)
+        part.Payload->ScaleTextures(fx, fy);
+    for (CVxPart& member : part.SubParts)
+        ScaleAllTextures(member, fx, fy);
+}
+
 } // namespace
 
 void CVxPart::SetAngleFromPoints(CVxPoint vertex, CVxPoint firstArm, CVxPoint secondArm, EVxAngleArm dragged, bool snap)
@@ -114,10 +125,8 @@ void CVxPart::Scale(double fx, double fy, double fz, bool scaleTextures)
     Thickness = RoundToHundredths(Thickness * fx);
     if (Font)
         Font->Size *= fy;
-    if (scaleTextures) {
-        for (CVxAppearance* appearance : {&AppearFill, &AppearFront, &GroupStyle.AppearFill})
-            appearance->ScaleTexture(fx, fy);
-    }
+    if (scaleTextures)
+        ScaleAllTextures(*this, fx, fy);
     InvalidateCorners();
     ScaleSubPartFonts(fy);
 }

@@ -39,6 +39,8 @@ public:
     /// section. They follow the key Payload.
     virtual void WriteExtraKeys(CVxIniWriter& /*writer*/) const {}
     virtual void ReadExtraKey(const CVxStringA& /*key*/, const CVxString& /*value*/, CVxIniFileReader& /*reader*/) {}
+    /// For a change of unit: the tiles of the payload's own appearances keep their size.
+    virtual void ScaleTextures(double /*fx*/, double /*fy*/) {}
 
     /// With `useFrontColor` the outline is filled with the colour of the part's front appearance.
     virtual bool DrawPlan(const CVxPart& part, CVxDC& dc, const CVxIntCorners& corners, const CVxCorners& exactCorners,

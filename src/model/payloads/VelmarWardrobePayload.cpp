@@ -205,3 +205,9 @@ CVxRect CVxVelmarWardrobePayload::GetPanelRect(int index) const
     const double row = PanelRows - 1 - rowFromTop;
     return {section / SectionCount, row / PanelRows, (section + 1) / SectionCount, (row + 1) / PanelRows};
 }
+
+void CVxVelmarWardrobePayload::ScaleTextures(double fx, double fy)
+{
+    for (CVxAppearance& panel : Panels)
+        panel.ScaleTexture(fx, fy);
+}

@@ -42,6 +42,7 @@ public:
                          const CVxPart* parent) const override;
     void WriteExtraKeys(CVxIniWriter& writer) const override;
     void ReadExtraKey(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
+    void ScaleTextures(double fx, double fy) override;
 
     /// The front without the doors; false when there is nothing inside.
     bool DrawInterior(const CVxPart& part, CVxDC& dc, EVxUnit unit, const CVxIntCorners& corners, bool exchanged) const;

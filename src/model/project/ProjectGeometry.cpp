@@ -125,6 +125,8 @@ void CVxProject::Scale(double sx, double sy, double sz, bool contentOnly, bool s
     Attachments.Scale(sx, sy);
     FitPlanToWalls();
     if (!contentOnly) {
+        if (scaleTextures)
+            GroundAppear.ScaleTexture(sx, sy);
         GridSize = RoundToHundredths(GridSize * sx);
         m_floorDefaults.WallThickness = RoundToHundredths(m_floorDefaults.WallThickness * sx);
         m_floorDefaults.WallZHeight = RoundToHundredths(m_floorDefaults.WallZHeight * sz);

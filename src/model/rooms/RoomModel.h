@@ -27,7 +27,8 @@ public:
     // These move the graph like the walls, so that the room definitions made from it still fit afterwards.
     // `shift` then brings the smallest x and y to 0.
     void Offset(double dx, double dy);
-    void Scale(double sx, double sy, double sz);
+    /// With `scaleTextures`, as a change of unit asks, the tiles of every surface and moulding keep their size.
+    void Scale(double sx, double sy, double sz, bool scaleTextures);
     void Rotate(int degrees, bool shift = false);
     void Mirror(bool vertical, bool shift = false);
 

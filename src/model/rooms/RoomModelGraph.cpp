@@ -289,14 +289,18 @@ void CVxRoomModel::Offset(double dx, double dy)
         vertex->Point = RoundedToHundredths(vertex->Point + CVxPoint(dx, dy));
 }
 
-void CVxRoomModel::Scale(double sx, double sy, double sz)
+void CVxRoomModel::Scale(double sx, double sy, double sz, bool scaleTextures)
 {
     for (const auto& vertex : Vertices)
         vertex->Point = RoundedToHundredths({vertex->Point.x * sx, vertex->Point.y * sy});
     ForEachRecord([=](CVxRoom& room) {
-        room.FloorAppear.ScaleTexture(sx, sy);
         room.BaseMold.Scale(sx, sy, sz);
         room.CrownMold.Scale(sx, sy, sz);
+        if (!scaleTextures)
+            return;
+        for (CVxAppearance* appearance :
+             {&room.FloorAppear, &room.CeilingAppear, &room.WallsAppear, &room.BaseMold.Appear, &room.CrownMold.Appear})
+            appearance->ScaleTexture(sx, sy);
     });
 }
 
