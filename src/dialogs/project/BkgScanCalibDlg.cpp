@@ -44,6 +44,8 @@ CVxBkgScanCalibDlg::~CVxBkgScanCalibDlg() = default;
 
 void CVxBkgScanCalibDlg::BtnScaleSetClick()
 {
+    if (!AcceptsTypedNumbers({m_ui->EdScaleLen}))
+        return;
     const double length = ReadNumber(m_ui->EdScaleLen, 0);
     CVxWallEditor* editor = GetCalibratingEditor();
     if (editor && length >= kShortestLength)

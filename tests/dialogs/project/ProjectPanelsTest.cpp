@@ -355,6 +355,7 @@ TEST_F(CalibrationWindow, SetScalesTheImageByTheTypedLength)
     ASSERT_EQ(PartAt(0).Height, 100);
     for (const char* ignored : {"abc", "0", "-5", "nan"})
         Set(window, ignored);
+    EXPECT_EQ(helper.Messages.size(), 2u) << "the two texts that are no number are refused aloud";
     PartAt(0).Height = 0;
     Set(window, "250");
     EXPECT_EQ(doc.FloorPlanImage.Width, before.Width) << "nor a scale object without length";
