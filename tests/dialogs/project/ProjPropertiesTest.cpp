@@ -426,6 +426,48 @@ TEST_F(ProjPropertiesTest, AWidthIsReadWholeInTheDesktopsFormatOrRefused)
     QLocale::setDefault(before);
 }
 
+TEST_F(ProjPropertiesTest, FeetAndInchesAndTheWordForDifferingWallsAreReadAsBefore)
+{
+    doc.StartNewProject(500, 300, EVxUnit::Inch, false);
+    const std::pair<const char*, std::optional<double>> widths[] = {
+        {"80' 6 1/2", 966.5}, {"80' 6,5", 966.5}, {"966,5", 966.5}, {"80' 6x", std::nullopt}};
+    for (const auto& [typed, width] : widths) {
+        SCOPED_TRACE(typed);
+        doc.Project.Width = 500;
+        const size_t messages = helper.Messages.size();
+        CVxProjPropertiesDlg dialog;
+        dialog.show();
+        TypeInto(dialog, "EdWidth", typed);
+        PressOk(dialog);
+        EXPECT_EQ(dialog.isVisible(), !width);
+        EXPECT_DOUBLE_EQ(doc.Project.Width, width.value_or(500));
+        EXPECT_EQ(helper.Messages.size(), messages + (width ? 0 : 1));
+    }
+
+    CVxProject flat = MakeFlatIn(EVxUnit::Centimetre, 12);
+    flat.GetCurrentFloor().Walls.Walls.back().Thickness = 20;
+    UseProject(flat);
+    for (const char* typed : {"", "12x"}) {
+        SCOPED_TRACE(typed);
+        const QByteArray before = GetProjectText(doc.Project);
+        helper.Messages.clear();
+        CVxProjPropertiesDlg dialog;
+        dialog.show();
+        ASSERT_EQ(Child<QLineEdit>(dialog, "EdThick").text(), "differ.");
+        if (*typed)
+            TypeInto(dialog, "EdThick", typed);
+        PressOk(dialog);
+        EXPECT_EQ(dialog.isVisible(), *typed != 0);
+        if (*typed) {
+            ASSERT_EQ(helper.Messages.size(), 1u);
+            EXPECT_EQ(helper.Messages.front().Text, "Wall thickness: \"12x\" is not a number.");
+            EXPECT_EQ(GetProjectText(doc.Project), before);
+        } else {
+            EXPECT_TRUE(helper.Messages.empty());
+        }
+    }
+}
+
 TEST_F(ProjPropertiesTest, ARoomSwatchReachesTheRoomsThatShowedItsAppearance)
 {
     struct Case {
