@@ -5,6 +5,7 @@
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
+#include "model/project/ProjectBounds.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/FitToScreen.h"
 
@@ -186,8 +187,18 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
     return path;
 }
 
+bool AcceptChosenFile(const CVxString& path)
+{
+    const EVxReadFailure bound = JudgeChosenFile(path);
+    if (bound != EVxReadFailure::None)
+        ReportChangeRefusal(bound);
+    return bound == EVxReadFailure::None;
+}
+
 bool AcceptChosenPicture(QWidget* parent, const CVxString& path)
 {
+    if (!AcceptChosenFile(path))
+        return false;
     if (LoadCachedBitmap(path, EVxBitmapKind::Max512))
         return true;
     GetAppHelper().MessageBox(DescribeNoPicture(path), Localize("Messages", 34, "Error"), EVxMsgBox::Critical, parent);

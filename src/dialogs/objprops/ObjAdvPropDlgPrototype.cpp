@@ -32,7 +32,7 @@ void CVxObjAdvPropDlg::BtnWrlProtoOpenClick()
 {
     const CVxString path = SelectFileToOpen(
         this, LocalizeQ("ObjectAdvancedPropertiesDlg", 14, "VRML prototype").remove(':'), "VRML files (*.wrl)");
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !AcceptChosenFile(path))
         return;
     ShowPathInEdit(path, m_ui->EdWrlProto);
     QFile file(path.ToQString());
