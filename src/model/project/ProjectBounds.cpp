@@ -15,7 +15,7 @@ namespace {
 /// Writes a project's text into memory as a container would hold it, and notes the files that it would embed.
 class ExtentWriter : public CVxIniWriter {
 public:
-    ExtentWriter(const CVxProject& project, QSet<CVxString>& embedded)
+    ExtentWriter(CVxProject& project, QSet<CVxString>& embedded)
         : CVxIniWriter(kIniPreamble, project.WorkFolder.GetPath()), m_project(project), m_embedded(embedded)
     {}
 
@@ -27,11 +27,13 @@ public:
         if (path.IsEmpty() || !m_project.IsEmbeddedFile(path))
             return CVxIniWriter::MakePathRef(path);
         m_embedded.insert(path);
+        // As a save marks it, so that the pictures' section is counted as it is written.
+        m_project.PictureResizeCache.MarkUsed(path);
         return path.GetFileName();
     }
 
 private:
-    const CVxProject& m_project;
+    CVxProject& m_project;
     QSet<CVxString>& m_embedded;
 };
 
