@@ -7,6 +7,7 @@
 #include "foundation/text/Localize.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
+#include "model/project/ProjectBounds.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -85,6 +86,14 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
     const CVxString reason = DescribeOpenFailure(failure);
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
+}
+
+bool AcceptChosenFile(const CVxString& path)
+{
+    const EVxReadFailure bound = JudgeChosenFile(path);
+    if (bound != EVxReadFailure::None)
+        ReportChangeRefusal(bound);
+    return bound == EVxReadFailure::None;
 }
 
 CVxString DescribeNoPicture(const CVxString& path)

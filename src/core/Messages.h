@@ -17,6 +17,9 @@ void ReportSaveFailure(const CVxString& path);
 void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound);
 /// A change that was taken back, or never made, since the project would then pass `bound`.
 void ReportChangeRefusal(EVxReadFailure bound);
+/// Whether a project may embed a picture, model or sound that the user has chosen, judged by its size before it is
+/// read. When it may not, names the bound of Open that it passes.
+[[nodiscard]] bool AcceptChosenFile(const CVxString& path);
 /// Says why, since a file that exists but is damaged must not be reported as missing.
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFailure::Unreadable);
 /// "This file is no picture:" and the path, in the texture library's words.

@@ -5,7 +5,6 @@
 #include "foundation/system/Folders.h"
 #include "foundation/system/Options.h"
 #include "foundation/system/StoredPath.h"
-#include "model/project/ProjectBounds.h"
 #include "widgets/DialogSetup.h"
 #include "widgets/FitToScreen.h"
 
@@ -185,14 +184,6 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
         *filterIndex = std::max(entries.indexOf(entry), 0);
     NoteFolderOf(path, lastFolder);
     return path;
-}
-
-bool AcceptChosenFile(const CVxString& path)
-{
-    const EVxReadFailure bound = JudgeChosenFile(path);
-    if (bound != EVxReadFailure::None)
-        ReportChangeRefusal(bound);
-    return bound == EVxReadFailure::None;
 }
 
 bool AcceptChosenPicture(QWidget* parent, const CVxString& path)

@@ -21,9 +21,6 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
                            EVxLastFolder lastFolder = EVxLastFolder::Remember, int* filterIndex = nullptr);
 
-/// Whether a project may embed a picture, model or sound that the user has chosen, judged by its size before it is
-/// read. When it may not, names the bound of Open that it passes.
-[[nodiscard]] bool AcceptChosenFile(const CVxString& path);
 /// Whether a file that the user has chosen as a picture can be read as one, and embedded. When it cannot, says so in
 /// the texture library's words, "This file is no picture:", so that the caller keeps what it showed.
 [[nodiscard]] bool AcceptChosenPicture(QWidget* parent, const CVxString& path);

@@ -1,5 +1,6 @@
 #include "dialogs/objprops/ObjAdvPropDlg.h"
 
+#include "core/Messages.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
