@@ -2,6 +2,7 @@
 
 #include "app/MainStatusBar.h"
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "foundation/system/Instance.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
@@ -41,6 +42,14 @@ void CVxAutoSaver::Save()
     // A copy that could not take the old one's place is no save to announce.
     const bool saved = project.SaveToFile(newPath) && GetAppHelper().MoveFile(newPath, path);
     project.Modified = modified;
+    // The last copy that opens stays; the user hears once of each bound that keeps the copy from following.
+    const EVxReadFailure refusal = saved ? EVxReadFailure::None : project.GetSaveRefusal();
+    if (refusal != EVxReadFailure::None && std::exchange(m_toldRefusal, refusal) != refusal) {
+        GetAppHelper().MessageBox(Localize("PlanBounds", 8, "Autosave:") + " " + DescribeSaveRefusal(refusal),
+                                  Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
+    }
+    if (saved)
+        m_toldRefusal = EVxReadFailure::None;
     if (saved) {
         // The message stays only until the bar is next painted.
         const CVxString hint = m_statusBar.HintText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ini/IniFileReader.h"
 #include "foundation/text/String.h"
 
 #include <QTimer>
@@ -17,7 +18,7 @@ public:
     void Start();
     /// Writes the copy when it is due.
     void OnAutoSaveTimer();
-    /// Writes it now. A failure leaves the previous copy, and is not reported.
+    /// Writes it now. A failure leaves the previous copy, and is reported only when Open would refuse the new one.
     void Save();
     /// The interval counts from now.
     void RestartInterval();
@@ -33,4 +34,5 @@ private:
     CVxMainStatusBar& m_statusBar;
     QTimer m_timer;
     uint32_t m_lastSaveTick = 0;
+    EVxReadFailure m_toldRefusal = EVxReadFailure::None; ///< The bound that the user last heard refused a copy.
 };

@@ -166,6 +166,12 @@ public:
     bool Redo();
     /// Undoes the last step so that it cannot be redone.
     void TakeBackLastStep();
+    /// Runs a change that may take the project past a bound of Open, and takes it back with a message that names the
+    /// bound when it did: what the program writes, it opens. True when the change stays.
+    bool ChangeWithinOpenBounds(const std::function<void()>& change);
+    /// Tells the user, when a floor of one layer or annotation stroke more would pass a bound of Open, and answers
+    /// whether it may be added.
+    bool MayGrowFloor(const CVxFloor& floor, int layers, size_t strokes);
     /// Ends a change that a dialog has recorded and shown on the plan.
     void EndPreviewChange(bool keep);
     /// Ends a running placing, object drag or handle drag where it stands, and closes its undo step. Called before
@@ -427,6 +433,8 @@ private:
     static constexpr size_t kModeCount = static_cast<size_t>(EVxEditingMode::Terrain) + 1;
 
     using PartFilter = std::function<bool(const CVxPart&)>;
+
+    uint64_t m_openedSteps = 0; ///< Undo steps that SetModified has opened, for ChangeWithinOpenBounds.
 
     /// Frees the slots of those objects and takes them out of the selection. Records no undo step.
     void RemovePartsIf(const PartFilter& doomed);

@@ -127,19 +127,26 @@ void CVxAppDoc::PasteText(const CVxString& text)
         return;
 
     FinishGesture();
-    SetModified(false);
-    DeselectAll(false);
-    CVxFloor& floor = GetFloor();
-    const double unitFactor = ConvertUnits(1, origin.Unit.value_or(Project.Unit), Project.Unit);
-    const int firstSlot = floor.Parts.GetSlotCount();
-    try {
-        for (CVxPart& part : parts)
-            AddPastedPart(floor, std::move(part), unitFactor);
-    } catch (const std::bad_alloc&) {
-        for (int slot = firstSlot; slot < floor.Parts.GetSlotCount(); ++slot)
-            floor.Parts[slot].Used = false;
+    bool outOfMemory = false;
+    const bool kept = ChangeWithinOpenBounds([&] {
+        SetModified(false);
+        DeselectAll(false);
+        CVxFloor& floor = GetFloor();
+        const double unitFactor = ConvertUnits(1, origin.Unit.value_or(Project.Unit), Project.Unit);
+        const int firstSlot = floor.Parts.GetSlotCount();
+        try {
+            for (CVxPart& part : parts)
+                AddPastedPart(floor, std::move(part), unitFactor);
+        } catch (const std::bad_alloc&) {
+            for (int slot = firstSlot; slot < floor.Parts.GetSlotCount(); ++slot)
+                floor.Parts[slot].Used = false;
+            outOfMemory = true;
+        }
+    });
+    if (outOfMemory)
         return ReportOutOfMemory();
-    }
+    if (!kept)
+        return;
     SelectedIndex = GetFirstSelectedIndex();
     OnSelectionChanged();
 

@@ -58,6 +58,8 @@ bool CVxAppDoc::SaveProject()
         GetAppHelper().UpdateWindowTitle();
         GetAppHelper().UpdateUndoButtons();
         AddRecentFile(FilePath);
+    } else if (const EVxReadFailure bound = Project.GetSaveRefusal(); bound != EVxReadFailure::None) {
+        ReportSaveRefusal(FilePath, bound);
     } else {
         ReportSaveFailure(FilePath);
     }

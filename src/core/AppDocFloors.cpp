@@ -113,11 +113,14 @@ bool CVxAppDoc::SetCurrentFloor(int floorIndex)
 
 void CVxAppDoc::AddFloor()
 {
-    BeginChange(*this);
     const int top = Project.GetFloorCount();
-    Project.InsertFloor(top, MakeFloorAbove(GetFloor()));
-    SetCurrentFloor(top);
-    OfferToRemoveInnerWalls(*this);
+    const bool kept = ChangeWithinOpenBounds([&] {
+        BeginChange(*this);
+        Project.InsertFloor(top, MakeFloorAbove(GetFloor()));
+        SetCurrentFloor(top);
+    });
+    if (kept)
+        OfferToRemoveInnerWalls(*this);
 }
 
 void CVxAppDoc::SwapFloor(bool withHigher)
@@ -157,6 +160,8 @@ void CVxAppDoc::RemoveCurrentFloor()
 
 void CVxAppDoc::AddLayer(const CVxString& name)
 {
+    if (!MayGrowFloor(GetFloor(), 1, 0))
+        return;
     SetModified(true);
     CVxViewLayers& layers = GetFloor().Layers;
     layers.Active = layers.GetCount();
@@ -165,6 +170,8 @@ void CVxAppDoc::AddLayer(const CVxString& name)
 
 void CVxAppDoc::MoveLabelsToNewLayer()
 {
+    if (!MayGrowFloor(GetFloor(), 1, 0))
+        return;
     SetModified(true);
     CVxFloor& floor = GetFloor();
     const int layer = floor.Layers.GetCount();

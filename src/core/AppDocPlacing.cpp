@@ -307,9 +307,13 @@ void CVxAppDoc::DuplicateSelection()
     IVxAppHelperCallback& helper = GetAppHelper();
     const bool followMouse = !helper.IsTouchMode();
     FinishGesture();
-    SetModified(!followMouse);
     const int firstCopy = parts.GetSlotCount();
-    DuplicateParts(parts, originals, SelectedIndex);
+    const bool kept = ChangeWithinOpenBounds([&] {
+        SetModified(!followMouse);
+        DuplicateParts(parts, originals, SelectedIndex);
+    });
+    if (!kept)
+        return;
     const CVxRect bounds =
         GetBoundsOfParts(parts, [&](const CVxPart& part) { return parts.IndexOf(&part) >= firstCopy; });
     Gesture.MouseDown = bounds.Center() * View.Zoom;

@@ -1,5 +1,6 @@
 #include "core/AppDoc.h"
 
+#include "core/Messages.h"
 #include "editors/UndoSteps.h"
 #include "foundation/system/Options.h"
 #include "model/selection/HandleMetrics.h"
@@ -225,6 +226,7 @@ void CVxAppDoc::SetModified(bool newStepAfter, EVxStepChanges changes)
         return;
     }
     const bool opensStep = std::exchange(UndoStep.NewStepPending, newStepAfter);
+    m_openedSteps += opensStep ? 1 : 0;
     if (opensStep)
         UndoHistory.Push(Project, changes);
     else
@@ -285,6 +287,38 @@ void CVxAppDoc::TakeBackLastStep()
     else
         UndoHistory.DropRedo();
     GetAppHelper().UpdateUndoButtons();
+}
+
+bool CVxAppDoc::ChangeWithinOpenBounds(const std::function<void()>& change)
+{
+    // The change then opens a step of its own, which is all that a refusal takes back.
+    CloseUndoStep();
+    const uint64_t stepsBefore = m_openedSteps;
+    const bool wasModified = Project.Modified;
+    change();
+    if (ActiveEditor || m_openedSteps == stepsBefore)
+        return true;
+    const EVxReadFailure bound = Project.FindOpenBoundPassed();
+    if (bound == EVxReadFailure::None)
+        return true;
+    TakeBackLastStep();
+    Project.Modified = wasModified;
+    IVxAppHelperCallback& helper = GetAppHelper();
+    helper.UpdateWindowTitle();
+    helper.RepaintPlan();
+    ReportChangeRefusal(bound);
+    return false;
+}
+
+bool CVxAppDoc::MayGrowFloor(const CVxFloor& floor, int layers, size_t strokes)
+{
+    CVxProjectExtent grown;
+    grown.MostLayers = floor.Layers.GetCount() + layers;
+    grown.MostStrokes = floor.Annotations.Strokes.size() + strokes;
+    const EVxReadFailure bound = JudgeOpenBounds(grown);
+    if (bound != EVxReadFailure::None)
+        ReportChangeRefusal(bound);
+    return bound == EVxReadFailure::None;
 }
 
 void CVxAppDoc::EndPreviewChange(bool keep)

@@ -7,6 +7,7 @@
 #include "foundation/text/Localize.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
+#include "model/project/ProjectBounds.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -33,8 +34,6 @@ void ReportSaveFailure(const CVxString& path)
     GetAppHelper().MessageBox(text, Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
 
-namespace {
-
 CVxString DescribeOpenFailure(EVxReadFailure failure)
 {
     switch (failure) {
@@ -52,7 +51,26 @@ CVxString DescribeOpenFailure(EVxReadFailure failure)
     }
 }
 
-} // namespace
+CVxString DescribeSaveRefusal(EVxReadFailure bound)
+{
+    return Localize("PlanBounds", 5, "The project was not saved, since its file could not be opened again:") + "\n" +
+           DescribeOpenFailure(bound);
+}
+
+void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound)
+{
+    const CVxString kept = Localize("PlanBounds", 6, "The file keeps what it held before.");
+    GetAppHelper().MessageBox(DescribeSaveRefusal(bound) + "\n" + kept + "\n\n" + path,
+                              Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
+}
+
+void ReportChangeRefusal(EVxReadFailure bound)
+{
+    const CVxString text =
+        Localize("PlanBounds", 7, "This would make a project that cannot be opened again, so nothing was changed:");
+    GetAppHelper().MessageBox(text + "\n" + DescribeOpenFailure(bound), Localize("Messages", 33, "Warning"),
+                              EVxMsgBox::Warning);
+}
 
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 {
@@ -68,6 +86,14 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
     const CVxString reason = DescribeOpenFailure(failure);
     GetAppHelper().PrepareForMessage();
     GetAppHelper().MessageBox(reason + "\n" + path, Localize("Messages", 28, "Cannot open file"), EVxMsgBox::Critical);
+}
+
+bool AcceptChosenFile(const CVxString& path)
+{
+    const EVxReadFailure bound = JudgeChosenFile(path);
+    if (bound != EVxReadFailure::None)
+        ReportChangeRefusal(bound);
+    return bound == EVxReadFailure::None;
 }
 
 CVxString DescribeNoPicture(const CVxString& path)

@@ -10,6 +10,16 @@
 [[nodiscard]] CVxString DescribeNotAFile(const CVxString& path);
 /// With the path and the system's reason (GetLastWriteError), so it is called right after the failed write.
 void ReportSaveFailure(const CVxString& path);
+/// Why a project's file is refused, naming the bound that refused it where one did.
+[[nodiscard]] CVxString DescribeOpenFailure(EVxReadFailure failure);
+/// A save or an autosave that wrote nothing, since Open would refuse the file for `bound`.
+[[nodiscard]] CVxString DescribeSaveRefusal(EVxReadFailure bound);
+void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound);
+/// A change that was taken back, or never made, since the project would then pass `bound`.
+void ReportChangeRefusal(EVxReadFailure bound);
+/// Whether a project may embed a picture, model or sound that the user has chosen, judged by its size before it is
+/// read. When it may not, names the bound of Open that it passes.
+[[nodiscard]] bool AcceptChosenFile(const CVxString& path);
 /// Says why, since a file that exists but is damaged must not be reported as missing.
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFailure::Unreadable);
 /// "This file is no picture:" and the path, in the texture library's words.

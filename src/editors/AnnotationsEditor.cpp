@@ -160,7 +160,11 @@ bool CVxAnnotationsEditor::OnMouseDown(EVxMouseButton button, EVxModifiers /*mod
         return false;
 
     const CVxPoint point = GetView().CanvasToPlan({x, y});
-    if (const Pen* pen = FindPen(m_tool)) {
+    const Pen* pen = FindPen(m_tool);
+    // Told before the stroke is drawn, rather than losing it when it ends.
+    if (pen && !CVxAppDoc::GetInstance().MayGrowFloor(m_project->GetCurrentFloor(), 0, 1))
+        return true;
+    if (pen) {
         const double width = pen->GrowsWithZoom ? pen->Width / m_project->BaseZoom : pen->Width;
         m_stroke = {CVxPolygon({point}), pen->Color, pen->Alpha, width, pen->GrowsWithZoom};
     } else {

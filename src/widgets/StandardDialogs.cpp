@@ -188,6 +188,8 @@ CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxStr
 
 bool AcceptChosenPicture(QWidget* parent, const CVxString& path)
 {
+    if (!AcceptChosenFile(path))
+        return false;
     if (LoadCachedBitmap(path, EVxBitmapKind::Max512))
         return true;
     GetAppHelper().MessageBox(DescribeNoPicture(path), Localize("Messages", 34, "Error"), EVxMsgBox::Critical, parent);

@@ -21,8 +21,8 @@ QStringList SelectFilesToOpen(QWidget* parent, const QString& caption, const QSt
 CVxString SelectFileToSave(QWidget* parent, const QString& caption, const CVxString& defaultName, const QString& filter,
                            EVxLastFolder lastFolder = EVxLastFolder::Remember, int* filterIndex = nullptr);
 
-/// Whether a file that the user has chosen as a picture can be read as one. When it cannot, says so in the texture
-/// library's words, "This file is no picture:", so that the caller keeps what it showed.
+/// Whether a file that the user has chosen as a picture can be read as one, and embedded. When it cannot, says so in
+/// the texture library's words, "This file is no picture:", so that the caller keeps what it showed.
 [[nodiscard]] bool AcceptChosenPicture(QWidget* parent, const CVxString& path);
 
 /// An existing folder, starting at `start`; empty when cancelled. The last folder of the file dialogs stays as it is.

@@ -198,7 +198,9 @@ void CVxTouchMenuOtherDlg::AskForNewLayer()
     // A pop-up grabs the keyboard, so it steps aside for the question; hiding it as a dialog would end its run.
     QWidget::setVisible(false);
     CVxString name;
-    if (!AskForText(parentWidget(), Localize("LayersWindow", 3, "Add Layer"),
+    // A floor at the bound is told so before the name is asked for.
+    if (!doc.MayGrowFloor(doc.GetFloor(), 1, 0) ||
+        !AskForText(parentWidget(), Localize("LayersWindow", 3, "Add Layer"),
                     Localize("RenameDlg", 2, "Enter new name"), proposed, name)) {
         QWidget::setVisible(true);
         return;

@@ -305,3 +305,16 @@ TEST_F(Container, UnpacksOnlyWhatTheTextNamesAndRefusesWhatNoRealProjectHolds)
         EXPECT_EQ(GetExtractedNames(), extracted) << what;
     }
 }
+
+TEST_F(Container, AFileThatWouldInflateFurtherThanOpenAllowsIsStoredAsItIs)
+{
+    // A bitmap of an empty plan inflates about a thousand times; beyond the grace Open refuses such a ratio.
+    const CVxString blank = m_folder.Write("blank.bmp", {});
+    QFile file(blank.ToQString());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(CVxUnpackLimits().RatioGrace + 1));
+    file.close();
+    ASSERT_TRUE(Save({blank}));
+
+    EXPECT_FALSE(Extract().IsEmpty()) << int(m_failure);
+    EXPECT_EQ(QFileInfo(m_folder.Path("out/blank.bmp").ToQString()).size(), CVxUnpackLimits().RatioGrace + 1);
+}

@@ -300,7 +300,7 @@ bool CVxTextureLibraryDlg::IsOwnPictureSelected() const
 
 void CVxTextureLibraryDlg::ChooseFile()
 {
-    if (CVxString path; GetAppHelper().ChooseImageFile(path) == EVxAnswer::Ok)
+    if (CVxString path; GetAppHelper().ChooseImageFile(path) == EVxAnswer::Ok && AcceptChosenFile(path))
         AddOwnPicture(path);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/objprops/ObjAdvPropDlg.h"
 
+#include "core/Messages.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Folders.h"
@@ -32,7 +33,7 @@ void CVxObjAdvPropDlg::BtnWrlProtoOpenClick()
 {
     const CVxString path = SelectFileToOpen(
         this, LocalizeQ("ObjectAdvancedPropertiesDlg", 14, "VRML prototype").remove(':'), "VRML files (*.wrl)");
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !AcceptChosenFile(path))
         return;
     ShowPathInEdit(path, m_ui->EdWrlProto);
     QFile file(path.ToQString());

@@ -181,10 +181,17 @@ void CVxImportObjectsDlg::BtnOKClick()
     import.Mapping = m_mapping;
 
     const bool intoLibrary = m_ui->RdOutLibrary->isChecked();
-    const CVxListingImportResult result = ImportListing(doc, import, intoLibrary, [&] {
-        if (!intoLibrary)
-            doc.SetModified(true);
-    });
+    CVxListingImportResult result;
+    const auto importListing = [&] {
+        result = ImportListing(doc, import, intoLibrary, [&] {
+            if (!intoLibrary)
+                doc.SetModified(true);
+        });
+    };
+    if (intoLibrary)
+        importListing();
+    else if (!doc.ChangeWithinOpenBounds(importListing))
+        return;
     if (result.OutOfMemory)
         return ReportOutOfMemory();
     if (!result.Opened) {

@@ -292,6 +292,9 @@ void CVxLayersForm::LvLayersChange(QListWidgetItem* item)
 
 void CVxLayersForm::BtnAddClick()
 {
+    // Told before the name is asked for.
+    if (!Doc().MayGrowFloor(Floor(), 1, 0))
+        return;
     const CVxString proposed = Localize("Messages", 56, "Layer") + " " + CVxString(Floor().Layers.GetCount());
     CVxString name;
     if (!AskForText(GetShell().GetMainWindow(), Localize("LayersWindow", 3, "Add Layer"),

@@ -264,6 +264,12 @@ void CVxMergeProjectDlg::accept()
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
     try {
         MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
+        // The open project is not touched before the merged one takes its place.
+        if (const EVxReadFailure bound = m_working.FindOpenBoundPassed(); bound != EVxReadFailure::None) {
+            ForgetOtherProject();
+            ReportChangeRefusal(bound);
+            return QDialog::reject();
+        }
         doc.FinishGesture();
         // The open plan may have moved, and with it its local origins, attachments and floor-plan images.
         doc.SetModified(true, EVxStepChanges::WholePlan);

@@ -46,7 +46,8 @@ void CVxAppDoc::ExecuteFloorPlanImageCommand(EVxCommand command)
 void CVxWallEditor::LoadFloorPlanImage(CVxString path)
 {
     // The image button that asked for a picture shows again whether there is one.
-    if (!m_active || m_dialogMode || (path.IsEmpty() && GetAppHelper().ChooseImageFile(path) != EVxAnswer::Ok))
+    if (!m_active || m_dialogMode || (path.IsEmpty() && GetAppHelper().ChooseImageFile(path) != EVxAnswer::Ok) ||
+        !AcceptChosenFile(path))
         return GetAppHelper().UpdateFloorPlanImageCommands();
     const CVxBitmapRef picture = LoadCachedBitmap(path, EVxBitmapKind::Max4096);
     if (!picture) {

@@ -1,5 +1,6 @@
 #include "foundation/ini/CompressIniWriter.h"
 
+#include "foundation/ini/CompressedFileReader.h"
 #include "foundation/ini/Compression.h"
 #include "foundation/system/AtomicFile.h"
 
@@ -130,6 +131,9 @@ bool CVxCompressIniWriter::WriteCompressedData(int size, const Compressor& compr
 
     qint64 compressedSize = 0;
     if (!compress(file, compressedSize) || compressedSize > kMaxEntrySize)
+        return false;
+    // Open refuses an entry that inflates that far, as it would a bomb; stored as it is, the same data opens.
+    if (const CVxUnpackLimits limits; size > limits.RatioGrace && size / limits.RatioCeiling > compressedSize)
         return false;
     const qint64 endOffset = TellFile(file);
     if (!SeekFile(file, placeholderOffset))

@@ -40,6 +40,8 @@ public:
 
     /// The base of relative paths, ending in "/".
     [[nodiscard]] const CVxString& GetFolder() const { return m_folder; }
+    /// Of the text written so far, with the preamble of a writer without a file.
+    [[nodiscard]] qint64 GetWrittenSize() const { return m_text.GetLength(); }
     /// `client` is not owned, and is asked first by MakePathRef.
     void SetPathClient(IVxReadIniClient* client) { m_pathClient = client; }
     /// The text to store for a path.

@@ -15,8 +15,7 @@ void CVxViewLayers::Reset()
 
 void CVxViewLayers::AddLayer(const CVxString& name)
 {
-    if (GetCount() < kMaxLayers)
-        m_layers.emplace_back().Name = name;
+    m_layers.emplace_back().Name = name;
 }
 
 bool CVxViewLayers::RemoveLayer(int index)

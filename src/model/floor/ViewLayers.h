@@ -13,7 +13,7 @@ class CVxIniWriter;
 class CVxViewLayers : public IVxReadIniClient {
 public:
     /// Real plans have tens of layers. The window lists every layer in its menus and panel, and a floor of 100,000
-    /// took six seconds to show: a file of more is refused, and no more are added.
+    /// took six seconds to show: a file of more is refused, and so is a command that would add more.
     static constexpr int kMaxLayers = 1000;
 
     CVxViewLayers() { Reset(); }
@@ -21,7 +21,8 @@ public:
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_layers.size()); }
     [[nodiscard]] bool Contains(int index) const { return index >= 0 && index < GetCount(); }
-    /// Adds nothing once there are kMaxLayers.
+    /// Also beyond kMaxLayers, which the commands that add layers refuse before: a floor that was quietly cut short
+    /// would lose the layers of merged objects.
     void AddLayer(const CVxString& name);
     /// Refuses to remove the only layer. The active index is not adjusted.
     bool RemoveLayer(int index);

@@ -10,6 +10,7 @@
 #include "model/project/Attachments.h"
 #include "model/project/GlobalShadow.h"
 #include "model/project/PicureResizeCache.h"
+#include "model/project/ProjectBounds.h"
 #include "model/project/Rounding.h"
 #include "model/project/ViewpointSet.h"
 #include "model/project/WorkFolder.h"
@@ -130,8 +131,17 @@ public:
 
     // Storage
 
-    /// On failure the old file is untouched and the project stays modified.
+    /// On failure the old file is untouched and the project stays modified. A project whose file Open would refuse
+    /// is not written: GetSaveRefusal then names the bound.
     [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
+    /// The bound of Open that the last SaveToFile would have passed, for which it wrote nothing; None otherwise.
+    [[nodiscard]] EVxReadFailure GetSaveRefusal() const { return m_saveRefusal; }
+    /// What a save would write now, as Open counts it. Writes the text into memory and embeds nothing.
+    [[nodiscard]] CVxProjectExtent MeasureSavedExtent();
+    /// Whether a save embeds the file at `path` rather than naming it.
+    [[nodiscard]] bool IsEmbeddedFile(const CVxString& path) const;
+    /// The bound of Open that a save would pass now, or None when its file would open again whole.
+    [[nodiscard]] EVxReadFailure FindOpenBoundPassed() { return JudgeOpenBounds(MeasureSavedExtent()); }
     /// False for a file that is unreadable, damaged or no project; this is then a new project without a work folder.
     /// With keepFolder a plain file's own folder is the work folder. Any thread may load into a project of its own.
     /// `progress` is told how far it has come, in percent.
@@ -214,6 +224,8 @@ private:
     void MoveWallsToOrigin();
 
     void WriteText(CVxIniWriter& writer);
+    /// The layers and strokes of the floors, the text and files left at 0.
+    [[nodiscard]] CVxProjectExtent MeasurePlans() const;
     void WriteRoomSection(CVxIniWriter& writer) const;
     bool ReadPlainKey(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader);
     bool ReadSections(CVxIniFileReader& reader);
@@ -229,5 +241,6 @@ private:
     /// of surfaces, and each resolution follows the links of every folder on the way.
     std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
+    EVxReadFailure m_saveRefusal = EVxReadFailure::None;
     CVxWorkFolder m_donor; ///< Taken by the next load.
 };

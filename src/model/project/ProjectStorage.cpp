@@ -33,15 +33,27 @@ public:
 
     CVxString PrepareEmbeddedFile(const CVxString& path) override
     {
-        if (IsUrl(path) || m_project.WorkFolder.IsBarred(path) || !QFileInfo(path.ToQString()).isFile())
+        if (!m_project.IsEmbeddedFile(path))
+            return {};
+        // A file that takes the container past a bound of Open fails the save, and is not copied in vain.
+        if (!m_files.contains(path)) {
+            m_files.insert(path);
+            m_extent.AddFile(QFileInfo(path.ToQString()).size());
+        }
+        if (JudgeOpenBounds(m_extent) != EVxReadFailure::None)
             return {};
         const CVxString copy = m_project.CopyIntoWorkFolder(path);
         m_project.PictureResizeCache.MarkUsed(copy);
         return copy;
     }
 
+    /// The files that the save was asked to embed, with their sizes.
+    [[nodiscard]] const CVxProjectExtent& GetExtent() const { return m_extent; }
+
 private:
     CVxProject& m_project;
+    QSet<CVxString> m_files;
+    CVxProjectExtent m_extent;
 };
 
 /// The earlier files that the new ones repeat, each with its new name.
@@ -93,10 +105,16 @@ bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
     const std::unique_ptr<CVxIniWriter> writer =
         compressed ? std::make_unique<CVxCompressIniWriter>(path, WorkFolder.GetPath() + kMainEntryName, &container)
                    : std::make_unique<CVxIniWriter>(path);
+    m_saveRefusal = EVxReadFailure::None;
     if (!writer->IsOpen())
         return false;
     WriteText(*writer);
-    if (!writer->Close())
+    // Judged on what was written, before the old file gives way.
+    CVxProjectExtent extent = compressed ? container.GetExtent() : CVxProjectExtent();
+    extent.TakePlansOf(MeasurePlans());
+    extent.TextSize = writer->GetWrittenSize() + (compressed ? 0 : qint64(sizeof(kIniPreamble) - 1));
+    m_saveRefusal = JudgeOpenBounds(extent);
+    if (m_saveRefusal != EVxReadFailure::None || !writer->Close())
         return false;
     Modified = false;
     return true;
