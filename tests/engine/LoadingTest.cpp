@@ -236,7 +236,7 @@ TEST_F(EngineLoading, AModelWithinItsBoundsLoadsSoonAndOneBeyondIsRefusedBeforeI
     const std::pair<QByteArray, const char*> models[] = {
         {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft), nullptr},
         {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft + 1), "too many triangles"},
-        {ConcaveFaces(1, 3) + QByteArray(33 << 20, ' '), "more than 32 MB"},
+        {ConcaveFaces(1, 3) + QByteArray(33 << 20, ' '), "more than 32 MiB"},
     };
     for (const auto& [model, refusal] : models) {
         SCOPED_TRACE(refusal ? refusal : "within the bounds");
