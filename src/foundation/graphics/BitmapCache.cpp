@@ -1,10 +1,16 @@
 #include "foundation/graphics/Bitmap.h"
 
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
 #include "foundation/system/GuiThread.h"
 
 #include <QHash>
+#include <QImageReader>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -33,6 +39,27 @@ public:
             shared->Assign(loaded->ToImage());
         entry = {shared, fileTime};
         return shared;
+    }
+
+    /// Enters a pending bitmap, unless one of the key is still held, whose identity a refresh must keep.
+    [[nodiscard]] bool EnterPending(const CacheKey& key, int64_t fileTime, const CVxBitmapRef& pending)
+    {
+        const std::lock_guard lock(m_mutex);
+        RemoveExpired();
+        Entry& entry = m_entries[key];
+        if (!entry.Bitmap.expired())
+            return false;
+        entry = {pending, fileTime};
+        return true;
+    }
+
+    /// Forgets a bitmap whose file could not be decoded, so that the next load tries again.
+    void Forget(const CacheKey& key, const CVxBitmapRef& bitmap)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto entry = m_entries.find(key);
+        if (entry != m_entries.end() && entry->Bitmap.lock() == bitmap)
+            m_entries.erase(entry);
     }
 
     /// Enters the bitmaps of each first file under the name of the second.
@@ -102,10 +129,12 @@ private:
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }
 
-[[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge)
+[[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge, bool mayUseProjectCopy = true)
 {
-    if (CVxBitmapRef copy = LoadProjectCopy(path, longestEdge))
-        return copy;
+    if (mayUseProjectCopy) {
+        if (CVxBitmapRef copy = LoadProjectCopy(path, longestEdge))
+            return copy;
+    }
 
     CVxBitmapRef whole = CVxBitmap::Create();
     if (!whole->LoadFromFile(path))
@@ -126,7 +155,107 @@ BitmapCache& GetBitmapCache()
     return cache;
 }
 
+/// A picture of more pixels than this takes the GUI thread a noticeable time to decode; a smaller one is decoded at
+/// once, so that the plan does not show it a moment later than the rest.
+constexpr qint64 kMostPixelsDecodedAtOnce = 1024 * 1024;
+
+/// Decodes pictures for the GUI thread while it goes on answering the user.
+class AsideDecoder {
+public:
+    AsideDecoder() { m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4)); }
+
+    void SetHandler(std::function<void()> handler)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_handler = std::move(handler);
+    }
+
+    void Start(const CVxString& path, int longestEdge, const CacheKey& key, const CVxBitmapRef& pending)
+    {
+        m_pool.start([this, path, longestEdge, key, pending] {
+            const CVxBitmapRef loaded = LoadWithin(path, longestEdge, false);
+            pending->Assign(loaded ? loaded->ToImage() : QImage());
+            if (!loaded)
+                GetBitmapCache().Forget(key, pending);
+            Announce();
+        });
+    }
+
+    void WaitForAll() { m_pool.waitForDone(); }
+
+private:
+    /// One call of the handler serves all pictures that are ready by then.
+    void Announce()
+    {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application || m_isAnnounced.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [this] {
+                m_isAnnounced = false;
+                std::function<void()> handler;
+                {
+                    const std::lock_guard lock(m_mutex);
+                    handler = m_handler;
+                }
+                if (handler)
+                    handler();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QThreadPool m_pool;
+    std::mutex m_mutex;
+    std::function<void()> m_handler;
+    std::atomic<bool> m_isAnnounced{false};
+};
+
+AsideDecoder& GetAsideDecoder()
+{
+    static AsideDecoder decoder;
+    return decoder;
+}
+
+/// The size that the decoding of a picture that declares `declared` within `longestEdge` gives.
+[[nodiscard]] QSize FitWithin(QSize declared, int longestEdge)
+{
+    if (declared.width() <= longestEdge && declared.height() <= longestEdge)
+        return declared;
+    return FitSizeKeepAspect(declared.width(), declared.height(), longestEdge, longestEdge);
+}
+
+/// A pending bitmap for a large picture that the GUI thread asks for, decoded aside; null for one to decode at once
+/// or to refuse by its header.
+[[nodiscard]] CVxBitmapRef DecodeAside(const CVxString& path, int longestEdge, const CacheKey& key, int64_t fileTime)
+{
+    if (!IsGuiThread() || !QCoreApplication::instance())
+        return nullptr;
+    QImageReader reader(path.ToQString());
+    const QSize declared = reader.size();
+    // No picture is decoded beyond this, whatever its use.
+    const int decodedEdge = std::min(longestEdge, kLongestDecodedEdge);
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMostPixelsDecodedAtOnce ||
+        IsRefusedBeforeDecoding(reader, decodedEdge))
+        return nullptr;
+    CVxBitmapRef pending = CVxBitmap::CreatePending(FitWithin(declared, decodedEdge));
+    if (!GetBitmapCache().EnterPending(key, fileTime, pending))
+        return nullptr;
+    GetAsideDecoder().Start(path, longestEdge, key, pending);
+    return pending;
+}
+
 } // namespace
+
+void SetPictureDecodedHandler(std::function<void()> handler)
+{
+    GetAsideDecoder().SetHandler(std::move(handler));
+}
+
+void WaitForPicturesDecodedAside()
+{
+    GetAsideDecoder().WaitForAll();
+}
 
 void ShareCachedBitmaps(const QHash<CVxString, CVxString>& identicalFiles)
 {
@@ -144,6 +273,8 @@ CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind)
     const CacheKey key(path, static_cast<int>(kind));
     if (CVxBitmapRef known = cache.Find(key, fileTime))
         return known;
+    if (CVxBitmapRef pending = DecodeAside(path, LongestEdge(kind), key, fileTime))
+        return pending;
     const CVxBitmapRef loaded = LoadWithin(path, LongestEdge(kind));
     return loaded ? cache.Enter(key, fileTime, loaded) : nullptr;
 }
