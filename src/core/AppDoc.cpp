@@ -199,6 +199,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
     if (!atStartUp)
         ShowOpenedProject();
+    ReportPicturesLeftOut(Project.GetPicturesLeftOut());
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
 bool AskToProceed(const CVxString& question)
 {
@@ -52,6 +53,16 @@ CVxString DescribeOpenFailure(EVxReadFailure failure)
     }
 }
 
+/// The side of the square that holds as many pixels as the bound of pictures.
+constexpr int kSquareOfMostPixels = 2 * kLongestDecodedEdge;
+static_assert(int64_t(kSquareOfMostPixels) * kSquareOfMostPixels == kMostDecodedPixels);
+
+/// The most pixels that a picture may have, written out whole.
+[[nodiscard]] CVxString FormatPixelBound()
+{
+    return QLocale().toString(qlonglong(kMostDecodedPixels));
+}
+
 } // namespace
 
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
@@ -76,10 +87,10 @@ CVxString DescribeNoPicture(const CVxString& path)
     const QSize size = reader.size();
     // A header that claims more pixels than any memory holds belongs to no picture.
     if (IsPlausibleImageSize(size.width(), size.height()) && IsTooLargeToDecode(size, reader.format())) {
-        return CVxString::Formatted(Localize("PlanBounds", 3,
-                                             "This picture has more than %d million pixels, more than any use "
+        return CVxString::Formatted(Localize("PlanBounds", 5,
+                                             "This picture has more than %s pixels (%d x %d), more than any use "
                                              "of it can show. Make it smaller in an image editor:"),
-                                    int(kMostDecodedPixels / 1'000'000)) +
+                                    FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels) +
                "\n" + path;
     }
     return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
@@ -87,10 +98,24 @@ CVxString DescribeNoPicture(const CVxString& path)
 
 CVxString DescribePictureTooLarge()
 {
-    return CVxString::Formatted(Localize("PlanBounds", 4,
-                                         "This picture has more than %d million pixels, more than any use of it can "
-                                         "show. Make it smaller in an image editor and copy it again."),
-                                int(kMostDecodedPixels / 1'000'000));
+    return CVxString::Formatted(Localize("PlanBounds", 6,
+                                         "This picture has more than %s pixels (%d x %d), more than any use of it "
+                                         "can show. Make it smaller in an image editor and copy it again."),
+                                FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels);
+}
+
+void ReportPicturesLeftOut(const std::vector<CVxString>& paths)
+{
+    if (paths.empty())
+        return;
+    CVxString text = CVxString::Formatted(Localize("PlanBounds", 7,
+                                                   "These pictures of the project have more than %s pixels (%d x %d), "
+                                                   "more than any use of them can show, and are left out. Make them "
+                                                   "smaller in an image editor and choose them again:"),
+                                          FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels);
+    for (const CVxString& path : paths)
+        text += "\n" + path;
+    GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
 }
 
 void ReportNoPicture(const CVxString& path)

@@ -92,7 +92,7 @@ TEST_F(PlanBounds, AFloorWithinEachBoundOpensAndAnswersAndOneBeyondIsRefused)
          "more than 10000 annotation strokes"},
         {"a texture", [&] { return AcceptChosenPicture(window.get(), texture); }, nullptr},
         {"a texture a pixel wider", [&] { return AcceptChosenPicture(window.get(), tooLarge); },
-         "more than 67 million pixels"},
+         "pixels (8192 x 8192), more than any use"},
     };
     Start();
     for (const auto& file : cases) {
@@ -108,4 +108,61 @@ TEST_F(PlanBounds, AFloorWithinEachBoundOpensAndAnswersAndOneBeyondIsRefused)
         EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
         EXPECT_LT(GetPeakMemory(), kMostMebibytes);
     }
+}
+
+TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageWithTheBound)
+{
+    const int side = kLongestDecodedEdge * 2;
+    const CVxString within = folder.Write("within.png", MakeHugePng(side, side));
+    const CVxString wider = folder.Write("wider.png", MakeHugePng(side + 1, side));
+    const CVxString taller = folder.Write("taller.png", MakeHugePng(side, side + 1));
+    const CVxString huge = folder.Write("huge.png", MakeHugePng(23000, 23000));
+    const auto project = [this](const char* name, const CVxString& scan, const CVxString& floorTexture) {
+        const QByteArray floor = "BkgScan=0|0|0|0|" + scan.ToQString().toUtf8() +
+                                 "\r\nFloorAppear=" + floorTexture.ToQString().toUtf8() +
+                                 "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|\r\n";
+        return folder.Write(name,
+                            "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\n" +
+                                floor + "\r\n[EndFloor]\r\n");
+    };
+    const struct {
+        const char* What;
+        CVxString Path;
+        std::vector<CVxString> Told; ///< In one message; none when empty.
+    } cases[] = {
+        {"pictures at the bound", project("a.vnp", within, within), {}},
+        {"a floor-plan image a pixel wider", project("b.vnp", wider, within), {wider}},
+        {"a floor texture a pixel taller and a floor-plan image of 23,000 pixels a side",
+         project("c.vnp", huge, taller),
+         {huge, taller}},
+        {"the same picture twice", project("d.vnp", wider, wider), {wider}},
+    };
+    Start();
+    for (const auto& [what, path, told] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<QString> texts;
+        std::deque<CVxDialogAnswers::Answer> answers;
+        if (!told.empty()) {
+            answers.push_back([&texts](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                ASSERT_TRUE(box);
+                texts.push_back(box->text());
+                box->accept();
+            });
+        }
+        {
+            const CVxDialogAnswers expected(std::move(answers));
+            const qint64 start = GetProcessorMilliseconds();
+            EXPECT_TRUE(doc->OpenProject(path));
+            window->GetRenderArea()->repaint();
+            EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        }
+        ASSERT_EQ(texts.size(), told.empty() ? 0u : 1u);
+        if (told.empty())
+            continue;
+        EXPECT_TRUE(texts[0].contains("pixels (8192 x 8192), more than any use of them can show")) << texts[0];
+        for (const CVxString& picture : told)
+            EXPECT_EQ(texts[0].count(picture.ToQString()), 1) << texts[0];
+    }
+    WaitForPicturesDecodedAside();
 }
