@@ -1,9 +1,11 @@
 #include "app/MainRenderArea.h"
+#include "app/PlanImage.h"
 #include "foundation/graphics/ImageFile.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
 #include "support/HostileFiles.h"
 #include "support/MainWindowTest.h"
+#include "support/TestFiles.h"
 #include "widgets/StandardDialogs.h"
 
 #include <ctime>
@@ -165,4 +167,51 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
             EXPECT_EQ(texts[0].count(picture.ToQString()), 1) << texts[0];
     }
     WaitForPicturesDecodedAside();
+}
+
+TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceReady)
+{
+    const int side = kLongestDecodedEdge * 2;
+    CVxString pictures[3];
+    for (int i = 0; i < 3; ++i)
+        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
+    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
+    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
+    const CVxString path = folder.Write(
+        "large.vnp",
+        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
+            utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance +
+            "\r\n\r\n[Part0]\r\nType=Logo\r\nWidth=200\r\nHeight=200\r\nPosX=100\r\nPosY=100\r\nAppearFill=" +
+            utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n");
+    Start();
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    ASSERT_TRUE(doc->OpenProject(path));
+    window->GetRenderArea()->repaint();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const qint64 guiMilliseconds = (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+    EXPECT_LT(guiMilliseconds, 500) << "the window's thread decodes no picture";
+
+    const CVxBitmapRef scan = doc->FloorPlanImage.Picture;
+    ASSERT_TRUE(scan);
+    ASSERT_FALSE(doc->GetFloor().Parts.empty());
+    const CVxBitmapRef logo = doc->GetFloor().Parts[0].Picture;
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(scan->GetSize(), QSize(kLongestDecodedEdge, kLongestDecodedEdge)) << "known before it is decoded";
+    EXPECT_EQ(logo->GetSize(), QSize(1024, 1024));
+
+    // An image of the plan, as a print's pages, waits for the pictures.
+    const QImage plan = RenderPlanImage(1, false);
+    EXPECT_FALSE(plan.isNull());
+    EXPECT_FALSE(scan->IsPending());
+    EXPECT_FALSE(scan->IsEmpty());
+    EXPECT_FALSE(logo->IsEmpty());
+    // A save started meanwhile keeps every picture.
+    doc->FilePath = folder.Path("saved.vnp");
+    ASSERT_TRUE(doc->SaveProject());
+    const QByteArray saved = ReadFileBytes(doc->FilePath);
+    for (const char* name : {"large0.png", "large1.png", "large2.png"})
+        EXPECT_TRUE(saved.contains(name)) << name;
+    WaitForPicturesDecodedAside();
+    QCoreApplication::processEvents();
 }
