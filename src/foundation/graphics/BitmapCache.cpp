@@ -41,16 +41,17 @@ public:
         return shared;
     }
 
-    /// Enters a pending bitmap, unless one of the key is still held, whose identity a refresh must keep.
-    [[nodiscard]] bool EnterPending(const CacheKey& key, int64_t fileTime, const CVxBitmapRef& pending)
+    /// The bitmap to share: the pending one, entered now; one of the file that another thread entered meanwhile; or
+    /// null when one of an older file is still held, whose identity a refresh must keep.
+    [[nodiscard]] CVxBitmapRef EnterPending(const CacheKey& key, int64_t fileTime, const CVxBitmapRef& pending)
     {
         const std::lock_guard lock(m_mutex);
         RemoveExpired();
         Entry& entry = m_entries[key];
-        if (!entry.Bitmap.expired())
-            return false;
+        if (CVxBitmapRef held = entry.Bitmap.lock())
+            return entry.FileTime == fileTime ? held : nullptr;
         entry = {pending, fileTime};
-        return true;
+        return pending;
     }
 
     /// Forgets a bitmap whose file could not be decoded, so that the next load tries again.
@@ -238,11 +239,12 @@ AsideDecoder& GetAsideDecoder()
     if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMostPixelsDecodedAtOnce ||
         IsRefusedBeforeDecoding(reader, decodedEdge))
         return nullptr;
-    CVxBitmapRef pending = CVxBitmap::CreatePending(FitWithin(declared, decodedEdge));
-    if (!GetBitmapCache().EnterPending(key, fileTime, pending))
-        return nullptr;
-    GetAsideDecoder().Start(path, longestEdge, key, pending);
-    return pending;
+    const CVxBitmapRef pending = CVxBitmap::CreatePending(FitWithin(declared, decodedEdge));
+    // The threads that paint bands of the plan ask for the same pictures at once.
+    CVxBitmapRef shared = GetBitmapCache().EnterPending(key, fileTime, pending);
+    if (shared == pending)
+        GetAsideDecoder().Start(path, longestEdge, key, pending);
+    return shared;
 }
 
 } // namespace
