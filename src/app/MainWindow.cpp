@@ -116,7 +116,9 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
 
 CVxMainWindow::~CVxMainWindow()
 {
+    // A decoding that ended after the application would announce itself to none.
     SetPictureDecodedHandler({});
+    WaitForPicturesDecodedAside();
     m_optionsKeeper.reset();
     m_lostWindowWatch.reset();
     m_terminationSignals.reset();

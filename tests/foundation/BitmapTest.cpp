@@ -300,7 +300,7 @@ TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
 TEST(BitmapCache, DecodesALargePictureAsideForTheGuiThreadAndHandsItToWhoeverWaits)
 {
     const CVxTestFolder folder;
-    const CVxString large = folder.Write("large.png", MakeHugePng(4000, 3000));
+    const CVxString large = folder.Write("large.png", MakeHugePng(2000, 1500));
     const CVxString small = folder.Write("small.png", MakeHugePng(1000, 1000));
     const CVxString refused = folder.Write("huge.png", MakeHugePng(8192, 8193));
     QByteArray cut = MakeHugePng(3000, 3000);

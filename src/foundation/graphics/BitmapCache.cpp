@@ -7,10 +7,13 @@
 
 #include <QHash>
 #include <QImageReader>
-#include <QThreadPool>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace {
 
@@ -160,10 +163,21 @@ BitmapCache& GetBitmapCache()
 /// once, so that the plan does not show it a moment later than the rest.
 constexpr qint64 kMostPixelsDecodedAtOnce = 1024 * 1024;
 
-/// Decodes pictures for the GUI thread while it goes on answering the user.
+/// Decodes pictures for the GUI thread while it goes on answering the user, on a few threads of its own.
 class AsideDecoder {
 public:
-    AsideDecoder() { m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4)); }
+    AsideDecoder() : m_mostThreads(size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4))) {}
+
+    ~AsideDecoder()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isEnding = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
 
     void SetHandler(std::function<void()> handler)
     {
@@ -173,18 +187,58 @@ public:
 
     void Start(const CVxString& path, int longestEdge, const CacheKey& key, const CVxBitmapRef& pending)
     {
-        m_pool.start([this, path, longestEdge, key, pending] {
-            const CVxBitmapRef loaded = LoadWithin(path, longestEdge, false);
-            pending->Assign(loaded ? loaded->ToImage() : QImage());
-            if (!loaded)
-                GetBitmapCache().Forget(key, pending);
-            Announce();
-        });
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back({path, longestEdge, key, pending});
+            if (m_threads.size() < m_mostThreads && m_idle == 0)
+                m_threads.emplace_back([this] { Work(); });
+        }
+        m_changed.notify_one();
     }
 
-    void WaitForAll() { m_pool.waitForDone(); }
+    void WaitForAll()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+    }
 
 private:
+    struct Job {
+        CVxString Path;
+        int LongestEdge = 0;
+        CacheKey Key;
+        CVxBitmapRef Pending;
+    };
+
+    void Work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_changed.wait(lock, [this] { return m_isEnding || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty())
+                return;
+            const Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            ++m_busy;
+            lock.unlock();
+            Decode(job);
+            lock.lock();
+            --m_busy;
+            m_changed.notify_all();
+        }
+    }
+
+    void Decode(const Job& job)
+    {
+        const CVxBitmapRef loaded = LoadWithin(job.Path, job.LongestEdge, false);
+        job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
+        if (!loaded)
+            GetBitmapCache().Forget(job.Key, job.Pending);
+        Announce();
+    }
+
     /// One call of the handler serves all pictures that are ready by then.
     void Announce()
     {
@@ -206,8 +260,14 @@ private:
             Qt::QueuedConnection);
     }
 
-    QThreadPool m_pool;
+    const size_t m_mostThreads;
     std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::vector<std::thread> m_threads;
+    size_t m_idle = 0;
+    size_t m_busy = 0;
+    bool m_isEnding = false;
     std::function<void()> m_handler;
     std::atomic<bool> m_isAnnounced{false};
 };
