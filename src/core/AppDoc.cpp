@@ -224,3 +224,8 @@ CVxBitmapRef CVxAppDoc::GetResizedPicture(const CVxString& path, int size) const
     // Filling the cache is no change of the project.
     return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).GetResizedBitmap(path, size);
 }
+
+CVxString CVxAppDoc::FindResizedPictureFile(const CVxString& path, int size) const
+{
+    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).FindResizedFile(path, size);
+}

@@ -122,15 +122,24 @@ private:
     return 0xFFFFFFF;
 }
 
+/// The threads that paint bands of the plan for the GUI thread share the project's copies with it.
+std::mutex g_projectCopies;
+
 /// The open project belongs to the GUI thread, so other threads do without its ready-made copies.
 [[nodiscard]] CVxBitmapRef LoadProjectCopy(const CVxString& path, int longestEdge)
 {
     if (!IsGuiThread())
         return nullptr;
-    // The threads that paint bands of the plan for the GUI thread share the project's copies with it.
-    static std::mutex copies;
-    const std::lock_guard lock(copies);
+    const std::lock_guard lock(g_projectCopies);
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
+}
+
+/// The smaller copy of the picture that the project has ready for that use, or else the picture itself.
+[[nodiscard]] CVxString FindFileToDecode(const CVxString& path, int longestEdge)
+{
+    const std::lock_guard lock(g_projectCopies);
+    const CVxString ready = GetDocumentFacts().FindResizedPictureFile(path, longestEdge);
+    return ready.IsEmpty() ? path : ready;
 }
 
 [[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge, bool mayUseProjectCopy = true)
@@ -292,7 +301,9 @@ AsideDecoder& GetAsideDecoder()
 {
     if (!IsGuiThread() || !QCoreApplication::instance())
         return nullptr;
-    QImageReader reader(path.ToQString());
+    // A copy that the project has ready is decoded in place of the picture, as the plan would otherwise load it.
+    const CVxString file = FindFileToDecode(path, longestEdge);
+    QImageReader reader(file.ToQString());
     const QSize declared = reader.size();
     // No picture is decoded beyond this, whatever its use.
     const int decodedEdge = std::min(longestEdge, kLongestDecodedEdge);
@@ -303,7 +314,7 @@ AsideDecoder& GetAsideDecoder()
     // The threads that paint bands of the plan ask for the same pictures at once.
     CVxBitmapRef shared = GetBitmapCache().EnterPending(key, fileTime, pending);
     if (shared == pending)
-        GetAsideDecoder().Start(path, longestEdge, key, pending);
+        GetAsideDecoder().Start(file, longestEdge, key, pending);
     return shared;
 }
 
