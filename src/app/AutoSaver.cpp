@@ -45,7 +45,7 @@ void CVxAutoSaver::Save()
     // The last copy that opens stays; the user hears once of each bound that keeps the copy from following.
     const EVxReadFailure refusal = saved ? EVxReadFailure::None : project.GetSaveRefusal();
     if (refusal != EVxReadFailure::None && std::exchange(m_toldRefusal, refusal) != refusal) {
-        GetAppHelper().MessageBox(Localize("PlanBounds", 8, "Autosave:") + " " + DescribeSaveRefusal(refusal),
+        GetAppHelper().MessageBox(Localize("PlanBounds", 12, "Autosave:") + " " + DescribeSaveRefusal(refusal),
                                   Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
     }
     if (saved)

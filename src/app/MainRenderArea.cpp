@@ -9,6 +9,7 @@
 #include "core/ScrollAnchor.h"
 #include "editors/AttachmentEditor.h"
 #include "foundation/geometry/Numeric.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/graphics/DCScopes.h"
 #include "foundation/system/Options.h"
 
@@ -202,6 +203,8 @@ void CVxMainRenderArea::paintEvent(QPaintEvent* event)
     if (!shown)
         return;
 
+    // A picture still being decoded shows once it is ready; the window does not wait for it.
+    const CVxPendingPicturesAsNone pendingAsNone;
     const std::unique_ptr<CVxDC> dc = CreatePlanDC(painter, m_texts);
     DrawPaper(*dc, paper, size());
     doc.PaintPlan(*dc, ScrollOffset.x(), ScrollOffset.y(), ToClip(event->rect()),

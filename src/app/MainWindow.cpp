@@ -11,6 +11,7 @@
 #include "app/OptionsKeeper.h"
 #include "app/VersionCheck.h"
 #include "core/AppDoc.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/DebugLog.h"
 #include "foundation/system/Folders.h"
@@ -103,6 +104,7 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
     qApp->installNativeEventFilter(m_nativeFilter.get());
     connect(m_doc.FileWatcher.GetWatcher(), &QFileSystemWatcher::fileChanged, this,
             &CVxMainWindow::OnOpenedFileChangedOnDisk);
+    SetPictureDecodedHandler([this] { m_renderArea->update(); });
     m_terminationSignals = std::make_unique<CVxTerminationSignals>([this](int) { EndSession(); });
     ListenToSessionManager();
     // Nothing can be asked in a window that another program destroyed, and Qt would go on without it.
@@ -114,6 +116,9 @@ CVxMainWindow::CVxMainWindow(const CVxCommandLine& commandLine, QWidget* parent)
 
 CVxMainWindow::~CVxMainWindow()
 {
+    // A decoding that ended after the application would announce itself to none.
+    SetPictureDecodedHandler({});
+    WaitForPicturesDecodedAside();
     m_optionsKeeper.reset();
     m_lostWindowWatch.reset();
     m_terminationSignals.reset();

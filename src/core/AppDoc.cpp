@@ -199,6 +199,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
 
     if (!atStartUp)
         ShowOpenedProject();
+    ReportPicturesLeftOut(Project.GetPicturesLeftOut());
     return true;
 }
 
@@ -222,4 +223,9 @@ CVxBitmapRef CVxAppDoc::GetResizedPicture(const CVxString& path, int size) const
 {
     // Filling the cache is no change of the project.
     return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).GetResizedBitmap(path, size);
+}
+
+CVxString CVxAppDoc::FindResizedPictureFile(const CVxString& path, int size) const
+{
+    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).FindResizedFile(path, size);
 }

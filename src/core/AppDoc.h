@@ -71,6 +71,7 @@ public:
     [[nodiscard]] EVxUnit GetProjectUnit() const override;
     [[nodiscard]] int GetInchesPrecision() const override;
     [[nodiscard]] CVxBitmapRef GetResizedPicture(const CVxString& path, int size) const override;
+    [[nodiscard]] CVxString FindResizedPictureFile(const CVxString& path, int size) const override;
 
     // Saving and recent files (AppDocFiles.cpp)
 

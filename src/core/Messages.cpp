@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
 bool AskToProceed(const CVxString& question)
 {
@@ -53,13 +54,13 @@ CVxString DescribeOpenFailure(EVxReadFailure failure)
 
 CVxString DescribeSaveRefusal(EVxReadFailure bound)
 {
-    return Localize("PlanBounds", 5, "The project was not saved, since its file could not be opened again:") + "\n" +
+    return Localize("PlanBounds", 9, "The project was not saved, since its file could not be opened again:") + "\n" +
            DescribeOpenFailure(bound);
 }
 
 void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound)
 {
-    const CVxString kept = Localize("PlanBounds", 6, "The file keeps what it held before.");
+    const CVxString kept = Localize("PlanBounds", 10, "The file keeps what it held before.");
     GetAppHelper().MessageBox(DescribeSaveRefusal(bound) + "\n" + kept + "\n\n" + path,
                               Localize("Messages", 34, "Error"), EVxMsgBox::Critical);
 }
@@ -67,10 +68,24 @@ void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound)
 void ReportChangeRefusal(EVxReadFailure bound)
 {
     const CVxString text =
-        Localize("PlanBounds", 7, "This would make a project that cannot be opened again, so nothing was changed:");
+        Localize("PlanBounds", 11, "This would make a project that cannot be opened again, so nothing was changed:");
     GetAppHelper().MessageBox(text + "\n" + DescribeOpenFailure(bound), Localize("Messages", 33, "Warning"),
                               EVxMsgBox::Warning);
 }
+
+namespace {
+
+/// The side of the square that holds as many pixels as the bound of pictures.
+constexpr int kSquareOfMostPixels = 2 * kLongestDecodedEdge;
+static_assert(int64_t(kSquareOfMostPixels) * kSquareOfMostPixels == kMostDecodedPixels);
+
+/// The most pixels that a picture may have, written out whole.
+[[nodiscard]] CVxString FormatPixelBound()
+{
+    return QLocale().toString(qlonglong(kMostDecodedPixels));
+}
+
+} // namespace
 
 void ReportOpenFailure(const CVxString& path, EVxReadFailure failure)
 {
@@ -102,10 +117,10 @@ CVxString DescribeNoPicture(const CVxString& path)
     const QSize size = reader.size();
     // A header that claims more pixels than any memory holds belongs to no picture.
     if (IsPlausibleImageSize(size.width(), size.height()) && IsTooLargeToDecode(size, reader.format())) {
-        return CVxString::Formatted(Localize("PlanBounds", 3,
-                                             "This picture has more than %d million pixels, more than any use "
+        return CVxString::Formatted(Localize("PlanBounds", 5,
+                                             "This picture has more than %s pixels (%d x %d), more than any use "
                                              "of it can show. Make it smaller in an image editor:"),
-                                    int(kMostDecodedPixels / 1'000'000)) +
+                                    FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels) +
                "\n" + path;
     }
     return Localize("TextureLibraryDlg", 11, "This file is no picture:") + "\n" + path;
@@ -113,10 +128,24 @@ CVxString DescribeNoPicture(const CVxString& path)
 
 CVxString DescribePictureTooLarge()
 {
-    return CVxString::Formatted(Localize("PlanBounds", 4,
-                                         "This picture has more than %d million pixels, more than any use of it can "
-                                         "show. Make it smaller in an image editor and copy it again."),
-                                int(kMostDecodedPixels / 1'000'000));
+    return CVxString::Formatted(Localize("PlanBounds", 6,
+                                         "This picture has more than %s pixels (%d x %d), more than any use of it "
+                                         "can show. Make it smaller in an image editor and copy it again."),
+                                FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels);
+}
+
+void ReportPicturesLeftOut(const std::vector<CVxString>& paths)
+{
+    if (paths.empty())
+        return;
+    CVxString text = CVxString::Formatted(Localize("PlanBounds", 7,
+                                                   "These pictures of the project have more than %s pixels (%d x %d), "
+                                                   "more than any use of them can show, and are left out. Make them "
+                                                   "smaller in an image editor and choose them again:"),
+                                          FormatPixelBound(), kSquareOfMostPixels, kSquareOfMostPixels);
+    for (const CVxString& path : paths)
+        text += "\n" + path;
+    GetAppHelper().MessageBox(text, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
 }
 
 void ReportNoPicture(const CVxString& path)

@@ -3,6 +3,8 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/text/String.h"
 
+#include <vector>
+
 /// A question with Yes and No under the caption "Warning". Only No refuses; a closed box counts as consent.
 [[nodiscard]] bool AskToProceed(const CVxString& question);
 
@@ -26,6 +28,9 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFa
 [[nodiscard]] CVxString DescribeNoPicture(const CVxString& path);
 /// Why a picture offered without a file, as the clipboard offers one, was refused for its size.
 [[nodiscard]] CVxString DescribePictureTooLarge();
+/// One message, over the standing window, for the pictures that an opened project names and that are left out for
+/// their bound; none for an empty list.
+void ReportPicturesLeftOut(const std::vector<CVxString>& paths);
 /// For a file that was chosen as a picture and cannot be read as one.
 void ReportNoPicture(const CVxString& path);
 /// For a paste, an import or a merge that ran out of memory and so changed nothing.

@@ -66,6 +66,8 @@ bool CVxEngine::Load(const QString& path)
     m_player.reset();
     m_warnings.Reset();
     m_world = LoadWorld(path, m_warnings);
+    for (const QString& model : m_world.ModelsTooLarge)
+        Notify(kEngineEventModelTooLarge, kMostModelTriangles, 0, model);
     if (m_display)
         m_display->Show(&m_world);
 

@@ -41,7 +41,13 @@ enum EVxEngineEvent {
     kEngineEventWarpPointer = 3,       ///< The values are the x and y to put the pointer at.
     kEngineEventWarning = 4,           ///< The text is for the log.
     kEngineEventOpenLink = 5,          ///< The text is the address of a clicked link, as the scene gives it.
+    /// A model is left out, as a warning also says, for having more triangles than one model may have: the first
+    /// value is that bound, the text the model's type. Told after the scene is loaded, once for each such model.
+    kEngineEventModelTooLarge = 6,
 };
+
+/// The most triangles that one model (an instance of a prototype, or an inlined file) may have.
+enum { kMostModelTriangles = 150000 };
 
 enum EVxEngineCursor {
     kEngineCursorArrow = 0,

@@ -15,6 +15,18 @@ namespace {
 
 constexpr int kProbeSize = 256;
 
+/// What the engine told of the probe: the bound of a model that it left out for its size. The engine runs on the
+/// GUI thread only.
+int g_probeTriangleBound = 0;
+
+int OnProbeEvent(int code, int first, int /*second*/, const char* /*text*/)
+{
+    if (code != kEngineEventModelTooLarge)
+        return 0;
+    g_probeTriangleBound = first;
+    return 1;
+}
+
 /// A scene of one instance of the prototype.
 [[nodiscard]] CVxStringA MakeProbe(const CVxString& path, const CVxString& prototype, bool withAppearance)
 {
@@ -29,8 +41,10 @@ constexpr int kProbeSize = 256;
 } // namespace
 
 bool GetVrmlPrototypeBoundingBox(const CVxString& path, const CVxString& prototype, bool withAppearance, float& minX,
-                                 float& maxX, float& minY, float& maxY, float& minZ, float& maxZ)
+                                 float& maxX, float& minY, float& maxY, float& minZ, float& maxZ, int* triangleBound)
 {
+    if (triangleBound)
+        *triangleBound = 0;
     const CVxString folder = GetPrivateTempPath();
     const CVxString probePath = folder + "Vintor_ProtoTest.wrl";
     const CVxStringA probe = MakeProbe(path, prototype, withAppearance);
@@ -45,11 +59,16 @@ bool GetVrmlPrototypeBoundingBox(const CVxString& path, const CVxString& prototy
     });
     IVxAppHelperCallback& helper = GetAppHelper();
     float box[6] = {};
+    g_probeTriangleBound = 0;
     try {
-        if (!engine.ConfirmLoaded(nullptr) ||
-            !engine.CGE_Open(kEngineOpenWithWarnings, kProbeSize, kProbeSize,
-                             helper.ToNarrowPath(GetLocalAppDataPath()).c_str()) ||
-            !engine.CGE_LoadSceneFromFile(helper.ToNarrowPath(probePath).c_str()) ||
+        if (!engine.ConfirmLoaded(nullptr) || !engine.CGE_Open(kEngineOpenWithWarnings, kProbeSize, kProbeSize,
+                                                               helper.ToNarrowPath(GetLocalAppDataPath()).c_str()))
+            return false;
+        engine.CGE_SetLibraryCallbackProc(OnProbeEvent);
+        const bool isLoaded = engine.CGE_LoadSceneFromFile(helper.ToNarrowPath(probePath).c_str());
+        if (triangleBound)
+            *triangleBound = g_probeTriangleBound;
+        if (!isLoaded || g_probeTriangleBound > 0 ||
             !engine.CGE_GetBoundingBox(&box[0], &box[1], &box[2], &box[3], &box[4], &box[5]))
             return false;
     } catch (const std::exception&) {

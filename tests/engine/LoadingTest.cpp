@@ -89,7 +89,7 @@ TEST_F(EngineLoading, ABadModelGivesAWarningAndTheRestShows)
         {model(QByteArray("Group {children ").repeated(100000)), "too deeply"},
         {QByteArray("PROTO M [] {").repeated(100000), "too deeply"},
         {model(UseChain(100000, 1, "Transform {scale IS v}")), "too deeply"},
-        {model(UseChain(60, 2, "Shape {geometry Sphere {}}")), "too many"},
+        {model(UseChain(60, 2, "Shape {geometry Sphere {}}")), "more than 150,000 triangles"},
         {model(UseChain(60, 2, "Group {}")), "too many"},
         {self + model("Self {}"), "too deeply"},
         {self + "PROTO M [] {Self {}}", "contains itself"},
@@ -235,8 +235,9 @@ TEST_F(EngineLoading, AModelWithinItsBoundsLoadsSoonAndOneBeyondIsRefusedBeforeI
     constexpr int kTrianglesLeft = 150'000 - kMostFaces * (kMostCorners - 2);
     const std::pair<QByteArray, const char*> models[] = {
         {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft), nullptr},
-        {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft + 1), "too many triangles"},
-        {ConcaveFaces(1, 3) + QByteArray(33 << 20, ' '), "more than 32 MB"},
+        {ConcaveFaces(kMostFaces, kMostCorners, kTrianglesLeft + 1),
+         "is left out: it has more than 150,000 triangles, the most that one model may have"},
+        {ConcaveFaces(1, 3) + QByteArray(33 << 20, ' '), "more than 32 MiB"},
     };
     for (const auto& [model, refusal] : models) {
         SCOPED_TRACE(refusal ? refusal : "within the bounds");

@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -283,6 +285,7 @@ TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
             ResetPeakMemory();
             const qint64 before = GetPeakMemory();
             const CVxBitmapRef bitmap = LoadCachedBitmap(path, kind);
+            const QImage pixels = bitmap ? bitmap->ToImage() : QImage(); // A large one is decoded aside.
             EXPECT_LT(GetPeakMemory() - before, 300) << what << ", kind " << int(kind);
             ASSERT_EQ(bitmap != nullptr, !decoded.isEmpty()) << what << ", kind " << int(kind);
             if (bitmap) {
@@ -292,4 +295,51 @@ TEST(BitmapCache, DecodesNoPictureBeyondWhatItsUseKeeps)
             }
         }
     }
+}
+
+TEST(BitmapCache, DecodesALargePictureAsideForTheGuiThreadAndHandsItToWhoeverWaits)
+{
+    const CVxTestFolder folder;
+    const CVxString large = folder.Write("large.png", MakeHugePng(2000, 1500));
+    const CVxString small = folder.Write("small.png", MakeHugePng(1000, 1000));
+    const CVxString refused = folder.Write("huge.png", MakeHugePng(8192, 8193));
+    QByteArray cut = MakeHugePng(3000, 3000);
+    cut.truncate(cut.size() / 2);
+    const CVxString damaged = folder.Write("damaged.png", cut);
+    int announced = 0;
+    SetPictureDecodedHandler([&] { ++announced; });
+
+    QElapsedTimer clock;
+    clock.start();
+    const CVxBitmapRef bitmap = LoadCachedBitmap(large, EVxBitmapKind::Max1024);
+    ASSERT_TRUE(bitmap);
+    const qint64 answeredAfter = clock.elapsed();
+    EXPECT_EQ(bitmap->GetSize(), QSize(1024, 768)); // Told before the pixels are there.
+    {
+        const CVxPendingPicturesAsNone asNone; // As the plan on the screen draws it.
+        const QImage seen = bitmap->ToImage();
+        EXPECT_TRUE(seen.isNull() || seen.size() == QSize(1024, 768));
+    }
+    EXPECT_EQ(LoadCachedBitmap(large, EVxBitmapKind::Max1024), bitmap) << "decoded once, for all who ask";
+    // A print, an export or a thumbnail thread waits for the pixels.
+    QImage fromThread;
+    std::thread([&] { fromThread = LoadCachedBitmap(large, EVxBitmapKind::Max1024)->ToImage(); }).join();
+    EXPECT_EQ(fromThread.size(), QSize(1024, 768));
+    EXPECT_EQ(bitmap->ToImage().size(), QSize(1024, 768));
+    EXPECT_FALSE(bitmap->IsPending());
+    EXPECT_LT(answeredAfter, clock.elapsed() / 2) << "the answer came before the decoding";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announced > 0; }));
+
+    const CVxBitmapRef atOnce = LoadCachedBitmap(small, EVxBitmapKind::Max1024);
+    ASSERT_TRUE(atOnce);
+    EXPECT_FALSE(atOnce->IsPending());
+    EXPECT_FALSE(LoadCachedBitmap(refused, EVxBitmapKind::Max4096)) << "refused by its header, at once";
+
+    const CVxBitmapRef unreadable = LoadCachedBitmap(damaged, EVxBitmapKind::Max4096);
+    if (unreadable) {
+        EXPECT_TRUE(unreadable->IsEmpty());
+        EXPECT_NE(LoadCachedBitmap(damaged, EVxBitmapKind::Max4096), unreadable) << "tried again, not kept";
+    }
+    WaitForPicturesDecodedAside();
+    SetPictureDecodedHandler({});
 }

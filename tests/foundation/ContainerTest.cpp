@@ -2,6 +2,7 @@
 #include "foundation/ini/CompressedFileReader.h"
 #include "foundation/ini/Compression.h"
 #include "foundation/ini/IniFileReader.h"
+#include "foundation/ini/ReadFailureTexts.h"
 #include "support/DiskLimit.h"
 #include "support/TestFiles.h"
 
@@ -317,4 +318,66 @@ TEST_F(Container, AFileThatWouldInflateFurtherThanOpenAllowsIsStoredAsItIs)
 
     EXPECT_FALSE(Extract().IsEmpty()) << int(m_failure);
     EXPECT_EQ(QFileInfo(m_folder.Path("out/blank.bmp").ToQString()).size(), CVxUnpackLimits().RatioGrace + 1);
+}
+
+TEST_F(Container, JudgesEveryDeclaredSizeByItsBoundAndNamesTheBoundAsItIs)
+{
+    const QByteArray main = Entry("Name=p.vnp\r\nUncpSize=25", Deflated("[Room]\r\nTexture=z.bmp\r\n\r\n"));
+    const auto declaring = [&](const QByteArray& size) {
+        return Entry("Name=z.bmp\r\nUncpSize=" + size, Deflated("x")) + main;
+    };
+    const CVxUnpackLimits usual;
+    using Failure = EVxReadFailure;
+    const struct {
+        const char* What;
+        QByteArray Entries;
+        Failure Expected;
+        const char* Bound; ///< As the message names it.
+    } cases[] = {
+        {"1.5 GiB", declaring("1610612736"), Failure::EntryTooLarge, "1 GiB"},
+        {"just under 2 GiB", declaring("2147483647"), Failure::EntryTooLarge, "1 GiB"},
+        {"2 GiB", declaring("2147483648"), Failure::EntryTooLarge, "1 GiB"},
+        {"2 GiB, then blanks", declaring("2147483648   "), Failure::EntryTooLarge, "1 GiB"},
+        {"beyond 4 GiB", declaring("4294967297"), Failure::EntryTooLarge, "1 GiB"},
+        {"a stored entry beyond the file", Entry("Name=z.bmp", "x").replace("DataSize=1", "DataSize=2147483649") + main,
+         Failure::Damaged, nullptr},
+        {"a size of more digits than any number", declaring("99999999999999999999"), Failure::Damaged, nullptr},
+        {"a text of 2 GiB", Entry("Name=p.vnp\r\nUncpSize=2147483648", Deflated("[Room]\r\n")), Failure::TextTooLarge,
+         "32 MiB"},
+    };
+    for (const auto& [what, entries, expected, bound] : cases) {
+        WriteFileBytes(m_path, "[Room]\r\n\r\n" + entries);
+        EXPECT_TRUE(Extract().IsEmpty()) << what;
+        EXPECT_EQ(m_failure, expected) << what;
+        if (bound) {
+            EXPECT_TRUE(DescribeReadFailure(m_failure, 0, usual).Contains(bound))
+                << what << ": " << DescribeReadFailure(m_failure, 0, usual);
+        }
+    }
+}
+
+TEST(ReadFailureTexts, WriteEachBoundAsItIs)
+{
+    CVxUnpackLimits limits;
+    const struct {
+        EVxReadFailure Failure;
+        qint64 FileCeiling;
+        const char* Bound;
+        const char* NotSaid;
+    } cases[] = {
+        {EVxReadFailure::TextTooLarge, 0, "more than 32 MiB", "MB"},
+        {EVxReadFailure::EntryTooLarge, 0, "more than 1 GiB", "GB"},
+        {EVxReadFailure::TooLargeInTotal, 0, "more than 4 GiB together", "GB"},
+        {EVxReadFailure::InflatesTooFar, 0, "more than 256 MiB and to more than 100 times", "MB"},
+        {EVxReadFailure::TooManyEntries, 0, "more than 20000 files", "%"},
+        {EVxReadFailure::FileTooLarge, qint64(16) << 20, "larger than 16 MiB", "MB"},
+        {EVxReadFailure::FileTooLarge, qint64(4) << 20, "larger than 4 MiB", "MB"},
+        {EVxReadFailure::FileTooLarge, qint64(64) << 10, "larger than 64 KiB", "kB"},
+        {EVxReadFailure::FileTooLarge, qint64(3) << 29, "larger than 1.50 GiB", "GB"},
+    };
+    for (const auto& [failure, ceiling, bound, notSaid] : cases) {
+        const CVxString text = DescribeReadFailure(failure, ceiling, limits);
+        EXPECT_TRUE(text.Contains(bound)) << text;
+        EXPECT_FALSE(text.Contains(notSaid)) << text;
+    }
 }

@@ -1,9 +1,11 @@
 #include "app/MainRenderArea.h"
+#include "app/PlanImage.h"
 #include "foundation/graphics/ImageFile.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
 #include "support/HostileFiles.h"
 #include "support/MainWindowTest.h"
+#include "support/TestFiles.h"
 #include "widgets/StandardDialogs.h"
 
 #include <ctime>
@@ -92,7 +94,7 @@ TEST_F(PlanBounds, AFloorWithinEachBoundOpensAndAnswersAndOneBeyondIsRefused)
          "more than 10000 annotation strokes"},
         {"a texture", [&] { return AcceptChosenPicture(window.get(), texture); }, nullptr},
         {"a texture a pixel wider", [&] { return AcceptChosenPicture(window.get(), tooLarge); },
-         "more than 67 million pixels"},
+         "pixels (8192 x 8192), more than any use"},
     };
     Start();
     for (const auto& file : cases) {
@@ -108,4 +110,111 @@ TEST_F(PlanBounds, AFloorWithinEachBoundOpensAndAnswersAndOneBeyondIsRefused)
         EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
         EXPECT_LT(GetPeakMemory(), kMostMebibytes);
     }
+}
+
+TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageWithTheBound)
+{
+    const int side = kLongestDecodedEdge * 2;
+    const CVxString within = folder.Write("within.png", MakeHugePng(side, side));
+    const CVxString wider = folder.Write("wider.png", MakeHugePng(side + 1, side));
+    const CVxString taller = folder.Write("taller.png", MakeHugePng(side, side + 1));
+    const CVxString huge = folder.Write("huge.png", MakeHugePng(23000, 23000));
+    const auto project = [this](const char* name, const CVxString& scan, const CVxString& floorTexture) {
+        const QByteArray floor = "BkgScan=0|0|0|0|" + scan.ToQString().toUtf8() +
+                                 "\r\nFloorAppear=" + floorTexture.ToQString().toUtf8() +
+                                 "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|\r\n";
+        return folder.Write(name,
+                            "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\n" +
+                                floor + "\r\n[EndFloor]\r\n");
+    };
+    const struct {
+        const char* What;
+        CVxString Path;
+        std::vector<CVxString> Told; ///< In one message; none when empty.
+    } cases[] = {
+        {"pictures at the bound", project("a.vnp", within, within), {}},
+        {"a floor-plan image a pixel wider", project("b.vnp", wider, within), {wider}},
+        {"a floor texture a pixel taller and a floor-plan image of 23,000 pixels a side",
+         project("c.vnp", huge, taller),
+         {huge, taller}},
+        {"the same picture twice", project("d.vnp", wider, wider), {wider}},
+    };
+    Start();
+    for (const auto& [what, path, told] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<QString> texts;
+        std::deque<CVxDialogAnswers::Answer> answers;
+        if (!told.empty()) {
+            answers.push_back([&texts](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                ASSERT_TRUE(box);
+                texts.push_back(box->text());
+                box->accept();
+            });
+        }
+        {
+            const CVxDialogAnswers expected(std::move(answers));
+            const qint64 start = GetProcessorMilliseconds();
+            EXPECT_TRUE(doc->OpenProject(path));
+            window->GetRenderArea()->repaint();
+            EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
+        }
+        ASSERT_EQ(texts.size(), told.empty() ? 0u : 1u);
+        if (told.empty())
+            continue;
+        EXPECT_TRUE(texts[0].contains("pixels (8192 x 8192), more than any use of them can show")) << texts[0];
+        for (const CVxString& picture : told)
+            EXPECT_EQ(texts[0].count(picture.ToQString()), 1) << texts[0];
+    }
+    WaitForPicturesDecodedAside();
+}
+
+TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceReady)
+{
+    const int side = kLongestDecodedEdge * 2;
+    CVxString pictures[3];
+    for (int i = 0; i < 3; ++i)
+        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
+    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
+    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
+    const CVxString path = folder.Write(
+        "large.vnp",
+        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
+            utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance +
+            "\r\n\r\n[Part0]\r\nType=Logo\r\nWidth=200\r\nHeight=200\r\nPosX=100\r\nPosY=100\r\nAppearFill=" +
+            utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n");
+    Start();
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    ASSERT_TRUE(doc->OpenProject(path));
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const qint64 guiMilliseconds = (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+    // Decoding one of them takes the window's thread about a second; opening the rest of the project takes a few
+    // hundred milliseconds, more on a loaded machine.
+    EXPECT_LT(guiMilliseconds, 1500) << "the window's thread decodes no picture";
+    // Drawn without what is not decoded yet; a picture ready by then costs only its drawing.
+    window->GetRenderArea()->repaint();
+
+    const CVxBitmapRef scan = doc->FloorPlanImage.Picture;
+    ASSERT_TRUE(scan);
+    ASSERT_FALSE(doc->GetFloor().Parts.empty());
+    const CVxBitmapRef logo = doc->GetFloor().Parts[0].Picture;
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(scan->GetSize(), QSize(kLongestDecodedEdge, kLongestDecodedEdge)) << "known before it is decoded";
+    EXPECT_EQ(logo->GetSize(), QSize(1024, 1024));
+
+    // An image of the plan, as a print's pages, waits for the pictures.
+    const QImage plan = RenderPlanImage(1, false);
+    EXPECT_FALSE(plan.isNull());
+    EXPECT_FALSE(scan->IsPending());
+    EXPECT_FALSE(scan->IsEmpty());
+    EXPECT_FALSE(logo->IsEmpty());
+    // A save started meanwhile keeps every picture.
+    doc->FilePath = folder.Path("saved.vnp");
+    ASSERT_TRUE(doc->SaveProject());
+    const QByteArray saved = ReadFileBytes(doc->FilePath);
+    for (const char* name : {"large0.png", "large1.png", "large2.png"})
+        EXPECT_TRUE(saved.contains(name)) << name;
+    WaitForPicturesDecodedAside();
+    QCoreApplication::processEvents();
 }

@@ -57,6 +57,12 @@ private:
     /// The edits are laid out in the plan's axes, and the values kept in those of VRML.
     [[nodiscard]] std::array<std::pair<QLineEdit*, float*>, 6> GetBoxFields() const;
     void BtnWrlProtoOpenClick();
+    /// Fills the prototype's file, name and appearance field from a file that the user chooses.
+    void ChooseWrlProto();
+    /// Measures the prototype that the fields name; with `triangleBound` set when the 3D view would leave it out.
+    [[nodiscard]] bool MeasureWrlProto(std::array<float, 6>& box, int& triangleBound) const;
+    /// Tells that the model named has more triangles than the bound, which the 3D view leaves out.
+    void ReportModelTooLarge(int triangleBound);
     void ChoosePrototype(const CVxString& path, const std::vector<CVxVrmlPrototype>& prototypes);
     void OfferWrapping(const CVxString& path, const QByteArray& scene);
     void ShowPrototype(const CVxVrmlPrototype& prototype);

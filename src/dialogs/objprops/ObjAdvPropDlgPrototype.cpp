@@ -9,9 +9,13 @@
 #include "ui_ObjAdvPropDlg.h"
 #include "view3d/PrototypeBounds.h"
 #include "widgets/StandardDialogs.h"
+#include "widgets/WaitCursor.h"
 
 #include <QDir>
 #include <QInputDialog>
+#include <QLocale>
+
+#include <tuple>
 
 namespace {
 
@@ -30,6 +34,44 @@ std::array<std::pair<QLineEdit*, float*>, 6> CVxObjAdvPropDlg::GetBoxFields() co
 }
 
 void CVxObjAdvPropDlg::BtnWrlProtoOpenClick()
+{
+    const std::tuple before(m_ui->EdWrlProto->text(), m_ui->EdWrlProtoName->text(), m_ui->ChkWrlProtoStd->checkState());
+    ChooseWrlProto();
+    const std::tuple chosen(m_ui->EdWrlProto->text(), m_ui->EdWrlProtoName->text(), m_ui->ChkWrlProtoStd->checkState());
+    if (chosen == before)
+        return;
+    // A model that the 3D view would leave out is refused here, where it is chosen.
+    std::array<float, 6> box{};
+    int triangleBound = 0;
+    if (MeasureWrlProto(box, triangleBound) || triangleBound == 0)
+        return;
+    ReportModelTooLarge(triangleBound);
+    m_ui->EdWrlProto->setText(std::get<0>(before));
+    m_ui->EdWrlProtoName->setText(std::get<1>(before));
+    m_ui->ChkWrlProtoStd->setCheckState(std::get<2>(before));
+}
+
+bool CVxObjAdvPropDlg::MeasureWrlProto(std::array<float, 6>& box, int& triangleBound) const
+{
+    return WithWaitCursor([&] {
+        return GetVrmlPrototypeBoundingBox(ReadPath(m_ui->EdWrlProto), m_ui->EdWrlProtoName->text(),
+                                           m_ui->ChkWrlProtoStd->checkState() == Qt::Checked, box[0], box[1], box[2],
+                                           box[3], box[4], box[5], &triangleBound);
+    });
+}
+
+void CVxObjAdvPropDlg::ReportModelTooLarge(int triangleBound)
+{
+    GetAppHelper().MessageBox(
+        CVxString::Formatted(Localize("PlanBounds", 8,
+                                      "This model has more than %s triangles, the most that the model of one object "
+                                      "may have, and the 3D view would leave it out. Choose a simpler model:"),
+                             QLocale().toString(triangleBound)) +
+            "\n" + ReadPath(m_ui->EdWrlProto),
+        Localize("Messages", 34, "Error"), EVxMsgBox::Critical, this);
+}
+
+void CVxObjAdvPropDlg::ChooseWrlProto()
 {
     const CVxString path = SelectFileToOpen(
         this, LocalizeQ("ObjectAdvancedPropertiesDlg", 14, "VRML prototype").remove(':'), "VRML files (*.wrl)");
@@ -86,11 +128,14 @@ void CVxObjAdvPropDlg::ShowPrototype(const CVxVrmlPrototype& prototype)
 
 void CVxObjAdvPropDlg::on_BtnWrlProtoSizeDetect_clicked()
 {
-    float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    if (!GetVrmlPrototypeBoundingBox(ReadPath(m_ui->EdWrlProto), m_ui->EdWrlProtoName->text(),
-                                     m_ui->ChkWrlProtoStd->checkState() == Qt::Checked, minX, maxX, minY, maxY, minZ,
-                                     maxZ))
+    std::array<float, 6> box{};
+    int triangleBound = 0;
+    if (!MeasureWrlProto(box, triangleBound)) {
+        if (triangleBound > 0)
+            ReportModelTooLarge(triangleBound);
         return;
+    }
+    const auto [minX, maxX, minY, maxY, minZ, maxZ] = box;
     const std::pair<QLineEdit*, float> measures[] = {
         {m_ui->EdWrlOffX, minX},         {m_ui->EdWrlOffY, minZ},          {m_ui->EdWrlOffZ, minY},
         {m_ui->EdWrlWidth, maxX - minX}, {m_ui->EdWrlHeight, maxZ - minZ}, {m_ui->EdWrlZHeight, maxY - minY}};

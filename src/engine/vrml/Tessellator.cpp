@@ -151,7 +151,7 @@ CVxMesh Tessellate(const CVxVrmlNode& geometry, CVxVrmlLoader& loader, CVxWarnin
     if (checked.MostTriangles > triangleLimit) {
         checked.Node->ref();
         checked.Node->unref();
-        throw CVxVrmlError("too many triangles");
+        throw CVxVrmlTooManyTriangles();
     }
 
     CVxMesh mesh;

@@ -96,7 +96,7 @@ const CVxVrmlFile& CVxVrmlLoader::Load(const QString& path)
     bool isTooLarge = false;
     std::optional<std::string> text = ReadText(path, maxSize, isTooLarge);
     if (isTooLarge)
-        m_warnings.Add(QStringLiteral("%1: the file holds more than %2 MB of text, more than any model")
+        m_warnings.Add(QStringLiteral("%1: the file holds more than %2 MiB of text, more than any model")
                            .arg(path)
                            .arg(maxSize >> 20));
     else if (!text)

@@ -16,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A geometry, or what is left of the triangles that the model or scene around it may have, is exceeded.
+class CVxVrmlTooManyTriangles : public CVxVrmlError {
+public:
+    CVxVrmlTooManyTriangles() : CVxVrmlError("too many triangles") {}
+};
+
 /// Nodes nested deeper than this are refused, which keeps every recursion over them off the end of the stack.
 constexpr int kMaxVrmlDepth = 200;
 

@@ -79,7 +79,7 @@ void CVxShapeBuilder::Add(const CVxVrmlNode& shape, const QMatrix4x4& toWorld, C
     const size_t room = indexLimit - std::min(indexLimit, m_world.Indices.size());
     const CVxMesh& mesh = MeshOf(*geometry, room / 3);
     if (mesh.Indices.size() > room)
-        throw CVxVrmlError("too many triangles");
+        throw CVxVrmlTooManyTriangles();
 
     const CLook& look = LookOf(m_loader.Expand(shape.Child("appearance")));
     traits.Texture = look.Texture;

@@ -131,6 +131,8 @@ struct CVxWorld {
     std::vector<CVxViewpoint> Viewpoints;
     CVxBox Bounds;
     bool IsComplete = false; ///< Whether the scene's own file was read to its end.
+    /// The types of the models left out for having more triangles than one model may have.
+    std::vector<QString> ModelsTooLarge;
 
     using Triangle = std::array<QVector3D, 3>;
     Triangle TriangleAt(uint32_t firstIndex) const

@@ -1,8 +1,10 @@
 #include "engine/world/WorldBuilder.h"
 
+#include "engine/EngineApi.h"
 #include "engine/world/Setting.h"
 #include "engine/world/ShapeBuilder.h"
 
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <set>
@@ -19,7 +21,7 @@ struct CVxBudget {
 constexpr CVxBudget kSceneBudget{20'000'000, 3 * 8'000'000};
 /// A model of this many triangles, with faces of thousands of corners to cut up, is drawn within a few seconds and
 /// a few hundred megabytes; furniture has tens of thousands.
-constexpr CVxBudget kModelBudget{500'000, 3 * 150'000};
+constexpr CVxBudget kModelBudget{500'000, 3 * kMostModelTriangles};
 
 /// Standard nodes that mean nothing to a scene that stands still.
 const std::set<std::string_view> kIdleNodes = {
@@ -97,7 +99,15 @@ private:
             m_world.Indices.resize(indices);
             m_world.Patches.resize(patches);
             m_refused.insert(node.Prototype);
-            m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(QuoteVrmlText(node.Type), error.what()));
+            if (m_isModelBound && dynamic_cast<const CVxVrmlTooManyTriangles*>(&error)) {
+                m_world.ModelsTooLarge.push_back(QuoteVrmlText(node.Type));
+                m_warnings.Add(
+                    QStringLiteral("\"%1\" is left out: it has more than %2 triangles, the most that one "
+                                   "model may have")
+                        .arg(QuoteVrmlText(node.Type), QLocale(QLocale::English).toString(kMostModelTriangles)));
+            } else {
+                m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(QuoteVrmlText(node.Type), error.what()));
+            }
         }
     }
 
@@ -107,9 +117,11 @@ private:
     {
         if (node.Prototype && m_refused.count(node.Prototype) != 0)
             return;
-        const QScopedValueRollback<CVxBudget> budget(
-            m_limit, {std::min(m_limit.Visits, m_visits + kModelBudget.Visits),
-                      std::min(m_limit.Indices, m_world.Indices.size() + kModelBudget.Indices)});
+        const size_t ownIndexLimit = m_world.Indices.size() + kModelBudget.Indices;
+        const QScopedValueRollback<CVxBudget> budget(m_limit, {std::min(m_limit.Visits, m_visits + kModelBudget.Visits),
+                                                               std::min(m_limit.Indices, ownIndexLimit)});
+        // Otherwise what the scene has left binds it, and the model is no larger than a model may be.
+        const QScopedValueRollback<bool> bound(m_isModelBound, m_limit.Indices == ownIndexLimit);
         place.IsInModel = true;
         VisitOrLeaveOut(node, place);
     }
@@ -286,6 +298,7 @@ private:
     std::unordered_map<const CVxVrmlNode*, const CVxVrmlNode*> m_routeTargets;
     std::set<const CVxVrmlPrototype*> m_refused;
     CVxBudget m_limit = kSceneBudget;
+    bool m_isModelBound = false; ///< Whether the triangles of the model being visited are bound by its own budget.
     size_t m_visits = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/graphics/BandPainter.h"
 
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/system/GuiThread.h"
 
 #include <QImage>
@@ -213,11 +214,13 @@ bool CVxBandPainter::Paint(QPainter& painter, const QRegion& region, const Paint
         rows.push_back(deviceRows.translated(-offset));
     }
     const bool forGuiThread = IsGuiThread();
+    const bool pendingAsNone = g_drawsPendingPicturesAsNone;
     for (int band = 1; band < Count(); ++band) {
         if (clips[band].isEmpty())
             continue;
         m_workers[band - 1]->Start([&, band] {
             const CVxGuiThreadStandIn standIn(forGuiThread);
+            const CVxPendingPicturesAsNone asNone(pendingAsNone);
             PaintShared(pixels, settings, clips[band], rows[band], band, paint);
         });
     }

@@ -82,6 +82,14 @@ CVxBitmapRef CVxBitmap::Create()
     return CVxBitmapRef(new CVxBitmap);
 }
 
+CVxBitmapRef CVxBitmap::CreatePending(QSize size)
+{
+    CVxBitmapRef bitmap = Create();
+    bitmap->m_isPending = true;
+    bitmap->m_pendingSize = size;
+    return bitmap;
+}
+
 CVxBitmapRef CVxBitmap::Create(EVxPixelFormat format, int width, int height)
 {
     CVxBitmapRef bitmap = Create();
@@ -104,9 +112,31 @@ bool CVxBitmap::Allocate(EVxPixelFormat format, int width, int height)
 void CVxBitmap::Assign(const QImage& image)
 {
     QImage pixels = FindPixelFormat(image) ? image : ConvertToFileFormat(image);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_image.swap(pixels);
+        m_resized.clear();
+        m_isPending = false;
+    }
+    m_decoded.notify_all();
+}
+
+bool CVxBitmap::IsPending() const
+{
     const std::lock_guard lock(m_mutex);
-    m_image.swap(pixels);
-    m_resized.clear();
+    return m_isPending;
+}
+
+QSize CVxBitmap::GetSize() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_isPending ? m_pendingSize : m_image.size();
+}
+
+void CVxBitmap::AwaitPixels(std::unique_lock<std::mutex>& lock) const
+{
+    if (!g_drawsPendingPicturesAsNone)
+        m_decoded.wait(lock, [this] { return !m_isPending; });
 }
 
 void CVxBitmap::DropResizedCopy()
@@ -149,7 +179,8 @@ bool CVxBitmap::SaveToFile(const CVxString& path) const
 
 QImage CVxBitmap::ToImage() const
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    AwaitPixels(lock);
     return m_image;
 }
 
@@ -161,6 +192,7 @@ EVxPixelFormat CVxBitmap::GetFormat() const
 std::shared_ptr<const CVxBitmap> CVxBitmap::GetResized(int width, int height, bool smooth, bool prepareForDrawing) const
 {
     std::unique_lock lock(m_mutex);
+    AwaitPixels(lock);
     if (!DeservesCopy(m_image.size(), width, height))
         return shared_from_this();
 

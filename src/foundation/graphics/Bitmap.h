@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -33,10 +35,33 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(EVxPictureAlign)
 /// The longest edge at which `LoadCachedBitmap` keeps a picture.
 enum class EVxBitmapKind { Max1024 = 0, Max512 = 1, Max4096 = 2, Unlimited = 3 };
 
+/// Set on a thread that draws the plan for the screen: it draws a picture that is still being decoded as none instead
+/// of waiting for its pixels, and the plan is drawn again once the picture is ready.
+inline thread_local bool g_drawsPendingPicturesAsNone = false;
+
+/// Lets this thread draw pictures that are still being decoded as none, for as long as it lives.
+class CVxPendingPicturesAsNone {
+public:
+    explicit CVxPendingPicturesAsNone(bool asNone = true) : m_before(g_drawsPendingPicturesAsNone)
+    {
+        g_drawsPendingPicturesAsNone = asNone;
+    }
+    ~CVxPendingPicturesAsNone() { g_drawsPendingPicturesAsNone = m_before; }
+    CVxPendingPicturesAsNone(const CVxPendingPicturesAsNone&) = delete;
+    CVxPendingPicturesAsNone& operator=(const CVxPendingPicturesAsNone&) = delete;
+
+private:
+    bool m_before;
+};
+
 /// A pixel buffer that remembers its copies at the sizes it was last drawn at. Always held by `CVxBitmapRef`.
 ///
 /// Any thread may call the const operations, also while another refreshes the bitmap through `Assign`: they work on
 /// a snapshot of the pixels. The other operations are for the thread that made the bitmap, before it shares it.
+///
+/// A bitmap may be pending: another thread decodes its pixels and hands them over through `Assign`. Until then it
+/// tells the size that it will have, and whoever asks for its pixels waits for them, except a thread that draws
+/// pending pictures as none (`CVxPendingPicturesAsNone`), which sees no pixels.
 class CVxBitmap : public std::enable_shared_from_this<CVxBitmap> {
 public:
     /// A bitmap without pixels.
@@ -45,10 +70,13 @@ public:
     [[nodiscard]] static CVxBitmapRef Create(EVxPixelFormat format, int width, int height);
     /// Shares the image's pixels when it has one of our formats, else converts it to `Rgb` or `Rgba`.
     [[nodiscard]] static CVxBitmapRef Create(const QImage& image);
+    /// A pending bitmap that will have about `size`, the size its file declares, fitted within the use's bound.
+    [[nodiscard]] static CVxBitmapRef CreatePending(QSize size);
 
     /// The contents are undefined. False, leaving no pixels, for a size that is not positive or too large.
     [[nodiscard]] bool Allocate(EVxPixelFormat format, int width, int height);
-    /// Replaces the pixels; everyone who holds the bitmap sees the new picture.
+    /// Replaces the pixels; everyone who holds the bitmap sees the new picture. Ends a pending bitmap's waiting, also
+    /// with a null image, when its file could not be decoded.
     void Assign(const QImage& image);
     void FreePixels() { Assign({}); }
     void DropResizedCopy();
@@ -63,7 +91,10 @@ public:
     /// The pixels, not copied. The image stays as it is, whatever happens to the bitmap.
     [[nodiscard]] QImage ToImage() const;
     [[nodiscard]] bool IsEmpty() const { return ToImage().isNull(); }
-    [[nodiscard]] QSize GetSize() const { return ToImage().size(); }
+    /// Whether its pixels are still being decoded.
+    [[nodiscard]] bool IsPending() const;
+    /// Of a pending bitmap, the size that it will have, without waiting for it.
+    [[nodiscard]] QSize GetSize() const;
     [[nodiscard]] int GetWidth() const { return GetSize().width(); }
     [[nodiscard]] int GetHeight() const { return GetSize().height(); }
     [[nodiscard]] int GetStride() const { return ToImage().bytesPerLine(); }
@@ -109,10 +140,15 @@ private:
     CVxBitmap() = default;
 
     QImage& Edit();
+    /// Waits, unless this thread draws pending pictures as none, until the pixels are there.
+    void AwaitPixels(std::unique_lock<std::mutex>& lock) const;
     [[nodiscard]] CVxBitmapRef MakeResized(int width, int height, bool smooth, bool prepareForDrawing) const;
 
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_decoded;
     QImage m_image;
+    bool m_isPending = false;
+    QSize m_pendingSize;
     mutable std::vector<CVxBitmapRef> m_resized; ///< The most recently used first.
 };
 
@@ -124,7 +160,15 @@ private:
 
 /// The one bitmap that the whole program shares for a file and kind, refreshed when the file has changed; null when
 /// the file cannot be read. It stays loaded only while somebody holds it. Any thread may call this.
+///
+/// On the GUI thread a large picture is decoded on a thread of its own, so that no picture holds the window: the
+/// answer is then a pending bitmap (see `CVxBitmap`), and the decoded handler is called once its pixels are there.
+/// A picture that its header shows to be beyond its bound is refused at once, as before.
 [[nodiscard]] CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind);
+/// Called on the GUI thread after pictures decoded aside are ready, to draw them where they are used.
+void SetPictureDecodedHandler(std::function<void()> handler);
+/// Waits until no picture is being decoded aside.
+void WaitForPicturesDecodedAside();
 /// Lets the second file of each pair, which holds the same bytes as the first, share the bitmaps still held for the
 /// first, so that a project unpacked once more decodes and resamples none of its pictures again. A first file that
 /// changed after it was decoded shares nothing.

@@ -1,10 +1,19 @@
 #include "foundation/graphics/Bitmap.h"
 
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
 #include "foundation/system/GuiThread.h"
 
 #include <QHash>
+#include <QImageReader>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace {
 
@@ -33,6 +42,28 @@ public:
             shared->Assign(loaded->ToImage());
         entry = {shared, fileTime};
         return shared;
+    }
+
+    /// The bitmap to share: the pending one, entered now; one of the file that another thread entered meanwhile; or
+    /// null when one of an older file is still held, whose identity a refresh must keep.
+    [[nodiscard]] CVxBitmapRef EnterPending(const CacheKey& key, int64_t fileTime, const CVxBitmapRef& pending)
+    {
+        const std::lock_guard lock(m_mutex);
+        RemoveExpired();
+        Entry& entry = m_entries[key];
+        if (CVxBitmapRef held = entry.Bitmap.lock())
+            return entry.FileTime == fileTime ? held : nullptr;
+        entry = {pending, fileTime};
+        return pending;
+    }
+
+    /// Forgets a bitmap whose file could not be decoded, so that the next load tries again.
+    void Forget(const CacheKey& key, const CVxBitmapRef& bitmap)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto entry = m_entries.find(key);
+        if (entry != m_entries.end() && entry->Bitmap.lock() == bitmap)
+            m_entries.erase(entry);
     }
 
     /// Enters the bitmaps of each first file under the name of the second.
@@ -91,21 +122,32 @@ private:
     return 0xFFFFFFF;
 }
 
+/// The threads that paint bands of the plan for the GUI thread share the project's copies with it.
+std::mutex g_projectCopies;
+
 /// The open project belongs to the GUI thread, so other threads do without its ready-made copies.
 [[nodiscard]] CVxBitmapRef LoadProjectCopy(const CVxString& path, int longestEdge)
 {
     if (!IsGuiThread())
         return nullptr;
-    // The threads that paint bands of the plan for the GUI thread share the project's copies with it.
-    static std::mutex copies;
-    const std::lock_guard lock(copies);
+    const std::lock_guard lock(g_projectCopies);
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }
 
-[[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge)
+/// The smaller copy of the picture that the project has ready for that use, or else the picture itself.
+[[nodiscard]] CVxString FindFileToDecode(const CVxString& path, int longestEdge)
 {
-    if (CVxBitmapRef copy = LoadProjectCopy(path, longestEdge))
-        return copy;
+    const std::lock_guard lock(g_projectCopies);
+    const CVxString ready = GetDocumentFacts().FindResizedPictureFile(path, longestEdge);
+    return ready.IsEmpty() ? path : ready;
+}
+
+[[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge, bool mayUseProjectCopy = true)
+{
+    if (mayUseProjectCopy) {
+        if (CVxBitmapRef copy = LoadProjectCopy(path, longestEdge))
+            return copy;
+    }
 
     CVxBitmapRef whole = CVxBitmap::Create();
     if (!whole->LoadFromFile(path))
@@ -126,7 +168,167 @@ BitmapCache& GetBitmapCache()
     return cache;
 }
 
+/// A picture of more pixels than this takes the GUI thread a noticeable time to decode; a smaller one is decoded at
+/// once, so that the plan does not show it a moment later than the rest.
+constexpr qint64 kMostPixelsDecodedAtOnce = 1024 * 1024;
+
+/// Decodes pictures for the GUI thread while it goes on answering the user, on a few threads of its own.
+class AsideDecoder {
+public:
+    AsideDecoder() : m_mostThreads(size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4))) {}
+
+    ~AsideDecoder()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isEnding = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    void SetHandler(std::function<void()> handler)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_handler = std::move(handler);
+    }
+
+    void Start(const CVxString& path, int longestEdge, const CacheKey& key, const CVxBitmapRef& pending)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back({path, longestEdge, key, pending});
+            if (m_threads.size() < m_mostThreads && m_idle == 0)
+                m_threads.emplace_back([this] { Work(); });
+        }
+        m_changed.notify_one();
+    }
+
+    void WaitForAll()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+    }
+
+private:
+    struct Job {
+        CVxString Path;
+        int LongestEdge = 0;
+        CacheKey Key;
+        CVxBitmapRef Pending;
+    };
+
+    void Work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_changed.wait(lock, [this] { return m_isEnding || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty())
+                return;
+            const Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            ++m_busy;
+            lock.unlock();
+            Decode(job);
+            lock.lock();
+            --m_busy;
+            m_changed.notify_all();
+        }
+    }
+
+    void Decode(const Job& job)
+    {
+        const CVxBitmapRef loaded = LoadWithin(job.Path, job.LongestEdge, false);
+        job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
+        if (!loaded)
+            GetBitmapCache().Forget(job.Key, job.Pending);
+        Announce();
+    }
+
+    /// One call of the handler serves all pictures that are ready by then.
+    void Announce()
+    {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application || m_isAnnounced.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [this] {
+                m_isAnnounced = false;
+                std::function<void()> handler;
+                {
+                    const std::lock_guard lock(m_mutex);
+                    handler = m_handler;
+                }
+                if (handler)
+                    handler();
+            },
+            Qt::QueuedConnection);
+    }
+
+    const size_t m_mostThreads;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::vector<std::thread> m_threads;
+    size_t m_idle = 0;
+    size_t m_busy = 0;
+    bool m_isEnding = false;
+    std::function<void()> m_handler;
+    std::atomic<bool> m_isAnnounced{false};
+};
+
+AsideDecoder& GetAsideDecoder()
+{
+    static AsideDecoder decoder;
+    return decoder;
+}
+
+/// The size that the decoding of a picture that declares `declared` within `longestEdge` gives.
+[[nodiscard]] QSize FitWithin(QSize declared, int longestEdge)
+{
+    if (declared.width() <= longestEdge && declared.height() <= longestEdge)
+        return declared;
+    return FitSizeKeepAspect(declared.width(), declared.height(), longestEdge, longestEdge);
+}
+
+/// A pending bitmap for a large picture that the GUI thread asks for, decoded aside; null for one to decode at once
+/// or to refuse by its header.
+[[nodiscard]] CVxBitmapRef DecodeAside(const CVxString& path, int longestEdge, const CacheKey& key, int64_t fileTime)
+{
+    if (!IsGuiThread() || !QCoreApplication::instance())
+        return nullptr;
+    // A copy that the project has ready is decoded in place of the picture, as the plan would otherwise load it.
+    const CVxString file = FindFileToDecode(path, longestEdge);
+    QImageReader reader(file.ToQString());
+    const QSize declared = reader.size();
+    // No picture is decoded beyond this, whatever its use.
+    const int decodedEdge = std::min(longestEdge, kLongestDecodedEdge);
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMostPixelsDecodedAtOnce ||
+        IsRefusedBeforeDecoding(reader, decodedEdge))
+        return nullptr;
+    const CVxBitmapRef pending = CVxBitmap::CreatePending(FitWithin(declared, decodedEdge));
+    // The threads that paint bands of the plan ask for the same pictures at once.
+    CVxBitmapRef shared = GetBitmapCache().EnterPending(key, fileTime, pending);
+    if (shared == pending)
+        GetAsideDecoder().Start(file, longestEdge, key, pending);
+    return shared;
+}
+
 } // namespace
+
+void SetPictureDecodedHandler(std::function<void()> handler)
+{
+    GetAsideDecoder().SetHandler(std::move(handler));
+}
+
+void WaitForPicturesDecodedAside()
+{
+    GetAsideDecoder().WaitForAll();
+}
 
 void ShareCachedBitmaps(const QHash<CVxString, CVxString>& identicalFiles)
 {
@@ -144,6 +346,8 @@ CVxBitmapRef LoadCachedBitmap(const CVxString& path, EVxBitmapKind kind)
     const CacheKey key(path, static_cast<int>(kind));
     if (CVxBitmapRef known = cache.Find(key, fileTime))
         return known;
+    if (CVxBitmapRef pending = DecodeAside(path, LongestEdge(kind), key, fileTime))
+        return pending;
     const CVxBitmapRef loaded = LoadWithin(path, LongestEdge(kind));
     return loaded ? cache.Enter(key, fileTime, loaded) : nullptr;
 }

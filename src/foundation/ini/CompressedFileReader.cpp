@@ -27,6 +27,19 @@ namespace {
     return IsBareFileName(name) && (extension == ".vnp" || extension == ".vnl");
 }
 
+/// The leading decimal number of a size field, which may be followed by blanks, in 64 bits: an entry that declares 2
+/// GiB or more is judged by its size like any other, not taken for a damaged one. None for what is no number.
+[[nodiscard]] std::optional<qint64> ReadSizeField(const CVxString& value)
+{
+    const QString text = value.ToQString().trimmed();
+    int end = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 0x80)
+        ++end;
+    bool isNumber = false;
+    const qint64 size = text.leftRef(end).toLongLong(&isNumber);
+    return isNumber ? std::optional(size) : std::nullopt;
+}
+
 [[nodiscard]] qint64 GetSpaceFor(const CVxString& folder, const CVxUnpackLimits& limits)
 {
     if (limits.Space >= 0)
@@ -42,7 +55,7 @@ namespace {
 /// One entry of the container, as its section declares it.
 struct Entry {
     CVxString Name;
-    std::optional<int> UncompressedSize;
+    std::optional<qint64> UncompressedSize;
     qint64 StoredSize = 0;
     qint64 Offset = 0; ///< Of its data.
 
@@ -59,9 +72,9 @@ public:
         if (key == "Name") {
             m_name = value;
         } else if (key == "UncpSize") {
-            m_uncompressedSize = value.ToInt(-1);
+            m_uncompressedSize = ReadSizeField(value).value_or(-1);
         } else if (key == "DataSize") {
-            const int storedSize = value.ToInt();
+            const qint64 storedSize = ReadSizeField(value).value_or(0);
             m_isComplete =
                 storedSize >= 0 && storedSize <= reader.GetBytesLeft() && m_uncompressedSize.value_or(0) >= 0;
             if (!m_isComplete)
@@ -77,7 +90,7 @@ public:
 private:
     std::vector<Entry>& m_entries;
     CVxString m_name;
-    std::optional<int> m_uncompressedSize;
+    std::optional<qint64> m_uncompressedSize;
     bool m_isComplete = false;
 };
 

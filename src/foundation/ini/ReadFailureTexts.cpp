@@ -6,12 +6,13 @@
 
 CVxString FormatSizeBound(qint64 bytes)
 {
-    // Whole units are shown whole, and a bound between them keeps the digits that tell it from its neighbours.
+    // Whole units are shown whole, and a bound between them keeps the digits that tell it from its neighbours. The
+    // bounds are counted in units of 1024, so they are named so: "32 MiB", not the "32 MB" of a thousand thousands.
     qint64 unit = 1;
     while (unit < (qint64(1) << 60) && bytes >= unit * 1024)
         unit *= 1024;
     const int decimals = bytes % unit == 0 ? 0 : 2;
-    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
 }
 
 CVxString DescribeFileCeiling(qint64 ceiling)
@@ -42,16 +43,14 @@ CVxString DescribeReadFailure(EVxReadFailure failure, qint64 fileCeiling, const 
         return CVxString::Formatted(
             Localize("FileBounds", 1, "It holds more than %d files, more than any real project."), limits.EntryCeiling);
     case EVxReadFailure::TooLargeInTotal:
-        return CVxString::Formatted(Localize("FileBounds", 2,
-                                             "Its files unpack to more than %d MB together, more "
-                                             "than any real project holds."),
-                                    int(limits.TotalCeiling / CVxUnpackLimits::kMiB));
+        return CVxString::Formatted(
+            Localize("FileBounds", 11, "Its files unpack to more than %s together, more than any real project holds."),
+            FormatSizeBound(limits.TotalCeiling));
     case EVxReadFailure::InflatesTooFar:
-        return CVxString::Formatted(Localize("FileBounds", 3,
-                                             "One of its files would unpack to more than %d MB and "
-                                             "to more than %d times its packed size, which no "
-                                             "real file does."),
-                                    int(limits.RatioGrace / CVxUnpackLimits::kMiB), limits.RatioCeiling);
+        return CVxString::Formatted(Localize("FileBounds", 12,
+                                             "One of its files would unpack to more than %s and to more than %d "
+                                             "times its packed size, which no real file does."),
+                                    FormatSizeBound(limits.RatioGrace), limits.RatioCeiling);
     case EVxReadFailure::TextTooLarge:
         return CVxString::Formatted(
             Localize("FileBounds", 9, "Its text would unpack to more than %s, more than any real file of its kind."),

@@ -2,7 +2,7 @@
 
 #include "foundation/ini/CompressedFileReader.h"
 
-/// A size as the user reads it: "16 MB", "1 GB", "1.5 GB" in the user's locale.
+/// A bound in bytes as the user reads it, in units of 1024: "16 MiB", "1 GiB", "1.50 GiB" in the user's locale.
 [[nodiscard]] CVxString FormatSizeBound(qint64 bytes);
 
 /// The reason for a file larger than `ceiling`, the largest file of its kind that is read, with that bound.

@@ -18,6 +18,9 @@ public:
     {
         return nullptr;
     }
+    /// The file from which GetResizedPicture would load the picture without making a copy: a ready-made copy, or the
+    /// picture itself; empty without one. Asked on the GUI thread only.
+    [[nodiscard]] virtual CVxString FindResizedPictureFile(const CVxString& /*path*/, int /*size*/) const { return {}; }
 };
 
 [[nodiscard]] const IVxDocumentFacts& GetDocumentFacts();

@@ -154,6 +154,17 @@ CVxBitmapRef CVxPicureResizeCache::GetResizedBitmap(const CVxString& path, int s
     return GetResized(path, size, false, &bitmap, nullptr) ? bitmap : nullptr;
 }
 
+CVxString CVxPicureResizeCache::FindResizedFile(const CVxString& path, int size)
+{
+    Entry* entry = Find(path);
+    if (!entry || SizeOf(*entry).isEmpty())
+        return {};
+    ForgetMissingCopies(*entry);
+    const QSize target = GetTargetSize(*entry, size, false);
+    const Picture& source = FindBestSource(*entry, target);
+    return SizeOf(source) == target ? source.Path : CVxString();
+}
+
 CVxString CVxPicureResizeCache::GetTextureCopyPath(const CVxString& path)
 {
     CVxString copyPath;

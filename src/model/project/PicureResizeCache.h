@@ -40,6 +40,9 @@ public:
                                   CVxString* resizedPath);
     /// Null when the picture is not registered or cannot be read.
     [[nodiscard]] CVxBitmapRef GetResizedBitmap(const CVxString& path, int size);
+    /// The file that GetResizedBitmap would load without making a copy: a copy of the picture, or the picture itself;
+    /// empty when a copy would have to be made, or the picture is not registered or its size is unknown.
+    [[nodiscard]] CVxString FindResizedFile(const CVxString& path, int size);
     /// The file to use as a 3D texture: a copy whose sides are powers of two, or else the picture itself.
     CVxString GetTextureCopyPath(const CVxString& path);
     [[nodiscard]] static CVxBitmapRef LoadEntryBitmap(const Picture& picture);

@@ -48,6 +48,7 @@ void CVxProject::Reset()
     GlobalShadow.Reset();
     Attachments.Clear();
     PictureResizeCache.Clear();
+    m_picturesLeftOut.clear();
     WorkFolder = {};
     Modified = false;
     m_compressed = false;

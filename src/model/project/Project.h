@@ -154,6 +154,9 @@ public:
     [[nodiscard]] CVxStringA GetSavedText();
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    /// The pictures that the last load named and that no use decodes, for their header shows more pixels than the
+    /// bound of pictures: the plan leaves them out. In the order first named, each once.
+    [[nodiscard]] const std::vector<CVxString>& GetPicturesLeftOut() const { return m_picturesLeftOut; }
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
@@ -242,5 +245,6 @@ private:
     std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
     EVxReadFailure m_saveRefusal = EVxReadFailure::None;
+    std::vector<CVxString> m_picturesLeftOut;
     CVxWorkFolder m_donor; ///< Taken by the next load.
 };

@@ -234,8 +234,12 @@ CVxString CVxProject::ResolvePathOnce(const CVxString& stored, const CVxString& 
     CVxString path = ResolveStoredPath(stored, folder);
     if (path.IsEmpty() || IsUrl(path) || m_leaveFilesInPlace)
         return path;
-    // A picture that no use would decode stays where it lies, and out of the saves, rather than be copied whole.
-    if (!MayBeGathered(path, folder) || (!WorkFolder.Contains(path) && IsPictureRefusedByEveryUse(path)))
+    // A picture that no use would decode is told once the project is open; one from outside stays where it lies, and
+    // out of the saves, rather than be copied whole.
+    const bool isRefused = IsPictureRefusedByEveryUse(path);
+    if (isRefused && std::find(m_picturesLeftOut.cbegin(), m_picturesLeftOut.cend(), path) == m_picturesLeftOut.cend())
+        m_picturesLeftOut.push_back(path);
+    if (!MayBeGathered(path, folder) || (!WorkFolder.Contains(path) && isRefused))
         WorkFolder.Bar(path);
     path = CopyIntoWorkFolder(path);
     // Smaller copies are saved beside their picture, and only our own folder is ours to write to.

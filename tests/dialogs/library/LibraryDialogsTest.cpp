@@ -392,7 +392,7 @@ TEST_F(LibraryDialogs, AHugePastedPictureIsScaledDownBeforeItIsHeldOrRefusedForI
             EXPECT_EQ(QImageReader(choice.Path.ToQString()).size(), QSize(4096, 4096)) << choice.Path;
         } else {
             ASSERT_EQ(helper.Messages.size(), 1u);
-            EXPECT_TRUE(helper.Messages[0].Text.ToQString().contains("more than 67 million pixels"))
+            EXPECT_TRUE(helper.Messages[0].Text.ToQString().contains("pixels (8192 x 8192), more than any use"))
                 << helper.Messages[0].Text;
             EXPECT_TRUE(choice.Path.IsEmpty());
         }

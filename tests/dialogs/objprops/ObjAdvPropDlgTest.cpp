@@ -7,6 +7,7 @@
 #include "support/TestFiles.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 namespace {
 
@@ -155,6 +156,70 @@ TEST_F(ObjAdvPropDlgTest, DetectMeasuresThePrototypeWithItsUpAxisTurned)
     EXPECT_EQ(detect(box, "Box"), "-0.5 -0.25 0 1 0.5 1.8");
     for (const auto& [path, prototype] : {std::pair(broken, "Box"), std::pair(box, "Box\" ] {} Box {")})
         EXPECT_EQ(detect(path, prototype), "-0.5 -0.25 0 1 0.5 1.8") << prototype;
+}
+
+namespace {
+
+/// A model of a grid of `side` by `side` points: two triangles for each square between them.
+QByteArray GridModel(int side)
+{
+    QByteArray heights;
+    for (int i = 0; i < side * side; ++i)
+        heights += "0 ";
+    const QByteArray dimension = QByteArray::number(side);
+    return "#VRML V2.0 utf8\nPROTO Grid [] { Shape { geometry ElevationGrid { xDimension " + dimension +
+           " zDimension " + dimension + " height [" + heights + "] } } }\nGrid {}\n";
+}
+
+} // namespace
+
+TEST_F(ObjAdvPropDlgTest, AModelBeyondItsBoundIsRefusedWhereItIsChosenAndDetectNamesTheBound)
+{
+    // 2 x 273 x 273 triangles lie within the bound of 150,000, 2 x 274 x 274 beyond it.
+    const CVxString within = folder.Write("within.wrl", GridModel(274));
+    const CVxString beyond = folder.Write("beyond.wrl", GridModel(275));
+    const struct {
+        const char* What;
+        CVxString Path;
+        bool Chosen; ///< Through the file chooser, else typed before Detect.
+        bool Refused;
+    } cases[] = {
+        {"a model within the bound, chosen", within, true, false},
+        {"a model beyond it, chosen", beyond, true, true},
+        {"a model within the bound, detected", within, false, false},
+        {"a model beyond it, detected", beyond, false, true},
+    };
+    for (const auto& [what, path, chosen, refused] : cases) {
+        SCOPED_TRACE(what);
+        CVxPart object = part;
+        CVxObjAdvPropDlg dialog(false, &object, false, false, false);
+        helper.Messages.clear();
+        if (chosen) {
+            const CVxDialogAnswers answers({[&](QDialog& chooser) {
+                TypeInto(chooser, "fileNameEdit", path.ToQString());
+                chooser.accept();
+            }});
+            ClickButton(dialog, "BtnWrlProtoOpen");
+        } else {
+            TypeInto(dialog, "EdWrlProto", path.ToQString());
+            TypeInto(dialog, "EdWrlProtoName", "Grid");
+            ClickButton(dialog, "BtnWrlProtoSizeDetect");
+        }
+        ASSERT_EQ(helper.Messages.size(), refused ? 1u : 0u);
+        if (refused) {
+            const QString text = helper.Messages[0].Text.ToQString();
+            EXPECT_TRUE(text.contains(QLocale().toString(150000) + " triangles, the most that the model of one object "
+                                                                   "may have"))
+                << text;
+            EXPECT_TRUE(text.contains(path.ToQString())) << text;
+        }
+        if (chosen) {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlProto").text().isEmpty(), refused);
+            EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlProtoName").text(), refused ? "" : "Grid");
+        } else {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlWidth").text() == "1", refused) << "detected";
+        }
+    }
 }
 
 TEST_F(ObjAdvPropDlgTest, AStripNeedsOneWholeCell)
