@@ -260,8 +260,10 @@ void CVxMergeProjectDlg::accept()
         return;
     ReadShifts();
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    const bool asNewFloors = m_ui->ChkNewFloor->isChecked();
+    const bool floorByFloor = !asNewFloors && m_working.GetFloorCount() == m_other.GetFloorCount();
     try {
-        MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
+        MergeProjects(m_working, m_other, m_shifts, asNewFloors);
         doc.FinishGesture();
         // The open plan may have moved, and with it its local origins, attachments and floor-plan images.
         doc.SetModified(true, EVxStepChanges::WholePlan);
@@ -276,6 +278,9 @@ void CVxMergeProjectDlg::accept()
     m_working.Reset();
     doc.Project.Modified = true;
     doc.Project.UpdateWallSnapping();
+    // The floors that walls were merged into have their rooms numbered anew.
+    if (!asNewFloors)
+        doc.RebuildRoomsAfterWallChange(floorByFloor);
     doc.LoadFloorPlanImage();
     doc.OnSelectionChanged();
 
