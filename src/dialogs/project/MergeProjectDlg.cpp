@@ -262,8 +262,10 @@ void CVxMergeProjectDlg::accept()
         return;
     ReadShifts();
     CVxAppDoc& doc = CVxAppDoc::GetInstance();
+    const bool asNewFloors = m_ui->ChkNewFloor->isChecked();
+    const bool floorByFloor = !asNewFloors && m_working.GetFloorCount() == m_other.GetFloorCount();
     try {
-        MergeProjects(m_working, m_other, m_shifts, m_ui->ChkNewFloor->isChecked());
+        MergeProjects(m_working, m_other, m_shifts, asNewFloors);
         // The open project is not touched before the merged one takes its place.
         if (const EVxReadFailure bound = m_working.FindOpenBoundPassed(); bound != EVxReadFailure::None) {
             ForgetOtherProject();
@@ -284,6 +286,9 @@ void CVxMergeProjectDlg::accept()
     m_working.Reset();
     doc.Project.Modified = true;
     doc.Project.UpdateWallSnapping();
+    // The floors that walls were merged into have their rooms numbered anew.
+    if (!asNewFloors)
+        doc.RebuildRoomsAfterWallChange(floorByFloor);
     doc.LoadFloorPlanImage();
     doc.OnSelectionChanged();
 

@@ -1,9 +1,11 @@
 #include "dialogs/project/ProjectMerge.h"
 
+#include "editors/walls/WallMoves.h"
 #include "foundation/geometry/Numeric.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "model/project/Project.h"
+#include "model/rooms/RoomModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,14 +127,21 @@ void MergeProjects(CVxProject& working, CVxProject& other, const CVxMergeShifts&
     workingExtent.Offset(shifts.Open.x, shifts.Open.y);
     otherExtent.Offset(shifts.Other.x, shifts.Other.y);
 
+    // Plans placed side by side share a line where a wall of one lies on a wall of the other. The walls are split
+    // there as the wall editor splits them, or else the rooms on both sides would be traced as one.
+    const auto mergeFloor = [&](CVxFloor& target, const CVxFloor& source) {
+        MergeFloorInto(target, AdoptFloor(source, other.WorkFolder, working));
+        CVxRoomModel rooms;
+        RetraceWalls(target, rooms, working);
+    };
     if (asNewFloors) {
         for (const CVxFloor& floor : other.Floors)
             working.InsertFloor(working.GetFloorCount(), AdoptFloor(floor, other.WorkFolder, working));
     } else if (working.GetFloorCount() == other.GetFloorCount()) {
         for (int index = 0; index < other.GetFloorCount(); ++index)
-            MergeFloorInto(working.Floors[index], AdoptFloor(other.Floors[index], other.WorkFolder, working));
+            mergeFloor(working.Floors[index], other.Floors[index]);
     } else {
-        MergeFloorInto(working.GetCurrentFloor(), AdoptFloor(other.GetCurrentFloor(), other.WorkFolder, working));
+        mergeFloor(working.GetCurrentFloor(), other.GetCurrentFloor());
     }
 
     const CVxRect walls = working.GetWallsBounds();

@@ -46,9 +46,10 @@ void ScaleProjectToUnit(CVxProject& project, EVxUnit unit);
 void MergeFloorInto(CVxFloor& target, const CVxFloor& source);
 
 /// Moves both projects by their shifts and merges `other` into `working`: as new floors on top, floor by floor when
-/// both have as many floors, or else only the current floors. The plan then ends where the walls end, and the space
-/// around covers both drawings. Every file that `other` refers to is first copied into `working`'s work folder, so
-/// `other` and its folder may go afterwards.
+/// both have as many floors, or else only the current floors. The walls of a floor merged into are split where they
+/// meet, as the wall editor splits them, and its rooms keep their settings. The plan then ends where the walls end, and
+/// the space around covers both drawings. Every file that `other` refers to is first copied into `working`'s work
+/// folder, so `other` and its folder may go afterwards.
 void MergeProjects(CVxProject& working, CVxProject& other, const CVxMergeShifts& shifts, bool asNewFloors);
 
 /// How the preview maps plan points to pixels.

@@ -149,9 +149,10 @@ TEST(ProjectMerge, FloorsAreAppendedMergedOneByOneOrOnlyTheCurrentOnes)
         int ExpectedFloors;
         std::vector<int> ExpectedWalls;
     } cases[] = {
+        // Merged into a floor, the other plan's corner splits the open plan's right wall.
         {1, 2, true, 3, {4, 4, 4}},
-        {2, 2, false, 2, {8, 8}},
-        {2, 1, false, 2, {4, 8}},
+        {2, 2, false, 2, {9, 9}},
+        {2, 1, false, 2, {4, 9}},
     };
     for (const auto& [openFloors, otherFloors, asNewFloors, expectedFloors, expectedWalls] : cases) {
         CVxProject working = MakePlan(500, 300);
@@ -308,7 +309,7 @@ TEST_F(MergeDialog, OkMergesAsOneUndoStepAndCancelChangesNothing)
     ClickButton(dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const CVxFloor& floor = doc.GetFloor();
-    EXPECT_EQ(floor.Walls.WallCount(), 8);
+    EXPECT_EQ(floor.Walls.WallCount(), 10) << "the open plan's right wall split at both corners of the other";
     EXPECT_EQ(floor.Layers.GetCount(), 3);
     EXPECT_EQ(floor.Parts.back().Layer, 2) << "the former layer count plus one";
     EXPECT_EQ(floor.Parts.back().PosX, 510);
@@ -383,4 +384,68 @@ TEST_F(MergeDialog, ALongFileNameIsShortenedInTheMiddle)
     EXPECT_LT(name.text().size(), 100);
     EXPECT_EQ(name.toolTip(), other.GetFileName().ToQString());
     EXPECT_LT(dialog.sizeHint().width(), width + 200);
+}
+
+TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
+{
+    // The open plan is 500 x 300; the friend's 400 x 200 lies to its right. Where its left wall lies on the open
+    // plan's right wall, the rooms either side are still two, the one wall drawn over the other. Each room is traced
+    // along one of the two walls, so that it may lose or gain the other's thickness there.
+    const struct {
+        const char* Placement;
+        CVxPoint Shift;
+        int ExpectedWalls;
+    } cases[] = {
+        {"touching", {500, 0}, 9},
+        {"overlapping partly", {500, 150}, 9},
+        {"apart", {600, 0}, 8},
+    };
+    for (const auto& [placement, shift, expectedWalls] : cases) {
+        SCOPED_TRACE(placement);
+        CVxProject open = MakePlan(500, 300);
+        DefineRoomAt(open.GetCurrentFloor(), {250, 150}, "Study", 0x00FF00);
+        CVxPart openLabel = MakePart(EVxPartType::Label, {200, 140, 300, 160}, "Study");
+        openLabel.SnapRegion = 0;
+        open.GetCurrentFloor().AddPart(openLabel);
+        UseProject(open);
+        CVxProject source = MakePlan(400, 200);
+        DefineRoomAt(source.GetCurrentFloor(), {200, 100}, "Kitchen", 0x0000FF);
+        CVxPart label = MakePart(EVxPartType::Label, {150, 90, 250, 110}, "Kitchen");
+        label.SnapRegion = 0;
+        source.GetCurrentFloor().AddPart(label);
+        SaveOther(source);
+        const QByteArray before = GetProjectText(doc.Project);
+
+        CVxMergeProjectDlg dialog;
+        ASSERT_TRUE(dialog.LoadOtherProject(other));
+        TypeInto(dialog, "EdSxW", QString::number(shift.x));
+        TypeInto(dialog, "EdSyW", QString::number(shift.y));
+        ClickButton(dialog, QDialogButtonBox::Ok);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+        const CVxFloor& floor = doc.GetFloor();
+        const CVxRoomModel& rooms = doc.RoomModel;
+        const CVxPoint study(250, 150);
+        const CVxPoint kitchen = shift + CVxPoint(200, 100);
+        EXPECT_EQ(floor.Walls.WallCount(), expectedWalls);
+        ASSERT_EQ(rooms.Rooms.size(), 2u);
+        const int studyRoom = rooms.FindRoomAt(study);
+        const int kitchenRoom = rooms.FindRoomAt(kitchen);
+        ASSERT_NE(studyRoom, -1);
+        ASSERT_NE(kitchenRoom, -1);
+        EXPECT_NE(studyRoom, kitchenRoom);
+        constexpr double kThickness = 10;
+        EXPECT_NEAR(rooms.Rooms[studyRoom].GetFloorArea(), 500 * 300, 300 * kThickness);
+        EXPECT_NEAR(rooms.Rooms[kitchenRoom].GetFloorArea(), 400 * 200, 200 * kThickness);
+        EXPECT_EQ(rooms.FindRoomAt(shift + CVxPoint(200, 250)), -1) << "below the kitchen";
+        EXPECT_EQ(GetRoomNameAt(floor, study), "Study");
+        EXPECT_EQ(GetRoomNameAt(floor, kitchen), "Kitchen");
+        for (const CVxPart& part : floor.Parts) {
+            if (part.Used && part.Type == EVxPartType::Label)
+                EXPECT_EQ(part.SnapRegion, rooms.FindRoomAt(part.GetBoundingRect().Center())) << part.Caption;
+        }
+
+        EXPECT_EQ(UndoAll(), 1);
+        EXPECT_EQ(GetProjectText(doc.Project), before);
+    }
 }
