@@ -141,6 +141,9 @@ public:
     [[nodiscard]] CVxStringA GetSavedText();
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    /// As far as a quick look tells, why LoadFromFile would now fail: a container is listed and not unpacked, a plain
+    /// text is read without its parts. CutShort for a file that another program is still writing.
+    [[nodiscard]] static EVxReadFailure ProbeFile(const CVxString& path);
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);
