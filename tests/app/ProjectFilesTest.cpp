@@ -282,16 +282,18 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
         QByteArray bytes;
         int pauseMs;
         std::optional<Box::StandardButton> answer; ///< None: no question.
+        bool cutWhileAsked = false;                ///< Another write begins before the answer.
     } cases[] = {
         {"a plain project, 0.3 s apart", plainHouse, 300, Box::No},
         {"a packed project, 0.1 s apart", packedHouse, 100, Box::No},
         {"a plain project, 1 s apart", plainHouse, 1000, Box::No},
         {"a packed project, 1 s apart", packedHouse, 1000, Box::No},
         {"the bytes of the open project", flat, 300, std::nullopt},
+        {"a packed project, cut short again before the reload", packedHouse, 300, Box::Yes, true},
         {"a plain project, reloaded", plainHouse, 100, Box::Yes},
     };
     constexpr int kPieces = 10;
-    for (const auto& [what, bytes, pauseMs, answer] : cases) {
+    for (const auto& [what, bytes, pauseMs, answer, cutWhileAsked] : cases) {
         SCOPED_TRACE(what);
         // The quiet time after the opening, or after the question last declined.
         const uint32_t since = doc->FileWatcher.GetStartTick();
@@ -300,12 +302,16 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
         std::optional<int> askedAfter;
         std::deque<CVxDialogAnswers::Answer> expected;
         if (answer) {
-            expected.push_back([&, button = *answer](QDialog& dialog) {
+            expected.push_back([&, button = *answer, cut = cutWhileAsked](QDialog& dialog) {
                 askedAfter = written;
+                if (cut)
+                    WriteFileBytes(projectPath, bytes.left(bytes.size() / 2));
                 AnswerMessage("modified on disk", button)(dialog);
             });
         }
-        const CVxDialogAnswers answers(expected);
+        if (cutWhileAsked)
+            expected.push_back(AnswerMessage("The file ends before its last part", Box::Ok));
+        std::optional<CVxDialogAnswers> answers(std::in_place, expected);
 
         QFile file(projectPath.ToQString());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -323,7 +329,17 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
         } else {
             QTest::qWait(1500);
         }
-        EXPECT_EQ(doc->Project.GetFloorCount(), answer == Box::Yes ? 2 : 1);
+        answers.reset();
+        const bool reloaded = answer == Box::Yes && !cutWhileAsked;
+        EXPECT_EQ(doc->Project.GetFloorCount(), reloaded ? 2 : 1);
+        if (cutWhileAsked) {
+            // What lies on the disk now is not what was read here, and is not replaced unasked.
+            const QByteArray cut = ReadFileBytes(projectPath);
+            AddBox();
+            const CVxDialogAnswers again({AnswerMessage("changed on disk since it was opened or saved here", Box::No)});
+            EXPECT_FALSE(window->Save());
+            EXPECT_EQ(ReadFileBytes(projectPath), cut);
+        }
     }
     // What was read is what the file holds.
     AddBox();
