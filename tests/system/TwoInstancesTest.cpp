@@ -4,7 +4,6 @@
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QTest>
 
@@ -184,24 +183,6 @@ TEST_F(TwoInstances, DISABLED_MakeChoices)
     Quit();
     TellParent("ended");
     EXPECT_EQ(ReadParentLine(), "end");
-}
-
-/// The options as the next start would find them.
-CVxOptions ReadStoredOptions()
-{
-    CVxOptions stored;
-    stored.Load();
-    return stored;
-}
-
-/// Each copy writes its choices soon after it makes them.
-bool IsStoredSoon(const std::function<bool(const CVxOptions&)>& kept)
-{
-    for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(50)) {
-        if (kept(ReadStoredOptions()))
-            return true;
-    }
-    return false;
 }
 
 bool IsRecentFile(const CVxOptions& options, const CVxString& path)
