@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/panels/Panels.h"
 #include "foundation/system/AppHelperCallback.h"
+#include "foundation/system/FileStream.h"
 #include "widgets/Shell.h"
 
 #include <QMainWindow>
@@ -267,4 +268,5 @@ private:
     bool m_firstRun = false;
     bool m_firstShow = true;
     bool m_reloadPending = false; ///< The reload question is on the screen or waits for its turn.
+    CVxFileStamp m_cutShortStamp; ///< Of the open file when it was last found still being written.
 };

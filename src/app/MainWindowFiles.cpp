@@ -20,6 +20,8 @@ namespace {
 /// Our own save is announced as a change too.
 constexpr uint32_t kQuietTimeMs = 5000;
 constexpr std::chrono::milliseconds kReloadRetryDelay(250);
+/// A writer may pause for longer than the rest that a change is judged after.
+constexpr std::chrono::milliseconds kStandStillDelay(3000);
 constexpr char kRefusedAutoSaveSuffix[] = ".refused";
 
 [[nodiscard]] CVxString GetLowerCaseExtension(const CVxString& path)
@@ -225,6 +227,18 @@ void CVxMainWindow::OfferReload()
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
     if (m_doc.FileWatcher.IsSameAsKnown(m_doc.FilePath)) {
         m_reloadPending = false;
+        return;
+    }
+    // Another program is still writing it: it is looked at again when it next changes, or once it has stood still.
+    if (CVxProject::ProbeFile(m_doc.FilePath) == EVxReadFailure::CutShort) {
+        m_reloadPending = false;
+        const CVxFileStamp stamp = CVxFileStamp::Of(m_doc.FilePath);
+        if (std::exchange(m_cutShortStamp, stamp) != stamp) {
+            QTimer::singleShot(kStandStillDelay, this, [this] {
+                if (!m_reloadPending)
+                    OfferReload();
+            });
+        }
         return;
     }
 

@@ -6,7 +6,6 @@
 #include "widgets/Docks.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -19,24 +18,6 @@ namespace {
 
 using Cmd = EVxCommand;
 using ChoicesAfterCrash = CVxMainWindowTest;
-
-/// The options as a start after a crash would find them.
-CVxOptions ReadStoredOptions()
-{
-    CVxOptions stored;
-    stored.Load();
-    return stored;
-}
-
-/// Whether the options file comes to meet `kept` while the window runs: it is written once things are quiet.
-bool IsStoredSoon(const std::function<bool(const CVxOptions&)>& kept)
-{
-    for (const QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(50)) {
-        if (kept(ReadStoredOptions()))
-            return true;
-    }
-    return false;
-}
 
 int GetStoredListingColumns(const CVxOptions& options)
 {

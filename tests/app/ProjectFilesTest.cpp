@@ -269,6 +269,83 @@ TEST_F(ProjectFiles, OnlyOtherBytesOnDiskAreOfferedForReloading)
     }
 }
 
+TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
+{
+    StartWith(MakeTwoRoomFlat());
+    const QByteArray flat = ReadFileBytes(projectPath);
+    CVxProject house = MakeFurnishedHouse();
+    const QByteArray plainHouse = GetProjectText(house);
+    ASSERT_TRUE(house.SaveToFile(folder.Path("packed.vnp")));
+    const QByteArray packedHouse = ReadFileBytes(folder.Path("packed.vnp"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int pauseMs;
+        std::optional<Box::StandardButton> answer; ///< None: no question.
+        bool cutWhileAsked = false;                ///< Another write begins before the answer.
+    } cases[] = {
+        {"a plain project, 0.3 s apart", plainHouse, 300, Box::No},
+        {"a packed project, 0.1 s apart", packedHouse, 100, Box::No},
+        {"a plain project, 1 s apart", plainHouse, 1000, Box::No},
+        {"a packed project, 1 s apart", packedHouse, 1000, Box::No},
+        {"the bytes of the open project", flat, 300, std::nullopt},
+        {"a packed project, cut short again before the reload", packedHouse, 300, Box::Yes, true},
+        {"a plain project, reloaded", plainHouse, 100, Box::Yes},
+    };
+    constexpr int kPieces = 10;
+    for (const auto& [what, bytes, pauseMs, answer, cutWhileAsked] : cases) {
+        SCOPED_TRACE(what);
+        // The quiet time after the opening, or after the question last declined.
+        const uint32_t since = doc->FileWatcher.GetStartTick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return GetAppHelper().GetTickCount() - since >= 5100; }, 20000));
+        int written = 0;
+        std::optional<int> askedAfter;
+        std::deque<CVxDialogAnswers::Answer> expected;
+        if (answer) {
+            expected.push_back([&, button = *answer, cut = cutWhileAsked](QDialog& dialog) {
+                askedAfter = written;
+                if (cut)
+                    WriteFileBytes(projectPath, bytes.left(bytes.size() / 2));
+                AnswerMessage("modified on disk", button)(dialog);
+            });
+        }
+        if (cutWhileAsked)
+            expected.push_back(AnswerMessage("The file ends before its last part", Box::Ok));
+        std::optional<CVxDialogAnswers> answers(std::in_place, expected);
+
+        QFile file(projectPath.ToQString());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (; written < kPieces; ++written) {
+            if (written > 0)
+                QTest::qWait(pauseMs);
+            const qsizetype from = bytes.size() * written / kPieces;
+            ASSERT_TRUE(file.write(bytes.mid(from, bytes.size() * (written + 1) / kPieces - from)) > 0);
+            ASSERT_TRUE(file.flush());
+        }
+        file.close();
+        if (answer) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return askedAfter.has_value(); }, 20000));
+            EXPECT_EQ(*askedAfter, kPieces);
+        } else {
+            QTest::qWait(1500);
+        }
+        answers.reset();
+        const bool reloaded = answer == Box::Yes && !cutWhileAsked;
+        EXPECT_EQ(doc->Project.GetFloorCount(), reloaded ? 2 : 1);
+        if (cutWhileAsked) {
+            // What lies on the disk now is not what was read here, and is not replaced unasked.
+            const QByteArray cut = ReadFileBytes(projectPath);
+            AddBox();
+            const CVxDialogAnswers again({AnswerMessage("changed on disk since it was opened or saved here", Box::No)});
+            EXPECT_FALSE(window->Save());
+            EXPECT_EQ(ReadFileBytes(projectPath), cut);
+        }
+    }
+    // What was read is what the file holds.
+    AddBox();
+    EXPECT_TRUE(window->Save());
+}
+
 TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
 {
     StartWith(MakeTwoRoomFlat());

@@ -112,7 +112,9 @@ TEST_F(AppDocProjectTest, DamagedFileIsReportedAndCannotBeOverwrittenBySave)
     // The file is there to be read, so the message must not say that it is missing.
     ASSERT_EQ(helper.Messages.size(), 1u);
     EXPECT_EQ(helper.Messages[0].Caption, "Cannot open file");
-    EXPECT_EQ(helper.Messages[0].Text, "The file is damaged or is not a file of this program.\n" + path);
+    EXPECT_EQ(helper.Messages[0].Text, "The file ends before its last part: another program may still be writing it, "
+                                       "or it was cut short.\n" +
+                                           path);
     // The project that was open stays, whole and still to be saved under its own name.
     EXPECT_EQ(doc.FilePath, flatPath);
     EXPECT_TRUE(doc.Project.IsModified());

@@ -72,7 +72,8 @@ CVxProject MakeHouseWithEverything()
 
 CVxProject LoadRoomKeys(const QByteArray& keys)
 {
-    return LoadProjectText("[Room]\nFileVersion=956\n" + keys);
+    // A text of this version that ends before its floor does was cut short.
+    return LoadProjectText("[Room]\nFileVersion=956\n" + keys + "[EndFloor]\n");
 }
 
 class GlassLibrary : public IVxModelContext {
@@ -260,10 +261,10 @@ TEST(ProjectFile, MissingFieldsDifferFromUnreadableOnes)
 TEST(ProjectFile, NewerVersionWarnsUnlessQuiet)
 {
     CVxFakeAppHelper helper;
-    LoadProjectText("[Room]\nFileVersion=957\n", EVxLoadFlag::NoVersionWarning);
-    LoadProjectText("[Room]\nFileVersion=956\n");
+    LoadProjectText("[Room]\nFileVersion=957\n[EndFloor]\n", EVxLoadFlag::NoVersionWarning);
+    LoadProjectText("[Room]\nFileVersion=956\n[EndFloor]\n");
     EXPECT_TRUE(helper.Messages.empty());
-    EXPECT_EQ(LoadProjectText("[Room]\nFileVersion=957\nWidth=7\n").Width, 7);
+    EXPECT_EQ(LoadProjectText("[Room]\nFileVersion=957\nWidth=7\n[EndFloor]\n").Width, 7);
     ASSERT_EQ(helper.Messages.size(), 1u);
     EXPECT_EQ(helper.Messages[0].Caption, "Warning");
 }
@@ -283,7 +284,7 @@ TEST(ProjectFile, VersionThatNoProgramWroteIsReadAsTheNewest)
         SCOPED_TRACE(version);
         CVxFakeAppHelper helper;
         const CVxProject project =
-            LoadProjectText(QByteArray("[Room]\nFileVersion=") + version + "\nGridLineStyle=0\n");
+            LoadProjectText(QByteArray("[Room]\nFileVersion=") + version + "\nGridLineStyle=0\n[EndFloor]\n");
         EXPECT_EQ(int(project.GridLineStyle), style);
         EXPECT_EQ(helper.Messages.size(), warns ? 1u : 0u);
     }

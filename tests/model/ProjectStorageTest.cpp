@@ -98,9 +98,10 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
     ASSERT_TRUE(project.SaveToFile(file));
     const QByteArray whole = ReadFileBytes(file);
     const QByteArray header = whole.left(whole.indexOf("[File]"));
+    const QByteArray plain = GetProjectText(project);
     const QByteArray nested =
         header + "[File]\r\nName=project.vnp\r\nDataSize=" + QByteArray::number(whole.size()) + "\r\n" + whole;
-    const QByteArray text = "[Room]\r\nWidth=700\r\nComments=" + QByteArray(5000, 'c') + "\r\n";
+    const QByteArray text = "[Room]\r\nWidth=700\r\nComments=" + QByteArray(5000, 'c') + "\r\n[EndFloor]\r\n";
     const auto entry = [&](const QByteArray& name, qint64 declared, const QByteArray& data) {
         return "[File]\r\nName=" + name + "\r\nUncpSize=" + QByteArray::number(declared) +
                "\r\nDataSize=" + QByteArray::number(data.size()) + "\r\n" + data + "\r\n\r\n";
@@ -117,8 +118,10 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
         {folder.Write("empty.vnp", ""), Failure::Damaged},
         {folder.Write("mark.vnp", "\xEF\xBB\xBF"), Failure::Damaged},
         {folder.Write("other.vnp", "[Options]\nWidth=3\n"), Failure::Damaged},
-        {folder.Write("header.vnp", header), Failure::Damaged},
-        {folder.Write("cut.vnp", whole.chopped(50)), Failure::Damaged},
+        {folder.Write("header.vnp", header), Failure::CutShort},
+        {folder.Write("cut.vnp", whole.chopped(50)), Failure::CutShort},
+        {folder.Write("plain cut.vnp", plain.chopped(50)), Failure::CutShort},
+        {folder.Write("plain cut before its floor.vnp", plain.left(plain.indexOf("[Floor]"))), Failure::CutShort},
         {folder.Write("nested.vnp", nested), Failure::Damaged},
         {folder.Write("garbled.vnp", QByteArray(whole).replace(whole.size() - 100, 8, "garbage!")), Failure::Damaged},
         {folder.Write("no size.vnp", header + entry("project.vnp", -1, stream)), Failure::Damaged},
@@ -141,6 +144,43 @@ TEST_F(ProjectStorage, DamagedFilesFailAndLeaveNothingBehind)
     EXPECT_EQ(project.GetLoadFailure(), Failure::None);
     EXPECT_EQ(project.Width, 700);
     EXPECT_EQ(project.Comments.GetLength(), 5000);
+}
+
+/// Where a text that another program is writing, cut at that length, ends after a floor and before the next begins:
+/// nothing in it tells that more floors follow.
+bool EndsBetweenFloors(const QByteArray& text, int length)
+{
+    const int floorEnd = text.lastIndexOf("[EndFloor]", length - 1);
+    return floorEnd >= 0 && floorEnd + int(sizeof "[EndFloor]") - 1 <= length &&
+           text.indexOf("[Floor]", floorEnd) + int(sizeof "[Floor]") - 1 > length;
+}
+
+TEST_F(ProjectStorage, AFileThatIsBeingWrittenIsReadOnlyWhole)
+{
+    ASSERT_TRUE(project.SaveToFile(file));
+    const QByteArray packed = ReadFileBytes(file);
+    const QByteArray plain = GetProjectText(project);
+    // The container ends with two empty lines, the text with the line end of its last [EndFloor].
+    for (const auto& [whole, wholeFrom] : {std::pair(packed, packed.size() - 4), std::pair(plain, plain.size() - 2)}) {
+        for (int length = 0; length <= whole.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << (whole == packed ? "packed, " : "plain, ") << length << " bytes of "
+                                            << whole.size() << ": " << whole.mid(length - 20, 20).toStdString());
+            const CVxString path = folder.Write("written.vnp", whole.left(length));
+            const bool isWhole = length >= wholeFrom || (whole == plain && EndsBetweenFloors(whole, length));
+            ASSERT_EQ(CVxProject::ProbeFile(path), isWhole ? EVxReadFailure::None : EVxReadFailure::CutShort);
+            CVxProject written;
+            // Opening it takes longer: every tenth length does.
+            if (length % 10 != 0 && !isWhole)
+                continue;
+            ASSERT_EQ(written.LoadFromFile(path), isWhole);
+            // Before its first section it is no project to open, though it may be one being begun.
+            const EVxReadFailure opened = isWhole                                 ? EVxReadFailure::None
+                                          : whole.left(length).contains("[Room]") ? EVxReadFailure::CutShort
+                                                                                  : EVxReadFailure::Damaged;
+            ASSERT_EQ(written.GetLoadFailure(), opened);
+            written.ClearWorkFolder();
+        }
+    }
 }
 
 TEST_F(ProjectStorage, StrangersProjectCannotCarryAwayPrivateFiles)

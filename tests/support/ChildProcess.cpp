@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 CVxChildProcess::CVxChildProcess(const QString& testName, const QStringList& variables, const QStringList& wrapper)
 {
@@ -86,6 +88,15 @@ QString ReadParentLine()
     std::string line;
     std::getline(std::cin, line);
     return QString::fromStdString(line).trimmed();
+}
+
+QString WaitForParentLine()
+{
+    constexpr int kLookEveryMs = 10;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (poll(&input, 1, kLookEveryMs) == 0)
+        QCoreApplication::processEvents();
+    return ReadParentLine();
 }
 
 void TellParent(const QString& line)

@@ -33,5 +33,7 @@ private:
 
 /// In the child: the next line of standard input, without its line break.
 QString ReadParentLine();
+/// The same while the child's events go on, so that its timers still fire.
+QString WaitForParentLine();
 /// In the child: writes one line to standard output at once.
 void TellParent(const QString& line);

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QSignalSpy>
+#include <QTest>
 
 CVxMainWindowTest::CVxMainWindowTest()
 {
@@ -61,6 +63,23 @@ int CVxMainWindowTest::AddBox(const CVxRect& place)
 {
     doc->SetModified();
     return doc->GetFloor().AddPart(MakePart(EVxPartType::Rectangle, place));
+}
+
+CVxOptions ReadStoredOptions()
+{
+    CVxOptions stored;
+    stored.Load();
+    return stored;
+}
+
+bool IsStoredSoon(const std::function<bool(const CVxOptions&)>& kept)
+{
+    // The options are written once things are quiet.
+    for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(50)) {
+        if (kept(ReadStoredOptions()))
+            return true;
+    }
+    return false;
 }
 
 CVxDialogAnswers::Answer AnswerMessage(const QString& text, QMessageBox::StandardButton button)

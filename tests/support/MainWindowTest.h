@@ -9,6 +9,8 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 /// The real main window on a fresh document, with the program's data and the options of a user who has chosen English.
@@ -42,6 +44,11 @@ protected:
 private:
     const CVxOptions m_optionsBefore = options;
 };
+
+/// The options as the next start would find them in the file.
+CVxOptions ReadStoredOptions();
+/// Whether the options file comes to meet `kept` soon, while this window or another copy of the program runs.
+bool IsStoredSoon(const std::function<bool(const CVxOptions&)>& kept);
 
 /// Expects a message box whose text contains `text`, and presses the button.
 CVxDialogAnswers::Answer AnswerMessage(const QString& text, QMessageBox::StandardButton button);

@@ -60,7 +60,6 @@ TEST_F(DamagedFiles, NeverKeepTheProgramFromStarting)
     const QByteArray library = MakeLibraryBytes();
     const QByteArray optionsFile = MakeOptionsBytes(lastProject);
 
-    // A plain file cut off or followed by noise cannot be told from a shorter one.
     const auto failed = AnswerMessage("", Box::Ok);
     const auto recover = AnswerMessage("Automatically saved project was found", Box::Yes);
     const CVxString autoSave = GetLocalAppDataPath() + "VNSave0.vnp";
@@ -78,9 +77,10 @@ TEST_F(DamagedFiles, NeverKeepTheProgramFromStarting)
         {"last project", lastProject, packedHouse, EDamage::FirstHalf, {failed}},
         {"last project", lastProject, packedHouse, EDamage::Noise, {failed}},
         {"last project", lastProject, packedHouse, EDamage::NoiseAfterTheStart, {failed}},
-        {"plain last project", lastProject, house, EDamage::FirstHalf, {}},
+        // Cut off, or ended by noise, its last floor lacks its end.
+        {"plain last project", lastProject, house, EDamage::FirstHalf, {failed}},
         {"plain last project", lastProject, house, EDamage::Noise, {failed}},
-        {"plain last project", lastProject, house, EDamage::NoiseAfterTheStart, {}},
+        {"plain last project", lastProject, house, EDamage::NoiseAfterTheStart, {failed}},
         {"options", OptionsFile(), optionsFile, EDamage::FirstHalf, {}},
         {"options", OptionsFile(), optionsFile, EDamage::Noise, {}},
         {"options", OptionsFile(), optionsFile, EDamage::NoiseAfterTheStart, {}},

@@ -3,7 +3,12 @@
 #include "support/ChildProcess.h"
 #include "support/MainWindowTest.h"
 
+#include <QApplication>
+#include <QKeySequence>
+#include <QTest>
+
 #include <deque>
+#include <functional>
 
 // Two processes of the program work on one project at the same time, each with its autosave copy, the folder that
 // the project was unpacked into and its private temporary folder.
@@ -154,6 +159,95 @@ TEST_F(TwoInstances, AStartRemovesThePrivateFolderOfAKilledOneOnly)
 
     running.WriteLine("quit");
     EXPECT_TRUE(running.WaitForSuccess());
+}
+
+/// Run by the test below: makes the choices that its parent names, one a line, as "key Shift+F" or "open PATH",
+/// until "quit"; then ends as the program does, and waits for "end" before the test's own end deletes the options.
+TEST_F(TwoInstances, DISABLED_MakeChoices)
+{
+    Start();
+    TellParent("started");
+    QString command = WaitForParentLine();
+    for (; command != "quit"; command = WaitForParentLine()) {
+        if (command.startsWith("key ")) {
+            const int key = QKeySequence::fromString(command.mid(4))[0];
+            // The other copy's window, shown later, has taken the focus from this one.
+            QApplication::setActiveWindow(window.get());
+            QTest::keyClick(window->centralWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        } else {
+            EXPECT_TRUE(window->OpenProjectFile(command.mid(5))) << command.toStdString();
+        }
+        TellParent("done");
+    }
+    Quit();
+    TellParent("ended");
+    EXPECT_EQ(ReadParentLine(), "end");
+}
+
+bool IsRecentFile(const CVxOptions& options, const CVxString& path)
+{
+    return std::find(options.Recent.begin(), options.Recent.end(), path) != options.Recent.end();
+}
+
+TEST_F(TwoInstances, KeepEachOthersChoices)
+{
+    const CVxString kitchen = folder.Path("kitchen.vnp");
+    const CVxString garden = folder.Path("garden.vnp");
+    ASSERT_TRUE(MakeTwoRoomFlat().SaveToFile(kitchen));
+    ASSERT_TRUE(MakeFurnishedHouse().SaveToFile(garden));
+    const auto isFirstsKept = [](const CVxOptions& stored) { return !stored.ConvertFeetInEdit; };
+    const auto isSecondsKept = [](const CVxOptions& stored) { return stored.ShowPartListing; };
+    const auto isKitchenKept = [&](const CVxOptions& stored) { return IsRecentFile(stored, kitchen); };
+    const auto isGardenKept = [&](const CVxOptions& stored) { return IsRecentFile(stored, garden); };
+    const struct {
+        const char* what;
+        QString firstsChoice;
+        std::function<bool(const CVxOptions&)> firstsKept;
+        QString secondsChoice;
+        std::function<bool(const CVxOptions&)> secondsKept;
+        bool firstEndsFirst;
+    } cases[] = {
+        {"feet and inches off in the first, the listing shown in the second; the first ends first", "key Shift+F",
+         isFirstsKept, "key F9", isSecondsKept, true},
+        {"the same; the second ends first", "key Shift+F", isFirstsKept, "key F9", isSecondsKept, false},
+        {"the listing shown in the first, feet and inches off in the second", "key F9", isSecondsKept, "key Shift+F",
+         isFirstsKept, true},
+        {"each opens a project of its own", "open " + kitchen.ToQString(), isKitchenKept, "open " + garden.ToQString(),
+         isGardenKept, false},
+    };
+    for (const auto& [what, firstsChoice, firstsKept, secondsChoice, secondsKept, firstEndsFirst] : cases) {
+        SCOPED_TRACE(what);
+        options = {};
+        options.Language = 1033;
+        options.Country = "US";
+        options.MainWndMax = false;
+        ASSERT_TRUE(options.Save());
+        const auto isBothKept = [&](const CVxOptions& stored) { return firstsKept(stored) && secondsKept(stored); };
+
+        CVxChildProcess first("TwoInstances.DISABLED_MakeChoices");
+        ASSERT_EQ(first.ReadLine(), "started");
+        CVxChildProcess second("TwoInstances.DISABLED_MakeChoices");
+        ASSERT_EQ(second.ReadLine(), "started");
+        first.WriteLine(firstsChoice);
+        ASSERT_EQ(first.ReadLine(), "done");
+        EXPECT_TRUE(IsStoredSoon(firstsKept));
+        second.WriteLine(secondsChoice);
+        ASSERT_EQ(second.ReadLine(), "done");
+        EXPECT_TRUE(IsStoredSoon(secondsKept));
+        EXPECT_TRUE(isBothKept(ReadStoredOptions())) << "while both run";
+
+        for (CVxChildProcess* ending : firstEndsFirst ? std::array{&first, &second} : std::array{&second, &first}) {
+            ending->WriteLine("quit");
+            ASSERT_EQ(ending->ReadLine(), "ended");
+            EXPECT_TRUE(isBothKept(ReadStoredOptions()))
+                << (ending == &first ? "the first" : "the second") << " has ended";
+        }
+        for (CVxChildProcess* instance : {&first, &second}) {
+            instance->WriteLine("end");
+            EXPECT_TRUE(instance->WaitForSuccess());
+        }
+    }
 }
 
 } // namespace

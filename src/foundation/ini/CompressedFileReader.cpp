@@ -75,8 +75,10 @@ public:
             m_uncompressedSize = ReadSizeField(value).value_or(-1);
         } else if (key == "DataSize") {
             const qint64 storedSize = ReadSizeField(value).value_or(0);
+            m_hasSize = true;
             m_isComplete =
                 storedSize >= 0 && storedSize <= reader.GetBytesLeft() && m_uncompressedSize.value_or(0) >= 0;
+            m_isCutShort = storedSize > reader.GetBytesLeft();
             if (!m_isComplete)
                 return reader.SkipData(reader.GetBytesLeft());
             m_entries.push_back({m_name, m_uncompressedSize, storedSize, reader.GetOffset()});
@@ -86,12 +88,19 @@ public:
 
     /// Whether its data lies within the file. If not, whatever should have followed is lost too.
     [[nodiscard]] bool IsComplete() const { return m_isComplete; }
+    /// Whether the file ends within the entry, as it does while it is being written.
+    [[nodiscard]] bool IsCutShort(const CVxIniFileReader& reader) const
+    {
+        return m_isCutShort || (!m_hasSize && reader.SectionName.IsEmpty());
+    }
 
 private:
     std::vector<Entry>& m_entries;
     CVxString m_name;
     std::optional<qint64> m_uncompressedSize;
+    bool m_hasSize = false;
     bool m_isComplete = false;
+    bool m_isCutShort = false;
 };
 
 /// Why the container cannot be unpacked as it is listed, before anything of it is written.
@@ -102,7 +111,7 @@ private:
         EntryLister lister(entries);
         reader.ReadSection(&lister);
         if (!lister.IsComplete())
-            return EVxReadFailure::Damaged;
+            return lister.IsCutShort(reader) ? EVxReadFailure::CutShort : EVxReadFailure::Damaged;
         if (entries.size() > size_t(limits.EntryCeiling))
             return EVxReadFailure::TooManyEntries;
     }
@@ -204,13 +213,25 @@ private:
            named.contains(entry.Name.ToQString());
 }
 
+/// The owner's text comes last, so a file without it ends before it.
+[[nodiscard]] std::vector<Entry>::const_reverse_iterator FindOwnersText(const std::vector<Entry>& entries)
+{
+    return std::find_if(entries.crbegin(), entries.crend(), [](const Entry& entry) { return IsTextName(entry.Name); });
+}
+
+/// Without its text, or with the line of its size still being written, which then reads as none.
+[[nodiscard]] bool LacksOwnersText(const std::vector<Entry>& entries)
+{
+    const auto main = FindOwnersText(entries);
+    return main == entries.crend() || main->StoredSize == 0;
+}
+
 [[nodiscard]] EVxReadFailure Extract(CVxIniFileReader& reader, EntryWriter& writer, const std::vector<Entry>& entries,
                                      CVxString& mainPath)
 {
-    const auto main =
-        std::find_if(entries.crbegin(), entries.crend(), [](const Entry& entry) { return IsTextName(entry.Name); });
-    if (main == entries.crend())
-        return EVxReadFailure::Damaged;
+    if (LacksOwnersText(entries))
+        return EVxReadFailure::CutShort;
+    const auto main = FindOwnersText(entries);
     if (const EVxReadFailure failure = writer.Reserve(*main); failure != EVxReadFailure::None)
         return failure;
     bool tooLarge = false;
@@ -266,4 +287,13 @@ CVxString ExtractContainer(CVxIniFileReader& reader, const CVxString& targetFold
     if (unpacked)
         unpacked->insert(unpacked->end(), written.begin(), written.end());
     return mainPath;
+}
+
+EVxReadFailure CheckContainer(CVxIniFileReader& reader, const CVxUnpackLimits& limits)
+{
+    std::vector<Entry> entries;
+    const EVxReadFailure failure = ListEntries(reader, limits, entries);
+    if (failure != EVxReadFailure::None)
+        return failure;
+    return LacksOwnersText(entries) ? EVxReadFailure::CutShort : EVxReadFailure::None;
 }

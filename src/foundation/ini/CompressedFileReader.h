@@ -54,3 +54,7 @@ using CVxReusableFiles = QHash<CVxString, CVxUnpackedFile>;
                                          const CVxUnpackLimits& limits = {},
                                          std::vector<CVxUnpackedFile>* unpacked = nullptr,
                                          const CVxReusableFiles* reusable = nullptr);
+
+/// Why ExtractContainer would fail, as far as the listing of the container at whose [File] sections `reader` stands
+/// tells: None when every entry lies within the file and the owner's text is among them. Nothing is written.
+[[nodiscard]] EVxReadFailure CheckContainer(CVxIniFileReader& reader, const CVxUnpackLimits& limits = {});

@@ -32,7 +32,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)
 enum class EVxReadFailure {
     None,
     Unreadable, ///< Missing, or not ours to read.
-    Damaged,    ///< Cut short, garbled, or no file of this program.
+    Damaged,    ///< Garbled, or no file of this program.
+    CutShort,   ///< Ends before its last floor or entry: another program may still be writing it.
     TooLarge,   ///< An entry larger than it declares.
     NoSpace,    ///< Unpacking it would leave the device too little room.
     NoMemory,

@@ -31,6 +31,10 @@ CVxString DescribeReadFailure(EVxReadFailure failure, qint64 fileCeiling, const 
         return Localize("Messages", 27, "The file doesn't exist or you don't have the permission to read it.");
     case EVxReadFailure::Damaged:
         return damaged;
+    case EVxReadFailure::CutShort:
+        return Localize("Files", 3,
+                        "The file ends before its last part: another program may still be writing it, or it was cut "
+                        "short.");
     case EVxReadFailure::TooLarge:
         return damaged + "\n" +
                Localize("Messages", 341,

@@ -8,8 +8,11 @@
 #include "foundation/text/Password.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 
+#include <algorithm>
 #include <new>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -273,6 +276,50 @@ void ReadListEntry(CVxOptions& options, const CVxStringA& key, const CVxString& 
 }
 
 constexpr char kSetAsideSuffix[] = " (set aside)";
+/// How long a write waits for another copy's write to end. The file is written all the same then: a copy that hangs
+/// while it holds the lock must not keep the others' choices out.
+constexpr int kLockWaitMs = 2000;
+
+using RecentFiles = std::array<CVxString, CVxOptions::kRecentFileCount>;
+
+[[nodiscard]] int FindRecentFile(const RecentFiles& files, const CVxString& path)
+{
+    const auto found =
+        std::find_if(files.begin(), files.end(), [&](const CVxString& file) { return file.EqualsNoCase(path); });
+    return found == files.end() ? -1 : int(found - files.begin());
+}
+
+/// The files that this copy opened since `known` lead, in its order; those that it removed go. The rest keep the
+/// order in which the file has them, which another copy may have changed meanwhile.
+[[nodiscard]] RecentFiles MergeRecentFiles(const RecentFiles& ours, const RecentFiles& known, const RecentFiles& stored)
+{
+    if (ours == known)
+        return stored;
+    std::vector<CVxString> merged;
+    for (int i = 0; i < int(ours.size()); ++i) {
+        const int before = FindRecentFile(known, ours[i]);
+        if (!ours[i].IsEmpty() && (before < 0 || before > i))
+            merged.push_back(ours[i]);
+    }
+    for (const CVxString& path : stored) {
+        const bool removedHere = FindRecentFile(known, path) >= 0 && FindRecentFile(ours, path) < 0;
+        const bool listed =
+            std::any_of(merged.begin(), merged.end(), [&](const CVxString& file) { return file.EqualsNoCase(path); });
+        if (!path.IsEmpty() && !removedHere && !listed)
+            merged.push_back(path);
+    }
+    RecentFiles result;
+    std::copy_n(merged.begin(), std::min(merged.size(), result.size()), result.begin());
+    return result;
+}
+
+[[nodiscard]] std::vector<CVxString> ToTexts(const CVxExtLibraryOptionList& libraries)
+{
+    std::vector<CVxString> texts;
+    for (const CVxExtLibraryOption& entry : libraries.Entries)
+        texts.push_back(entry.ToString());
+    return texts;
+}
 
 } // namespace
 
@@ -292,6 +339,9 @@ void CVxOptions::Load()
         if (!GetAppHelper().MoveFile(path, SetAsideFile))
             SetAsideFile = path;
     }
+    // What the file holds: the defaults below are this copy's changes.
+    m_known.reset();
+    m_known = std::make_shared<const CVxOptions>(*this);
 
     if (DefCaptionFont.IsEmpty())
         DefCaptionFont = "Tahoma|8|238|0|0";
@@ -317,22 +367,65 @@ bool CVxOptions::ReadFrom(const CVxString& path)
 
 bool CVxOptions::Save() const
 {
-    CVxIniWriter writer(GetOptionsFilePath());
-    writer.BeginSection("Options");
-    WriteKeys(writer);
-    return writer.Close();
+    return Store(*this);
 }
 
 bool CVxOptions::SaveRecentFiles() const
 {
+    const CVxString path = GetOptionsFilePath();
     // Then the next start has nothing else to begin with.
-    if (!QFileInfo::exists(GetOptionsFilePath().ToQString()))
+    if (!QFileInfo::exists(path.ToQString()))
         return Save();
+    CVxOptions values;
+    if (m_known)
+        values = *m_known;
+    else
+        std::ignore = values.ReadFrom(path);
+    values.Recent = Recent;
+    values.LastOpenFolder = LastOpenFolder;
+    return Store(values);
+}
+
+bool CVxOptions::Store(const CVxOptions& values) const
+{
+    const CVxString path = GetOptionsFilePath();
+    // Else a copy that reads the file while another writes it would write its own changes over the other's.
+    QLockFile lock(path.ToQString() + ".lock");
+    std::ignore = lock.tryLock(kLockWaitMs);
     CVxOptions stored;
-    stored.Load();
-    stored.Recent = Recent;
-    stored.LastOpenFolder = LastOpenFolder;
-    return stored.Save();
+    if (m_known && QFileInfo(path.ToQString()).isReadable() && stored.ReadFrom(path))
+        stored.TakeChanges(values, *m_known);
+    else
+        stored = values;
+
+    CVxIniWriter writer(path);
+    writer.BeginSection("Options");
+    stored.WriteKeys(writer);
+    if (!writer.Close())
+        return false;
+    auto known = std::make_shared<CVxOptions>(values);
+    known->m_known.reset();
+    m_known = std::move(known);
+    return true;
+}
+
+void CVxOptions::TakeChanges(const CVxOptions& values, const CVxOptions& known)
+{
+    for (const auto* table : {&kLeadingOptions, &kTrailingOptions}) {
+        for (const Option& option : *table) {
+            std::visit(
+                [&](auto field) {
+                    if (!(values.*field == known.*field))
+                        this->*field = values.*field;
+                },
+                option.field);
+        }
+    }
+    if (values.LibAdd != known.LibAdd)
+        LibAdd = values.LibAdd;
+    if (ToTexts(values.ExtLibOpt) != ToTexts(known.ExtLibOpt))
+        ExtLibOpt = values.ExtLibOpt;
+    Recent = MergeRecentFiles(values.Recent, known.Recent, Recent);
 }
 
 void CVxOptions::OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader&)

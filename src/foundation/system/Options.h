@@ -6,12 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CVxIniWriter;
 
 /// The program's own settings, read from config.ini at start-up and written back at exit.
 /// A field is named after its key in the file, except where the key begins with "3D".
+///
+/// Other copies of the program may share the file, each changing settings of its own while it runs. So a copy writes
+/// only what it has changed: each write reads the file as it stands and sets in it the settings whose values differ
+/// from those that this object last read from it or wrote into it.
 class CVxOptions : public IVxReadIniClient {
 public:
     static constexpr int kRecentFileCount = 4;
@@ -23,10 +28,12 @@ public:
     /// A missing file or an unreadable value leaves the present value. A file larger than any real one, or one that
     /// cannot be read for want of memory, is moved aside into SetAsideFile, and the defaults hold.
     void Load();
-    /// False when the file could not be written; the old one is then still whole.
+    /// Sets in the file the settings changed since the last Load or Save; all of them when this object has read or
+    /// written none, or the file is missing or cannot be read. False when the file could not be written; the old one
+    /// is then still whole.
     [[nodiscard]] bool Save() const;
-    /// Writes the recent files and the last folder into the file at once, so that a crash loses none of them; the
-    /// file keeps its other values, which wait for Save.
+    /// Sets the recent files and the last folder in the file at once, so that a crash loses none of them; the other
+    /// changes wait for Save.
     [[nodiscard]] bool SaveRecentFiles() const;
 
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
@@ -181,4 +188,12 @@ public:
 private:
     /// False when the file must be set aside.
     [[nodiscard]] bool ReadFrom(const CVxString& path);
+    /// Writes `values` into the file, only where they differ from what this object knows of it.
+    [[nodiscard]] bool Store(const CVxOptions& values) const;
+    /// Takes every setting whose value in `values` differs from that in `known`.
+    void TakeChanges(const CVxOptions& values, const CVxOptions& known);
+
+    /// The settings as this object last read them from the file or wrote them into it; none before that. Kept apart
+    /// from the settings, which is why a const Save may renew it.
+    mutable std::shared_ptr<const CVxOptions> m_known;
 };

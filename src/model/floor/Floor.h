@@ -81,7 +81,8 @@ public:
     // Storage
 
     /// Reads from the current section up to [EndFloor]. Project-wide sections met on the way go to the project.
-    void ReadFromIni(CVxIniFileReader& reader, CVxProject& project);
+    /// Answers whether the text held the floor whole: up to its [EndFloor], or to the text's end in the oldest files.
+    bool ReadFromIni(CVxIniFileReader& reader, CVxProject& project);
     /// Not const: the GroupID of every part is set for the file.
     void WriteToIni(CVxIniWriter& writer);
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;

@@ -9,10 +9,22 @@
 #include "model/project/Project.h"
 #include "model/rooms/WallSideAppearances.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kFirstVersionWithPartMaterials = 400;
 constexpr int kFirstVersionWithWallSides = 500;
+
+/// A section that only a floor has.
+[[nodiscard]] bool IsFloorSection(const CVxStringA& section)
+{
+    constexpr const char* kFloorSections[] = {"Floor",        "RoomWalls",   "ViewLayers",
+                                              "FloorPlanDef", "LocalCoords", "Annotations"};
+    return section.StartsWith("Part") || std::any_of(std::begin(kFloorSections), std::end(kFloorSections),
+                                                     [&](const char* name) { return section == name; });
+}
 
 [[nodiscard]] CVxString RectToText(const CVxRect& rect)
 {
@@ -98,14 +110,19 @@ void CVxFloor::WriteToIni(CVxIniWriter& writer)
     writer.BeginSection("EndFloor");
 }
 
-void CVxFloor::ReadFromIni(CVxIniFileReader& reader, CVxProject& project)
+bool CVxFloor::ReadFromIni(CVxIniFileReader& reader, CVxProject& project)
 {
     Reset(&project);
     CVxPartLoader loader(Parts, reader.FileVersion);
     const bool withParts = !reader.LoadFlags.testFlag(EVxLoadFlag::SkipParts);
-    for (bool ended = false; !ended && !reader.SectionName.IsEmpty();) {
+    bool ended = false;
+    bool begun = false;
+    bool hasContent = false;
+    while (!ended && !reader.SectionName.IsEmpty()) {
         const CVxStringA section = reader.SectionName;
         ended = section == "EndFloor";
+        begun = begun || section == "Floor";
+        hasContent = hasContent || IsFloorSection(section);
         if (section == "Floor")
             ReadFloorSection(reader, project);
         else if (section == "RoomWalls")
@@ -126,6 +143,9 @@ void CVxFloor::ReadFromIni(CVxIniFileReader& reader, CVxProject& project)
     loader.FinishParts();
     if (reader.FileVersion < kFirstVersionWithWallSides)
         ConvertWallAppearancesFromRooms(*this);
+    // The oldest files have neither [Floor] nor [EndFloor]: their only floor runs to the end of the text. A text
+    // without any floor ends before it.
+    return ended || (!begun && hasContent);
 }
 
 void CVxFloor::ReadFloorSection(CVxIniFileReader& reader, const CVxProject& project)

@@ -157,6 +157,9 @@ public:
     /// The pictures that the last load named and that no use decodes, for their header shows more pixels than the
     /// bound of pictures: the plan leaves them out. In the order first named, each once.
     [[nodiscard]] const std::vector<CVxString>& GetPicturesLeftOut() const { return m_picturesLeftOut; }
+    /// As far as a quick look tells, why LoadFromFile would now fail: a container is listed and not unpacked, a plain
+    /// text is read without its parts. CutShort for a file that another program is still writing.
+    [[nodiscard]] static EVxReadFailure ProbeFile(const CVxString& path);
     void EnsureWorkFolder();
     /// The path under which the project keeps an outside file; the path itself when it cannot be copied.
     CVxString CopyIntoWorkFolder(const CVxString& path);

@@ -150,6 +150,7 @@ bool CVxProject::ReadSections(CVxIniFileReader& reader)
     reader.SetPathClient(this);
     reader.SkipToFirstSection();
     bool isProject = false;
+    bool isWhole = true;
     while (!reader.SectionName.IsEmpty()) {
         if (reader.SectionName == "Room") {
             isProject = true;
@@ -163,15 +164,18 @@ bool CVxProject::ReadSections(CVxIniFileReader& reader)
             }
             FinishRoomSection(reader);
             // The oldest files have no [Floor]: whatever follows [Room] belongs to the first floor.
-            Floors.front().ReadFromIni(reader, *this);
+            isWhole = Floors.front().ReadFromIni(reader, *this) && isWhole;
         } else if (reader.SectionName == "Floor") {
             isProject = true;
-            Floors.emplace_back().ReadFromIni(reader, *this);
+            isWhole = Floors.emplace_back().ReadFromIni(reader, *this) && isWhole;
         } else {
             reader.ReadSection(reader.SectionName == "PictureResizeCache" ? &PictureResizeCache
                                                                           : FindDataSet(reader.SectionName));
         }
     }
+    // Another program may still be writing it.
+    if (!isWhole && reader.Failure == EVxReadFailure::None)
+        reader.Failure = EVxReadFailure::CutShort;
     // A line too long for any real project ends the reading early.
     return isProject && reader.Failure == EVxReadFailure::None;
 }

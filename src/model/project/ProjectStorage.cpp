@@ -165,6 +165,27 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     return false;
 }
 
+EVxReadFailure CVxProject::ProbeFile(const CVxString& path)
+{
+    // Before the first section it is no project yet, while a writer has just begun it.
+    CVxIniFileReader start(path, kCodePageUnknown);
+    start.SkipToFirstSection();
+    if (start.IsOpen() && start.SectionName.IsEmpty())
+        return EVxReadFailure::CutShort;
+    CVxIniFileReader reader(path, kCodePageUnknown);
+    if (!reader.IsOpen())
+        return EVxReadFailure::Unreadable;
+    reader.LoadFlags = EVxLoadFlag::NoVersionWarning | EVxLoadFlag::SkipParts | EVxLoadFlag::LeaveFilesInPlace;
+    CVxProject probe;
+    probe.m_leaveFilesInPlace = true;
+    const bool isProject = probe.ReadSections(reader);
+    if (reader.Failure != EVxReadFailure::None)
+        return reader.Failure;
+    if (!isProject)
+        return EVxReadFailure::Damaged;
+    return probe.m_compressed ? CheckContainer(reader) : EVxReadFailure::None;
+}
+
 bool CVxProject::LoadCompressed(CVxIniFileReader& reader, const std::function<void(int percent)>& progress)
 {
     // Unpacking must never overwrite anything in a folder that is not ours.
