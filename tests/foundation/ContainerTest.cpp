@@ -340,7 +340,7 @@ TEST_F(Container, JudgesEveryDeclaredSizeByItsBoundAndNamesTheBoundAsItIs)
         {"2 GiB, then blanks", declaring("2147483648   "), Failure::EntryTooLarge, "1 GiB"},
         {"beyond 4 GiB", declaring("4294967297"), Failure::EntryTooLarge, "1 GiB"},
         {"a stored entry beyond the file", Entry("Name=z.bmp", "x").replace("DataSize=1", "DataSize=2147483649") + main,
-         Failure::Damaged, nullptr},
+         Failure::CutShort, nullptr},
         {"a size of more digits than any number", declaring("99999999999999999999"), Failure::Damaged, nullptr},
         {"a text of 2 GiB", Entry("Name=p.vnp\r\nUncpSize=2147483648", Deflated("[Room]\r\n")), Failure::TextTooLarge,
          "32 MiB"},
