@@ -441,8 +441,9 @@ TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
         EXPECT_EQ(GetRoomNameAt(floor, study), "Study");
         EXPECT_EQ(GetRoomNameAt(floor, kitchen), "Kitchen");
         for (const CVxPart& part : floor.Parts) {
-            if (part.Used && part.Type == EVxPartType::Label)
+            if (part.Used && part.Type == EVxPartType::Label) {
                 EXPECT_EQ(part.SnapRegion, rooms.FindRoomAt(part.GetBoundingRect().Center())) << part.Caption;
+            }
         }
 
         EXPECT_EQ(UndoAll(), 1);

@@ -81,8 +81,9 @@ protected:
             const CVxString area = FormatArea(shown.Outline.GetArea() * factor * factor, areaUnit);
             EXPECT_EQ(label.Caption, shown.Name.IsEmpty() ? area : shown.Name + "\r\n" + area);
             ASSERT_EQ(placesBefore.count(slot), 1u) << "a label that was not there";
-            if (inPlace)
+            if (inPlace) {
                 EXPECT_EQ(place, placesBefore.at(slot));
+            }
         }
     }
 };
