@@ -135,9 +135,11 @@ bool GLWidget::LoadScene(const CVxString& path)
     if (!m_engineStarted && !StartEngine())
         return false;
     // What went wrong is in the log, and what could be read is shown.
+    m_modelsTooLarge.clear();
     Engine().CGE_LoadSceneFromFile(GetAppHelper().ToNarrowPath(path).c_str());
     resizeGL(GetDeviceSize().width(), GetDeviceSize().height());
     m_viewer.OnSceneLoaded();
+    m_viewer.OnModelsLeftOut(m_modelsTooLarge);
     return true;
 }
 
@@ -175,6 +177,10 @@ bool GLWidget::OnEngineEvent(int code, int first, int second, const QString& tex
         return true;
     case kEngineEventWarning:
         m_viewer.AddLogText(text);
+        return true;
+    case kEngineEventModelTooLarge:
+        if (!m_modelsTooLarge.contains(text))
+            m_modelsTooLarge.append(text);
         return true;
     case kEngineEventOpenLink:
         OpenSceneLink(text, CVxAppDoc::GetInstance().GetProjectFolder());

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGLWidget>
+#include <QStringList>
 #include <QTimer>
 
 class CVx3dViewer;
@@ -75,4 +76,6 @@ private:
     bool m_saveCpu = true;
     bool m_redrawNeeded = false;
     bool m_windowLost = false;
+    /// Of the scene being loaded, as the engine names them, each once.
+    QStringList m_modelsTooLarge;
 };

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSceneStretch = 10;
@@ -157,6 +159,14 @@ void CVx3dViewer::OnSceneLoaded()
 
     m_viewBeforeReload.Restore(m_renderWidget, false);
     UpdateNavigationButtons();
+}
+
+void CVx3dViewer::OnModelsLeftOut(const QStringList& models)
+{
+    // The scene is loaded again after each change of the project, which would otherwise tell the same each time.
+    if (std::exchange(m_modelsToldLeftOut, models) == models || models.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, models] { ReportModelsLeftOut(this, models, kMostModelTriangles); });
 }
 
 void CVx3dViewer::CreateRenderWidget()

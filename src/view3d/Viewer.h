@@ -3,6 +3,7 @@
 #include "view3d/SavedView.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +43,8 @@ public:
     void ApplyShadowAndOcclusion();
     void UpdateNavigationButtons();
     void AddLogText(const QString& text);
+    /// Tells them once the window stands, and again only when a later scene leaves out others.
+    void OnModelsLeftOut(const QStringList& models);
     /// False for a key that is the engine's.
     bool HandleKey(int key);
 
@@ -108,6 +111,7 @@ private:
     GLWidget* m_renderWidget = nullptr;
     QPointer<CVxTextWindow> m_logWindow;
     QPointer<CVxTimeAndPosDlg> m_sunDialog;
+    QStringList m_modelsToldLeftOut;
 
     CVxString m_scenePath;
     bool m_sceneHasShadows = false;

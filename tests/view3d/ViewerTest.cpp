@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -275,6 +276,40 @@ TEST_F(Viewer, TakesItsOwnKeysAndLogsOnlyWarningsAboutTheProject)
     const auto* log = viewer.findChild<QPlainTextEdit*>();
     ASSERT_TRUE(log);
     EXPECT_EQ(log->toPlainText(), "Triangulators: kept\nA Triangulator: kept");
+}
+
+TEST_F(Viewer, TellsOnceTheWindowStandsWhichModelsItLeavesOutForTheirBound)
+{
+    // A grid of 275 by 275 heights has 2 x 274 x 274 triangles, more than the bound of 150,000.
+    QByteArray heights;
+    for (int i = 0; i < 275 * 275; ++i)
+        heights += "0 ";
+    const CVxString model =
+        folder.Write("grid.wrl", "#VRML V2.0 utf8\nPROTO Grid [] { Shape { geometry ElevationGrid { xDimension 275 "
+                                 "zDimension 275 height [" +
+                                     heights + "] } } }\n");
+    for (CVxPart& part : doc->GetFloor().Parts) {
+        if (part.Used && part.Caption == "Box") {
+            part.WrlProto = model;
+            part.WrlPrototype = "Grid";
+        }
+    }
+    QString told;
+    {
+        const CVxDialogAnswers answers({[&](QDialog& box) {
+            if (const auto* message = qobject_cast<QMessageBox*>(&box))
+                told = message->text();
+            box.accept();
+        }});
+        Explore();
+        Wait(500);
+    }
+    EXPECT_TRUE(told.contains(QLocale().toString(150000) + " triangles")) << told.toStdString();
+    EXPECT_TRUE(told.contains(model.ToQString() + "#Grid")) << told.toStdString();
+
+    // Loaded again with the same models, it tells nothing more.
+    window->ProcessCommand(EVxCommand::Explore3D);
+    Wait(500);
 }
 
 TEST_F(Viewer, ClosingRefreshingOrChangingTheDrawingEndsATourOrARecording)

@@ -6,10 +6,22 @@
 
 #include <QLocale>
 #include <QScopedValueRollback>
+#include <QUrl>
 
 #include <set>
 
 namespace {
+
+/// How the user knows a model: by the file that an external prototype comes from, else by the prototype's name.
+[[nodiscard]] QString NameModel(const CVxVrmlNode& node)
+{
+    if (node.Prototype && node.Prototype->Addresses && !node.Prototype->Addresses->Strings.isEmpty()) {
+        const QUrl address(node.Prototype->Addresses->Strings.front());
+        if (address.isLocalFile())
+            return address.toLocalFile() + (address.hasFragment() ? "#" + address.fragment() : QString());
+    }
+    return QuoteVrmlText(node.Type);
+}
 
 constexpr size_t kMaxLights = 15;
 
@@ -100,11 +112,10 @@ private:
             m_world.Patches.resize(patches);
             m_refused.insert(node.Prototype);
             if (m_isModelBound && dynamic_cast<const CVxVrmlTooManyTriangles*>(&error)) {
-                m_world.ModelsTooLarge.push_back(QuoteVrmlText(node.Type));
-                m_warnings.Add(
-                    QStringLiteral("\"%1\" is left out: it has more than %2 triangles, the most that one "
-                                   "model may have")
-                        .arg(QuoteVrmlText(node.Type), QLocale(QLocale::English).toString(kMostModelTriangles)));
+                m_world.ModelsTooLarge.push_back(NameModel(node));
+                m_warnings.Add(QStringLiteral("\"%1\" is left out: it has more than %2 triangles, the most that one "
+                                              "model may have")
+                                   .arg(NameModel(node), QLocale(QLocale::English).toString(kMostModelTriangles)));
             } else {
                 m_warnings.Add(QStringLiteral("\"%1\" is left out: %2").arg(QuoteVrmlText(node.Type), error.what()));
             }
