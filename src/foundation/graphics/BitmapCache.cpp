@@ -242,9 +242,10 @@ private:
     void Decode(const Job& job)
     {
         const CVxBitmapRef loaded = LoadWithin(job.Path, job.LongestEdge, false);
-        job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
+        // Forgotten before its waiters wake, so that whoever asks next tries again.
         if (!loaded)
             GetBitmapCache().Forget(job.Key, job.Pending);
+        job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
         Announce();
     }
 
