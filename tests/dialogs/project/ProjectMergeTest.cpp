@@ -400,20 +400,21 @@ TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
         {"overlapping partly", {500, 150}, 9},
         {"apart", {600, 0}, 8},
     };
+    // A plan of one named room, with the area label of its first room around `middle`.
+    const auto makeRoom = [](double width, double height, const char* name, uint32_t colour) {
+        CVxProject project = MakePlan(width, height);
+        const CVxPoint middle(width / 2, height / 2);
+        DefineRoomAt(project.GetCurrentFloor(), middle, name, colour);
+        CVxPart label =
+            MakePart(EVxPartType::Label, {middle.x - 50, middle.y - 10, middle.x + 50, middle.y + 10}, name);
+        label.SnapRegion = 0;
+        project.GetCurrentFloor().AddPart(label);
+        return project;
+    };
     for (const auto& [placement, shift, expectedWalls] : cases) {
         SCOPED_TRACE(placement);
-        CVxProject open = MakePlan(500, 300);
-        DefineRoomAt(open.GetCurrentFloor(), {250, 150}, "Study", 0x00FF00);
-        CVxPart openLabel = MakePart(EVxPartType::Label, {200, 140, 300, 160}, "Study");
-        openLabel.SnapRegion = 0;
-        open.GetCurrentFloor().AddPart(openLabel);
-        UseProject(open);
-        CVxProject source = MakePlan(400, 200);
-        DefineRoomAt(source.GetCurrentFloor(), {200, 100}, "Kitchen", 0x0000FF);
-        CVxPart label = MakePart(EVxPartType::Label, {150, 90, 250, 110}, "Kitchen");
-        label.SnapRegion = 0;
-        source.GetCurrentFloor().AddPart(label);
-        SaveOther(source);
+        UseProject(makeRoom(500, 300, "Study", 0x00FF00));
+        SaveOther(makeRoom(400, 200, "Kitchen", 0x0000FF));
         const QByteArray before = GetProjectText(doc.Project);
 
         CVxMergeProjectDlg dialog;
