@@ -3,6 +3,7 @@
 #include "app/MainRenderArea.h"
 #include "app/MainWindow.h"
 #include "core/AppDoc.h"
+#include "foundation/graphics/Bitmap.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/Options.h"
 #include "foundation/text/Localize.h"
@@ -110,6 +111,7 @@ CVxString CVxBenchSession::HousePath(EVxBenchSize size)
         // As the user's file would be: its plan was shown before it was saved, so it carries the smaller copies of
         // the photos that the plan is painted from.
         Reopen(size);
+        WaitForPicturesDecodedAside();
         if (!Doc->Project.SaveToFile(path))
             Fail("cannot save the generated house");
     }

@@ -225,7 +225,12 @@ CVxBitmapRef CVxAppDoc::GetResizedPicture(const CVxString& path, int size) const
     return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).GetResizedBitmap(path, size);
 }
 
-CVxString CVxAppDoc::FindResizedPictureFile(const CVxString& path, int size) const
+CVxResizedPicturePlan CVxAppDoc::PlanResizedPicture(const CVxString& path, int size) const
 {
-    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).FindResizedFile(path, size);
+    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).PlanResized(path, size);
+}
+
+bool CVxAppDoc::AddResizedPicture(const CVxString& path, const CVxString& copy, QSize size) const
+{
+    return const_cast<CVxPicureResizeCache&>(Project.PictureResizeCache).AddCopy(path, copy, size);
 }

@@ -71,7 +71,8 @@ public:
     [[nodiscard]] EVxUnit GetProjectUnit() const override;
     [[nodiscard]] int GetInchesPrecision() const override;
     [[nodiscard]] CVxBitmapRef GetResizedPicture(const CVxString& path, int size) const override;
-    [[nodiscard]] CVxString FindResizedPictureFile(const CVxString& path, int size) const override;
+    [[nodiscard]] CVxResizedPicturePlan PlanResizedPicture(const CVxString& path, int size) const override;
+    [[nodiscard]] bool AddResizedPicture(const CVxString& path, const CVxString& copy, QSize size) const override;
 
     // Saving and recent files (AppDocFiles.cpp)
 

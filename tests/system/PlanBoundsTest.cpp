@@ -217,4 +217,18 @@ TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceR
         EXPECT_TRUE(saved.contains(name)) << name;
     WaitForPicturesDecodedAside();
     QCoreApplication::processEvents();
+
+    // What was decoded aside stays with the project as its smaller copy, so that the next opening decodes that.
+    ASSERT_TRUE(doc->SaveProject());
+    EXPECT_TRUE(ReadFileBytes(doc->FilePath).contains("large1_r1024x1024rXrsz.png"));
+    doc->CloseProject();
+    doc->NewProject();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(doc->OpenProject(folder.Path("saved.vnp")));
+    const CVxBitmapRef texture = LoadCachedBitmap(doc->GetFloor().FloorAppear.Main.TexturePath, EVxBitmapKind::Max1024);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->IsPending()) << "a copy of a million pixels is decoded at once";
+    EXPECT_EQ(texture->GetSize(), QSize(1024, 1024));
+    WaitForPicturesDecodedAside();
+    QCoreApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 #include "foundation/system/DocumentFacts.h"
 #include "foundation/system/GuiThread.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <set>
 #include <thread>
 
 namespace {
@@ -134,12 +136,27 @@ std::mutex g_projectCopies;
     return GetDocumentFacts().GetResizedPicture(path, longestEdge);
 }
 
-/// The smaller copy of the picture that the project has ready for that use, or else the picture itself.
-[[nodiscard]] CVxString FindFileToDecode(const CVxString& path, int longestEdge)
+/// How the project would come to the picture for that use; its source is the picture itself when it has no copies.
+[[nodiscard]] CVxResizedPicturePlan PlanDecoding(const CVxString& path, int longestEdge)
 {
     const std::lock_guard lock(g_projectCopies);
-    const CVxString ready = GetDocumentFacts().FindResizedPictureFile(path, longestEdge);
-    return ready.IsEmpty() ? path : ready;
+    CVxResizedPicturePlan plan = GetDocumentFacts().PlanResizedPicture(path, longestEdge);
+    if (plan.Source.IsEmpty())
+        plan = {path, {}, {}};
+    return plan;
+}
+
+/// Writes the copy under a name of its own first, so that no other writer of the name ever sees half of it, and none
+/// is replaced.
+[[nodiscard]] bool WriteCopy(const CVxBitmap& bitmap, const CVxString& path)
+{
+    const CVxString part = path.GetFolder() + "~" + path.GetFileName();
+    if (!bitmap.SaveToFile(part))
+        return false;
+    if (QFile::rename(part.ToQString(), path.ToQString()))
+        return true;
+    QFile::remove(part.ToQString());
+    return false;
 }
 
 [[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge, bool mayUseProjectCopy = true)
@@ -194,11 +211,15 @@ public:
         m_handler = std::move(handler);
     }
 
-    void Start(const CVxString& path, int longestEdge, const CacheKey& key, const CVxBitmapRef& pending)
+    /// `plan.Source` is decoded; the project's copy is written as the plan asks, unless another is under way.
+    void Start(CVxResizedPicturePlan plan, int longestEdge, const CacheKey& key, int64_t fileTime,
+               const CVxBitmapRef& pending)
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_jobs.push_back({path, longestEdge, key, pending});
+            if (!plan.Copy.IsEmpty() && !m_copiesUnderWay.insert(plan.Copy).second)
+                plan.Copy.Empty();
+            m_jobs.push_back({std::move(plan), longestEdge, key, fileTime, pending});
             if (m_threads.size() < m_mostThreads && m_idle == 0)
                 m_threads.emplace_back([this] { Work(); });
         }
@@ -207,16 +228,27 @@ public:
 
     void WaitForAll()
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+        }
+        if (IsGuiThread())
+            HandOverCopies();
     }
 
 private:
     struct Job {
-        CVxString Path;
+        CVxResizedPicturePlan Plan;
         int LongestEdge = 0;
         CacheKey Key;
+        int64_t FileTime = 0;
         CVxBitmapRef Pending;
+    };
+    struct MadeCopy {
+        CVxString Picture;
+        CVxString Copy;
+        QSize Size;
+        int64_t FileTime = 0;
     };
 
     void Work()
@@ -241,12 +273,43 @@ private:
 
     void Decode(const Job& job)
     {
-        const CVxBitmapRef loaded = LoadWithin(job.Path, job.LongestEdge, false);
+        const CVxBitmapRef loaded = LoadWithin(job.Plan.Source, job.LongestEdge, false);
         // Forgotten before its waiters wake, so that whoever asks next tries again.
         if (!loaded)
             GetBitmapCache().Forget(job.Key, job.Pending);
         job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
+        if (!job.Plan.Copy.IsEmpty()) {
+            // The project keeps the copy, so that the picture is decoded whole only once, as on the GUI thread.
+            const bool isWritten = loaded && loaded->GetSize() == job.Plan.Size && WriteCopy(*loaded, job.Plan.Copy);
+            const std::lock_guard lock(m_mutex);
+            if (isWritten)
+                m_madeCopies.push_back({job.Key.first, job.Plan.Copy, job.Plan.Size, job.FileTime});
+            else
+                m_copiesUnderWay.erase(job.Plan.Copy);
+        }
         Announce();
+    }
+
+    /// Gives the copies written since to the project, which belongs to the GUI thread. A copy that the project no
+    /// longer wants, or made of a picture that changed meanwhile, is removed.
+    void HandOverCopies()
+    {
+        std::vector<MadeCopy> made;
+        {
+            const std::lock_guard lock(m_mutex);
+            made.swap(m_madeCopies);
+        }
+        for (const MadeCopy& copy : made) {
+            bool isTaken = false;
+            if (GetAppHelper().GetFileTime(copy.Picture) == copy.FileTime) {
+                const std::lock_guard lock(g_projectCopies);
+                isTaken = GetDocumentFacts().AddResizedPicture(copy.Picture, copy.Copy, copy.Size);
+            }
+            if (!isTaken)
+                QFile::remove(copy.Copy.ToQString());
+            const std::lock_guard lock(m_mutex);
+            m_copiesUnderWay.erase(copy.Copy);
+        }
     }
 
     /// One call of the handler serves all pictures that are ready by then.
@@ -259,6 +322,7 @@ private:
             application,
             [this] {
                 m_isAnnounced = false;
+                HandOverCopies();
                 std::function<void()> handler;
                 {
                     const std::lock_guard lock(m_mutex);
@@ -280,6 +344,8 @@ private:
     bool m_isEnding = false;
     std::function<void()> m_handler;
     std::atomic<bool> m_isAnnounced{false};
+    std::vector<MadeCopy> m_madeCopies;
+    std::set<CVxString> m_copiesUnderWay; ///< Written by a job, and not yet given to the project.
 };
 
 AsideDecoder& GetAsideDecoder()
@@ -303,8 +369,8 @@ AsideDecoder& GetAsideDecoder()
     if (!IsGuiThread() || !QCoreApplication::instance())
         return nullptr;
     // A copy that the project has ready is decoded in place of the picture, as the plan would otherwise load it.
-    const CVxString file = FindFileToDecode(path, longestEdge);
-    QImageReader reader(file.ToQString());
+    CVxResizedPicturePlan plan = PlanDecoding(path, longestEdge);
+    QImageReader reader(plan.Source.ToQString());
     const QSize declared = reader.size();
     // No picture is decoded beyond this, whatever its use.
     const int decodedEdge = std::min(longestEdge, kLongestDecodedEdge);
@@ -315,7 +381,7 @@ AsideDecoder& GetAsideDecoder()
     // The threads that paint bands of the plan ask for the same pictures at once.
     CVxBitmapRef shared = GetBitmapCache().EnterPending(key, fileTime, pending);
     if (shared == pending)
-        GetAsideDecoder().Start(file, longestEdge, key, pending);
+        GetAsideDecoder().Start(std::move(plan), longestEdge, key, fileTime, pending);
     return shared;
 }
 

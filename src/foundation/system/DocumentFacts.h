@@ -1,7 +1,19 @@
 #pragma once
 
 #include "foundation/graphics/BitmapRef.h"
+#include "foundation/text/String.h"
 #include "foundation/text/Units.h"
+
+#include <QSize>
+
+/// How to come to a picture of the open project reduced to fit a square of some size.
+struct CVxResizedPicturePlan {
+    /// The file to decode: a ready-made copy, or the picture itself; empty when the project does not know the picture.
+    CVxString Source;
+    /// Where to write the reduced picture as the project's copy; empty when the source already has the size.
+    CVxString Copy;
+    QSize Size; ///< Of the reduced picture.
+};
 
 /// What the lowest layer needs to know about the open document. The defaults describe a new project, and hold until
 /// the application document installs itself.
@@ -18,9 +30,19 @@ public:
     {
         return nullptr;
     }
-    /// The file from which GetResizedPicture would load the picture without making a copy: a ready-made copy, or the
-    /// picture itself; empty without one. Asked on the GUI thread only.
-    [[nodiscard]] virtual CVxString FindResizedPictureFile(const CVxString& /*path*/, int /*size*/) const { return {}; }
+    /// How GetResizedPicture would come to the picture, for another thread to do it in its place. Asked on the GUI
+    /// thread only.
+    [[nodiscard]] virtual CVxResizedPicturePlan PlanResizedPicture(const CVxString& /*path*/, int /*size*/) const
+    {
+        return {};
+    }
+    /// Takes a copy written as a plan asked into the open project's ready-made copies; false when the project wants
+    /// it no longer, for example because it was closed meanwhile. Asked on the GUI thread only.
+    [[nodiscard]] virtual bool AddResizedPicture(const CVxString& /*path*/, const CVxString& /*copy*/,
+                                                 QSize /*size*/) const
+    {
+        return false;
+    }
 };
 
 [[nodiscard]] const IVxDocumentFacts& GetDocumentFacts();

@@ -154,15 +154,31 @@ CVxBitmapRef CVxPicureResizeCache::GetResizedBitmap(const CVxString& path, int s
     return GetResized(path, size, false, &bitmap, nullptr) ? bitmap : nullptr;
 }
 
-CVxString CVxPicureResizeCache::FindResizedFile(const CVxString& path, int size)
+CVxResizedPicturePlan CVxPicureResizeCache::PlanResized(const CVxString& path, int size)
 {
     Entry* entry = Find(path);
-    if (!entry || SizeOf(*entry).isEmpty())
+    if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
         return {};
     ForgetMissingCopies(*entry);
     const QSize target = GetTargetSize(*entry, size, false);
     const Picture& source = FindBestSource(*entry, target);
-    return SizeOf(source) == target ? source.Path : CVxString();
+    return {source.Path, SizeOf(source) == target ? CVxString() : MakeCopyPath(path, target), target};
+}
+
+bool CVxPicureResizeCache::AddCopy(const CVxString& path, const CVxString& copyPath, QSize size)
+{
+    Entry* entry = Find(path);
+    if (!entry || size.isEmpty() || SizeOf(*entry) == size)
+        return false;
+    // A project opened again meanwhile may have the copy already, under that name: it is the project's file then.
+    const auto isKnown = [&copyPath](const Picture& copy) { return copy.Path == copyPath; };
+    if (std::any_of(entry->Copies.begin(), entry->Copies.end(), isKnown))
+        return true;
+    const auto hasSize = [size](const Picture& copy) { return SizeOf(copy) == size; };
+    if (std::any_of(entry->Copies.begin(), entry->Copies.end(), hasSize))
+        return false;
+    entry->Copies.push_back({copyPath, size.width(), size.height()});
+    return true;
 }
 
 CVxString CVxPicureResizeCache::GetTextureCopyPath(const CVxString& path)

@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/BitmapRef.h"
 #include "foundation/ini/ReadIniClient.h"
+#include "foundation/system/DocumentFacts.h"
 #include "foundation/text/String.h"
 
 #include <QHash>
@@ -40,9 +41,11 @@ public:
                                   CVxString* resizedPath);
     /// Null when the picture is not registered or cannot be read.
     [[nodiscard]] CVxBitmapRef GetResizedBitmap(const CVxString& path, int size);
-    /// The file that GetResizedBitmap would load without making a copy: a copy of the picture, or the picture itself;
-    /// empty when a copy would have to be made, or the picture is not registered or its size is unknown.
-    [[nodiscard]] CVxString FindResizedFile(const CVxString& path, int size);
+    /// What GetResizedBitmap would decode, and where it would write the copy that it makes; an empty plan when the
+    /// picture is not registered or cannot be read.
+    [[nodiscard]] CVxResizedPicturePlan PlanResized(const CVxString& path, int size);
+    /// Takes a copy made as planned; false when the picture is not registered, or has another copy of that size.
+    [[nodiscard]] bool AddCopy(const CVxString& path, const CVxString& copyPath, QSize size);
     /// The file to use as a 3D texture: a copy whose sides are powers of two, or else the picture itself.
     CVxString GetTextureCopyPath(const CVxString& path);
     [[nodiscard]] static CVxBitmapRef LoadEntryBitmap(const Picture& picture);
