@@ -206,8 +206,10 @@ TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceR
     // An image of the plan, as a print's pages, waits for the pictures.
     const QImage plan = RenderPlanImage(1, false);
     EXPECT_FALSE(plan.isNull());
-    EXPECT_FALSE(scan->IsPending());
+    EXPECT_FALSE(logo->IsPending());
+    // The plan draws the floor-plan image only in the wall editor; whoever asks for its pixels waits for them.
     EXPECT_FALSE(scan->IsEmpty());
+    EXPECT_FALSE(scan->IsPending());
     EXPECT_FALSE(logo->IsEmpty());
     // A save started meanwhile keeps every picture.
     doc->FilePath = folder.Path("saved.vnp");
