@@ -98,17 +98,18 @@ public:
 
 private:
     /// A window manager that answers late can hand the dialog, as it frames it, a size or a place that the dialog had
-    /// before it was fitted: openbox under load reports the size that the layout had before it gave up a pixel to the
-    /// screen, or the place above the screen where Qt first put the window, and the dialog would reach beyond the
-    /// screen. Such an answer comes while the dialog is being framed, not once the user may have moved it.
+    /// before it was fitted: openbox under load reports the size that the print dialog's layout had before it gave up
+    /// a pixel to the screen, or the place above the screen where Qt first put a window, and the dialog would reach
+    /// beyond the screen. Such an answer comes while the dialog is being framed, not once the user may have moved it.
     [[nodiscard]] bool IsAnsweredLate(const QDialog* dialog) const
     {
         constexpr int kFramingMilliseconds = 3000;
         constexpr int kMostReminders = 3;
         if (!m_shown.isValid() || m_shown.hasExpired(kFramingMilliseconds) || m_reminders >= kMostReminders)
             return false;
-        const QSize fixed = dialog->minimumSize();
-        if (fixed == dialog->maximumSize() && dialog->size() != fixed)
+        // A size beyond the dialog's limits, which the window manager was asked to keep to, is one asked for earlier.
+        const QSize size = dialog->size();
+        if (size != size.expandedTo(dialog->minimumSize()).boundedTo(dialog->maximumSize()))
             return true;
         const QRect free = dialog->screen()->availableGeometry();
         return !free.contains(dialog->geometry().marginsAdded(GetFrameMargins(dialog)));
