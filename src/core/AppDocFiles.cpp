@@ -52,7 +52,7 @@ bool CVxAppDoc::SaveProject()
     FileWatcher.Unwatch();
     const bool saved = Project.SaveToFile(FilePath);
     if (saved) {
-        FileWatcher.NoteKnownFile(FilePath, CVxFileStamp::Of(FilePath));
+        FileWatcher.NoteWrittenFile(FilePath, *Project.GetSavedFile());
         UndoHistory.SetAllModified();
         CloseUndoStep();
         GetAppHelper().UpdateWindowTitle();

@@ -42,6 +42,15 @@ void CVxFileWatcher::NoteKnownFile(const CVxString& path, const CVxFileStamp& st
         m_knownCrc = std::async(std::launch::async, SumFileOfStamp, path, stamp).share();
 }
 
+void CVxFileWatcher::NoteWrittenFile(const CVxString& path, const CVxWrittenFile& written)
+{
+    m_knownPath = path;
+    m_knownStamp = written.Stamp;
+    std::promise<std::optional<uint32_t>> crc;
+    crc.set_value(written.Crc);
+    m_knownCrc = crc.get_future().share();
+}
+
 void CVxFileWatcher::ForgetKnownFile()
 {
     NoteKnownFile({}, {});

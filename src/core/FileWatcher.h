@@ -22,10 +22,12 @@ public:
     [[nodiscard]] uint32_t GetStartTick() const { return m_startTick; }
     QFileSystemWatcher* GetWatcher() { return &m_watcher; }
 
-    /// Remembers the file as the program has read or written it; `stamp` is taken before reading and after writing.
-    /// Its bytes are summed on a thread of their own while the system still holds them, so that neither opening nor
-    /// saving waits for it.
+    /// Remembers the file as the program has read it; `stamp` is taken before reading. Its bytes are summed on a thread
+    /// of their own while the system still holds them, so that opening does not wait for it.
     void NoteKnownFile(const CVxString& path, const CVxFileStamp& stamp);
+    /// Remembers the file as the program has written it. Taken from the file before it had its name, `written` holds
+    /// the program's own bytes, even where another program changed the file at once, as a sync tool may.
+    void NoteWrittenFile(const CVxString& path, const CVxWrittenFile& written);
     void ForgetKnownFile();
     /// Whether the file is the one last read or written, and another program or instance has written other bytes into
     /// it since. A new time or size is only the quick test: a backup or sync tool touches files, and a copy may bring

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
@@ -69,6 +70,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* dialog = static_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            if (!event->spontaneous() && m_shown.isValid())
+                m_fitted = dialog->geometry(); // The program's own move.
+            else if (event->spontaneous() && IsAnsweredLate(dialog))
+                return AskAgain(dialog);
+        }
         if (event->type() == QEvent::Resize)
             CountSizeStepsFromSize(dialog);
         if (m_placed || event->type() != QEvent::Show || static_cast<QShowEvent*>(event)->spontaneous())
@@ -84,11 +91,51 @@ public:
         CountSizeStepsFromSize(dialog);
         // Shown again, it is centred again as Qt does, unless it places itself.
         dialog->setAttribute(Qt::WA_Moved, placedItself);
+        m_fitted = dialog->geometry();
+        m_shown.start();
         return true;
     }
 
 private:
+    /// A window manager that answers late can hand the dialog, as it frames it, a size or a place that the dialog had
+    /// before it was fitted: openbox under load reports the size that the print dialog's layout had before it gave up
+    /// a pixel to the screen, or the place above the screen where Qt first put a window, and the dialog would reach
+    /// beyond the screen. Such an answer comes while the dialog is being framed, not once the user may have moved it.
+    [[nodiscard]] bool IsAnsweredLate(const QDialog* dialog) const
+    {
+        constexpr int kFramingMilliseconds = 3000;
+        constexpr int kMostReminders = 3;
+        if (!m_shown.isValid() || m_shown.hasExpired(kFramingMilliseconds) || m_reminders >= kMostReminders)
+            return false;
+        // A size beyond the dialog's limits, which the window manager was asked to keep to, is one asked for earlier.
+        const QSize size = dialog->size();
+        if (size != size.expandedTo(dialog->minimumSize()).boundedTo(dialog->maximumSize()))
+            return true;
+        const QRect free = dialog->screen()->availableGeometry();
+        return !free.contains(dialog->geometry().marginsAdded(GetFrameMargins(dialog)));
+    }
+
+    /// Asks for the place and size that the dialog was fitted to again, once the window system's events have run.
+    /// False, so that the dialog takes the event as it comes.
+    bool AskAgain(QDialog* dialog)
+    {
+        ++m_reminders;
+        // The steps that the window manager keeps to count from the fitted size, not from the one handed back.
+        dialog->setBaseSize(m_fitted.size());
+        QMetaObject::invokeMethod(
+            dialog,
+            [this, dialog] {
+                if (dialog->geometry() != m_fitted)
+                    dialog->setGeometry(m_fitted);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
     bool m_placed = false;
+    QRect m_fitted; ///< Where the dialog was put, and how large, once it was shown.
+    QElapsedTimer m_shown;
+    int m_reminders = 0;
 };
 
 } // namespace

@@ -8,12 +8,17 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +29,83 @@ constexpr char kSaveQuestion[] = "Do you want to save it?";
 constexpr char kCannotOpen[] = "The file doesn't exist";
 constexpr char kDamaged[] = "The file is damaged";
 constexpr char kNotAFile[] = "is not a file.";
+
+/// When another program changes the file that the program has just saved.
+enum class EChangeTime {
+    AfterTheSave,
+    /// As a sync tool does, woken by the file's arrival, while the program is still finishing its save.
+    AsItLands,
+    /// As a backup tool does, woken by the first reading of the file that has landed, while that reading goes on.
+    AsItIsRead,
+};
+
+/// Another program that makes its change to the file at the time given, from a thread of its own. The change is made
+/// by Finish at the latest.
+class CVxWatchfulProgram {
+public:
+    CVxWatchfulProgram(const CVxString& path, EChangeTime when, std::function<void()> change)
+        : m_change(std::move(change)),
+          m_name(QFile::encodeName(path.GetFileName().ToQString())),
+          m_when(when),
+          m_inotify(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        if (when == EChangeTime::AfterTheSave)
+            return;
+        EXPECT_GE(inotify_add_watch(m_inotify, QFile::encodeName(path.GetFolder().ToQString()).constData(),
+                                    IN_MOVED_TO | IN_OPEN),
+                  0);
+        m_thread = std::thread([this] { WaitForTheFile(); });
+    }
+    ~CVxWatchfulProgram()
+    {
+        Finish();
+        close(m_inotify);
+    }
+    Q_DISABLE_COPY_MOVE(CVxWatchfulProgram)
+
+    void Finish()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (!m_changed.exchange(true))
+            m_change();
+    }
+
+private:
+    void WaitForTheFile()
+    {
+        constexpr int kStopPollMilliseconds = 5;
+        alignas(inotify_event) char buffer[4096];
+        bool landed = false;
+        while (!m_stop) {
+            pollfd ready{m_inotify, POLLIN, 0};
+            if (poll(&ready, 1, kStopPollMilliseconds) <= 0)
+                continue;
+            const ssize_t length = read(m_inotify, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || m_name != event->name)
+                    continue;
+                landed = landed || (event->mask & IN_MOVED_TO) != 0;
+                const bool now = m_when == EChangeTime::AsItLands ? landed : landed && (event->mask & IN_OPEN) != 0;
+                if (now && !m_changed.exchange(true)) {
+                    m_change();
+                    return;
+                }
+            }
+        }
+    }
+
+    std::function<void()> m_change;
+    QByteArray m_name;
+    EChangeTime m_when;
+    int m_inotify;
+    std::thread m_thread;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_changed = false;
+};
 
 bool HasAutoSave()
 {
@@ -351,10 +433,8 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
     StartWith(MakeTwoRoomFlat());
     const QByteArray theirs = "[Project]\r\nFileVersion=956\r\n";
     const auto otherProgramWrites = [&] { WriteFileBytes(projectPath, theirs); };
-    const auto otherInstanceSaves = [&] {
-        CVxProject other = MakeFurnishedHouse();
-        ASSERT_TRUE(other.SaveToFile(projectPath));
-    };
+    CVxProject other = MakeFurnishedHouse();
+    const auto otherInstanceSaves = [&] { ASSERT_TRUE(other.SaveToFile(projectPath)); };
     const auto onlyItsTimeChanges = [&] {
         const timespec times[] = {{0, UTIME_OMIT}, {1000000000, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(projectPath.ToQString()).constData(), times, 0), 0);
@@ -367,22 +447,32 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         onlyItsTimeChanges();
     };
     const auto itIsDeleted = [&] { ASSERT_TRUE(QFile::remove(projectPath.ToQString())); };
+    using When = EChangeTime;
     const struct {
         const char* what;
         std::function<void()> change;
         std::optional<Box::StandardButton> answer; ///< None: no question.
+        When when = When::AfterTheSave;
     } cases[] = {
         {"nothing changes", [] {}, std::nullopt},
         {"another program writes", otherProgramWrites, Box::No},
         {"another program writes, and the user agrees", otherProgramWrites, Box::Yes},
+        {"another program writes as the file lands", otherProgramWrites, Box::No, When::AsItLands},
+        {"another program writes as the file is read", otherProgramWrites, Box::No, When::AsItIsRead},
         {"another instance saves", otherInstanceSaves, Box::No},
+        {"another instance saves as the file lands", otherInstanceSaves, Box::No, When::AsItLands},
         {"only the time changes", onlyItsTimeChanges, std::nullopt},
+        {"only the time changes as the file lands", onlyItsTimeChanges, std::nullopt, When::AsItLands},
+        {"only the time changes as the file is read", onlyItsTimeChanges, std::nullopt, When::AsItIsRead},
         {"the same bytes are written again", itsBytesAreWrittenAgain, std::nullopt},
+        {"the same bytes are written again as the file is read", itsBytesAreWrittenAgain, std::nullopt,
+         When::AsItIsRead},
         {"one byte changes, and its time", oneByteChanges, Box::No},
+        {"one byte changes, and its time, as the file lands", oneByteChanges, Box::No, When::AsItLands},
         {"it is deleted", itIsDeleted, std::nullopt},
     };
     bool declined = false;
-    for (const auto& [what, change, answer] : cases) {
+    for (const auto& [what, change, answer, when] : cases) {
         SCOPED_TRACE(what);
         AddBox();
         {
@@ -391,9 +481,10 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
             if (declined)
                 again.push_back(AnswerMessage("changed on disk since", Box::Yes));
             const CVxDialogAnswers answers(again);
+            CVxWatchfulProgram otherProgram(projectPath, when, change);
             ASSERT_TRUE(window->Save());
+            otherProgram.Finish();
         }
-        change();
         const QByteArray changed = ReadFileBytes(projectPath);
         AddBox();
         std::deque<CVxDialogAnswers::Answer> expected;

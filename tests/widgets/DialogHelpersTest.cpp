@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -51,6 +53,36 @@ TEST(FitToScreen, AWindowLiesOnItsScreenWithItsTitleBarAndAPopupWithout)
             EXPECT_GE(window.y(), screen.top() + titleBar);
             EXPECT_LE(window.geometry().bottom(), screen.bottom());
         }
+    }
+}
+
+TEST(FitToScreen, ADialogKeepsItsPlaceAndSizeWhenTheWindowSystemHandsItOlderOnes)
+{
+    // As a window manager that answers late hands back what the dialog asked for before it was fitted.
+    const struct {
+        const char* what;
+        std::function<void(QWindow&)> answer;
+    } answers[] = {
+        {"a pixel wider", [](QWindow& window) { window.resize(window.size() + QSize(1, 0)); }},
+        {"above the screen",
+         [](QWindow& window) { window.setPosition(window.x(), window.screen()->geometry().y() - 10); }},
+    };
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel("A caption that the dialog is fitted to"));
+        MakeFixedSizeDialog(&dialog);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect fitted = dialog.geometry();
+        answer(*dialog.windowHandle());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return dialog.geometry() == fitted && dialog.windowHandle()->geometry() == fitted;
+        })) << "at "
+            << dialog.geometry().x() << ", " << dialog.geometry().y() << " of " << dialog.width() << " x "
+            << dialog.height();
+        EXPECT_EQ(dialog.baseSize(), fitted.size());
     }
 }
 

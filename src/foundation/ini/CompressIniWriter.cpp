@@ -58,7 +58,7 @@ bool CVxCompressIniWriter::Close()
     };
     const auto copy = [&] { return FilePutString(m_container->GetStream(), text); };
     const bool saved = m_container && !m_failed && AppendEntry(m_mainEntryName, text.GetLength(), compress, copy) &&
-                       m_container->Commit();
+                       CommitFile(*m_container);
     m_container.reset();
     return saved;
 }

@@ -55,7 +55,18 @@ bool CVxIniWriter::IsOpen() const
 bool CVxIniWriter::Close()
 {
     const std::unique_ptr<CVxAtomicFile> file = std::move(m_file);
-    return file && FilePutString(file->GetStream(), m_text) && file->Commit();
+    return file && FilePutString(file->GetStream(), m_text) && CommitFile(*file);
+}
+
+bool CVxIniWriter::CommitFile(CVxAtomicFile& file)
+{
+    m_writtenFile.reset();
+    CVxWrittenFile written;
+    if (!file.Commit(m_sumsWrittenFile ? &written : nullptr))
+        return false;
+    if (m_sumsWrittenFile)
+        m_writtenFile = written;
+    return true;
 }
 
 void CVxIniWriter::BeginSection(const CVxStringA& name)

@@ -4,6 +4,7 @@
 #include "foundation/text/NumberText.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     [[nodiscard]] virtual bool IsOpen() const;
     /// False when the file could not be opened or any write failed.
     [[nodiscard]] virtual bool Close();
+    /// Has Close sum the file that it has written before the file takes its name, for GetWrittenFile.
+    void SumWrittenFile() { m_sumsWrittenFile = true; }
+    /// What the last Close wrote, when it succeeded and SumWrittenFile asked for it.
+    [[nodiscard]] const std::optional<CVxWrittenFile>& GetWrittenFile() const { return m_writtenFile; }
 
     void BeginSection(const CVxStringA& name);
     void WriteInt(const CVxStringA& key, int value);
@@ -51,6 +56,8 @@ protected:
     /// A writer without a file, whose text begins with `preamble`.
     CVxIniWriter(CVxStringA preamble, CVxString folder);
     [[nodiscard]] const CVxStringA& GetWrittenText() const { return m_text; }
+    /// Commits the file as Close does, summing it when SumWrittenFile asked for that.
+    [[nodiscard]] bool CommitFile(CVxAtomicFile& file);
 
 private:
     /// A key of the current section, by where its line starts in the text.
@@ -75,6 +82,8 @@ private:
     std::vector<int> m_keySlots; ///< Indices into m_sectionKeys, or -1 where free; a power of two long.
     CVxString m_folder;
     bool m_hasSection = false;
+    bool m_sumsWrittenFile = false;
+    std::optional<CVxWrittenFile> m_writtenFile;
     IVxReadIniClient* m_pathClient = nullptr;
 };
 

@@ -60,6 +60,27 @@ constexpr int kNameAttempts = 100;
     return locked;
 }
 
+/// Reads the whole file through its descriptor, which stays where it was.
+[[nodiscard]] bool DescribeWrittenFile(int descriptor, CVxWrittenFile& written)
+{
+    written.Stamp = CVxFileStamp::OfOpenFile(descriptor);
+    constexpr size_t kBlockSize = 1 << 16;
+    const auto block = std::make_unique<char[]>(kBlockSize);
+    uint32_t crc = 0xFFFFFFFF;
+    qint64 offset = 0;
+    while (offset < written.Stamp.Size) {
+        const ssize_t count = pread(descriptor, block.get(), kBlockSize, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        crc = Crc32Update(crc, block.get(), size_t(count));
+        offset += count;
+    }
+    written.Crc = ~crc;
+    return written.Stamp.IsOfFile();
+}
+
 /// As many links as the system follows before it gives up.
 constexpr int kMostLinksFollowed = 40;
 
@@ -93,7 +114,8 @@ CVxAtomicFile::CVxAtomicFile(const CVxString& path)
     for (int attempt = 0; attempt < kNameAttempts && m_descriptor < 0; ++attempt) {
         m_temporary = QFile::encodeName(
             target.absoluteDir().filePath(MakeTemporaryName(target.absoluteDir(), target.fileName())));
-        m_descriptor = open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Readable, for a writer that sums what it has written.
+        m_descriptor = open(m_temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno != EEXIST)
             break;
     }
@@ -128,12 +150,13 @@ bool CVxAtomicFile::Truncate()
     return IsOpen() && std::fflush(GetStream()) == 0 && ftruncate(m_descriptor, TellFile(GetStream())) == 0;
 }
 
-bool CVxAtomicFile::Commit()
+bool CVxAtomicFile::Commit(CVxWrittenFile* written)
 {
     if (!IsOpen() || !CloseFile(std::move(m_stream)))
         return false;
     // Some file systems report a full disk only here.
-    if ((fsync(m_descriptor) != 0 && errno != EINVAL) || rename(m_temporary.constData(), m_target.constData()) != 0) {
+    if ((fsync(m_descriptor) != 0 && errno != EINVAL) || (written && !DescribeWrittenFile(m_descriptor, *written)) ||
+        rename(m_temporary.constData(), m_target.constData()) != 0) {
         NoteWriteError();
         return false;
     }

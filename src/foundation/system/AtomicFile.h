@@ -18,8 +18,10 @@ public:
     [[nodiscard]] FILE* GetStream() const { return m_stream.get(); }
     /// Cuts off everything behind the stream's position.
     [[nodiscard]] bool Truncate();
-    /// False when any write failed.
-    [[nodiscard]] bool Commit();
+    /// False when any write failed. With `written`, the new file is read back and summed before it takes the old one's
+    /// place, while no other program knows it: what `written` tells is what this writer wrote, whatever another program
+    /// does to the file once it has its name.
+    [[nodiscard]] bool Commit(CVxWrittenFile* written = nullptr);
 
 private:
     QByteArray m_target;

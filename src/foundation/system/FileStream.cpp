@@ -121,14 +121,30 @@ std::optional<uint32_t> Crc32OfPath(const CVxString& path)
     return Crc32OfFile(file.get());
 }
 
-CVxFileStamp CVxFileStamp::Of(const CVxString& path)
+namespace {
+
+[[nodiscard]] CVxFileStamp StampOfStatus(const struct stat& status)
 {
-    struct stat status = {};
-    if (path.IsEmpty() || stat(QFile::encodeName(path.ToQString()).constData(), &status) != 0 ||
-        !S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode))
         return {};
     constexpr qint64 kNanosecondsPerSecond = 1000000000;
     return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+CVxFileStamp CVxFileStamp::Of(const CVxString& path)
+{
+    struct stat status = {};
+    if (path.IsEmpty() || stat(QFile::encodeName(path.ToQString()).constData(), &status) != 0)
+        return {};
+    return StampOfStatus(status);
+}
+
+CVxFileStamp CVxFileStamp::OfOpenFile(int descriptor)
+{
+    struct stat status = {};
+    return fstat(descriptor, &status) == 0 ? StampOfStatus(status) : CVxFileStamp();
 }
 
 bool LinkRegularFile(const CVxString& existing, const CVxString& path)

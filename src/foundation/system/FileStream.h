@@ -54,12 +54,20 @@ struct CVxFileStamp {
 
     /// Folders, devices and pipes have no stamp.
     [[nodiscard]] static CVxFileStamp Of(const CVxString& path);
+    /// The same for a file that this process holds open.
+    [[nodiscard]] static CVxFileStamp OfOpenFile(int descriptor);
     [[nodiscard]] bool IsOfFile() const { return Size >= 0; }
     [[nodiscard]] bool operator==(const CVxFileStamp& other) const
     {
         return Size == other.Size && Modified == other.Modified;
     }
     [[nodiscard]] bool operator!=(const CVxFileStamp& other) const { return !(*this == other); }
+};
+
+/// The bytes that a writer put into a file, as the file stood once they were all written.
+struct CVxWrittenFile {
+    CVxFileStamp Stamp;
+    uint32_t Crc = 0; ///< The standard CRC-32 of the whole file.
 };
 
 /// Gives a regular file a second name, which shares its bytes; false for anything else, or when the name is taken.

@@ -136,6 +136,8 @@ public:
     [[nodiscard]] bool SaveToFile(const CVxString& path, bool compressed = true);
     /// The bound of Open that the last SaveToFile would have passed, for which it wrote nothing; None otherwise.
     [[nodiscard]] EVxReadFailure GetSaveRefusal() const { return m_saveRefusal; }
+    /// What the last SaveToFile wrote, as it stood before it took the file's name; none when it failed.
+    [[nodiscard]] const std::optional<CVxWrittenFile>& GetSavedFile() const { return m_savedFile; }
     /// What a save would write now, as Open counts it. Writes the text into memory and embeds nothing.
     [[nodiscard]] CVxProjectExtent MeasureSavedExtent();
     /// Whether a save embeds the file at `path` rather than naming it.
@@ -248,6 +250,7 @@ private:
     std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
     EVxReadFailure m_saveRefusal = EVxReadFailure::None;
+    std::optional<CVxWrittenFile> m_savedFile;
     std::vector<CVxString> m_picturesLeftOut;
     CVxWorkFolder m_donor; ///< Taken by the next load.
 };

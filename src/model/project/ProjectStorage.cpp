@@ -106,8 +106,10 @@ bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
         compressed ? std::make_unique<CVxCompressIniWriter>(path, WorkFolder.GetPath() + kMainEntryName, &container)
                    : std::make_unique<CVxIniWriter>(path);
     m_saveRefusal = EVxReadFailure::None;
+    m_savedFile.reset();
     if (!writer->IsOpen())
         return false;
+    writer->SumWrittenFile();
     WriteText(*writer);
     // Judged on what was written, before the old file gives way.
     CVxProjectExtent extent = compressed ? container.GetExtent() : CVxProjectExtent();
@@ -116,6 +118,7 @@ bool CVxProject::SaveToFile(const CVxString& path, bool compressed)
     m_saveRefusal = JudgeOpenBounds(extent);
     if (m_saveRefusal != EVxReadFailure::None || !writer->Close())
         return false;
+    m_savedFile = writer->GetWrittenFile();
     Modified = false;
     return true;
 }
