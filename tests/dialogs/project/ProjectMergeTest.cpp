@@ -397,7 +397,7 @@ TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
         int ExpectedWalls;
     } cases[] = {
         {"touching", {500, 0}, 9},
-        {"overlapping partly", {500, 150}, 9},
+        {"overlapping partly", {500, 150}, 10},
         {"apart", {600, 0}, 8},
     };
     // A plan of one named room, with the area label of its first room around `middle`.
