@@ -14,12 +14,28 @@ namespace {
     return {wall.Pieces.front().From, wall.Pieces.front().To, wall.Pieces.back().From, wall.Pieces.back().To};
 }
 
-/// The pairs of walls that share an end, each with the lower index first, in ascending order.
+/// Whether a straight wall lies end to end on an earlier straight one, as where two plans are merged side by side.
+[[nodiscard]] bool LiesOnEarlierWall(const CVxRoomWalls& walls, const CVxWall& wall, const CVxPointIndex& earlierEnds)
+{
+    if (wall.Curved)
+        return false;
+    const std::vector<int> atStart = earlierEnds.Find(wall.From);
+    return std::any_of(atStart.begin(), atStart.end(), [&](int earlier) {
+        const CVxWall& other = walls.Walls[earlier];
+        return other.Visible && !other.Curved && other.From == wall.From && other.To == wall.To;
+    });
+}
+
+/// The pairs of walls that share an end, each with the lower index first, in ascending order. A wall that lies on an
+/// earlier one meets none: the rooms are traced along the earlier one only, and the corners of the walls around have
+/// to meet its faces, or a floor would cut across from the face of one to the face of the other.
 [[nodiscard]] std::vector<std::pair<int, int>> FindMeetingWalls(const CVxRoomWalls& walls)
 {
     std::vector<std::pair<int, int>> pairs;
     CVxPointIndex earlierEnds;
     for (int index = 0; index < walls.WallCount(); ++index) {
+        if (LiesOnEarlierWall(walls, walls.Walls[index], earlierEnds))
+            continue;
         const std::vector<CVxPoint> ends = JoinableEnds(walls.Walls[index]);
         for (const CVxPoint& end : ends) {
             for (const int earlier : earlierEnds.Find(end))
