@@ -41,8 +41,9 @@ public:
         std::sort(m_byY.begin(), m_byY.end(), [](const CVxPoint& a, const CVxPoint& b) { return a.y < b.y; });
     }
 
-    /// Those within `margin` of the span's bounding box, looked up along the axis in which the span is shorter.
-    [[nodiscard]] std::vector<CVxPoint> FindBeside(const Span& span, double margin) const
+    /// Visits those within `margin` of the span's bounding box, looked up along the axis in which the span is shorter.
+    template <typename Visit>
+    void ForEachBeside(const Span& span, double margin, Visit visit) const
     {
         const auto [left, right] = std::minmax(span.first.x, span.second.x);
         const auto [top, bottom] = std::minmax(span.first.y, span.second.y);
@@ -53,13 +54,11 @@ public:
         const auto first = std::lower_bound(row.begin(), row.end(), low, [alongX](const CVxPoint& point, double value) {
             return (alongX ? point.x : point.y) < value;
         });
-        std::vector<CVxPoint> beside;
         for (auto point = first; point != row.end() && (alongX ? point->x : point->y) <= high; ++point) {
             if (point->x >= left - margin && point->x <= right + margin && point->y >= top - margin &&
                 point->y <= bottom + margin)
-                beside.push_back(*point);
+                visit(*point);
         }
-        return beside;
     }
 
 private:
@@ -76,11 +75,11 @@ void CutAtVerticesOn(std::vector<Span>& spans, const CVertexRows& vertices)
     for (const auto& [from, to] : spans) {
         const double margin = kGeometryTolerance * (1 + from.DistanceTo(to));
         std::vector<std::pair<double, CVxPoint>> cuts;
-        for (const CVxPoint& point : vertices.FindBeside({from, to}, margin)) {
+        vertices.ForEachBeside({from, to}, margin, [&](const CVxPoint& point) {
             double t = 0;
             if (point != from && point != to && DistanceToSegment(from, to, point, t) <= margin && t > 0 && t < 1)
                 cuts.emplace_back(t, point);
-        }
+        });
         std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         CVxPoint start = from;
         for (const auto& [t, point] : cuts) {

@@ -14,14 +14,12 @@ namespace {
     return {wall.Pieces.front().From, wall.Pieces.front().To, wall.Pieces.back().From, wall.Pieces.back().To};
 }
 
-/// Whether a straight wall lies end to end on an earlier straight one, as where two plans are merged side by side.
-[[nodiscard]] bool LiesOnEarlierWall(const CVxRoomWalls& walls, const CVxWall& wall, const CVxPointIndex& earlierEnds)
+/// Whether a straight wall lies end to end on one of the earlier straight ones, as where two plans are merged side by
+/// side.
+[[nodiscard]] bool LiesOnAnyOf(const CVxRoomWalls& walls, const CVxWall& wall, const std::vector<int>& earlier)
 {
-    if (wall.Curved)
-        return false;
-    const std::vector<int> atStart = earlierEnds.Find(wall.From);
-    return std::any_of(atStart.begin(), atStart.end(), [&](int earlier) {
-        const CVxWall& other = walls.Walls[earlier];
+    return !wall.Curved && std::any_of(earlier.begin(), earlier.end(), [&](int index) {
+        const CVxWall& other = walls.Walls[index];
         return other.Visible && !other.Curved && other.From == wall.From && other.To == wall.To;
     });
 }
@@ -33,14 +31,19 @@ namespace {
 {
     std::vector<std::pair<int, int>> pairs;
     CVxPointIndex earlierEnds;
+    std::vector<int> earlier;
     for (int index = 0; index < walls.WallCount(); ++index) {
-        if (LiesOnEarlierWall(walls, walls.Walls[index], earlierEnds))
-            continue;
-        const std::vector<CVxPoint> ends = JoinableEnds(walls.Walls[index]);
+        const CVxWall& wall = walls.Walls[index];
+        const std::vector<CVxPoint> ends = JoinableEnds(wall);
+        earlier.clear();
         for (const CVxPoint& end : ends) {
-            for (const int earlier : earlierEnds.Find(end))
-                pairs.emplace_back(earlier, index);
+            const std::vector<int> found = earlierEnds.Find(end);
+            earlier.insert(earlier.end(), found.begin(), found.end());
         }
+        if (LiesOnAnyOf(walls, wall, earlier))
+            continue;
+        for (const int other : earlier)
+            pairs.emplace_back(other, index);
         for (const CVxPoint& end : ends)
             earlierEnds.Add(end, index);
     }
