@@ -85,15 +85,22 @@ void AppendVertex(CVxPolygon& polygon, const CVxPoint& point, int tag)
     polygon.vertexTags.push_back(tag);
 }
 
-/// The start of the face to the right of a room's walk, or to the left of an outer one, and `withEnd` its end.
-void AppendFace(CVxPolygon& polygon, const CVxWall& wall, bool backwards, bool outer, int tag, bool withEnd)
+/// The face to the right of a room's walk, or to the left of an outer one: where the walk starts on it and ends.
+[[nodiscard]] std::pair<CVxPoint, CVxPoint> FaceOf(const CVxWall& wall, bool backwards, bool outer)
 {
     const bool right = backwards == outer;
     const CVxPoint& atFrom = wall.Outline[right ? CVxWall::kOutlineRightFrom : CVxWall::kOutlineLeftFrom];
     const CVxPoint& atTo = wall.Outline[right ? CVxWall::kOutlineRightTo : CVxWall::kOutlineLeftTo];
-    AppendVertex(polygon, backwards ? atTo : atFrom, tag);
+    return backwards ? std::pair(atTo, atFrom) : std::pair(atFrom, atTo);
+}
+
+/// The start of the face, and `withEnd` its end.
+void AppendFace(CVxPolygon& polygon, const CVxWall& wall, bool backwards, bool outer, int tag, bool withEnd)
+{
+    const auto [start, end] = FaceOf(wall, backwards, outer);
+    AppendVertex(polygon, start, tag);
     if (withEnd)
-        AppendVertex(polygon, backwards ? atFrom : atTo, WallTag::kNone);
+        AppendVertex(polygon, end, WallTag::kNone);
 }
 
 void AppendControlPoints(CVxPolygon& polygon, const WalkedEdge& edge)
@@ -103,10 +110,17 @@ void AppendControlPoints(CVxPolygon& polygon, const WalkedEdge& edge)
     polygon.controlPoints.push_back(edge.backwards ? curve.control1 : curve.control2);
 }
 
-[[nodiscard]] bool IsThicknessStep(const CVxWall& wall, const CVxWall& next)
+/// Where one straight wall continues another with a different thickness, or with its face on the walked side
+/// elsewhere, as where walls of other alignments lie along one line. Without the step the floor would cut across
+/// from one face to the other.
+[[nodiscard]] bool IsFaceStep(const WalkedEdge& edge, const WalkedEdge& next, bool outer)
 {
-    return !wall.Curved && !next.Curved && IsNearZero(wall.Angle - next.Angle) &&
-           !IsNearZero(wall.Thickness - next.Thickness);
+    const CVxWall& wall = *edge.wall;
+    const CVxWall& following = *next.wall;
+    if (wall.Curved || following.Curved || !IsNearZero(wall.Angle - following.Angle))
+        return false;
+    return !IsNearZero(wall.Thickness - following.Thickness) ||
+           FaceOf(wall, edge.backwards, outer).second != FaceOf(following, next.backwards, outer).first;
 }
 
 [[nodiscard]] bool MayTouch(const CVxPolygon& piece, CVxRect openingBounds)
@@ -163,7 +177,7 @@ void CVxRoom::BuildFaceOutlines(CVxPolygon& outline, CVxPolygon& detailed, const
             });
             AppendControlPoints(outline, edge);
         } else {
-            const bool withEnd = deadEnd || IsThicknessStep(*edge.wall, *next.wall);
+            const bool withEnd = deadEnd || IsFaceStep(edge, next, IsOuter);
             AppendFace(detailed, *edge.wall, edge.backwards, IsOuter, edge.Tag(), withEnd);
         }
         AppendVertex(outline, detailed.vertices[first], detailed.GetVertexTag(static_cast<int>(first)));

@@ -1,5 +1,6 @@
 #include "model/rooms/WallCleanup.h"
 
+#include "foundation/geometry/Lines.h"
 #include "foundation/system/DocumentFacts.h"
 #include "model/ModelContext.h"
 #include "model/floor/Floor.h"
@@ -26,13 +27,89 @@ bool RemoveWallsWithoutLength(std::vector<CVxWall>& walls)
 
 using Span = std::pair<CVxPoint, CVxPoint>;
 
-/// For each wall the ends of its edges, ordered like those of a wall.
+/// The points of the graph's vertices in the order of either axis, so that those beside a wall are found without
+/// looking at all of them.
+class CVertexRows {
+public:
+    explicit CVertexRows(const CVxRoomModel& rooms)
+    {
+        m_byX.reserve(rooms.Vertices.size());
+        for (const auto& vertex : rooms.Vertices)
+            m_byX.push_back(vertex->Point);
+        m_byY = m_byX;
+        std::sort(m_byX.begin(), m_byX.end(), [](const CVxPoint& a, const CVxPoint& b) { return a.x < b.x; });
+        std::sort(m_byY.begin(), m_byY.end(), [](const CVxPoint& a, const CVxPoint& b) { return a.y < b.y; });
+    }
+
+    /// Visits those within `margin` of the span's bounding box, looked up along the axis in which the span is shorter.
+    template <typename Visit>
+    void ForEachBeside(const Span& span, double margin, Visit visit) const
+    {
+        const auto [left, right] = std::minmax(span.first.x, span.second.x);
+        const auto [top, bottom] = std::minmax(span.first.y, span.second.y);
+        const bool alongX = right - left <= bottom - top;
+        const std::vector<CVxPoint>& row = alongX ? m_byX : m_byY;
+        const double low = (alongX ? left : top) - margin;
+        const double high = (alongX ? right : bottom) + margin;
+        const auto first = std::lower_bound(row.begin(), row.end(), low, [alongX](const CVxPoint& point, double value) {
+            return (alongX ? point.x : point.y) < value;
+        });
+        for (auto point = first; point != row.end() && (alongX ? point->x : point->y) <= high; ++point) {
+            if (point->x >= left - margin && point->x <= right + margin && point->y >= top - margin &&
+                point->y <= bottom + margin)
+                visit(*point);
+        }
+    }
+
+private:
+    std::vector<CVxPoint> m_byX;
+    std::vector<CVxPoint> m_byY;
+};
+
+/// Cut at every vertex that lies on the span between its ends. The graph does not split an edge where another wall
+/// lies along it and ends on it, nor where a wall has no edge because an equal one has; those vertices are junctions
+/// all the same, and a piece left whole there would make the rooms on both sides end at the other plan's wall.
+void CutAtVerticesOn(std::vector<Span>& spans, const CVertexRows& vertices)
+{
+    std::vector<Span> cut;
+    for (const auto& [from, to] : spans) {
+        const double margin = kGeometryTolerance * (1 + from.DistanceTo(to));
+        std::vector<std::pair<double, CVxPoint>> cuts;
+        vertices.ForEachBeside({from, to}, margin, [&](const CVxPoint& point) {
+            double t = 0;
+            if (point != from && point != to && DistanceToSegment(from, to, point, t) <= margin && t > 0 && t < 1)
+                cuts.emplace_back(t, point);
+        });
+        std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        CVxPoint start = from;
+        for (const auto& [t, point] : cuts) {
+            if (point == start)
+                continue;
+            cut.emplace_back(start, point);
+            start = point;
+        }
+        cut.emplace_back(start, to);
+    }
+    spans = std::move(cut);
+}
+
+/// For each wall the ends of its edges, ordered like those of a wall. A straight wall without an edge spans its
+/// whole length; straight walls are cut at the vertices that lie on them.
 [[nodiscard]] std::vector<std::vector<Span>> CollectSpans(const CVxRoomWalls& walls, const CVxRoomModel& rooms)
 {
     std::vector<std::vector<Span>> spans(walls.Walls.size());
     for (const auto& edge : rooms.Edges) {
         if (walls.HasWall(edge->WallIndex))
             spans[edge->WallIndex].push_back(std::minmax(edge->VertexA->Point, edge->VertexB->Point, ComesBefore));
+    }
+    const CVertexRows vertices(rooms);
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const CVxWall& wall = walls.Walls[index];
+        if (wall.Curved)
+            continue;
+        if (spans[index].empty() && wall.From != wall.To)
+            spans[index].emplace_back(wall.From, wall.To);
+        CutAtVerticesOn(spans[index], vertices);
     }
     return spans;
 }

@@ -14,17 +14,36 @@ namespace {
     return {wall.Pieces.front().From, wall.Pieces.front().To, wall.Pieces.back().From, wall.Pieces.back().To};
 }
 
-/// The pairs of walls that share an end, each with the lower index first, in ascending order.
+/// Whether a straight wall lies end to end on one of the earlier straight ones, as where two plans are merged side by
+/// side.
+[[nodiscard]] bool LiesOnAnyOf(const CVxRoomWalls& walls, const CVxWall& wall, const std::vector<int>& earlier)
+{
+    return !wall.Curved && std::any_of(earlier.begin(), earlier.end(), [&](int index) {
+        const CVxWall& other = walls.Walls[index];
+        return other.Visible && !other.Curved && other.From == wall.From && other.To == wall.To;
+    });
+}
+
+/// The pairs of walls that share an end, each with the lower index first, in ascending order. A wall that lies on an
+/// earlier one meets none: the rooms are traced along the earlier one only, and the corners of the walls around have
+/// to meet its faces, or a floor would cut across from the face of one to the face of the other.
 [[nodiscard]] std::vector<std::pair<int, int>> FindMeetingWalls(const CVxRoomWalls& walls)
 {
     std::vector<std::pair<int, int>> pairs;
     CVxPointIndex earlierEnds;
+    std::vector<int> earlier;
     for (int index = 0; index < walls.WallCount(); ++index) {
-        const std::vector<CVxPoint> ends = JoinableEnds(walls.Walls[index]);
+        const CVxWall& wall = walls.Walls[index];
+        const std::vector<CVxPoint> ends = JoinableEnds(wall);
+        earlier.clear();
         for (const CVxPoint& end : ends) {
-            for (const int earlier : earlierEnds.Find(end))
-                pairs.emplace_back(earlier, index);
+            const std::vector<int> found = earlierEnds.Find(end);
+            earlier.insert(earlier.end(), found.begin(), found.end());
         }
+        if (LiesOnAnyOf(walls, wall, earlier))
+            continue;
+        for (const int other : earlier)
+            pairs.emplace_back(other, index);
         for (const CVxPoint& end : ends)
             earlierEnds.Add(end, index);
     }

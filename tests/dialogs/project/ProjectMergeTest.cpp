@@ -4,9 +4,11 @@
 #include "support/DocumentTest.h"
 #include "support/GeometryPrinting.h"
 #include "support/IniSections.h"
+#include "support/TestCanvas.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -47,6 +49,16 @@ CVxFloor MakeSourceFloor()
     hole.FromText("Rect|20|20|60|60");
     walls.Holes.push_back(hole);
     return floor;
+}
+
+/// As "name.png" in the folder that VINTORA_SCREENSHOTS names; without that variable, nowhere.
+void SaveImage(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VINTORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(QDir(folder).filePath(name + ".png")));
 }
 
 uint32_t ColorOfSide(const CVxRoomWalls& walls, int index)
@@ -388,22 +400,33 @@ TEST_F(MergeDialog, ALongFileNameIsShortenedInTheMiddle)
 
 TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
 {
-    // The open plan is 500 x 300; the friend's 400 x 200 lies to its right. Where its left wall lies on the open
-    // plan's right wall, the rooms either side are still two, the one wall drawn over the other. Each room is traced
-    // along one of the two walls, so that it may lose or gain the other's thickness there.
+    // The open plan's study is 500 x 300, and the friend's kitchen lies to its right, its left wall along the study's
+    // right wall at x = 500 over `Shared` of its length. Each plan's walls stand outside its room, so where one wall
+    // lies on the other each stands in the other's room. Every stretch of the line is traced along one of the two,
+    // and one room, only one, loses that wall's thickness there.
     const struct {
         const char* Placement;
+        CVxPoint KitchenSize;
+        CVxPoint OpenShift;
         CVxPoint Shift;
+        double Shared;
         int ExpectedWalls;
     } cases[] = {
-        {"touching", {500, 0}, 9},
-        {"overlapping partly", {500, 150}, 9},
-        {"apart", {600, 0}, 8},
+        {"along the whole wall", {400, 300}, {0, 0}, {500, 0}, 300, 8},
+        {"from one end", {400, 200}, {0, 0}, {500, 0}, 200, 9},
+        {"inside the other", {400, 200}, {0, 0}, {500, 50}, 200, 10},
+        {"past one end", {400, 200}, {0, 0}, {500, 150}, 150, 10},
+        {"past both ends", {400, 500}, {0, 100}, {500, 0}, 300, 10},
+        {"touching at a corner", {400, 200}, {0, 0}, {500, 300}, 0, 8},
+        {"apart", {400, 200}, {0, 0}, {600, 0}, 0, 8},
     };
+    constexpr double kThickness = 10;
+    constexpr uint32_t kStudyColour = 0x00FF00;
+    constexpr uint32_t kKitchenColour = 0x0000FF;
     // A plan of one named room, with the area label of its first room around `middle`.
-    const auto makeRoom = [](double width, double height, const char* name, uint32_t colour) {
-        CVxProject project = MakePlan(width, height);
-        const CVxPoint middle(width / 2, height / 2);
+    const auto makeRoom = [](const CVxPoint& size, const char* name, uint32_t colour) {
+        CVxProject project = MakePlan(size.x, size.y);
+        const CVxPoint middle = size * 0.5;
         DefineRoomAt(project.GetCurrentFloor(), middle, name, colour);
         CVxPart label =
             MakePart(EVxPartType::Label, {middle.x - 50, middle.y - 10, middle.x + 50, middle.y + 10}, name);
@@ -411,14 +434,17 @@ TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
         project.GetCurrentFloor().AddPart(label);
         return project;
     };
-    for (const auto& [placement, shift, expectedWalls] : cases) {
+    for (const auto& [placement, kitchenSize, openShift, shift, shared, expectedWalls] : cases) {
         SCOPED_TRACE(placement);
-        UseProject(makeRoom(500, 300, "Study", 0x00FF00));
-        SaveOther(makeRoom(400, 200, "Kitchen", 0x0000FF));
+        const CVxPoint studySize(500, 300);
+        UseProject(makeRoom(studySize, "Study", kStudyColour));
+        SaveOther(makeRoom(kitchenSize, "Kitchen", kKitchenColour));
         const QByteArray before = GetProjectText(doc.Project);
 
         CVxMergeProjectDlg dialog;
         ASSERT_TRUE(dialog.LoadOtherProject(other));
+        TypeInto(dialog, "EdSxC", QString::number(openShift.x));
+        TypeInto(dialog, "EdSyC", QString::number(openShift.y));
         TypeInto(dialog, "EdSxW", QString::number(shift.x));
         TypeInto(dialog, "EdSyW", QString::number(shift.y));
         ClickButton(dialog, QDialogButtonBox::Ok);
@@ -426,28 +452,67 @@ TEST_F(MergeDialog, PlansMergedSideBySideKeepTheirRoomsAndLabels)
 
         const CVxFloor& floor = doc.GetFloor();
         const CVxRoomModel& rooms = doc.RoomModel;
-        const CVxPoint study(250, 150);
-        const CVxPoint kitchen = shift + CVxPoint(200, 100);
+        const CVxRect study(openShift, openShift + studySize);
+        const CVxRect kitchen(shift, shift + kitchenSize);
         EXPECT_EQ(floor.Walls.WallCount(), expectedWalls);
         ASSERT_EQ(rooms.Rooms.size(), 2u);
-        const int studyRoom = rooms.FindRoomAt(study);
-        const int kitchenRoom = rooms.FindRoomAt(kitchen);
+        const int studyRoom = rooms.FindRoomAt(study.Center());
+        const int kitchenRoom = rooms.FindRoomAt(kitchen.Center());
         ASSERT_NE(studyRoom, -1);
         ASSERT_NE(kitchenRoom, -1);
         EXPECT_NE(studyRoom, kitchenRoom);
-        constexpr double kThickness = 10;
-        EXPECT_NEAR(rooms.Rooms[studyRoom].GetFloorArea(), 500 * 300, 300 * kThickness);
-        EXPECT_NEAR(rooms.Rooms[kitchenRoom].GetFloorArea(), 400 * 200, 200 * kThickness);
-        EXPECT_EQ(rooms.FindRoomAt(shift + CVxPoint(200, 250)), -1) << "below the kitchen";
-        EXPECT_EQ(GetRoomNameAt(floor, study), "Study");
-        EXPECT_EQ(GetRoomNameAt(floor, kitchen), "Kitchen");
+        EXPECT_EQ(GetRoomNameAt(floor, study.Center()), "Study");
+        EXPECT_EQ(GetRoomNameAt(floor, kitchen.Center()), "Kitchen");
         for (const CVxPart& part : floor.Parts) {
             if (part.Used && part.Type == EVxPartType::Label) {
                 EXPECT_EQ(part.SnapRegion, rooms.FindRoomAt(part.GetBoundingRect().Center())) << part.Caption;
             }
         }
 
+        // A floor that ends at the other plan's wall cuts across from one wall's face to the other's.
+        for (const CVxRoom& room : rooms.Rooms) {
+            ASSERT_EQ(room.FloorPolygons.size(), 1u) << room.Name;
+            const std::vector<CVxPoint>& corners = room.FloorPolygons.front().vertices;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const CVxPoint& next = corners[(i + 1) % corners.size()];
+                EXPECT_TRUE(corners[i].x == next.x || corners[i].y == next.y)
+                    << room.Name << " from " << testing::PrintToString(corners[i]) << " to "
+                    << testing::PrintToString(next);
+            }
+        }
+        const double studyArea = rooms.Rooms[studyRoom].GetFloorArea();
+        const double kitchenArea = rooms.Rooms[kitchenRoom].GetFloorArea();
+        const double studyOwn = studySize.x * studySize.y;
+        const double kitchenOwn = kitchenSize.x * kitchenSize.y;
+        EXPECT_NEAR(studyArea + kitchenArea, studyOwn + kitchenOwn - kThickness * shared, 1e-6);
+        EXPECT_LE(studyArea, studyOwn + 1e-6);
+        EXPECT_LE(kitchenArea, kitchenOwn + 1e-6);
+        EXPECT_GE(studyArea, studyOwn - kThickness * shared - 1e-6);
+        EXPECT_GE(kitchenArea, kitchenOwn - kThickness * shared - 1e-6);
+
+        // Beside the line, each room shows its own floor or a wall: no white, and nothing of the other room.
+        doc.View.Zoom = 1;
+        doc.UpdateZoomScale();
+        const CVxPoint end = doc.View.PlanToCanvas({doc.Project.Width, doc.Project.Height});
+        CVxTestCanvas canvas(static_cast<int>(end.x) + 20, static_cast<int>(end.y) + 20);
+        doc.PaintPlan(canvas.DC(), 0, 0, {0, 0, canvas.Image.width(), canvas.Image.height()}, {});
+        SaveImage(canvas.Image, QString("merged-%1").arg(QString(placement).replace(' ', '-')));
+        const auto pixelsOf = [&](const CVxRect& strip) {
+            const CVxIntPoint from = doc.View.PlanToCanvas({strip.left, strip.top}).GetIntPoint();
+            const CVxIntPoint to = doc.View.PlanToCanvas({strip.right, strip.bottom}).GetIntPoint();
+            return QRect(QPoint(from.x + 1, from.y + 1), QPoint(to.x - 2, to.y - 2));
+        };
+        const QRect studyStrip = pixelsOf({study.right - 3 * kThickness, study.top, study.right, study.bottom});
+        const QRect kitchenStrip = pixelsOf({kitchen.left, kitchen.top, kitchen.left + 3 * kThickness, kitchen.bottom});
+        EXPECT_EQ(canvas.Count(kColorWhite, studyStrip), 0) << "white in the study";
+        EXPECT_EQ(canvas.Count(kKitchenColour, studyStrip), 0) << "the kitchen's floor in the study";
+        EXPECT_GT(canvas.Count(kStudyColour, studyStrip), 0);
+        EXPECT_EQ(canvas.Count(kColorWhite, kitchenStrip), 0) << "white in the kitchen";
+        EXPECT_EQ(canvas.Count(kStudyColour, kitchenStrip), 0) << "the study's floor in the kitchen";
+        EXPECT_GT(canvas.Count(kKitchenColour, kitchenStrip), 0);
+
         EXPECT_EQ(UndoAll(), 1);
-        EXPECT_EQ(GetProjectText(doc.Project), before);
+        const QByteArray undone = GetProjectText(doc.Project);
+        EXPECT_EQ(undone, before) << FirstDifferingLine(before, undone);
     }
 }

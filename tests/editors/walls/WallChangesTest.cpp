@@ -171,6 +171,35 @@ TEST_F(WallChanges, TheLabelsOfAFloorEditedAwayFromTheCurrentOneFollowTheirRooms
     EXPECT_EQ(undone, before) << FirstDifferingLine(before, undone);
 }
 
+TEST_F(WallChanges, TheEditorSplitsWallsThatLiePartlyOnEachOtherSoThatTheirRoomsTraceApart)
+{
+    // Two rooms drawn apart; the right one's left wall is dragged onto the lower half of the left one's right wall, and
+    // reaches beyond it.
+    CVxProject project;
+    CVxFloor& floor = project.GetCurrentFloor();
+    SetWallOutline(floor, {{0, 0}, {0, 300}, {500, 300}, {500, 0}});
+    for (const auto& [from, to] : {std::pair<CVxPoint, CVxPoint>({540, 150}, {900, 150}),
+                                   {{900, 150}, {900, 450}},
+                                   {{900, 450}, {540, 450}},
+                                   {{540, 450}, {540, 150}}})
+        AddStraightWall(floor, from, to);
+    floor.Walls.UpdateCorners();
+    UseProject(project);
+
+    InEditor([&] { Drag({540, 400}, {500, 400}); });
+    EXPECT_TRUE(HasWall({500, 0}, {500, 150}) && !HasWall({500, 0}, {500, 300})) << "split where the other begins";
+    EXPECT_TRUE(HasWall({500, 300}, {500, 450}) && !HasWall({500, 150}, {500, 450})) << "split where the other ends";
+    const CVxRoomModel& rooms = doc.RoomModel;
+    ASSERT_EQ(rooms.Rooms.size(), 2u);
+    const int left = rooms.FindRoomAt({250, 150});
+    const int right = rooms.FindRoomAt({700, 300});
+    ASSERT_TRUE(doc.HasRoom(left) && doc.HasRoom(right));
+    EXPECT_NE(left, right);
+    const double halfWall = CVxFloor::kDefaultWallThickness / 2;
+    EXPECT_NEAR(rooms.Rooms[left].GetFloorArea(), (500 - 2 * halfWall) * (300 - 2 * halfWall), 1e-6);
+    EXPECT_NEAR(rooms.Rooms[right].GetFloorArea(), (400 - 2 * halfWall) * (300 - 2 * halfWall), 1e-6);
+}
+
 TEST_F(WallChanges, AFitOfThePlanToItsWallsLeavesNoObjectBeyondItsEdges)
 {
     // As a merge leaves a friend's room beside the open one, 1000 to the right, with furniture in it.

@@ -1,3 +1,4 @@
+#include "support/GeometryPrinting.h"
 #include "support/WallPlans.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,43 @@ TEST(RoomTracing, MeasuresAlongTheFaces)
     ASSERT_TRUE(model.GetWallInnerSegment(2, {0, 300}, first, second));
     EXPECT_EQ(first, CVxPoint(0, 300));
     EXPECT_EQ(second, CVxPoint(195, 300));
+}
+
+TEST(RoomTracing, StepsWhereAWallOnTheSameLineHasItsFaceElsewhere)
+{
+    // A square room inside centred walls 10 thick, the right half of its top wall changed.
+    const struct {
+        const char* change;
+        std::function<void(CVxWall&)> apply;
+        size_t corners;
+        double area;
+    } cases[] = {
+        {"none", [](CVxWall&) {}, 5, 90 * 90},
+        {"twice as thick", [](CVxWall& wall) { wall.Thickness = 20; }, 6, 90 * 90 - 45 * 5},
+        {"standing inside the room", [](CVxWall& wall) { wall.Alignment = EVxWallAlignment::Right; }, 6,
+         90 * 90 - 45 * 5},
+        {"standing outside the room", [](CVxWall& wall) { wall.Alignment = EVxWallAlignment::Left; }, 6,
+         90 * 90 + 45 * 5},
+    };
+    for (const auto& [change, apply, corners, area] : cases) {
+        SCOPED_TRACE(change);
+        CVxFloor floor = MakeFloorOf({{{0, 0}, {50, 0}}, {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}});
+        apply(floor.Walls.Walls[1]);
+        floor.Walls.Walls[1].Normalize();
+        const CVxRoomModel model = TraceFloor(floor);
+        ASSERT_EQ(model.Rooms.size(), 1u);
+        const CVxRoom& room = model.Rooms.front();
+        EXPECT_EQ(room.Outline.vertices.size(), 5u) << "one corner per edge";
+        ASSERT_EQ(room.FloorPolygons.size(), 1u);
+        const std::vector<CVxPoint>& floorCorners = room.FloorPolygons.front().vertices;
+        EXPECT_EQ(floorCorners.size(), corners);
+        EXPECT_NEAR(room.GetFloorArea(), area, 1e-6);
+        for (size_t i = 0; i < floorCorners.size(); ++i) {
+            const CVxPoint& next = floorCorners[(i + 1) % floorCorners.size()];
+            EXPECT_TRUE(floorCorners[i].x == next.x || floorCorners[i].y == next.y)
+                << testing::PrintToString(floorCorners[i]) << " to " << testing::PrintToString(next);
+        }
+    }
 }
 
 TEST(RoomTracing, WalksRoundAStubAndNumbersRuns)

@@ -1,6 +1,8 @@
+#include "foundation/geometry/Lines.h"
 #include "model/rooms/WallCleanup.h"
 #include "model/rooms/WallDimensions.h"
 #include "model/rooms/WallSideAppearances.h"
+#include "support/GeometryPrinting.h"
 #include "support/WallPlans.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,54 @@ TEST(WallCleanup, MergesOnlyWhatIsOneWall)
         CVxRoomModel rooms = TraceFloor(floor);
         EXPECT_EQ(MergeCollinearWalls(floor, rooms, false), merges) << difference;
         EXPECT_EQ(floor.Walls.WallCount(), merges ? 1 : 2) << difference;
+    }
+}
+
+TEST(WallCleanup, SplitsWallsThatLieAlongEachOtherWhereEitherEnds)
+{
+    // The rooms' graph crosses no two walls that lie on one line, so their ends have to be junctions of both.
+    const struct {
+        const char* placement;
+        CVxPoint from;
+        CVxPoint to;
+        int expectedWalls;
+    } cases[] = {
+        {"on the whole wall, with a wall ending on both", {0, 0}, {300, 0}, 5},
+        {"inside it", {100, 0}, {200, 0}, 4},
+        {"past one end", {200, 0}, {400, 0}, 4},
+        {"past both ends", {-100, 0}, {400, 0}, 4},
+        {"touching its end", {300, 0}, {400, 0}, 2},
+        {"past one end, askew", {200, 200}, {400, 400}, 4},
+    };
+    for (const auto& [placement, from, to, expectedWalls] : cases) {
+        SCOPED_TRACE(placement);
+        CVxFloor floor;
+        floor.Walls.Walls.clear();
+        const bool askew = to.y != 0;
+        AddCentredWall(floor.Walls, {0, 0}, askew ? CVxPoint(300, 300) : CVxPoint(300, 0));
+        AddCentredWall(floor.Walls, from, to);
+        if (from == CVxPoint(0, 0) && to == CVxPoint(300, 0))
+            AddCentredWall(floor.Walls, {150, 0}, {150, 100});
+        double length = 0;
+        for (const CVxWall& wall : floor.Walls.Walls)
+            length += wall.Length;
+        CVxRoomModel rooms = TraceFloor(floor);
+
+        SplitWallsAtJunctions(floor, rooms, true);
+        EXPECT_EQ(floor.Walls.WallCount(), expectedWalls);
+        double lengthAfter = 0;
+        for (const CVxWall& wall : floor.Walls.Walls) {
+            lengthAfter += wall.Length;
+            for (const auto& vertex : rooms.Vertices) {
+                double t = 0;
+                EXPECT_FALSE(vertex->Point != wall.From && vertex->Point != wall.To &&
+                             DistanceToSegment(wall.From, wall.To, vertex->Point, t) < 1e-6)
+                    << testing::PrintToString(vertex->Point) << " inside " << testing::PrintToString(wall.From)
+                    << " to " << testing::PrintToString(wall.To);
+            }
+        }
+        EXPECT_NEAR(lengthAfter, length, 1e-9);
+        EXPECT_FALSE(SplitWallsAtJunctions(floor, rooms, true));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "model/walls/WallSearch.h"
+#include "support/GeometryPrinting.h"
 #include "support/WallPlans.h"
 
 #include <QImage>
@@ -122,6 +123,24 @@ TEST(WallJoins, OnlyAlikeVisibleWallsJoinInLine)
         walls.UpdateCorners();
         EXPECT_EQ(walls.Walls[0].HasJoin(CVxWall::kJoinLeftTo), joined);
         EXPECT_EQ(walls.Walls[0].Outline[CVxWall::kOutlineLeftTo], CVxPoint(100, -5));
+    }
+}
+
+TEST(WallJoins, AWallLyingOnAnEarlierOneJoinsNothing)
+{
+    // A corner where a second wall, thicker, lies on the first, as where plans are merged side by side: the corner
+    // meets the first one, along which the rooms are traced.
+    CVxRoomWalls walls;
+    AddCentredWall(walls, {0, 0}, {0, 100});
+    AddCentredWall(walls, {0, 0}, {100, 0});
+    walls.AddWall().Set(0, 0, 100, 0, EVxWallAlignment::Centre, 30, 265, 265);
+    walls.UpdateCorners();
+
+    EXPECT_EQ(walls.Walls[0].Outline[CVxWall::kOutlineLeftFrom], CVxPoint(5, 5));
+    EXPECT_EQ(walls.Walls[1].Outline[CVxWall::kOutlineRightFrom], CVxPoint(5, 5));
+    for (const CVxWall::JoinSlot slot :
+         {CVxWall::kJoinRightFrom, CVxWall::kJoinRightTo, CVxWall::kJoinLeftTo, CVxWall::kJoinLeftFrom}) {
+        EXPECT_FALSE(walls.Walls[2].HasJoin(slot)) << slot;
     }
 }
 
