@@ -270,9 +270,22 @@ TEST(UndoHistory, MeasuresTheSavedTextAsAWholeWriteDoesAfterEveryKindOfChange)
          [&](CVxProject& p) { p.Floors[1].Parts[0].AppearFill.Main.TexturePath = wood; }},
         {"a sound that is named and not embedded", true,
          [&](CVxProject& p) { p.Floors[0].Parts[HousePart::kStairs].SoundClip = folder.Path("none/sound.wav"); }},
+        {"a wall side and a room that show the picture", true,
+         [&](CVxProject& p) {
+             CVxAppearance look;
+             look.Main.TexturePath = wood;
+             p.Floors[0].Walls.Walls[1].AppearIndex1 = p.Floors[0].Walls.AddAppearance(look);
+             p.Floors[0].FloorPlanDef.Rooms[0].FloorAppear = look;
+         }},
         {"the picture gone from the disk, the objects unchanged", false,
          [&](CVxProject&) { ASSERT_TRUE(QFile::remove(wood.ToQString())); }},
-        {"the picture back", false, [&](CVxProject&) { ASSERT_EQ(folder.Write("wood.jpg", "more wood"), wood); }},
+        {"the picture back, named by the objects only", false,
+         [&](CVxProject& p) {
+             ASSERT_EQ(folder.Write("wood.jpg", "more wood"), wood);
+             p.Floors[0].Walls.Walls[1].AppearIndex1 = CVxWall::kNoAppearance;
+             p.Floors[0].Walls.PruneAppearances();
+             p.Floors[0].FloorPlanDef.Rooms[0].FloorAppear = {};
+         }},
         {"a work folder, against which paths are written", false, [](CVxProject& p) { p.EnsureWorkFolder(); }},
         {"walls and a room", true,
          [](CVxProject& p) {
