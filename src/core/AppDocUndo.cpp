@@ -298,7 +298,7 @@ bool CVxAppDoc::ChangeWithinOpenBounds(const std::function<void()>& change)
     change();
     if (ActiveEditor || m_openedSteps == stepsBefore)
         return true;
-    const EVxReadFailure bound = Project.FindOpenBoundPassed();
+    const EVxReadFailure bound = JudgeOpenBounds(UndoHistory.MeasureSavedExtent(Project));
     if (bound == EVxReadFailure::None)
         return true;
     TakeBackLastStep();

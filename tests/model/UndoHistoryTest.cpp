@@ -2,6 +2,9 @@
 #include "foundation/graphics/Bitmap.h"
 #include "model/walls/Wall.h"
 #include "support/HouseBuilder.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -229,4 +232,90 @@ TEST(UndoHistory, EachStepKeepsWhatItsEditsDeclaredWidenedByAnyThatDeclaredNothi
     }
     history.Redo();
     EXPECT_EQ(history.GetLastMoveChanges(), Changes::Anything) << "no step was redone";
+}
+
+TEST(UndoHistory, MeasuresTheSavedTextAsAWholeWriteDoesAfterEveryKindOfChange)
+{
+    // The history writes again only the objects that changed; a copy measured whole tells what a save would write.
+    const CVxTestFolder folder;
+    const CVxString wood = folder.Write("wood.jpg", "wood");
+    CVxProject live = MakeFurnishedHouse();
+    CVxUndoHistory history(live);
+    history.SetLimit(CVxUndoHistory::kUsualLimit);
+    const auto measureWhole = [](CVxProject project) { return project.MeasureSavedExtent(); };
+    const struct {
+        const char* What;
+        bool NewStep;
+        std::function<void(CVxProject&)> Change;
+    } changes[] = {
+        {"nothing", false, [](CVxProject&) {}},
+        {"the selection, which is not saved", false,
+         [](CVxProject& p) {
+             for (CVxPart& part : p.Floors[0].Parts)
+                 part.Selected = true;
+         }},
+        {"a number that writes longer", true, [](CVxProject& p) { p.Floors[0].Parts[HousePart::kBox].PosX = -0.0; }},
+        {"a number that writes longer still", true,
+         [](CVxProject& p) { p.Floors[0].Parts[HousePart::kBox].PosX = 123456.789; }},
+        {"objects whose slots write more digits", true,
+         [](CVxProject& p) {
+             for (int i = 0; i < 120; ++i)
+                 p.Floors[0].AddPart(MakePart(EVxPartType::Ellipse, {10, 10, 50, 50.0 + i}, "New"));
+         }},
+        {"a slot left free", true, [](CVxProject& p) { p.Floors[0].Parts[HousePart::kLabel].Used = false; }},
+        {"a group in that slot", true, [](CVxProject& p) { p.Floors[0].AddPart(MakeGroup()); }},
+        {"a picture that a save embeds", true,
+         [&](CVxProject& p) { p.Floors[0].Parts[HousePart::kBox].AppearFill.Main.TexturePath = wood; }},
+        {"the same picture named twice", true,
+         [&](CVxProject& p) { p.Floors[1].Parts[0].AppearFill.Main.TexturePath = wood; }},
+        {"a sound that is named and not embedded", true,
+         [&](CVxProject& p) { p.Floors[0].Parts[HousePart::kStairs].SoundClip = folder.Path("none/sound.wav"); }},
+        {"a wall side and a room that show the picture", true,
+         [&](CVxProject& p) {
+             CVxAppearance look;
+             look.Main.TexturePath = wood;
+             p.Floors[0].Walls.Walls[1].AppearIndex1 = p.Floors[0].Walls.AddAppearance(look);
+             p.Floors[0].FloorPlanDef.Rooms[0].FloorAppear = look;
+         }},
+        {"the picture gone from the disk, the objects unchanged", false,
+         [&](CVxProject&) { ASSERT_TRUE(QFile::remove(wood.ToQString())); }},
+        {"the picture back, named by the objects only", false,
+         [&](CVxProject& p) {
+             ASSERT_EQ(folder.Write("wood.jpg", "more wood"), wood);
+             p.Floors[0].Walls.Walls[1].AppearIndex1 = CVxWall::kNoAppearance;
+             p.Floors[0].Walls.PruneAppearances();
+             p.Floors[0].FloorPlanDef.Rooms[0].FloorAppear = {};
+         }},
+        {"a work folder, against which paths are written", false, [](CVxProject& p) { p.EnsureWorkFolder(); }},
+        {"walls and a room", true,
+         [](CVxProject& p) {
+             p.Floors[0].Walls.Walls[0].Thickness = 12.345;
+             p.Floors[0].FloorPlanDef.Rooms[0].Name = "A longer name of the room";
+         }},
+        {"a copy of a floor", true, [](CVxProject& p) { p.InsertFloor(1, p.Floors[0]); }},
+        {"floors in another order", true, [](CVxProject& p) { std::swap(p.Floors[0], p.Floors[2]); }},
+        {"a floor fewer", true, [](CVxProject& p) { p.Floors.erase(p.Floors.begin() + 1); }},
+        {"a step undone", false, [&](CVxProject& p) { history.Undo(&p).CopyTo(p); }},
+        {"two more undone", false,
+         [&](CVxProject& p) {
+             history.Undo(&p).CopyTo(p);
+             history.Undo(&p).CopyTo(p);
+         }},
+        {"a step redone", false, [&](CVxProject& p) { history.Redo().CopyTo(p); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.What);
+        if (change.NewStep)
+            history.Push(live);
+        change.Change(live);
+        const CVxProjectExtent whole = measureWhole(live);
+        const CVxProjectExtent measured = history.MeasureSavedExtent(live);
+        EXPECT_EQ(measured.TextSize, whole.TextSize);
+        EXPECT_EQ(measured.FileCount, whole.FileCount);
+        EXPECT_EQ(measured.FilesSize, whole.FilesSize);
+        EXPECT_EQ(measured.LargestFile, whole.LargestFile);
+        EXPECT_EQ(measured.MostLayers, whole.MostLayers);
+        EXPECT_EQ(measured.MostStrokes, whole.MostStrokes);
+        EXPECT_EQ(history.MeasureSavedExtent(live).TextSize, whole.TextSize) << "measured again";
+    }
 }

@@ -218,6 +218,8 @@ public:
     CVxString SkyBoxBottom;
 
 private:
+    friend class CVxSavedExtentMeter;
+
     /// What [Room] said about the only floor before floors had a section. Read, never written.
     struct FloorDefaults {
         uint32_t FloorColor = 0;
@@ -231,7 +233,8 @@ private:
     void FitPlanToWalls();
     void MoveWallsToOrigin();
 
-    void WriteText(CVxIniWriter& writer);
+    /// `writeFloor` writes each floor in its place, which CVxFloor::WriteToIni does by default.
+    void WriteText(CVxIniWriter& writer, const std::function<void(CVxFloor& floor)>& writeFloor = {});
     /// The layers and strokes of the floors, the text and files left at 0.
     [[nodiscard]] CVxProjectExtent MeasurePlans() const;
     void WriteRoomSection(CVxIniWriter& writer) const;

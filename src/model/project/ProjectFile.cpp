@@ -84,7 +84,7 @@ bool WriteProjectContainerHeader(FILE* file)
     return true;
 }
 
-void CVxProject::WriteText(CVxIniWriter& writer)
+void CVxProject::WriteText(CVxIniWriter& writer, const std::function<void(CVxFloor& floor)>& writeFloor)
 {
     PictureResizeCache.ClearUsedMarks();
     WriteRoomSection(writer);
@@ -92,8 +92,12 @@ void CVxProject::WriteText(CVxIniWriter& writer)
     Terrain.WriteSection(writer, "Terrain");
     GlobalShadow.WriteToIni(writer, "GlobalShadow");
     Attachments.WriteToIni(writer, "Attachments");
-    for (CVxFloor& floor : Floors)
-        floor.WriteToIni(writer);
+    for (CVxFloor& floor : Floors) {
+        if (writeFloor)
+            writeFloor(floor);
+        else
+            floor.WriteToIni(writer);
+    }
     // Last, when every picture that the project refers to has been marked.
     PictureResizeCache.WriteSection(writer, "PictureResizeCache");
 }

@@ -33,7 +33,7 @@ private:
 CVxUndoSnapshot::CVxUndoSnapshot()
 {
     for (CVxFloor& floor : m_frame.Floors) {
-        SharedParts& shared = m_parts.emplace_back();
+        CVxSharedParts& shared = m_parts.emplace_back();
         for (CVxPart& part : floor.Parts)
             shared.push_back(std::make_shared<const CVxPart>(std::move(part)));
         floor.Parts.clear();
@@ -44,7 +44,7 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
 {
     // Without a neighbour, as the first state is at each new step taken from it, the state stored again keeps what
     // it held of each floor where that is unchanged: the project was restored from it or started as it.
-    std::vector<std::pair<uint64_t, SharedParts>> held;
+    std::vector<std::pair<uint64_t, CVxSharedParts>> held;
     if (!neighbour) {
         for (size_t i = 0; i < m_parts.size() && i < m_frame.Floors.size(); ++i)
             held.emplace_back(m_frame.Floors[i].GetIdentity(), std::move(m_parts[i]));
@@ -55,7 +55,7 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
     m_parts.resize(m_frame.Floors.size());
     for (size_t i = 0; i < m_parts.size(); ++i) {
         const CVxPartSlots& own = parts.Of(i);
-        SharedParts& shared = m_parts[i];
+        CVxSharedParts& shared = m_parts[i];
         if (!neighbour) {
             const auto same = std::find_if(held.begin(), held.end(), [&](const auto& entry) {
                 return entry.first == m_frame.Floors[i].GetIdentity();
@@ -71,7 +71,7 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
             }
             continue;
         }
-        const SharedParts* near = neighbour->FindParts(m_frame.Floors[i]);
+        const CVxSharedParts* near = neighbour->FindParts(m_frame.Floors[i]);
         shared.reserve(own.size());
         for (size_t slot = 0; slot < own.size(); ++slot) {
             if (near && slot < near->size() && (*near)[slot]->IsIdentical(own[slot]))
@@ -101,8 +101,8 @@ void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& w
             parts.swap(same->second);
             previous.erase(same);
         }
-        static const SharedParts kNone;
-        const SharedParts& shared = i < m_parts.size() ? m_parts[i] : kNone;
+        static const CVxSharedParts kNone;
+        const CVxSharedParts& shared = i < m_parts.size() ? m_parts[i] : kNone;
         if (parts.size() > shared.size()) {
             for (size_t slot = shared.size(); watcher && slot < parts.size(); ++slot)
                 watcher(floor, slot, &parts[slot]);
@@ -124,7 +124,7 @@ void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& w
     }
 }
 
-const CVxUndoSnapshot::SharedParts* CVxUndoSnapshot::FindParts(const CVxFloor& floor) const
+const CVxSharedParts* CVxUndoSnapshot::FindParts(const CVxFloor& floor) const
 {
     const CVxFloor* same = m_frame.FindSameFloor(floor);
     const size_t index = same ? static_cast<size_t>(same - m_frame.Floors.data()) : m_parts.size();
@@ -147,6 +147,7 @@ void CVxUndoHistory::SetLimit(int limit)
 
 void CVxUndoHistory::Reset(CVxProject* project)
 {
+    m_meter.Forget();
     auto first = std::make_unique<CVxUndoSnapshot>();
     if (project)
         first->Store(*project, nullptr);
@@ -199,6 +200,17 @@ void CVxUndoHistory::SetAllModified()
 {
     for (const auto& snapshot : m_snapshots)
         snapshot->GetFrame().Modified = true;
+}
+
+CVxProjectExtent CVxUndoHistory::MeasureSavedExtent(CVxProject& live)
+{
+    // The state last stored: the one restored, or else the one before the step that is open, for the last snapshot
+    // only holds its place.
+    const auto lender = [this](const CVxFloor& floor) {
+        const CVxSharedParts* parts = m_snapshots[m_current]->FindParts(floor);
+        return parts || m_current == 0 ? parts : m_snapshots[m_current - 1]->FindParts(floor);
+    };
+    return m_meter.Measure(live, lender);
 }
 
 void CVxUndoHistory::TrimToLimit()

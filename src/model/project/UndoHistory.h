@@ -39,18 +39,16 @@ public:
     CVxProject& GetFrame() { return m_frame; }
     [[nodiscard]] const CVxProject& GetFrame() const { return m_frame; }
 
+    /// The copies of that floor's objects, by slot, or null for a floor that this state does not hold.
+    [[nodiscard]] const CVxSharedParts* FindParts(const CVxFloor& floor) const;
+
     /// Of the step that leads to this state from the one before it.
     [[nodiscard]] EVxStepChanges GetStepChanges() const { return m_stepChanges; }
     void SetStepChanges(EVxStepChanges changes) { m_stepChanges = changes; }
 
 private:
-    using SharedParts = std::vector<std::shared_ptr<const CVxPart>>;
-
-    /// Those of the same storey, or null.
-    [[nodiscard]] const SharedParts* FindParts(const CVxFloor& floor) const;
-
     CVxProject m_frame;
-    std::vector<SharedParts> m_parts; ///< For each floor of the frame.
+    std::vector<CVxSharedParts> m_parts; ///< For each floor of the frame.
     EVxStepChanges m_stepChanges = EVxStepChanges::Anything;
 };
 
@@ -84,6 +82,11 @@ public:
     /// After a save, which no snapshot matches.
     void SetAllModified();
 
+    /// What a save of the live project would write now, as CVxProject::MeasureSavedExtent finds it. The objects keep
+    /// the size that they were last written with for as long as they do not change, sharing the copies of the
+    /// states, so that a change is measured by writing again only what it changed.
+    [[nodiscard]] CVxProjectExtent MeasureSavedExtent(CVxProject& live);
+
 private:
     void TrimToLimit();
     /// Stores the project into the snapshot at that index, sharing with the one before it.
@@ -94,4 +97,5 @@ private:
     size_t m_current = 0;
     int m_limit = -1;
     EVxStepChanges m_lastMove = EVxStepChanges::Anything;
+    CVxSavedExtentMeter m_meter;
 };
