@@ -27,7 +27,7 @@ template <typename Value>
 [[nodiscard]] bool AreBitwiseEqual(const Value& a, const Value& b)
 {
     static_assert(std::is_trivially_copyable_v<Value>, "numbers, points and arrays of them");
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+    return std::memcmp(&a, &b, sizeof(Value)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 template <typename Value>
