@@ -1,86 +1,26 @@
 #include "model/parts/Part.h"
 
-#include <algorithm>
+#include "model/Identical.h"
+
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <tuple>
-#include <type_traits>
 
 // The undo history shares a part between two states when IsIdentical says that it did not change, so a member that
-// the comparison leaves out would be lost on undo. The sizes below stop the build when a member is added here
-// without being compared; they hold for 64-bit builds with the GNU library, which CI uses.
-#if defined(__GLIBCXX__) && defined(__x86_64__)
-static_assert(sizeof(CVxPart) == 1112, "compare the new member of CVxPart in IsIdentical");
-static_assert(sizeof(CVxAppearance) == 120, "compare the new member of CVxAppearance in IsIdentical");
-static_assert(sizeof(CVxColorTexture) == 16, "compare the new member of CVxColorTexture in IsIdentical");
-static_assert(sizeof(CVxPolygon) == 128, "compare the new member of CVxPolygon in IsIdentical");
-static_assert(sizeof(CVxFontDef) == 32, "compare the new member of CVxFontDef in IsIdentical");
-static_assert(sizeof(CVxGroupStyle) == 152, "compare the new member of CVxGroupStyle in IsIdentical");
-#endif
-static_assert(sizeof(CVxPoint) == 2 * sizeof(double), "points are compared as their bytes");
+// the comparison leaves out would be lost on undo. The guards stop the build when a member is added without being
+// compared.
+static_assert(kComparedWhole<CVxPart, 1112>, "compare the new member of CVxPart in IsIdentical");
+static_assert(kComparedWhole<CVxFontDef, 32>, "compare the new member of CVxFontDef in IsIdentical");
+static_assert(kComparedWhole<CVxGroupStyle, 152>, "compare the new member of CVxGroupStyle in IsIdentical");
 
 namespace {
-
-/// Bit for bit, so that 0 and -0, which files write differently, differ, and a NaN equals itself.
-template <typename Number>
-[[nodiscard]] bool SameBits(Number a, Number b)
-{
-    using Bits = std::conditional_t<sizeof(Number) == sizeof(uint64_t), uint64_t, uint32_t>;
-    static_assert(sizeof(Bits) == sizeof(Number), "a double or a float");
-    Bits bitsOfA = 0;
-    Bits bitsOfB = 0;
-    std::memcpy(&bitsOfA, &a, sizeof(Bits));
-    std::memcpy(&bitsOfB, &b, sizeof(Bits));
-    return bitsOfA == bitsOfB;
-}
-
-template <typename Number, size_t count>
-[[nodiscard]] bool SameBits(const std::array<Number, count>& a, const std::array<Number, count>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), [](Number x, Number y) { return SameBits(x, y); });
-}
-
-[[nodiscard]] bool SamePoints(const std::vector<CVxPoint>& a, const std::vector<CVxPoint>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(CVxPoint)) == 0);
-}
-
-/// Copies share their text, which makes most comparisons quick.
-[[nodiscard]] bool SameText(const CVxString& a, const CVxString& b)
-{
-    return a.IsSharedWith(b) || a == b;
-}
-
-[[nodiscard]] bool SameColorTexture(const CVxColorTexture& a, const CVxColorTexture& b)
-{
-    return a.Color == b.Color && a.Transparency == b.Transparency && SameText(a.TexturePath, b.TexturePath);
-}
-
-[[nodiscard]] bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
-{
-    return a.Reserved == b.Reserved && SameColorTexture(a.Main, b.Main) && SameColorTexture(a.Second, b.Second) &&
-           a.Tiling == b.Tiling && a.Pattern == b.Pattern && SameBits(a.TileWidth, b.TileWidth) &&
-           SameBits(a.TileHeight, b.TileHeight) && a.Rotation == b.Rotation && SameBits(a.Offset.x, b.Offset.x) &&
-           SameBits(a.Offset.y, b.Offset.y) && SameBits(a.AuxiliaryLength, b.AuxiliaryLength) &&
-           a.JointColor == b.JointColor && a.TextureFlags == b.TextureFlags && SameText(a.TextureId, b.TextureId) &&
-           SameText(a.TintedImage, b.TintedImage);
-}
-
-[[nodiscard]] bool SamePolygon(const CVxPolygon& a, const CVxPolygon& b)
-{
-    return SamePoints(a.vertices, b.vertices) && a.curvedFlags == b.curvedFlags &&
-           SamePoints(a.controlPoints, b.controlPoints) && a.orientation == b.orientation &&
-           a.vertexTags == b.vertexTags && a.reference == b.reference;
-}
 
 [[nodiscard]] bool SameFont(const std::optional<CVxFontDef>& a, const std::optional<CVxFontDef>& b)
 {
     if (!a || !b)
         return !a && !b;
-    return SameText(a->Family, b->Family) && SameBits(a->Size, b->Size) && a->Bold == b->Bold &&
+    return AreIdentical(a->Family, b->Family) && AreBitwiseEqual(a->Size, b->Size) && a->Bold == b->Bold &&
            a->Italic == b->Italic && a->Underline == b->Underline && a->StrikeOut == b->StrikeOut &&
-           SameBits(a->Angle, b->Angle);
+           AreBitwiseEqual(a->Angle, b->Angle);
 }
 
 [[nodiscard]] bool SameGroupStyle(const CVxGroupStyle& a, const CVxGroupStyle& b)
@@ -89,7 +29,7 @@ template <typename Number, size_t count>
         return std::tie(style.LineColor, style.TextColor, style.EmissiveColor, style.MatSpecular, style.MatShininess,
                         style.LineStyle, style.FillStyle);
     };
-    return fields(a) == fields(b) && SameAppearance(a.AppearFill, b.AppearFill);
+    return fields(a) == fields(b) && AreIdentical(a.AppearFill, b.AppearFill);
 }
 
 [[nodiscard]] bool SameSubParts(const std::vector<CVxPart>& a, const std::vector<CVxPart>& b)
@@ -134,16 +74,16 @@ bool CVxPart::IsIdentical(const CVxPart& other) const
     };
     if (Payload || other.Payload)
         return false;
-    if (!SameBits(doubles(*this), doubles(other)) || !SameBits(floats(*this), floats(other)) ||
+    if (!AreBitwiseEqual(doubles(*this), doubles(other)) || !AreBitwiseEqual(floats(*this), floats(other)) ||
         numbers(*this) != numbers(other))
         return false;
     const auto textsA = texts(*this);
     const auto textsB = texts(other);
     for (size_t i = 0; i < textsA.size(); ++i) {
-        if (!SameText(*textsA[i], *textsB[i]))
+        if (!AreIdentical(*textsA[i], *textsB[i]))
             return false;
     }
-    return SameAppearance(AppearFill, other.AppearFill) && SameAppearance(AppearFront, other.AppearFront) &&
-           SameFont(Font, other.Font) && SamePolygon(Polygon, other.Polygon) &&
+    return AreIdentical(AppearFill, other.AppearFill) && AreIdentical(AppearFront, other.AppearFront) &&
+           SameFont(Font, other.Font) && AreIdentical(Polygon, other.Polygon) &&
            SameGroupStyle(GroupStyle, other.GroupStyle) && SameSubParts(SubParts, other.SubParts);
 }

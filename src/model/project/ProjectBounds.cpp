@@ -4,6 +4,7 @@
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/StoredPath.h"
+#include "model/Identical.h"
 #include "model/project/Project.h"
 
 #include <QFileInfo>
@@ -12,9 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -197,12 +196,13 @@ public:
     }
 
     /// How much longer the section is with its content than without, written again only when the content or
-    /// whether its files are embedded has changed since.
-    template <typename Content, typename Same, typename Write>
+    /// whether its files are embedded has changed since. Any member that differs counts, so that none that the text
+    /// holds can be missed.
+    template <typename Content, typename Write>
     [[nodiscard]] qint64 MeasureSection(MeasuredSection<Content, NamedPath>& measured, const Content& content,
-                                        const Same& same, const Write& write)
+                                        const Write& write)
     {
-        if (measured.Copy && same(*measured.Copy, content) && AreAsNamed(measured.Paths)) {
+        if (measured.Copy && AreIdentical(*measured.Copy, content) && AreAsNamed(measured.Paths)) {
             NoteEmbedded(measured.Paths);
             return measured.Growth;
         }
@@ -256,109 +256,6 @@ private:
     Content m_content;
 };
 
-// Walls and rooms are written again when any member differs, so that none that their text holds can be missed. The
-// sizes below stop the build when a member is added without being compared; they hold for 64-bit builds with the GNU
-// library, which CI uses.
-#if defined(__GLIBCXX__) && defined(__x86_64__)
-static_assert(sizeof(CVxRoomWalls) == 96, "compare the new member of CVxRoomWalls in SameWalls");
-static_assert(sizeof(CVxWall) == 472, "compare the new member of CVxWall in SameWall");
-static_assert(sizeof(CVxWallHole) == 176, "compare the new member of CVxWallHole in SameHole");
-static_assert(sizeof(CVxPolygon) == 128, "compare the new member of CVxPolygon in SamePolygon");
-static_assert(sizeof(CVxAppearance) == 120, "compare the new member of CVxAppearance in SameAppearance");
-static_assert(sizeof(CVxColorTexture) == 16, "compare the new member of CVxColorTexture in SameAppearance");
-static_assert(sizeof(CVxFloorPlanDef) == 32, "compare the new member of CVxFloorPlanDef in SameRooms");
-static_assert(sizeof(CVxRoomDef) == 704, "compare the new member of CVxRoomDef in SameRoom");
-static_assert(sizeof(CVxMoldingDef) == 144, "compare the new member of CVxMoldingDef in SameRoom");
-#endif
-
-/// Bit for bit, so that 0 and -0, which the text writes differently, differ.
-template <typename Value>
-[[nodiscard]] bool SameBytes(const Value& a, const Value& b)
-{
-    static_assert(std::is_trivially_copyable_v<Value>, "numbers, points and arrays of them");
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-template <typename Value, typename Same>
-[[nodiscard]] bool SameEach(const std::vector<Value>& a, const std::vector<Value>& b, const Same& same)
-{
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), same);
-}
-
-template <typename Value>
-[[nodiscard]] bool SameBytesEach(const std::vector<Value>& a, const std::vector<Value>& b)
-{
-    return SameEach(a, b, [](const Value& x, const Value& y) { return SameBytes(x, y); });
-}
-
-[[nodiscard]] bool SameColorTexture(const CVxColorTexture& a, const CVxColorTexture& b)
-{
-    return SameBytes(a.Color, b.Color) && SameBytes(a.Transparency, b.Transparency) && a.TexturePath == b.TexturePath;
-}
-
-[[nodiscard]] bool SameAppearance(const CVxAppearance& a, const CVxAppearance& b)
-{
-    return SameBytes(a.Reserved, b.Reserved) && SameColorTexture(a.Main, b.Main) &&
-           SameColorTexture(a.Second, b.Second) && SameBytes(a.Tiling, b.Tiling) && SameBytes(a.Pattern, b.Pattern) &&
-           SameBytes(a.TileWidth, b.TileWidth) && SameBytes(a.TileHeight, b.TileHeight) &&
-           SameBytes(a.Rotation, b.Rotation) && SameBytes(a.Offset, b.Offset) &&
-           SameBytes(a.AuxiliaryLength, b.AuxiliaryLength) && SameBytes(a.JointColor, b.JointColor) &&
-           SameBytes(a.TextureFlags, b.TextureFlags) && a.TextureId == b.TextureId && a.TintedImage == b.TintedImage;
-}
-
-[[nodiscard]] bool SamePolygon(const CVxPolygon& a, const CVxPolygon& b)
-{
-    return SameBytesEach(a.vertices, b.vertices) && a.curvedFlags == b.curvedFlags &&
-           SameBytesEach(a.controlPoints, b.controlPoints) && SameBytes(a.orientation, b.orientation) &&
-           a.vertexTags == b.vertexTags && SameBytes(a.reference, b.reference);
-}
-
-[[nodiscard]] bool SameWall(const CVxWall& a, const CVxWall& b)
-{
-    const auto same = [&](const auto member) { return SameBytes(a.*member, b.*member); };
-    return same(&CVxWall::From) && same(&CVxWall::To) && same(&CVxWall::Alignment) && same(&CVxWall::Thickness) &&
-           same(&CVxWall::AlignOffset) && same(&CVxWall::HeightFrom) && same(&CVxWall::HeightTo) &&
-           same(&CVxWall::AppearIndex1) && same(&CVxWall::AppearIndex2) && same(&CVxWall::LineStyle) &&
-           same(&CVxWall::FillStyle) && same(&CVxWall::Visible) && same(&CVxWall::Curved) &&
-           same(&CVxWall::CurveFromScale) && same(&CVxWall::CurveToScale) && same(&CVxWall::CurveFromAngle) &&
-           same(&CVxWall::CurveToAngle) && same(&CVxWall::Corners) && same(&CVxWall::Angle) && same(&CVxWall::Dir) &&
-           same(&CVxWall::DirOverLengthSq) && same(&CVxWall::Length) && same(&CVxWall::RoomNumber) &&
-           same(&CVxWall::Outline) && same(&CVxWall::JoinParams) && same(&CVxWall::JoinAngles) &&
-           a.PieceReversed == b.PieceReversed && SameEach(a.Pieces, b.Pieces, SameWall);
-}
-
-[[nodiscard]] bool SameHole(const CVxWallHole& a, const CVxWallHole& b)
-{
-    return SameBytes(a.Kind, b.Kind) && SameBytes(a.Position, b.Position) && SameBytes(a.Width, b.Width) &&
-           SameBytes(a.Length, b.Length) && SameBytes(a.Rotation, b.Rotation) && SamePolygon(a.Polygon, b.Polygon);
-}
-
-[[nodiscard]] bool SameWalls(const CVxRoomWalls& a, const CVxRoomWalls& b)
-{
-    return SameEach(a.Walls, b.Walls, SameWall) && SameEach(a.Holes, b.Holes, SameHole) &&
-           SameEach(a.Appearances, b.Appearances, SameAppearance) && a.IsDefaultRectangle == b.IsDefaultRectangle &&
-           a.DefaultHeight == b.DefaultHeight && SameBytes(a.DefaultThickness, b.DefaultThickness);
-}
-
-[[nodiscard]] bool SameMolding(const CVxMoldingDef& a, const CVxMoldingDef& b)
-{
-    return a.On == b.On && SameBytes(a.Height, b.Height) && SameBytes(a.Thickness, b.Thickness) &&
-           SameAppearance(a.Appear, b.Appear);
-}
-
-[[nodiscard]] bool SameRoom(const CVxRoomDef& a, const CVxRoomDef& b)
-{
-    return SameBytes(a.EdgeStart, b.EdgeStart) && SameBytes(a.EdgeEnd, b.EdgeEnd) && a.IsOuter == b.IsOuter &&
-           a.Name == b.Name && SameAppearance(a.FloorAppear, b.FloorAppear) &&
-           SameAppearance(a.CeilingAppear, b.CeilingAppear) && SameAppearance(a.WallsAppear, b.WallsAppear) &&
-           a.ExtraValue == b.ExtraValue && SameMolding(a.BaseMold, b.BaseMold) && SameMolding(a.CrownMold, b.CrownMold);
-}
-
-[[nodiscard]] bool SameRooms(const CVxFloorPlanDef& a, const CVxFloorPlanDef& b)
-{
-    return SameEach(a.Rooms, b.Rooms, SameRoom);
-}
-
 } // namespace
 
 CVxSavedExtentMeter::CVxSavedExtentMeter() = default;
@@ -405,11 +302,12 @@ CVxProjectExtent CVxSavedExtentMeter::Measure(CVxProject& project, const PartLen
         measured.Identity = floor.GetIdentity();
         if (known != m_floors.end())
             std::swap(measured, *known);
+        partsSize +=
+            changed.MeasureSection(measured.Walls, floor.Walls, [](const CVxRoomWalls& walls, CVxIniWriter& writer) {
+                walls.Write(writer, "RoomWalls");
+            });
         partsSize += changed.MeasureSection(
-            measured.Walls, floor.Walls, SameWalls,
-            [](const CVxRoomWalls& walls, CVxIniWriter& writer) { walls.Write(writer, "RoomWalls"); });
-        partsSize += changed.MeasureSection(
-            measured.Rooms, floor.FloorPlanDef, SameRooms,
+            measured.Rooms, floor.FloorPlanDef,
             [](const CVxFloorPlanDef& rooms, CVxIniWriter& writer) { rooms.WriteToIni(writer, "FloorPlanDef"); });
         partsSize += MeasureParts(floor, measured, lender ? lender(floor) : nullptr, changed);
     });
