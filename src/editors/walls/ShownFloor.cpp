@@ -1,12 +1,12 @@
 #include "editors/walls/ShownFloor.h"
 
 #include "core/AppDocState.h"
+#include "model/Identical.h"
 #include "model/rooms/RoomModel.h"
 #include "model/selection/HandleMetrics.h"
 #include "model/selection/SelectionHolder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -73,11 +73,6 @@ void AddPolygon(CShapeBuilder& shape, const CVxPolygon& polygon)
         shape.Add(point);
     for (const bool curved : polygon.curvedFlags)
         shape.Add(double(curved));
-}
-
-[[nodiscard]] bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 void AddArea(CVxShownFloor::Change& change, const CVxIntRect& rect)
@@ -167,7 +162,7 @@ CVxShownFloor::Change CVxShownFloor::FindChange(const CVxShownFloor& before) con
         return change;
     }
     const auto addShapes = [&](const std::vector<Shape>& now, const std::vector<Shape>& was, const auto& alsoSame) {
-        const auto same = [&](size_t i) { return SameNumbers(now[i].Numbers, was[i].Numbers) && alsoSame(i); };
+        const auto same = [&](size_t i) { return AreBitwiseEqual(now[i].Numbers, was[i].Numbers) && alsoSame(i); };
         AddChanged(change, now.size(), was.size(), same,
                    [&](size_t i, bool before) { return std::optional<CVxIntRect>((before ? was : now)[i].Bounds); });
     };
