@@ -20,6 +20,10 @@ namespace {
 /// Our own save is announced as a change too.
 constexpr uint32_t kQuietTimeMs = 5000;
 constexpr std::chrono::milliseconds kReloadRetryDelay(250);
+/// A writer that pauses between its pieces may stop where the text reads whole, at the end of a floor before the
+/// next one or before the small copies of the pictures: nothing in the bytes tells such a stop from the end. So a
+/// change is judged only once the file has stood still for longer than such a pause, which is below a second.
+constexpr uint32_t kSettleTimeMs = 1500;
 /// A writer may pause for longer than the rest that a change is judged after.
 constexpr std::chrono::milliseconds kStandStillDelay(3000);
 constexpr char kRefusedAutoSaveSuffix[] = ".refused";
@@ -223,7 +227,7 @@ void CVxMainWindow::OfferReload()
         return;
     if (IsUserBusy(m_doc))
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
-    if (!m_doc.FileWatcher.IsAtRest(m_doc.FilePath))
+    if (!HasSettled(m_doc.FilePath))
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
     if (m_doc.FileWatcher.IsSameAsKnown(m_doc.FilePath)) {
         m_reloadPending = false;
@@ -255,6 +259,15 @@ void CVxMainWindow::OfferReload()
         m_doc.FileWatcher.Watch(path);
     }
     m_reloadPending = false;
+}
+
+bool CVxMainWindow::HasSettled(const CVxString& path)
+{
+    const CVxFileStamp stamp = CVxFileStamp::Of(path);
+    const uint32_t now = GetAppHelper().GetTickCount();
+    if (std::exchange(m_settlingStamp, stamp) != stamp)
+        m_settlingSince = now;
+    return now - m_settlingSince >= kSettleTimeMs;
 }
 
 void CVxMainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -73,6 +73,17 @@ TEST_F(ChoicesAfterCrash, EveryChoiceIsInTheOptionsFileSoonAfterItIsMade)
          [](const CVxOptions& stored) { return stored.AutoSaveInterval == 7; }},
         {"the window maximised", [](CVxMainWindow& window) { window.showMaximized(); },
          [](const CVxOptions& stored) { return stored.MainWndMax; }},
+        {"the window made normal again after it was maximised, at the place that it had",
+         [](CVxMainWindow& window) {
+             window.setGeometry(120, 90, 900, 600);
+             ASSERT_TRUE(IsStoredSoon([](const CVxOptions& stored) { return stored.MainWndWidth == 900; }));
+             window.showMaximized();
+             ASSERT_TRUE(IsStoredSoon([](const CVxOptions& stored) { return stored.MainWndMax; }));
+             window.showNormal();
+         },
+         [](const CVxOptions& stored) {
+             return !stored.MainWndMax && stored.MainWndWidth == 900 && stored.MainWndHeight == 600;
+         }},
     };
     for (const auto& choice : choices) {
         SCOPED_TRACE(choice.What);

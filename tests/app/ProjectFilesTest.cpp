@@ -365,8 +365,10 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
         int pauseMs;
         std::optional<Box::StandardButton> answer; ///< None: no question.
         bool cutWhileAsked = false;                ///< Another write begins before the answer.
+        bool atFloorEnds = false;                  ///< Each piece but the last ends with a floor, not at a tenth.
     } cases[] = {
         {"a plain project, 0.3 s apart", plainHouse, 300, Box::No},
+        {"a plain project ending its pieces with its floors, 1 s apart", plainHouse, 1000, Box::No, false, true},
         {"a packed project, 0.1 s apart", packedHouse, 100, Box::No},
         {"a plain project, 1 s apart", plainHouse, 1000, Box::No},
         {"a packed project, 1 s apart", packedHouse, 1000, Box::No},
@@ -374,9 +376,17 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
         {"a packed project, cut short again before the reload", packedHouse, 300, Box::Yes, true},
         {"a plain project, reloaded", plainHouse, 100, Box::Yes},
     };
-    constexpr int kPieces = 10;
-    for (const auto& [what, bytes, pauseMs, answer, cutWhileAsked] : cases) {
+    for (const auto& [what, bytes, pauseMs, answer, cutWhileAsked, atFloorEnds] : cases) {
         SCOPED_TRACE(what);
+        std::vector<qsizetype> pieceEnds;
+        for (qsizetype at = 0; atFloorEnds && (at = bytes.indexOf("[EndFloor]\r\n", at)) >= 0;)
+            pieceEnds.push_back(at += 12);
+        for (int tenth = 1; !atFloorEnds && tenth < 10; ++tenth)
+            pieceEnds.push_back(bytes.size() * tenth / 10);
+        if (pieceEnds.empty() || pieceEnds.back() != bytes.size())
+            pieceEnds.push_back(bytes.size());
+        ASSERT_GE(pieceEnds.size(), 2u);
+        const int pieces = int(pieceEnds.size());
         // The quiet time after the opening, or after the question last declined.
         const uint32_t since = doc->FileWatcher.GetStartTick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return GetAppHelper().GetTickCount() - since >= 5100; }, 20000));
@@ -397,17 +407,17 @@ TEST_F(ProjectFiles, AProjectThatAnotherProgramWritesIsOfferedOnceItIsWhole)
 
         QFile file(projectPath.ToQString());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (; written < kPieces; ++written) {
+        for (; written < pieces; ++written) {
             if (written > 0)
                 QTest::qWait(pauseMs);
-            const qsizetype from = bytes.size() * written / kPieces;
-            ASSERT_TRUE(file.write(bytes.mid(from, bytes.size() * (written + 1) / kPieces - from)) > 0);
+            const qsizetype from = written > 0 ? pieceEnds[written - 1] : 0;
+            ASSERT_TRUE(file.write(bytes.mid(from, pieceEnds[written] - from)) > 0);
             ASSERT_TRUE(file.flush());
         }
         file.close();
         if (answer) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return askedAfter.has_value(); }, 20000));
-            EXPECT_EQ(*askedAfter, kPieces);
+            EXPECT_EQ(*askedAfter, pieces);
         } else {
             QTest::qWait(1500);
         }

@@ -405,6 +405,14 @@ bool CVxOptions::Store(const CVxOptions& values) const
         return false;
     auto known = std::make_shared<CVxOptions>(values);
     known->m_known.reset();
+    // The file has no window place while the window is maximised: the place that it is made normal at is a change.
+    if (stored.MainWndMax) {
+        const CVxOptions absent;
+        for (const Option& option : kTrailingOptions) {
+            if (option.storage == EStorage::WindowGeometry)
+                std::visit([&](auto field) { known.get()->*field = absent.*field; }, option.field);
+        }
+    }
     m_known = std::move(known);
     return true;
 }
