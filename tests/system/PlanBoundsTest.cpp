@@ -1,5 +1,6 @@
 #include "app/MainRenderArea.h"
 #include "app/PlanImage.h"
+#include "dialogs/project/MergeProjectDlg.h"
 #include "foundation/graphics/ImageFile.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
@@ -131,6 +132,7 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
         const char* What;
         CVxString Path;
         std::vector<CVxString> Told; ///< In one message; none when empty.
+        bool Merged = false;         ///< Into the open project, rather than opened.
     } cases[] = {
         {"pictures at the bound", project("a.vnp", within, within), {}},
         {"a floor-plan image a pixel wider", project("b.vnp", wider, within), {wider}},
@@ -138,9 +140,13 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
          project("c.vnp", huge, taller),
          {huge, taller}},
         {"the same picture twice", project("d.vnp", wider, wider), {wider}},
+        {"a floor-plan image and a floor texture of a project merged in",
+         project("e.vnp", huge, wider),
+         {huge, wider},
+         true},
     };
     Start();
-    for (const auto& [what, path, told] : cases) {
+    for (const auto& [what, path, told, merged] : cases) {
         SCOPED_TRACE(what);
         std::vector<QString> texts;
         std::deque<CVxDialogAnswers::Answer> answers;
@@ -155,7 +161,13 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
         {
             const CVxDialogAnswers expected(std::move(answers));
             const qint64 start = GetProcessorMilliseconds();
-            EXPECT_TRUE(doc->OpenProject(path));
+            if (merged) {
+                CVxMergeProjectDlg dialog;
+                EXPECT_TRUE(dialog.LoadOtherProject(path));
+                ClickButton(dialog, QDialogButtonBox::Ok);
+            } else {
+                EXPECT_TRUE(doc->OpenProject(path));
+            }
             window->GetRenderArea()->repaint();
             EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
         }
