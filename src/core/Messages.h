@@ -19,6 +19,8 @@ void ReportSaveFailure(const CVxString& path);
 void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound);
 /// A change that was taken back, or never made, since the project would then pass `bound`.
 void ReportChangeRefusal(EVxReadFailure bound);
+/// A group that was never made, since Open would not read it back as it was: it would lie too deep in others.
+void ReportGroupNestingRefusal();
 /// Whether a project may embed a picture, model or sound that the user has chosen, judged by its size before it is
 /// read. When it may not, names the bound of Open that it passes.
 [[nodiscard]] bool AcceptChosenFile(const CVxString& path);
