@@ -30,8 +30,8 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFa
 [[nodiscard]] CVxString DescribeNoPicture(const CVxString& path);
 /// Why a picture offered without a file, as the clipboard offers one, was refused for its size.
 [[nodiscard]] CVxString DescribePictureTooLarge();
-/// One message, over the standing window, for the pictures that an opened or merged project names and that are left
-/// out for their bound; none for an empty list.
+/// One message, over the standing window, for the pictures that an opened or merged project, or an imported listing,
+/// names and that are left out for their bound; none for an empty list.
 void ReportPicturesLeftOut(const std::vector<CVxString>& paths);
 /// For a file that was chosen as a picture and cannot be read as one.
 void ReportNoPicture(const CVxString& path);
