@@ -1,7 +1,9 @@
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "core/SelectedParts.h"
 #include "foundation/graphics/GroupColors.h"
 #include "foundation/system/AppHelperCallback.h"
+#include "model/parts/PartLoader.h"
 
 #include <QScopedValueRollback>
 
@@ -194,6 +196,14 @@ void CVxAppDoc::GroupSelection()
     if (!GetCurrentPart())
         return;
     CancelCurrentMode(true);
+    // The group lies one deeper than its deepest member, and Open reads groups only so deep.
+    size_t deepest = 0;
+    for (const CVxPart& part : GetFloor().Parts) {
+        if (IsGroupable(part))
+            deepest = std::max(deepest, CVxPartLoader::MeasureNesting(part));
+    }
+    if (deepest + 1 > CVxPartLoader::kMaxGroupDepth)
+        return ReportGroupNestingRefusal();
     SetModified();
 
     CVxPartSlots& parts = GetFloor().Parts;

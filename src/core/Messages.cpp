@@ -7,6 +7,7 @@
 #include "foundation/text/Localize.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
+#include "model/parts/PartLoader.h"
 #include "model/project/ProjectBounds.h"
 
 #include <QFileInfo>
@@ -71,6 +72,18 @@ void ReportChangeRefusal(EVxReadFailure bound)
         Localize("PlanBounds", 11, "This would make a project that cannot be opened again, so nothing was changed:");
     GetAppHelper().MessageBox(text + "\n" + DescribeOpenFailure(bound), Localize("Messages", 33, "Warning"),
                               EVxMsgBox::Warning);
+}
+
+void ReportGroupNestingRefusal()
+{
+    const CVxString text =
+        Localize("PlanBounds", 11, "This would make a project that cannot be opened again, so nothing was changed:");
+    const CVxString bound = CVxString::Formatted(
+        Localize("PlanBounds", 14,
+                 "Its groups would lie more than %d deep, one inside another, more than in any real "
+                 "project."),
+        int(CVxPartLoader::kMaxGroupDepth));
+    GetAppHelper().MessageBox(text + "\n" + bound, Localize("Messages", 33, "Warning"), EVxMsgBox::Warning);
 }
 
 namespace {

@@ -19,6 +19,8 @@ void ReportSaveFailure(const CVxString& path);
 void ReportSaveRefusal(const CVxString& path, EVxReadFailure bound);
 /// A change that was taken back, or never made, since the project would then pass `bound`.
 void ReportChangeRefusal(EVxReadFailure bound);
+/// A group that was never made, since Open would not read it back as it was: it would lie too deep in others.
+void ReportGroupNestingRefusal();
 /// Whether a project may embed a picture, model or sound that the user has chosen, judged by its size before it is
 /// read. When it may not, names the bound of Open that it passes.
 [[nodiscard]] bool AcceptChosenFile(const CVxString& path);
@@ -28,8 +30,8 @@ void ReportOpenFailure(const CVxString& path, EVxReadFailure failure = EVxReadFa
 [[nodiscard]] CVxString DescribeNoPicture(const CVxString& path);
 /// Why a picture offered without a file, as the clipboard offers one, was refused for its size.
 [[nodiscard]] CVxString DescribePictureTooLarge();
-/// One message, over the standing window, for the pictures that an opened project names and that are left out for
-/// their bound; none for an empty list.
+/// One message, over the standing window, for the pictures that an opened or merged project, or an imported listing,
+/// names and that are left out for their bound; none for an empty list.
 void ReportPicturesLeftOut(const std::vector<CVxString>& paths);
 /// For a file that was chosen as a picture and cannot be read as one.
 void ReportNoPicture(const CVxString& path);

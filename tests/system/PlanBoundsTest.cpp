@@ -1,5 +1,7 @@
 #include "app/MainRenderArea.h"
 #include "app/PlanImage.h"
+#include "dialogs/output/ImportObjectsDlg.h"
+#include "dialogs/project/MergeProjectDlg.h"
 #include "foundation/graphics/ImageFile.h"
 #include "model/floor/Annotation.h"
 #include "model/floor/ViewLayers.h"
@@ -127,10 +129,12 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
                             "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\n" +
                                 floor + "\r\n[EndFloor]\r\n");
     };
+    enum class How { Opened, Merged, Imported }; ///< Merged into the open project, or imported as a listing.
     const struct {
         const char* What;
         CVxString Path;
         std::vector<CVxString> Told; ///< In one message; none when empty.
+        How Way = How::Opened;
     } cases[] = {
         {"pictures at the bound", project("a.vnp", within, within), {}},
         {"a floor-plan image a pixel wider", project("b.vnp", wider, within), {wider}},
@@ -138,12 +142,24 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
          project("c.vnp", huge, taller),
          {huge, taller}},
         {"the same picture twice", project("d.vnp", wider, wider), {wider}},
+        {"a floor-plan image and a floor texture of a project merged in",
+         project("e.vnp", huge, wider),
+         {huge, wider},
+         How::Merged},
+        {"textures and a thumbnail named by an imported listing",
+         folder.Write("list.csv", "Caption;Texture;Thumbnail\r\nbox;" + huge.ToQString().toUtf8() + ";" +
+                                      within.ToQString().toUtf8() + "\r\nbig box;" + taller.ToQString().toUtf8() + ";" +
+                                      huge.ToQString().toUtf8() + "\r\n"),
+         {huge, taller},
+         How::Imported},
     };
     Start();
-    for (const auto& [what, path, told] : cases) {
+    for (const auto& [what, path, told, way] : cases) {
         SCOPED_TRACE(what);
         std::vector<QString> texts;
         std::deque<CVxDialogAnswers::Answer> answers;
+        if (way == How::Imported)
+            answers = {ChooseFile(path), AnswerMessage("Number of imported objects: 2", Box::Ok)};
         if (!told.empty()) {
             answers.push_back([&texts](QDialog& dialog) {
                 auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -155,7 +171,18 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
         {
             const CVxDialogAnswers expected(std::move(answers));
             const qint64 start = GetProcessorMilliseconds();
-            EXPECT_TRUE(doc->OpenProject(path));
+            if (way == How::Merged) {
+                CVxMergeProjectDlg dialog;
+                EXPECT_TRUE(dialog.LoadOtherProject(path));
+                ClickButton(dialog, QDialogButtonBox::Ok);
+            } else if (way == How::Imported) {
+                CVxImportObjectsDlg dialog;
+                ClickButton(dialog, "BtnOpenSource");
+                ClickButton(dialog, "ChkHeading");
+                ClickButton(dialog, QDialogButtonBox::Ok);
+            } else {
+                EXPECT_TRUE(doc->OpenProject(path));
+            }
             window->GetRenderArea()->repaint();
             EXPECT_LT(GetProcessorMilliseconds() - start, kMostMilliseconds);
         }

@@ -1,6 +1,7 @@
 #include "dialogs/objprops/ObjAdvPropDlg.h"
 
 #include "core/AppDoc.h"
+#include "core/Messages.h"
 #include "dialogs/objprops/PartFields.h"
 #include "dialogs/objprops/ThumbSelectDlg.h"
 #include "foundation/system/AppHelperCallback.h"
@@ -14,6 +15,7 @@
 #include "widgets/StandardDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -175,7 +177,7 @@ void CVxObjAdvPropDlg::BtnOKClick()
 
 void CVxObjAdvPropDlg::accept()
 {
-    if (!AcceptsTypedNumbers(this))
+    if (!AcceptsTypedNumbers(this) || !AcceptsTypedFiles())
         return;
     BtnOKClick();
     QDialog::accept();
@@ -204,9 +206,44 @@ CVxString CVxObjAdvPropDlg::ReadPath(const QLineEdit* edit) const
     return MakeAbsolutePath(WithoutLineBreaks(QDir::fromNativeSeparators(edit->text())), m_baseFolder);
 }
 
+bool CVxObjAdvPropDlg::IsPathChanged(const QLineEdit* edit, const CVxString& path) const
+{
+    return edit->text() != FormatPath(path) && !IsDifferingText(edit->text(), m_multiple);
+}
+
+bool CVxObjAdvPropDlg::AcceptsTypedFiles()
+{
+    const CVxPart& part = *m_part;
+    const auto refuse = [](QLineEdit* edit) {
+        edit->setFocus();
+        return false;
+    };
+    const std::pair<QLineEdit*, const CVxString*> fields[] = {{m_ui->EdSoundClip, &part.SoundClip},
+                                                              {m_ui->EdLib3DImg, &part.Lib3DImgPng},
+                                                              {m_ui->EdWrlProto, &part.WrlProto}};
+    for (const auto& [edit, stored] : fields) {
+        const CVxString path = ReadPath(edit);
+        // A file that is not there yet names no bound.
+        if (!IsPathChanged(edit, *stored) || !QFileInfo(path.ToQString()).isFile())
+            continue;
+        if (!(edit == m_ui->EdLib3DImg ? AcceptChosenPicture(this, path) : AcceptChosenFile(path)))
+            return refuse(edit);
+    }
+    // One chosen through its button has been measured already.
+    if (!IsPathChanged(m_ui->EdWrlProto, part.WrlProto) || m_ui->EdWrlProto->text() == m_measuredWrlProto ||
+        !QFileInfo(ReadPath(m_ui->EdWrlProto).ToQString()).isFile())
+        return true;
+    std::array<float, 6> box{};
+    int triangleBound = 0;
+    if (MeasureWrlProto(box, triangleBound) || triangleBound == 0)
+        return true;
+    ReportModelTooLarge(triangleBound);
+    return refuse(m_ui->EdWrlProto);
+}
+
 void CVxObjAdvPropDlg::StorePath(const QLineEdit* edit, CVxString& path) const
 {
-    if (edit->text() == FormatPath(path) || IsDifferingText(edit->text(), m_multiple))
+    if (!IsPathChanged(edit, path))
         return;
     if (m_libraryMode) {
         CVxWorkFolder libraryFolder;
@@ -220,7 +257,7 @@ void CVxObjAdvPropDlg::StorePath(const QLineEdit* edit, CVxString& path) const
 void CVxObjAdvPropDlg::ChooseFile(QLineEdit* edit, const QString& filter)
 {
     const CVxString path = SelectFileToOpen(this, LocalizeQ("ObjectAdvancedPropertiesDlg", 8, "Select Image"), filter);
-    if (!path.IsEmpty())
+    if (!path.IsEmpty() && AcceptChosenFile(path))
         ShowPathInEdit(path, edit);
 }
 

@@ -45,6 +45,10 @@ private:
     [[nodiscard]] QString FormatPath(const CVxString& path) const;
     void ShowPathInEdit(const CVxString& path, QLineEdit* edit) const;
     [[nodiscard]] CVxString ReadPath(const QLineEdit* edit) const;
+    /// Whether the field names another file than `path`, the part's own.
+    [[nodiscard]] bool IsPathChanged(const QLineEdit* edit, const CVxString& path) const;
+    /// Judges a file typed into its field, rather than chosen, as its button judges it, and tells why it refuses one.
+    [[nodiscard]] bool AcceptsTypedFiles();
     void StorePath(const QLineEdit* edit, CVxString& path) const;
     void ChooseFile(QLineEdit* edit, const QString& filter);
     void BtnSoundClipClick();
@@ -81,4 +85,5 @@ private:
     const bool m_multiple;
     const CVxString m_baseFolder; ///< Paths are shown relative to it.
     double m_length;              ///< The part's `Height`, until the user gives a run and a rise.
+    QString m_measuredWrlProto;   ///< The prototype's file as its button last showed it, measured within the bound.
 };

@@ -43,8 +43,10 @@ void CVxObjAdvPropDlg::BtnWrlProtoOpenClick()
     // A model that the 3D view would leave out is refused here, where it is chosen.
     std::array<float, 6> box{};
     int triangleBound = 0;
-    if (MeasureWrlProto(box, triangleBound) || triangleBound == 0)
+    if (MeasureWrlProto(box, triangleBound) || triangleBound == 0) {
+        m_measuredWrlProto = m_ui->EdWrlProto->text();
         return;
+    }
     ReportModelTooLarge(triangleBound);
     m_ui->EdWrlProto->setText(std::get<0>(before));
     m_ui->EdWrlProtoName->setText(std::get<1>(before));

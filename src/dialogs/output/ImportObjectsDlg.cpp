@@ -207,6 +207,7 @@ void CVxImportObjectsDlg::BtnOKClick()
         doc.Project.UpdateWallSnapping();
         helper.RepaintPlan(nullptr);
         helper.RefreshObjectListing();
+        ReportPicturesLeftOut(result.PicturesLeftOut);
     } else {
         if (!doc.Library.SaveUserLib()) {
             helper.MessageBox(Localize("UserLibEditDlg", 30, "The library could not be saved:") + "\n" +

@@ -2,6 +2,7 @@
 
 #include "core/AppDoc.h"
 #include "core/LibraryObjectTable.h"
+#include "foundation/graphics/ImageFile.h"
 #include "foundation/ini/ReadIniClient.h"
 #include "foundation/system/StoredPath.h"
 #include "foundation/text/Localize.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTextCodec>
 
 #include <cmath>
@@ -416,6 +418,18 @@ CVxListingImportResult ImportListing(CVxAppDoc& doc, const CVxListingImport& imp
             madePart(index).Used = false;
         result.Count = 0;
         result.OutOfMemory = true;
+        return result;
+    }
+    QSet<CVxString> looked;
+    for (const int index : made) {
+        const CVxPart& part = madePart(index);
+        for (const CVxString* picture : {&part.AppearFill.Main.TexturePath, &part.Lib3DImgPng}) {
+            if (picture->IsEmpty() || looked.contains(*picture))
+                continue;
+            looked.insert(*picture);
+            if (IsPictureRefusedByEveryUse(*picture))
+                result.PicturesLeftOut.push_back(*picture);
+        }
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/String.h"
 #include "foundation/text/Units.h"
 
 #include <QStringList>
@@ -70,6 +71,8 @@ struct CVxListingImportResult {
     bool Opened = false;
     int Count = 0;
     bool OutOfMemory = false; ///< Then nothing was imported.
+    /// Named by the objects made, and beyond the bound of pixels that every use of a picture keeps to.
+    std::vector<CVxString> PicturesLeftOut;
 };
 
 /// Makes one object per line that has a field: on the current floor, or appended to the user library, whose sizes

@@ -227,6 +227,8 @@ bool CVxMergeProjectDlg::LoadOtherProject(const CVxString& path)
         UpdateTexts();
         DrawPreview();
     }
+    // Told as the project is chosen, over this dialog, since the merge would bring its objects without them.
+    ReportPicturesLeftOut(m_other.GetPicturesLeftOut());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "model/parts/PartLoader.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Older texts tie the members to their complex object by its id, and know neither nesting nor tables.
@@ -38,6 +40,16 @@ void RebuildTableGrids(CVxPart& part)
 CVxPartLoader::CVxPartLoader(std::vector<CVxPart>& target, int fileVersion)
     : m_target(target), m_firstNewIndex(target.size()), m_fileVersion(fileVersion)
 {}
+
+size_t CVxPartLoader::MeasureNesting(const CVxPart& part)
+{
+    if (!HasSubSections(part))
+        return 0;
+    size_t deepest = 0;
+    for (const CVxPart& subPart : part.SubParts)
+        deepest = std::max(deepest, MeasureNesting(subPart));
+    return deepest + 1;
+}
 
 CVxPart* CVxPartLoader::AddPart(CVxPart part, int* index)
 {

@@ -13,6 +13,10 @@ public:
 
     CVxPartLoader(std::vector<CVxPart>& target, int fileVersion);
 
+    /// How deep the groups and tables within the part lie, itself counted: 1 for a group of plain parts, 0 for a
+    /// plain part. A part deeper than kMaxGroupDepth would not be read back as it was written.
+    [[nodiscard]] static size_t MeasureNesting(const CVxPart& part);
+
     /// Answers the stored part and its slot, or null (and no index) when the part went into a group.
     CVxPart* AddPart(CVxPart part, int* index = nullptr);
     /// The innermost group that still takes members, or null.

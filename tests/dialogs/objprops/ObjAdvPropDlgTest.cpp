@@ -178,22 +178,26 @@ TEST_F(ObjAdvPropDlgTest, AModelBeyondItsBoundIsRefusedWhereItIsChosenAndDetectN
     // 2 x 273 x 273 triangles lie within the bound of 150,000, 2 x 274 x 274 beyond it.
     const CVxString within = folder.Write("within.wrl", GridModel(274));
     const CVxString beyond = folder.Write("beyond.wrl", GridModel(275));
+    enum class How { Chosen, Detected, Accepted }; ///< Through the file chooser, else typed before Detect or OK.
     const struct {
         const char* What;
         CVxString Path;
-        bool Chosen; ///< Through the file chooser, else typed before Detect.
+        How Way;
         bool Refused;
     } cases[] = {
-        {"a model within the bound, chosen", within, true, false},
-        {"a model beyond it, chosen", beyond, true, true},
-        {"a model within the bound, detected", within, false, false},
-        {"a model beyond it, detected", beyond, false, true},
+        {"a model within the bound, chosen", within, How::Chosen, false},
+        {"a model beyond it, chosen", beyond, How::Chosen, true},
+        {"a model within the bound, detected", within, How::Detected, false},
+        {"a model beyond it, detected", beyond, How::Detected, true},
+        {"a model within the bound, typed and kept with OK", within, How::Accepted, false},
+        {"a model beyond it, typed and kept with OK", beyond, How::Accepted, true},
     };
-    for (const auto& [what, path, chosen, refused] : cases) {
+    for (const auto& [what, path, way, refused] : cases) {
         SCOPED_TRACE(what);
         CVxPart object = part;
         CVxObjAdvPropDlg dialog(false, &object, false, false, false);
         helper.Messages.clear();
+        const bool chosen = way == How::Chosen;
         if (chosen) {
             const CVxDialogAnswers answers({[&](QDialog& chooser) {
                 TypeInto(chooser, "fileNameEdit", path.ToQString());
@@ -203,7 +207,10 @@ TEST_F(ObjAdvPropDlgTest, AModelBeyondItsBoundIsRefusedWhereItIsChosenAndDetectN
         } else {
             TypeInto(dialog, "EdWrlProto", path.ToQString());
             TypeInto(dialog, "EdWrlProtoName", "Grid");
-            ClickButton(dialog, "BtnWrlProtoSizeDetect");
+            if (way == How::Detected)
+                ClickButton(dialog, "BtnWrlProtoSizeDetect");
+            else
+                ClickButton(dialog, QDialogButtonBox::Ok);
         }
         ASSERT_EQ(helper.Messages.size(), refused ? 1u : 0u);
         if (refused) {
@@ -216,6 +223,9 @@ TEST_F(ObjAdvPropDlgTest, AModelBeyondItsBoundIsRefusedWhereItIsChosenAndDetectN
         if (chosen) {
             EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlProto").text().isEmpty(), refused);
             EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlProtoName").text(), refused ? "" : "Grid");
+        } else if (way == How::Accepted) {
+            EXPECT_EQ(object.WrlProto.IsEmpty(), refused) << "kept";
+            EXPECT_EQ(dialog.result() == QDialog::Accepted, !refused) << "closed";
         } else {
             EXPECT_EQ(Child<QLineEdit>(dialog, "EdWrlWidth").text() == "1", refused) << "detected";
         }
