@@ -2,19 +2,6 @@
 
 #include "foundation/system/AppHelperCallback.h"
 
-namespace {
-
-/// None when the file is not, or not all the time, the one of that stamp.
-[[nodiscard]] std::optional<uint32_t> SumFileOfStamp(const CVxString& path, const CVxFileStamp& stamp)
-{
-    if (CVxFileStamp::Of(path) != stamp)
-        return std::nullopt;
-    const std::optional<uint32_t> crc = Crc32OfPath(path);
-    return CVxFileStamp::Of(path) == stamp ? crc : std::nullopt;
-}
-
-} // namespace
-
 bool CVxFileWatcher::Watch(const CVxString& path)
 {
     Unwatch();
@@ -33,27 +20,15 @@ void CVxFileWatcher::Unwatch()
         m_watcher.removePath(m_path.ToQString());
 }
 
-void CVxFileWatcher::NoteKnownFile(const CVxString& path, const CVxFileStamp& stamp)
+void CVxFileWatcher::NoteKnownFile(const CVxString& path, const std::optional<CVxFileSum>& known)
 {
     m_knownPath = path;
-    m_knownStamp = stamp;
-    m_knownCrc = {};
-    if (!path.IsEmpty() && stamp.IsOfFile())
-        m_knownCrc = std::async(std::launch::async, SumFileOfStamp, path, stamp).share();
-}
-
-void CVxFileWatcher::NoteWrittenFile(const CVxString& path, const CVxWrittenFile& written)
-{
-    m_knownPath = path;
-    m_knownStamp = written.Stamp;
-    std::promise<std::optional<uint32_t>> crc;
-    crc.set_value(written.Crc);
-    m_knownCrc = crc.get_future().share();
+    m_known = known;
 }
 
 void CVxFileWatcher::ForgetKnownFile()
 {
-    NoteKnownFile({}, {});
+    NoteKnownFile({}, std::nullopt);
 }
 
 bool CVxFileWatcher::IsChangedSinceKnown(const CVxString& path)
@@ -79,13 +54,8 @@ CVxFileWatcher::EKnownState CVxFileWatcher::CompareWithKnown(const CVxString& pa
     const CVxFileStamp now = CVxFileStamp::Of(path);
     if (!now.IsOfFile())
         return EKnownState::Gone;
-    if (now == m_knownStamp)
-        return EKnownState::Same;
-    if (now.Size != m_knownStamp.Size || !m_knownCrc.valid())
+    if (!m_known || (now != m_known->Stamp && (now.Size != m_known->Stamp.Size || Crc32OfPath(path) != m_known->Crc)))
         return EKnownState::Changed;
-    const std::optional<uint32_t> known = m_knownCrc.get();
-    if (!known || Crc32OfPath(path) != known)
-        return EKnownState::Changed;
-    m_knownStamp = now;
+    m_known->Stamp = now;
     return EKnownState::Same;
 }
