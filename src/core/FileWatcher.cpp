@@ -20,15 +20,16 @@ void CVxFileWatcher::Unwatch()
         m_watcher.removePath(m_path.ToQString());
 }
 
-void CVxFileWatcher::NoteKnownFile(const CVxString& path, const std::optional<CVxFileSum>& known)
+void CVxFileWatcher::NoteKnownFile(const CVxString& path, const CVxFileSumLater& known)
 {
     m_knownPath = path;
     m_known = known;
+    m_knownStamp.reset();
 }
 
 void CVxFileWatcher::ForgetKnownFile()
 {
-    NoteKnownFile({}, std::nullopt);
+    NoteKnownFile({}, {});
 }
 
 bool CVxFileWatcher::IsChangedSinceKnown(const CVxString& path)
@@ -54,8 +55,12 @@ CVxFileWatcher::EKnownState CVxFileWatcher::CompareWithKnown(const CVxString& pa
     const CVxFileStamp now = CVxFileStamp::Of(path);
     if (!now.IsOfFile())
         return EKnownState::Gone;
-    if (!m_known || (now != m_known->Stamp && (now.Size != m_known->Stamp.Size || Crc32OfPath(path) != m_known->Crc)))
+    if (!m_known.valid() || !m_known.get())
         return EKnownState::Changed;
-    m_known->Stamp = now;
+    const CVxFileSum& known = *m_known.get();
+    const CVxFileStamp stamp = m_knownStamp.value_or(known.Stamp);
+    if (now != stamp && (now.Size != stamp.Size || Crc32OfPath(path) != known.Crc))
+        return EKnownState::Changed;
+    m_knownStamp = now;
     return EKnownState::Same;
 }

@@ -24,7 +24,7 @@ public:
     /// Remembers the file as the program has read or written it. Summed as they were read, or before the file had its
     /// name, the bytes of `known` are the program's own, even where another program changed the file at once, as a
     /// sync tool may. Without them, any new time or size of the file counts as another program's change.
-    void NoteKnownFile(const CVxString& path, const std::optional<CVxFileSum>& known);
+    void NoteKnownFile(const CVxString& path, const CVxFileSumLater& known);
     void ForgetKnownFile();
     /// Whether the file is the one last read or written, and another program or instance has written other bytes into
     /// it since. A new time or size is only the quick test: a backup or sync tool touches files, and a copy may bring
@@ -46,6 +46,8 @@ private:
     bool m_watching = false;
     uint32_t m_startTick = 0;
     CVxString m_knownPath;
-    std::optional<CVxFileSum> m_known;
+    CVxFileSumLater m_known;
+    /// A later stamp of the known bytes.
+    std::optional<CVxFileStamp> m_knownStamp;
     CVxFileStamp m_lastSeenStamp;
 };

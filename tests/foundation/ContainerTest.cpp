@@ -380,6 +380,16 @@ TEST(PieceCrc, SumsTheBytesAsTheyWereFirstTakenAndReadsTheRest)
     EXPECT_EQ(CVxPieceCrc().Finish(file.get(), bytes.size()), whole);
     EXPECT_EQ(CVxPieceCrc().Finish(file.get(), 0), Crc32OfPath(folder.Write("empty", "")));
 
+    // Bytes written into a file of their own are summed from there, but for those already taken.
+    CVxPieceCrc fromFile;
+    fromFile.Take(10000, bytes.constData() + 10000, 100);
+    const CVxString copy = folder.Write("copy", bytes.mid(10000, 5000));
+    fromFile.TakeFromFile(10000, 5000, copy);
+    ASSERT_TRUE(fromFile.ReadRest(file.get(), bytes.size()));
+    EXPECT_EQ(fromFile.Finish(), whole);
+    ASSERT_TRUE(QFile::resize(copy.ToQString(), 4000));
+    EXPECT_FALSE(fromFile.Finish()) << "the file no longer holds them";
+
     EXPECT_FALSE(sum.Finish(file.get(), bytes.size() - 1)) << "taken beyond the end";
     EXPECT_FALSE(CVxPieceCrc().Finish(file.get(), bytes.size() + 1)) << "the file holds fewer";
 }

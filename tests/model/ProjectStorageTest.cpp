@@ -419,14 +419,15 @@ TEST_F(ProjectStorage, AnOpeningKnowsTheBytesThatItRead)
         ASSERT_TRUE(project.SaveToFile(file, compressed));
         CVxProject earlier;
         ASSERT_TRUE(earlier.LoadFromFile(file));
-        EXPECT_FALSE(earlier.GetOpenedFile()) << "summed only when asked";
+        EXPECT_FALSE(earlier.GetOpenedFile().valid()) << "summed only when asked";
         CVxProject opened;
         if (reusesEarlierFiles)
             opened.ReuseFilesOf(earlier.WorkFolder);
         ASSERT_TRUE(opened.LoadFromFile(file, false, flags | EVxLoadFlag::SumsReadFile));
-        ASSERT_TRUE(opened.GetOpenedFile());
-        EXPECT_EQ(opened.GetOpenedFile()->Crc, Crc32OfPath(file));
-        EXPECT_EQ(opened.GetOpenedFile()->Stamp, CVxFileStamp::Of(file));
+        const std::optional<CVxFileSum> sum = opened.GetOpenedFile().get();
+        ASSERT_TRUE(sum);
+        EXPECT_EQ(sum->Crc, Crc32OfPath(file));
+        EXPECT_EQ(sum->Stamp, CVxFileStamp::Of(file));
         opened.ClearWorkFolder();
         earlier.ClearWorkFolder();
     }

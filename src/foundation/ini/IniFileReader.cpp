@@ -4,6 +4,7 @@
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/StoredPath.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ bool CVxIniFileReader::ReadNextChunk()
 size_t CVxIniFileReader::ReadFromFile(qint64 offset, char* buffer, size_t count)
 {
     const size_t read = std::fread(buffer, 1, count, m_file.get());
-    if (m_sum)
+    if (m_sum && !m_sumsLater)
         m_sum->Take(offset, buffer, qint64(read));
     return read;
 }
@@ -102,12 +103,24 @@ void CVxIniFileReader::SumReadFile()
         m_sum->Take(m_chunkOffset, m_chunk.constData(), m_chunk.size());
 }
 
-std::optional<CVxFileSum> CVxIniFileReader::GetReadFile() const
+CVxFileSumLater CVxIniFileReader::GetReadFile()
 {
-    if (!m_sum || !m_file || !m_stamp.IsOfFile())
-        return std::nullopt;
-    const std::optional<uint32_t> crc = m_sum->Finish(m_file.get(), m_stamp.Size);
-    return crc ? std::optional(CVxFileSum{m_stamp, *crc}) : std::nullopt;
+    if (!m_sum || !m_file || !m_stamp.IsOfFile() || !m_sum->ReadRest(m_file.get(), m_stamp.Size))
+        return MakeFileSumReady(std::nullopt);
+    auto finish = [sum = *m_sum, stamp = m_stamp]() -> std::optional<CVxFileSum> {
+        const std::optional<uint32_t> crc = sum.Finish();
+        return crc ? std::optional(CVxFileSum{stamp, *crc}) : std::nullopt;
+    };
+    // Pictures are large, and summed while the window shows the project.
+    if (m_sum->TakesFromFiles())
+        return std::async(std::launch::async, std::move(finish)).share();
+    return MakeFileSumReady(finish());
+}
+
+void CVxIniFileReader::NoteDataInFile(qint64 offset, qint64 count, const CVxString& path)
+{
+    if (m_sum)
+        m_sum->TakeFromFile(offset, count, path);
 }
 
 void CVxIniFileReader::ReportProgress() const
@@ -212,6 +225,8 @@ bool CVxIniFileReader::IsDataSameAsFile(qint64 count, const CVxString& path)
     const qint64 start = GetOffset();
     if (!SeekFile(m_file.get(), start))
         return false;
+    const bool sumsLater = std::exchange(m_sumsLater, true);
+    const auto restore = qScopeGuard([&] { m_sumsLater = sumsLater; });
     constexpr size_t kBlockSize = 1 << 16;
     std::vector<char> ours(kBlockSize);
     std::vector<char> theirs(kBlockSize);
@@ -256,6 +271,8 @@ qint64 CVxIniFileReader::ReadData(qint64 count, char* memory)
 bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path, const CVxBytesWatcher& watcher)
 {
     qint64 left = count;
+    const bool sumsLater = std::exchange(m_sumsLater, true);
+    const auto restore = qScopeGuard([&] { m_sumsLater = sumsLater; });
     const bool written = WriteFileWith(path, [&](FILE* target) {
         char block[kChunkSize];
         while (const qint64 piece = ReadData(std::min<qint64>(left, kChunkSize), block)) {

@@ -74,9 +74,10 @@ public:
     /// Has the reader sum the bytes of its file as it reads them, from the chunk that it holds on, for GetReadFile.
     void SumReadFile();
     /// The file as this reader has read it: its stamp when it was opened, and the CRC-32 of the bytes that it read,
-    /// whatever another program has written since. Bytes that it passed over are read now. None unless SumReadFile
-    /// asked for it, or when the file no longer holds all the bytes that it had.
-    [[nodiscard]] std::optional<CVxFileSum> GetReadFile() const;
+    /// whatever another program has written since. Bytes that it passed over are read now; those noted with
+    /// NoteDataInFile are summed on a thread, from their files. None unless SumReadFile asked for it, or when the file
+    /// no longer holds all the bytes that it had.
+    [[nodiscard]] CVxFileSumLater GetReadFile();
     [[nodiscard]] const CVxString& GetPath() const { return m_path; }
     /// The base of relative paths, ending in "/".
     [[nodiscard]] CVxString GetFolder() const { return m_path.GetFolder(); }
@@ -119,6 +120,9 @@ public:
                                          const CVxBytesWatcher& watcher = {});
     /// Whether the next `count` bytes are those of the file. Unlike the others it leaves the reader before them.
     [[nodiscard]] bool IsDataSameAsFile(qint64 count, const CVxString& path);
+    /// The bytes at `offset`, which CopyDataToFile wrote or IsDataSameAsFile found in the file at `path`, are summed
+    /// from there, which no other program writes, rather than as they are read.
+    void NoteDataInFile(qint64 offset, qint64 count, const CVxString& path);
 
     CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
     int FileVersion = 0;    ///< Stored by the client that reads the header.
@@ -149,6 +153,7 @@ private:
     CVxFileStream m_file;
     CVxFileStamp m_stamp; ///< Taken before anything was read.
     std::optional<CVxPieceCrc> m_sum;
+    bool m_sumsLater = false; ///< While the bytes read go into a file, which NoteDataInFile may name.
     qint64 m_size = 0;
     QByteArray m_chunk;
     qint64 m_chunkOffset = 0;

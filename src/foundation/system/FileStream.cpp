@@ -158,6 +158,13 @@ CVxFileStamp CVxFileStamp::OfOpenFile(FILE* file)
     return OfOpenFile(fileno(file));
 }
 
+CVxFileSumLater MakeFileSumReady(const std::optional<CVxFileSum>& sum)
+{
+    std::promise<std::optional<CVxFileSum>> ready;
+    ready.set_value(sum);
+    return ready.get_future().share();
+}
+
 bool LinkRegularFile(const CVxString& existing, const CVxString& path)
 {
     const QByteArray source = QFile::encodeName(existing.ToQString());

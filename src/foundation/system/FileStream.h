@@ -3,6 +3,7 @@
 #include "foundation/text/String.h"
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,11 @@ struct CVxFileSum {
     CVxFileStamp Stamp;
     uint32_t Crc = 0; ///< The standard CRC-32 of the whole file.
 };
+
+/// A sum that may still be in the making on a thread of its own.
+using CVxFileSumLater = std::shared_future<std::optional<CVxFileSum>>;
+/// One that is ready.
+[[nodiscard]] CVxFileSumLater MakeFileSumReady(const std::optional<CVxFileSum>& sum);
 
 /// Gives a regular file a second name, which shares its bytes; false for anything else, or when the name is taken.
 [[nodiscard]] bool LinkRegularFile(const CVxString& existing, const CVxString& path);

@@ -157,8 +157,9 @@ public:
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
     /// The file as the last LoadFromFile read it, when its flags held SumsReadFile and it loaded; none otherwise, or
-    /// when the file had already lost some of the bytes read from it.
-    [[nodiscard]] const std::optional<CVxFileSum>& GetOpenedFile() const { return m_openedFile; }
+    /// when the file had already lost some of the bytes read from it. The pictures that it unpacked are summed on a
+    /// thread of their own, from their copies.
+    [[nodiscard]] const CVxFileSumLater& GetOpenedFile() const { return m_openedFile; }
     /// The pictures that the last load named and that no use decodes, for their header shows more pixels than the
     /// bound of pictures: the plan leaves them out. In the order first named, each once.
     [[nodiscard]] const std::vector<CVxString>& GetPicturesLeftOut() const { return m_picturesLeftOut; }
@@ -257,7 +258,7 @@ private:
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
     EVxReadFailure m_saveRefusal = EVxReadFailure::None;
     std::optional<CVxFileSum> m_savedFile;
-    std::optional<CVxFileSum> m_openedFile;
+    CVxFileSumLater m_openedFile;
     std::vector<CVxString> m_picturesLeftOut;
     CVxWorkFolder m_donor; ///< Taken by the next load.
 };

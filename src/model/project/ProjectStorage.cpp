@@ -131,7 +131,7 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     if (flags.testFlag(EVxLoadFlag::SumsReadFile))
         reader.SumReadFile();
     Reset();
-    m_openedFile.reset();
+    m_openedFile = {};
     m_loadFailure = EVxReadFailure::Unreadable;
     if (!reader.IsOpen())
         return false;
@@ -163,7 +163,8 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     m_resolvedPaths.reset();
     m_donor = {};
     if (loaded) {
-        m_openedFile = reader.GetReadFile();
+        if (flags.testFlag(EVxLoadFlag::SumsReadFile))
+            m_openedFile = reader.GetReadFile();
         return true;
     }
     if (m_loadFailure == EVxReadFailure::None)
