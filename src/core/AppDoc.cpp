@@ -175,8 +175,8 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     // Reopening unpacks beside the open project's folder, whose unchanged files and decoded pictures are still good.
     opened.ReuseFilesOf(Project.WorkFolder);
     IVxAppHelperCallback& helper = GetAppHelper();
-    const CVxFileStamp stamp = CVxFileStamp::Of(file);
-    const bool loaded = opened.LoadFromFile(file, false, {}, [&](int percent) { helper.ShowLoadProgress(percent); });
+    const bool loaded = opened.LoadFromFile(file, false, EVxLoadFlag::SumsReadFile,
+                                            [&](int percent) { helper.ShowLoadProgress(percent); });
     helper.ShowLoadProgress(100);
     if (!loaded) {
         ReportOpenFailure(file, opened.GetLoadFailure());
@@ -187,7 +187,7 @@ bool CVxAppDoc::OpenProject(const CVxString& path, bool atStartUp)
     Project = std::move(opened);
     AdoptOpenedFile(*this, file);
     if (FilePath == file)
-        FileWatcher.NoteKnownFile(file, stamp);
+        FileWatcher.NoteKnownFile(file, Project.GetOpenedFile());
 
     Project.RecalcWalls();
     RebuildRooms();

@@ -52,7 +52,7 @@ bool CVxAppDoc::SaveProject()
     FileWatcher.Unwatch();
     const bool saved = Project.SaveToFile(FilePath);
     if (saved) {
-        FileWatcher.NoteWrittenFile(FilePath, *Project.GetSavedFile());
+        FileWatcher.NoteKnownFile(FilePath, MakeFileSumReady(Project.GetSavedFile()));
         UndoHistory.SetAllModified();
         CloseUndoStep();
         GetAppHelper().UpdateWindowTitle();

@@ -2,19 +2,6 @@
 
 #include "foundation/system/AppHelperCallback.h"
 
-namespace {
-
-/// None when the file is not, or not all the time, the one of that stamp.
-[[nodiscard]] std::optional<uint32_t> SumFileOfStamp(const CVxString& path, const CVxFileStamp& stamp)
-{
-    if (CVxFileStamp::Of(path) != stamp)
-        return std::nullopt;
-    const std::optional<uint32_t> crc = Crc32OfPath(path);
-    return CVxFileStamp::Of(path) == stamp ? crc : std::nullopt;
-}
-
-} // namespace
-
 bool CVxFileWatcher::Watch(const CVxString& path)
 {
     Unwatch();
@@ -33,22 +20,11 @@ void CVxFileWatcher::Unwatch()
         m_watcher.removePath(m_path.ToQString());
 }
 
-void CVxFileWatcher::NoteKnownFile(const CVxString& path, const CVxFileStamp& stamp)
+void CVxFileWatcher::NoteKnownFile(const CVxString& path, const CVxFileSumLater& known)
 {
     m_knownPath = path;
-    m_knownStamp = stamp;
-    m_knownCrc = {};
-    if (!path.IsEmpty() && stamp.IsOfFile())
-        m_knownCrc = std::async(std::launch::async, SumFileOfStamp, path, stamp).share();
-}
-
-void CVxFileWatcher::NoteWrittenFile(const CVxString& path, const CVxWrittenFile& written)
-{
-    m_knownPath = path;
-    m_knownStamp = written.Stamp;
-    std::promise<std::optional<uint32_t>> crc;
-    crc.set_value(written.Crc);
-    m_knownCrc = crc.get_future().share();
+    m_known = known;
+    m_knownStamp.reset();
 }
 
 void CVxFileWatcher::ForgetKnownFile()
@@ -79,12 +55,11 @@ CVxFileWatcher::EKnownState CVxFileWatcher::CompareWithKnown(const CVxString& pa
     const CVxFileStamp now = CVxFileStamp::Of(path);
     if (!now.IsOfFile())
         return EKnownState::Gone;
-    if (now == m_knownStamp)
-        return EKnownState::Same;
-    if (now.Size != m_knownStamp.Size || !m_knownCrc.valid())
+    if (!m_known.valid() || !m_known.get())
         return EKnownState::Changed;
-    const std::optional<uint32_t> known = m_knownCrc.get();
-    if (!known || Crc32OfPath(path) != known)
+    const CVxFileSum& known = *m_known.get();
+    const CVxFileStamp stamp = m_knownStamp.value_or(known.Stamp);
+    if (now != stamp && (now.Size != stamp.Size || Crc32OfPath(path) != known.Crc))
         return EKnownState::Changed;
     m_knownStamp = now;
     return EKnownState::Same;

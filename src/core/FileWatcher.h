@@ -6,7 +6,6 @@
 #include <QFileSystemWatcher>
 
 #include <cstdint>
-#include <future>
 #include <optional>
 
 /// Watches one file for changes on the disk. It filters nothing: the receiver of the signal decides by the start tick.
@@ -22,12 +21,10 @@ public:
     [[nodiscard]] uint32_t GetStartTick() const { return m_startTick; }
     QFileSystemWatcher* GetWatcher() { return &m_watcher; }
 
-    /// Remembers the file as the program has read it; `stamp` is taken before reading. Its bytes are summed on a thread
-    /// of their own while the system still holds them, so that opening does not wait for it.
-    void NoteKnownFile(const CVxString& path, const CVxFileStamp& stamp);
-    /// Remembers the file as the program has written it. Taken from the file before it had its name, `written` holds
-    /// the program's own bytes, even where another program changed the file at once, as a sync tool may.
-    void NoteWrittenFile(const CVxString& path, const CVxWrittenFile& written);
+    /// Remembers the file as the program has read or written it. Summed as they were read, or before the file had its
+    /// name, the bytes of `known` are the program's own, even where another program changed the file at once, as a
+    /// sync tool may. Without them, any new time or size of the file counts as another program's change.
+    void NoteKnownFile(const CVxString& path, const CVxFileSumLater& known);
     void ForgetKnownFile();
     /// Whether the file is the one last read or written, and another program or instance has written other bytes into
     /// it since. A new time or size is only the quick test: a backup or sync tool touches files, and a copy may bring
@@ -49,8 +46,8 @@ private:
     bool m_watching = false;
     uint32_t m_startTick = 0;
     CVxString m_knownPath;
-    CVxFileStamp m_knownStamp;
-    /// The CRC-32 of the known file; none when it changed while it was being summed.
-    std::shared_future<std::optional<uint32_t>> m_knownCrc;
+    CVxFileSumLater m_known;
+    /// A later stamp of the known bytes.
+    std::optional<CVxFileStamp> m_knownStamp;
     CVxFileStamp m_lastSeenStamp;
 };

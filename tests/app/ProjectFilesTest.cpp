@@ -37,6 +37,9 @@ enum class EChangeTime {
     AsItLands,
     /// As a backup tool does, woken by the first reading of the file that has landed, while that reading goes on.
     AsItIsRead,
+    /// As a sync tool does, woken when the program, opening the file again, has read it to its end, while the
+    /// opening goes on.
+    AsTheOpeningEnds,
 };
 
 /// Another program that makes its change to the file at the time given, from a thread of its own. The change is made
@@ -52,7 +55,7 @@ public:
         if (when == EChangeTime::AfterTheSave)
             return;
         EXPECT_GE(inotify_add_watch(m_inotify, QFile::encodeName(path.GetFolder().ToQString()).constData(),
-                                    IN_MOVED_TO | IN_OPEN),
+                                    IN_MOVED_TO | IN_OPEN | IN_CLOSE_NOWRITE),
                   0);
         m_thread = std::thread([this] { WaitForTheFile(); });
     }
@@ -89,7 +92,9 @@ private:
                 if (event->len == 0 || m_name != event->name)
                     continue;
                 landed = landed || (event->mask & IN_MOVED_TO) != 0;
-                const bool now = m_when == EChangeTime::AsItLands ? landed : landed && (event->mask & IN_OPEN) != 0;
+                const bool now = m_when == EChangeTime::AsTheOpeningEnds ? (event->mask & IN_CLOSE_NOWRITE) != 0
+                                 : m_when == EChangeTime::AsItLands      ? landed
+                                                                         : landed && (event->mask & IN_OPEN) != 0;
                 if (now && !m_changed.exchange(true)) {
                     m_change();
                     return;
@@ -456,6 +461,16 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         WriteFileBytes(projectPath, bytes);
         onlyItsTimeChanges();
     };
+    // As a copy that keeps the time of its source does.
+    const auto oneByteChangesButNotItsTime = [&] {
+        struct stat status = {};
+        ASSERT_EQ(stat(QFile::encodeName(projectPath.ToQString()).constData(), &status), 0);
+        QByteArray bytes = ReadFileBytes(projectPath);
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
+        WriteFileBytes(projectPath, bytes);
+        const timespec times[] = {{0, UTIME_OMIT}, status.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(projectPath.ToQString()).constData(), times, 0), 0);
+    };
     const auto itIsDeleted = [&] { ASSERT_TRUE(QFile::remove(projectPath.ToQString())); };
     using When = EChangeTime;
     const struct {
@@ -463,6 +478,7 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         std::function<void()> change;
         std::optional<Box::StandardButton> answer; ///< None: no question.
         When when = When::AfterTheSave;
+        bool touchedLater = false; ///< As a backup or sync tool does, once the program has the file.
     } cases[] = {
         {"nothing changes", [] {}, std::nullopt},
         {"another program writes", otherProgramWrites, Box::No},
@@ -480,9 +496,17 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
         {"one byte changes, and its time", oneByteChanges, Box::No},
         {"one byte changes, and its time, as the file lands", oneByteChanges, Box::No, When::AsItLands},
         {"it is deleted", itIsDeleted, std::nullopt},
+        {"only the time changes as it is opened", onlyItsTimeChanges, std::nullopt, When::AsTheOpeningEnds},
+        {"the same bytes are written again as it is opened", itsBytesAreWrittenAgain, std::nullopt,
+         When::AsTheOpeningEnds},
+        {"another program writes as it is opened", otherProgramWrites, Box::No, When::AsTheOpeningEnds},
+        {"another instance saves as it is opened", otherInstanceSaves, Box::No, When::AsTheOpeningEnds},
+        {"one byte changes, and its time, as it is opened", oneByteChanges, Box::No, When::AsTheOpeningEnds},
+        {"one byte changes but not its time as it is opened, and it is touched later", oneByteChangesButNotItsTime,
+         Box::No, When::AsTheOpeningEnds, true},
     };
     bool declined = false;
-    for (const auto& [what, change, answer, when] : cases) {
+    for (const auto& [what, change, answer, when, touchedLater] : cases) {
         SCOPED_TRACE(what);
         AddBox();
         {
@@ -491,10 +515,19 @@ TEST_F(ProjectFiles, WhatAnotherProgramOrInstanceWroteIsNeverReplacedUnasked)
             if (declined)
                 again.push_back(AnswerMessage("changed on disk since", Box::Yes));
             const CVxDialogAnswers answers(again);
-            CVxWatchfulProgram otherProgram(projectPath, when, change);
+            const bool reopens = when == When::AsTheOpeningEnds;
+            std::optional<CVxWatchfulProgram> otherProgram;
+            if (!reopens)
+                otherProgram.emplace(projectPath, when, change);
             ASSERT_TRUE(window->Save());
-            otherProgram.Finish();
+            if (reopens) {
+                otherProgram.emplace(projectPath, when, change);
+                ASSERT_TRUE(window->OpenProjectFile(projectPath));
+            }
+            otherProgram->Finish();
         }
+        if (touchedLater)
+            onlyItsTimeChanges();
         const QByteArray changed = ReadFileBytes(projectPath);
         AddBox();
         std::deque<CVxDialogAnswers::Answer> expected;

@@ -3,6 +3,7 @@
 #include "foundation/ini/Compression.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/ReadFailureTexts.h"
+#include "foundation/system/PieceCrc.h"
 #include "support/DiskLimit.h"
 #include "support/TestFiles.h"
 
@@ -354,6 +355,43 @@ TEST_F(Container, JudgesEveryDeclaredSizeByItsBoundAndNamesTheBoundAsItIs)
                 << what << ": " << DescribeReadFailure(m_failure, 0, usual);
         }
     }
+}
+
+TEST(PieceCrc, SumsTheBytesAsTheyWereFirstTakenAndReadsTheRest)
+{
+    const CVxTestFolder folder;
+    const QByteArray bytes = MakeNoise(100000);
+    const CVxString path = folder.Write("noise", bytes);
+    const CVxFileStream file = OpenFileForRead(path);
+    ASSERT_TRUE(file);
+    const std::optional<uint32_t> whole = Crc32OfPath(path);
+
+    // Out of order, over one another, joining, and with gaps between them.
+    const std::pair<qint64, qint64> pieces[] = {{50000, 2048}, {0, 2048},      {2048, 2048}, {49000, 4000},
+                                                {60000, 0},    {70000, 20000}, {4096, 100},  {99999, 1}};
+    CVxPieceCrc sum;
+    for (const auto& [offset, count] : pieces)
+        sum.Take(offset, bytes.constData() + offset, count);
+    EXPECT_EQ(sum.Finish(file.get(), bytes.size()), whole);
+    // What was taken first counts.
+    const QByteArray other(100, 'x');
+    sum.Take(0, other.constData(), other.size());
+    EXPECT_EQ(sum.Finish(file.get(), bytes.size()), whole);
+    EXPECT_EQ(CVxPieceCrc().Finish(file.get(), bytes.size()), whole);
+    EXPECT_EQ(CVxPieceCrc().Finish(file.get(), 0), Crc32OfPath(folder.Write("empty", "")));
+
+    // Bytes written into a file of their own are summed from there, but for those already taken.
+    CVxPieceCrc fromFile;
+    fromFile.Take(10000, bytes.constData() + 10000, 100);
+    const CVxString copy = folder.Write("copy", bytes.mid(10000, 5000));
+    fromFile.TakeFromFile(10000, 5000, copy);
+    ASSERT_TRUE(fromFile.ReadRest(file.get(), bytes.size()));
+    EXPECT_EQ(fromFile.Finish(), whole);
+    ASSERT_TRUE(QFile::resize(copy.ToQString(), 4000));
+    EXPECT_FALSE(fromFile.Finish()) << "the file no longer holds them";
+
+    EXPECT_FALSE(sum.Finish(file.get(), bytes.size() - 1)) << "taken beyond the end";
+    EXPECT_FALSE(CVxPieceCrc().Finish(file.get(), bytes.size() + 1)) << "the file holds fewer";
 }
 
 TEST(ReadFailureTexts, WriteEachBoundAsItIs)

@@ -398,6 +398,41 @@ TEST_F(ProjectStorage, ReopeningTakesOverOnlyTheFilesThatStayAsTheyWere)
     reopened.ClearWorkFolder();
 }
 
+TEST_F(ProjectStorage, AnOpeningKnowsTheBytesThatItRead)
+{
+    // Larger than a block of the reader, stored as they are and packed.
+    project.SkyBoxLeft = folder.Write("wood.jpg", QByteArray(5000, 'w'));
+    project.SkyBoxTop = WritePicture("sky.bmp", 60, 40);
+    const struct {
+        const char* what;
+        bool compressed;
+        EVxLoadFlags flags;
+        bool reusesEarlierFiles = false;
+    } cases[] = {
+        {"a plain text", false, {}},
+        {"a container", true, {}},
+        {"a container whose pictures are passed over", true, EVxLoadFlag::SkipEmbeddedFiles},
+        {"a container that finds its pictures unpacked already", true, {}, true},
+    };
+    for (const auto& [what, compressed, flags, reusesEarlierFiles] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(project.SaveToFile(file, compressed));
+        CVxProject earlier;
+        ASSERT_TRUE(earlier.LoadFromFile(file));
+        EXPECT_FALSE(earlier.GetOpenedFile().valid()) << "summed only when asked";
+        CVxProject opened;
+        if (reusesEarlierFiles)
+            opened.ReuseFilesOf(earlier.WorkFolder);
+        ASSERT_TRUE(opened.LoadFromFile(file, false, flags | EVxLoadFlag::SumsReadFile));
+        const std::optional<CVxFileSum> sum = opened.GetOpenedFile().get();
+        ASSERT_TRUE(sum);
+        EXPECT_EQ(sum->Crc, Crc32OfPath(file));
+        EXPECT_EQ(sum->Stamp, CVxFileStamp::Of(file));
+        opened.ClearWorkFolder();
+        earlier.ClearWorkFolder();
+    }
+}
+
 TEST_F(ProjectStorage, CacheRecoversFromBadSizesAndLostCopies)
 {
     WritePicture("sky.png", 400, 300);

@@ -171,6 +171,8 @@ public:
                      : m_reader.CopyDataToFile(entry.StoredSize, path, watcher));
         if (!extracted)
             return {};
+        if (!inflate)
+            m_reader.NoteDataInFile(entry.Offset, entry.StoredSize, path);
         m_written.insert(path);
         m_unpacked.push_back({path, entry.GetSize(), inflate ? std::optional(crc) : std::nullopt, isReused});
         return path;

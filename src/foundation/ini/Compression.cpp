@@ -97,12 +97,19 @@ bool CompressBufferToFile(const char* data, qint64 size, FILE* target, qint64& c
 bool InflateFileToFile(FILE* source, qint64 count, FILE* target, qint64 maxSize, bool* tooLarge, uint32_t* crc,
                        const CVxBytesWatcher& watcher)
 {
-    char input[kBlockSize];
-    const auto readBlock = [&] {
-        const size_t size = std::fread(input, 1, size_t(std::clamp<qint64>(count, 0, kBlockSize)), source);
-        count -= qint64(size);
-        return std::string_view(input, size);
+    const auto read = [&](char* buffer, size_t size) {
+        const size_t taken = std::fread(buffer, 1, size_t(std::clamp<qint64>(count, 0, qint64(size))), source);
+        count -= qint64(taken);
+        return taken;
     };
+    return InflateToFile(read, target, maxSize, tooLarge, crc, watcher);
+}
+
+bool InflateToFile(const CVxBytesSource& source, FILE* target, qint64 maxSize, bool* tooLarge, uint32_t* crc,
+                   const CVxBytesWatcher& watcher)
+{
+    char input[kBlockSize];
+    const auto readBlock = [&] { return std::string_view(input, source(input, kBlockSize)); };
     qint64 written = 0;
     uint32_t state = 0xFFFFFFFF;
     const bool inflated = Inflate(readBlock, [&](const char* data, int size) {

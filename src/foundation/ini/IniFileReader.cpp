@@ -4,6 +4,7 @@
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/StoredPath.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ CVxIniFileReader::CVxIniFileReader(const CVxString& path, int codePage, qint64 s
 {
     if (!m_file)
         return;
+    m_stamp = CVxFileStamp::OfOpenFile(m_file.get());
     m_size = GetStreamSize(m_file.get());
     if (sizeCeiling != kAllData && m_size > sizeCeiling) {
         m_file.reset();
@@ -78,12 +80,47 @@ bool CVxIniFileReader::ReadNextChunk()
     if (OnProgress && m_chunkOffset % kProgressStep < kChunkSize)
         ReportProgress();
     m_chunk.resize(int(std::clamp<qint64>(m_size - m_chunkOffset, 0, kChunkSize)));
-    const int count = int(std::fread(m_chunk.data(), 1, size_t(m_chunk.size()), m_file.get()));
+    const int count = int(ReadFromFile(m_chunkOffset, m_chunk.data(), size_t(m_chunk.size())));
     if (count < m_chunk.size()) {
         m_chunk.resize(count);
         m_size = m_chunkOffset + count;
     }
     return count > 0;
+}
+
+size_t CVxIniFileReader::ReadFromFile(qint64 offset, char* buffer, size_t count)
+{
+    const size_t read = std::fread(buffer, 1, count, m_file.get());
+    if (m_sum && !m_sumsLater)
+        m_sum->Take(offset, buffer, qint64(read));
+    return read;
+}
+
+void CVxIniFileReader::SumReadFile()
+{
+    m_sum.emplace();
+    if (m_file)
+        m_sum->Take(m_chunkOffset, m_chunk.constData(), m_chunk.size());
+}
+
+CVxFileSumLater CVxIniFileReader::GetReadFile()
+{
+    if (!m_sum || !m_file || !m_stamp.IsOfFile() || !m_sum->ReadRest(m_file.get(), m_stamp.Size))
+        return MakeFileSumReady(std::nullopt);
+    auto finish = [sum = *m_sum, stamp = m_stamp]() -> std::optional<CVxFileSum> {
+        const std::optional<uint32_t> crc = sum.Finish();
+        return crc ? std::optional(CVxFileSum{stamp, *crc}) : std::nullopt;
+    };
+    // Pictures are large, and summed while the window shows the project.
+    if (m_sum->TakesFromFiles())
+        return std::async(std::launch::async, std::move(finish)).share();
+    return MakeFileSumReady(finish());
+}
+
+void CVxIniFileReader::NoteDataInFile(qint64 offset, qint64 count, const CVxString& path)
+{
+    if (m_sum)
+        m_sum->TakeFromFile(offset, count, path);
 }
 
 void CVxIniFileReader::ReportProgress() const
@@ -188,13 +225,15 @@ bool CVxIniFileReader::IsDataSameAsFile(qint64 count, const CVxString& path)
     const qint64 start = GetOffset();
     if (!SeekFile(m_file.get(), start))
         return false;
+    const bool sumsLater = std::exchange(m_sumsLater, true);
+    const auto restore = qScopeGuard([&] { m_sumsLater = sumsLater; });
     constexpr size_t kBlockSize = 1 << 16;
     std::vector<char> ours(kBlockSize);
     std::vector<char> theirs(kBlockSize);
     qint64 left = count;
     while (left > 0) {
         const size_t piece = size_t(std::min<qint64>(left, kBlockSize));
-        if (std::fread(ours.data(), 1, piece, m_file.get()) != piece ||
+        if (ReadFromFile(start + count - left, ours.data(), piece) != piece ||
             std::fread(theirs.data(), 1, piece, file.get()) != piece ||
             std::memcmp(ours.data(), theirs.data(), piece) != 0)
             break;
@@ -232,6 +271,8 @@ qint64 CVxIniFileReader::ReadData(qint64 count, char* memory)
 bool CVxIniFileReader::CopyDataToFile(qint64 count, const CVxString& path, const CVxBytesWatcher& watcher)
 {
     qint64 left = count;
+    const bool sumsLater = std::exchange(m_sumsLater, true);
+    const auto restore = qScopeGuard([&] { m_sumsLater = sumsLater; });
     const bool written = WriteFileWith(path, [&](FILE* target) {
         char block[kChunkSize];
         while (const qint64 piece = ReadData(std::min<qint64>(left, kChunkSize), block)) {
@@ -253,8 +294,14 @@ bool CVxIniFileReader::InflateDataToFile(qint64 count, const CVxString& path, qi
     if (count == kAllData)
         count = GetBytesLeft();
     const auto inflate = [&](FILE* target) {
-        return SeekFile(m_file.get(), GetOffset()) &&
-               InflateFileToFile(m_file.get(), count, target, expectedSize, tooLarge, crc, watcher) &&
+        qint64 at = GetOffset();
+        const qint64 end = at + count;
+        const auto read = [&](char* buffer, size_t size) {
+            const size_t taken = ReadFromFile(at, buffer, size_t(std::clamp<qint64>(end - at, 0, qint64(size))));
+            at += qint64(taken);
+            return taken;
+        };
+        return SeekFile(m_file.get(), at) && InflateToFile(read, target, expectedSize, tooLarge, crc, watcher) &&
                (expectedSize == kAllData || GetStreamSize(target) == expectedSize);
     };
     const bool written = m_file && WriteFileWith(path, inflate);

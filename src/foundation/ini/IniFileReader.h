@@ -3,12 +3,14 @@
 #include "foundation/ini/Compression.h"
 #include "foundation/ini/ReadIniClient.h"
 #include "foundation/system/FileStream.h"
+#include "foundation/system/PieceCrc.h"
 #include "foundation/text/Encoding.h"
 #include "foundation/text/Units.h"
 
 #include <QFlags>
 
 #include <functional>
+#include <optional>
 
 /// What is being loaded; objects choose their defaults by it.
 enum class EVxLoadKind {
@@ -24,6 +26,8 @@ enum class EVxLoadFlag {
     SkipParts = 4,
     /// Files that a project refers to are used where they lie, not copied into its work folder; for a look only.
     LeaveFilesInPlace = 8,
+    /// The file's bytes are summed as they are read, so that the program knows them from what another program writes.
+    SumsReadFile = 16,
 };
 Q_DECLARE_FLAGS(EVxLoadFlags, EVxLoadFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(EVxLoadFlags)
@@ -67,6 +71,13 @@ public:
     virtual ~CVxIniFileReader() = default;
 
     [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
+    /// Has the reader sum the bytes of its file as it reads them, from the chunk that it holds on, for GetReadFile.
+    void SumReadFile();
+    /// The file as this reader has read it: its stamp when it was opened, and the CRC-32 of the bytes that it read,
+    /// whatever another program has written since. Bytes that it passed over are read now; those noted with
+    /// NoteDataInFile are summed on a thread, from their files. None unless SumReadFile asked for it, or when the file
+    /// no longer holds all the bytes that it had.
+    [[nodiscard]] CVxFileSumLater GetReadFile();
     [[nodiscard]] const CVxString& GetPath() const { return m_path; }
     /// The base of relative paths, ending in "/".
     [[nodiscard]] CVxString GetFolder() const { return m_path.GetFolder(); }
@@ -109,6 +120,9 @@ public:
                                          const CVxBytesWatcher& watcher = {});
     /// Whether the next `count` bytes are those of the file. Unlike the others it leaves the reader before them.
     [[nodiscard]] bool IsDataSameAsFile(qint64 count, const CVxString& path);
+    /// The bytes at `offset`, which CopyDataToFile wrote or IsDataSameAsFile found in the file at `path`, are summed
+    /// from there, which no other program writes, rather than as they are read.
+    void NoteDataInFile(qint64 offset, qint64 count, const CVxString& path);
 
     CVxStringA SectionName; ///< Of the header read last; empty before the first and at the end.
     int FileVersion = 0;    ///< Stored by the client that reads the header.
@@ -128,6 +142,8 @@ protected:
 private:
     void DetectByteOrderMark();
     bool ReadNextChunk();
+    /// Reads on from where the file stands, which is `offset`, and sums what it read when asked to.
+    size_t ReadFromFile(qint64 offset, char* buffer, size_t count);
     /// Within the file; the next chunk is read from there.
     void MoveTo(qint64 offset);
     int PeekUnit();
@@ -135,6 +151,9 @@ private:
 
     CVxString m_path;
     CVxFileStream m_file;
+    CVxFileStamp m_stamp; ///< Taken before anything was read.
+    std::optional<CVxPieceCrc> m_sum;
+    bool m_sumsLater = false; ///< While the bytes read go into a file, which NoteDataInFile may name.
     qint64 m_size = 0;
     QByteArray m_chunk;
     qint64 m_chunkOffset = 0;

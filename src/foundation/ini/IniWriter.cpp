@@ -61,7 +61,7 @@ bool CVxIniWriter::Close()
 bool CVxIniWriter::CommitFile(CVxAtomicFile& file)
 {
     m_writtenFile.reset();
-    CVxWrittenFile written;
+    CVxFileSum written;
     if (!file.Commit(m_sumsWrittenFile ? &written : nullptr))
         return false;
     if (m_sumsWrittenFile)

@@ -32,7 +32,7 @@ public:
     /// Has Close sum the file that it has written before the file takes its name, for GetWrittenFile.
     void SumWrittenFile() { m_sumsWrittenFile = true; }
     /// What the last Close wrote, when it succeeded and SumWrittenFile asked for it.
-    [[nodiscard]] const std::optional<CVxWrittenFile>& GetWrittenFile() const { return m_writtenFile; }
+    [[nodiscard]] const std::optional<CVxFileSum>& GetWrittenFile() const { return m_writtenFile; }
 
     void BeginSection(const CVxStringA& name);
     void WriteInt(const CVxStringA& key, int value);
@@ -83,7 +83,7 @@ private:
     CVxString m_folder;
     bool m_hasSection = false;
     bool m_sumsWrittenFile = false;
-    std::optional<CVxWrittenFile> m_writtenFile;
+    std::optional<CVxFileSum> m_writtenFile;
     IVxReadIniClient* m_pathClient = nullptr;
 };
 

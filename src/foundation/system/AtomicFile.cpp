@@ -1,5 +1,7 @@
 #include "foundation/system/AtomicFile.h"
 
+#include "foundation/system/PieceCrc.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -61,24 +63,12 @@ constexpr int kNameAttempts = 100;
 }
 
 /// Reads the whole file through its descriptor, which stays where it was.
-[[nodiscard]] bool DescribeWrittenFile(int descriptor, CVxWrittenFile& written)
+[[nodiscard]] bool DescribeWrittenFile(int descriptor, CVxFileSum& written)
 {
     written.Stamp = CVxFileStamp::OfOpenFile(descriptor);
-    constexpr size_t kBlockSize = 1 << 16;
-    const auto block = std::make_unique<char[]>(kBlockSize);
-    uint32_t crc = 0xFFFFFFFF;
-    qint64 offset = 0;
-    while (offset < written.Stamp.Size) {
-        const ssize_t count = pread(descriptor, block.get(), kBlockSize, offset);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        crc = Crc32Update(crc, block.get(), size_t(count));
-        offset += count;
-    }
-    written.Crc = ~crc;
-    return written.Stamp.IsOfFile();
+    const std::optional<uint32_t> crc = CVxPieceCrc().Finish(descriptor, written.Stamp.Size);
+    written.Crc = crc.value_or(0);
+    return crc && written.Stamp.IsOfFile();
 }
 
 /// As many links as the system follows before it gives up.
@@ -150,7 +140,7 @@ bool CVxAtomicFile::Truncate()
     return IsOpen() && std::fflush(GetStream()) == 0 && ftruncate(m_descriptor, TellFile(GetStream())) == 0;
 }
 
-bool CVxAtomicFile::Commit(CVxWrittenFile* written)
+bool CVxAtomicFile::Commit(CVxFileSum* written)
 {
     if (!IsOpen() || !CloseFile(std::move(m_stream)))
         return false;

@@ -21,7 +21,7 @@ public:
     /// False when any write failed. With `written`, the new file is read back and summed before it takes the old one's
     /// place, while no other program knows it: what `written` tells is what this writer wrote, whatever another program
     /// does to the file once it has its name.
-    [[nodiscard]] bool Commit(CVxWrittenFile* written = nullptr);
+    [[nodiscard]] bool Commit(CVxFileSum* written = nullptr);
 
 private:
     QByteArray m_target;

@@ -102,6 +102,12 @@ uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count)
     return count == 0 ? crc : ~uint32_t(crc32_z(~crc, reinterpret_cast<const Bytef*>(bytes), count));
 }
 
+uint32_t Crc32Combine(uint32_t first, uint32_t second, qint64 secondLength)
+{
+    static_assert(sizeof(z_off_t) >= sizeof(qint64), "lengths of files beyond 2 GiB");
+    return uint32_t(crc32_combine(first, second, z_off_t(secondLength)));
+}
+
 uint32_t Crc32OfFile(FILE* file)
 {
     SeekFile(file, 0);
@@ -145,6 +151,18 @@ CVxFileStamp CVxFileStamp::OfOpenFile(int descriptor)
 {
     struct stat status = {};
     return fstat(descriptor, &status) == 0 ? StampOfStatus(status) : CVxFileStamp();
+}
+
+CVxFileStamp CVxFileStamp::OfOpenFile(FILE* file)
+{
+    return OfOpenFile(fileno(file));
+}
+
+CVxFileSumLater MakeFileSumReady(const std::optional<CVxFileSum>& sum)
+{
+    std::promise<std::optional<CVxFileSum>> ready;
+    ready.set_value(sum);
+    return ready.get_future().share();
 }
 
 bool LinkRegularFile(const CVxString& existing, const CVxString& path)

@@ -3,6 +3,7 @@
 #include "foundation/text/String.h"
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,8 @@ void ClearWriteError();
 
 /// The bare CRC-32 step: it neither presets nor inverts the state.
 [[nodiscard]] uint32_t Crc32Update(uint32_t crc, const char* bytes, size_t count);
+/// The standard CRC-32 of two blocks one after the other, from the CRC-32 of each and the second one's length.
+[[nodiscard]] uint32_t Crc32Combine(uint32_t first, uint32_t second, qint64 secondLength);
 /// The standard CRC-32 of the whole file.
 uint32_t Crc32OfFile(FILE* file);
 /// The same for the file of that path, on any thread; none when it cannot be read.
@@ -56,6 +59,7 @@ struct CVxFileStamp {
     [[nodiscard]] static CVxFileStamp Of(const CVxString& path);
     /// The same for a file that this process holds open.
     [[nodiscard]] static CVxFileStamp OfOpenFile(int descriptor);
+    [[nodiscard]] static CVxFileStamp OfOpenFile(FILE* file);
     [[nodiscard]] bool IsOfFile() const { return Size >= 0; }
     [[nodiscard]] bool operator==(const CVxFileStamp& other) const
     {
@@ -64,11 +68,16 @@ struct CVxFileStamp {
     [[nodiscard]] bool operator!=(const CVxFileStamp& other) const { return !(*this == other); }
 };
 
-/// The bytes that a writer put into a file, as the file stood once they were all written.
-struct CVxWrittenFile {
+/// A file's bytes as the program wrote or read them, with the file's stamp as it stood then.
+struct CVxFileSum {
     CVxFileStamp Stamp;
     uint32_t Crc = 0; ///< The standard CRC-32 of the whole file.
 };
+
+/// A sum that may still be in the making on a thread of its own.
+using CVxFileSumLater = std::shared_future<std::optional<CVxFileSum>>;
+/// One that is ready.
+[[nodiscard]] CVxFileSumLater MakeFileSumReady(const std::optional<CVxFileSum>& sum);
 
 /// Gives a regular file a second name, which shares its bytes; false for anything else, or when the name is taken.
 [[nodiscard]] bool LinkRegularFile(const CVxString& existing, const CVxString& path);

@@ -137,7 +137,7 @@ public:
     /// The bound of Open that the last SaveToFile would have passed, for which it wrote nothing; None otherwise.
     [[nodiscard]] EVxReadFailure GetSaveRefusal() const { return m_saveRefusal; }
     /// What the last SaveToFile wrote, as it stood before it took the file's name; none when it failed.
-    [[nodiscard]] const std::optional<CVxWrittenFile>& GetSavedFile() const { return m_savedFile; }
+    [[nodiscard]] const std::optional<CVxFileSum>& GetSavedFile() const { return m_savedFile; }
     /// What a save would write now, as Open counts it. Writes the text into memory and embeds nothing.
     [[nodiscard]] CVxProjectExtent MeasureSavedExtent();
     /// Whether a save embeds the file at `path` rather than naming it.
@@ -156,6 +156,10 @@ public:
     [[nodiscard]] CVxStringA GetSavedText();
     /// Why the last LoadFromFile failed.
     [[nodiscard]] EVxReadFailure GetLoadFailure() const { return m_loadFailure; }
+    /// The file as the last LoadFromFile read it, when its flags held SumsReadFile and it loaded; none otherwise, or
+    /// when the file had already lost some of the bytes read from it. The pictures that it unpacked are summed on a
+    /// thread of their own, from their copies.
+    [[nodiscard]] const CVxFileSumLater& GetOpenedFile() const { return m_openedFile; }
     /// The pictures that the last load named and that no use decodes, for their header shows more pixels than the
     /// bound of pictures: the plan leaves them out. In the order first named, each once.
     [[nodiscard]] const std::vector<CVxString>& GetPicturesLeftOut() const { return m_picturesLeftOut; }
@@ -253,7 +257,8 @@ private:
     std::optional<QHash<QPair<CVxString, CVxString>, CVxString>> m_resolvedPaths;
     EVxReadFailure m_loadFailure = EVxReadFailure::None;
     EVxReadFailure m_saveRefusal = EVxReadFailure::None;
-    std::optional<CVxWrittenFile> m_savedFile;
+    std::optional<CVxFileSum> m_savedFile;
+    CVxFileSumLater m_openedFile;
     std::vector<CVxString> m_picturesLeftOut;
     CVxWorkFolder m_donor; ///< Taken by the next load.
 };

@@ -128,7 +128,10 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
 {
     CVxIniFileReader reader(QFileInfo(path.ToQString()).absoluteFilePath(), kCodePageUnknown);
     reader.LoadFlags = flags;
+    if (flags.testFlag(EVxLoadFlag::SumsReadFile))
+        reader.SumReadFile();
     Reset();
+    m_openedFile = {};
     m_loadFailure = EVxReadFailure::Unreadable;
     if (!reader.IsOpen())
         return false;
@@ -159,8 +162,11 @@ bool CVxProject::LoadFromFile(const CVxString& path, bool keepFolder, EVxLoadFla
     m_leaveFilesInPlace = false;
     m_resolvedPaths.reset();
     m_donor = {};
-    if (loaded)
+    if (loaded) {
+        if (flags.testFlag(EVxLoadFlag::SumsReadFile))
+            m_openedFile = reader.GetReadFile();
         return true;
+    }
     if (m_loadFailure == EVxReadFailure::None)
         m_loadFailure = EVxReadFailure::Damaged;
     ClearWorkFolder();
