@@ -226,8 +226,6 @@ private:
     void OfferObjectImport(const CVxString& path);
     void OnOpenedFileChangedOnDisk();
     void OfferReload();
-    /// True once the file has kept one stamp for the time that a writer may pause between its pieces.
-    [[nodiscard]] bool HasSettled(const CVxString& path);
 
     void SetZoom(double scale);
     void ShowNewZoom();
@@ -271,6 +269,4 @@ private:
     bool m_firstShow = true;
     bool m_reloadPending = false; ///< The reload question is on the screen or waits for its turn.
     CVxFileStamp m_cutShortStamp; ///< Of the open file when it was last found still being written.
-    CVxFileStamp m_settlingStamp; ///< Of the open file when it was last looked at for a reload.
-    uint32_t m_settlingSince = 0; ///< The tick since which the open file has had that stamp.
 };

@@ -227,7 +227,7 @@ void CVxMainWindow::OfferReload()
         return;
     if (IsUserBusy(m_doc))
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
-    if (!HasSettled(m_doc.FilePath))
+    if (!m_doc.FileWatcher.HasSettled(m_doc.FilePath, kSettleTimeMs))
         return QTimer::singleShot(kReloadRetryDelay, this, &CVxMainWindow::OfferReload);
     if (m_doc.FileWatcher.IsSameAsKnown(m_doc.FilePath)) {
         m_reloadPending = false;
@@ -259,15 +259,6 @@ void CVxMainWindow::OfferReload()
         m_doc.FileWatcher.Watch(path);
     }
     m_reloadPending = false;
-}
-
-bool CVxMainWindow::HasSettled(const CVxString& path)
-{
-    const CVxFileStamp stamp = CVxFileStamp::Of(path);
-    const uint32_t now = GetAppHelper().GetTickCount();
-    if (std::exchange(m_settlingStamp, stamp) != stamp)
-        m_settlingSince = now;
-    return now - m_settlingSince >= kSettleTimeMs;
 }
 
 void CVxMainWindow::dragEnterEvent(QDragEnterEvent* event)

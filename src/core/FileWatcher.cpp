@@ -42,10 +42,13 @@ bool CVxFileWatcher::IsSameAsKnown(const CVxString& path)
     return CompareWithKnown(path) == EKnownState::Same;
 }
 
-bool CVxFileWatcher::IsAtRest(const CVxString& path)
+bool CVxFileWatcher::HasSettled(const CVxString& path, uint32_t settleTimeMs)
 {
     const CVxFileStamp now = CVxFileStamp::Of(path);
-    return std::exchange(m_lastSeenStamp, now) == now;
+    const uint32_t tick = GetAppHelper().GetTickCount();
+    if (std::exchange(m_lastSeenStamp, now) != now)
+        m_lastSeenSince = tick;
+    return tick - m_lastSeenSince >= settleTimeMs;
 }
 
 CVxFileWatcher::EKnownState CVxFileWatcher::CompareWithKnown(const CVxString& path)

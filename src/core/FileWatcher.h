@@ -32,9 +32,9 @@ public:
     [[nodiscard]] bool IsChangedSinceKnown(const CVxString& path);
     /// Whether the file is the one last read or written, and holds the same bytes, however often it was touched.
     [[nodiscard]] bool IsSameAsKnown(const CVxString& path);
-    /// Whether the file is as it was at the last call. A change that the watcher announces may be the first of many
-    /// writes, so it is judged once the file has come to rest.
-    [[nodiscard]] bool IsAtRest(const CVxString& path);
+    /// Whether the file has kept one time and size for `settleTimeMs` since a call first saw them. A change that the
+    /// watcher announces may be the first of many writes, so it is judged once the file has come to rest.
+    [[nodiscard]] bool HasSettled(const CVxString& path, uint32_t settleTimeMs);
 
 private:
     enum class EKnownState { Other, Gone, Same, Changed };
@@ -50,4 +50,5 @@ private:
     /// A later stamp of the known bytes.
     std::optional<CVxFileStamp> m_knownStamp;
     CVxFileStamp m_lastSeenStamp;
+    uint32_t m_lastSeenSince = 0; ///< The tick since which the file has had that stamp.
 };
