@@ -1,5 +1,6 @@
 #include "scene/SceneWriter.h"
 
+#include "foundation/graphics/PictureCopies.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/FileStream.h"
 #include "foundation/system/Options.h"
@@ -14,6 +15,8 @@
 #include "scene/ViewpointVrml.h"
 
 #include <QIODevice>
+
+#include <algorithm>
 
 #include <string>
 
@@ -181,7 +184,12 @@ private:
 
 } // namespace
 
-bool WriteVrmlScene(const CVxString& path, CVxProject& project, CVxRoomModel& rooms, const CVxSceneSettings& settings)
+namespace {
+
+/// `texturesUnderWay` receives the copies of large pictures still being written beside the GUI thread, when the scene
+/// may name them before they are there; null writes each copy before naming it.
+bool WriteScene(const CVxString& path, CVxProject& project, CVxRoomModel& rooms, const CVxSceneSettings& settings,
+                std::vector<CVxString>* texturesUnderWay)
 {
     CVxFileStream file(GetAppHelper().OpenFile(path, true));
     if (!file)
@@ -191,9 +199,30 @@ bool WriteVrmlScene(const CVxString& path, CVxProject& project, CVxRoomModel& ro
         CFileSink text(file.get());
         context.File = &text;
         ResetVrmlExportState();
+        GetVrmlExportState().WritesTexturesAside = texturesUnderWay != nullptr;
         CVxSceneWriter(context, project, rooms).Write(settings);
+        if (texturesUnderWay) {
+            const QHash<CVxString, CVxString>& copies = GetVrmlExportState().TexturesUnderWay;
+            texturesUnderWay->assign(copies.cbegin(), copies.cend());
+        }
         ResetVrmlExportState();
         context.File = nullptr;
     }
     return CloseFile(std::move(file)) && !context.Failed;
+}
+
+} // namespace
+
+bool WriteVrmlScene(const CVxString& path, CVxProject& project, CVxRoomModel& rooms, const CVxSceneSettings& settings)
+{
+    // The textures are resampled beside the window while the scene is written, several at once, and the scene waits
+    // only for those it names.
+    std::vector<CVxString> texturesUnderWay;
+    const bool isWritten = WriteScene(path, project, rooms, settings, &texturesUnderWay);
+    WaitForPictureCopies(texturesUnderWay);
+    const auto isMissing = [](const CVxString& copy) { return !GetAppHelper().FileExists(copy); };
+    if (!isWritten || std::none_of(texturesUnderWay.begin(), texturesUnderWay.end(), isMissing))
+        return isWritten;
+    // A copy that could not be written is named by no scene: this one names the pictures as before.
+    return WriteScene(path, project, rooms, settings, nullptr);
 }

@@ -261,3 +261,62 @@ TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceR
     WaitForPicturesDecodedAside();
     QCoreApplication::processEvents();
 }
+
+TEST_F(PlanBounds, TheSceneMakesItsTexturesBesideTheWindowAndKeepsTheCopiesOfToday)
+{
+    const int side = kLongestDecodedEdge * 2;
+    CVxString pictures[3];
+    for (int i = 0; i < 3; ++i)
+        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
+    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
+    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
+    const QByteArray project =
+        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
+        utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance +
+        "\r\n\r\n[Part0]\r\nType=Rectangle\r\nWidth=200\r\nHeight=200\r\nZHeight=100\r\nPosX=100\r\nPosY=100\r\n"
+        "AppearFill=" +
+        utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n";
+    Start();
+    const struct {
+        const char* What;
+        bool IsDecoded; ///< The scene is written once the plan's pictures are decoded.
+    } cases[] = {{"right after opening", false}, {"once the plan's pictures are decoded", true}};
+    for (const auto& [what, isDecoded] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(doc->OpenProject(folder.Write(isDecoded ? "b.vnp" : "a.vnp", project)));
+        window->GetRenderArea()->repaint();
+        if (isDecoded) {
+            WaitForPicturesDecodedAside();
+            QCoreApplication::processEvents();
+        }
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        const CVxString scene = folder.Path(isDecoded ? "b.wrl" : "a.wrl");
+        ASSERT_TRUE(doc->ExportVrmlScene(scene, "", false, false, ""));
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        const qint64 guiMilliseconds =
+            (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+        // Decoding one of them whole takes the window's thread about a second.
+        EXPECT_LT(guiMilliseconds, 500) << "the window's thread decodes no texture";
+        // The copies that the scene names are the project's, as they were when the scene decoded them itself.
+        const QByteArray text = ReadFileBytes(scene);
+        const QString copies[] = {"large1_r1024x1024rXrsz.png", "large2_r1024x1024rXrsz.png"};
+        for (const QString& name : copies) {
+            SCOPED_TRACE(name.toStdString());
+            const QString copy = doc->Project.WorkFolder.GetPath().ToQString() + name;
+            EXPECT_TRUE(text.contains(copy.toUtf8()));
+            int width = 0, height = 0;
+            EXPECT_TRUE(GetImageFileSize(copy, width, height));
+            EXPECT_EQ(QSize(width, height), QSize(1024, 1024));
+        }
+        doc->FilePath = folder.Path(isDecoded ? "b-saved.vnp" : "a-saved.vnp");
+        ASSERT_TRUE(doc->SaveProject());
+        const QByteArray saved = ReadFileBytes(doc->FilePath);
+        for (const QString& name : copies)
+            EXPECT_TRUE(saved.contains(name.toUtf8())) << name.toStdString();
+        WaitForPicturesDecodedAside();
+        QCoreApplication::processEvents();
+        doc->CloseProject();
+        doc->NewProject();
+    }
+}

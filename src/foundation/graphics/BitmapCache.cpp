@@ -1,6 +1,7 @@
 #include "foundation/graphics/Bitmap.h"
 
 #include "foundation/graphics/ImageFile.h"
+#include "foundation/graphics/PictureCopies.h"
 #include "foundation/system/AppHelperCallback.h"
 #include "foundation/system/DocumentFacts.h"
 #include "foundation/system/GuiThread.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -159,6 +161,22 @@ std::mutex g_projectCopies;
     return false;
 }
 
+/// The picture resampled to `size`, in its own pixel format; null when that cannot be allocated.
+[[nodiscard]] CVxBitmapRef Resampled(const CVxBitmap& whole, QSize size)
+{
+    CVxBitmapRef reduced = CVxBitmap::Create(whole.GetFormat(), size.width(), size.height());
+    if (reduced)
+        reduced->ResampleFrom(whole);
+    return reduced;
+}
+
+[[nodiscard]] CVxBitmapRef ReduceWithin(const CVxBitmapRef& whole, int longestEdge)
+{
+    if (std::max(whole->GetWidth(), whole->GetHeight()) <= longestEdge)
+        return whole;
+    return Resampled(*whole, whole->GetFitSize(longestEdge, longestEdge));
+}
+
 [[nodiscard]] CVxBitmapRef LoadWithin(const CVxString& path, int longestEdge, bool mayUseProjectCopy = true)
 {
     if (mayUseProjectCopy) {
@@ -167,16 +185,7 @@ std::mutex g_projectCopies;
     }
 
     CVxBitmapRef whole = CVxBitmap::Create();
-    if (!whole->LoadFromFile(path))
-        return nullptr;
-    if (std::max(whole->GetWidth(), whole->GetHeight()) <= longestEdge)
-        return whole;
-
-    const QSize size = whole->GetFitSize(longestEdge, longestEdge);
-    CVxBitmapRef reduced = CVxBitmap::Create(whole->GetFormat(), size.width(), size.height());
-    if (reduced)
-        reduced->ResampleFrom(*whole);
-    return reduced;
+    return whole->LoadFromFile(path) ? ReduceWithin(whole, longestEdge) : nullptr;
 }
 
 BitmapCache& GetBitmapCache()
@@ -219,11 +228,53 @@ public:
             const std::lock_guard lock(m_mutex);
             if (!plan.Copy.IsEmpty() && !m_copiesUnderWay.insert(plan.Copy).second)
                 plan.Copy.Empty();
+            ++m_decodesOpen[plan.Source];
             m_jobs.push_back({std::move(plan), longestEdge, key, fileTime, pending});
-            if (m_threads.size() < m_mostThreads && m_idle == 0)
-                m_threads.emplace_back([this] { Work(); });
+            StartThreadIfNeeded();
         }
         m_changed.notify_one();
+    }
+
+    /// Writes the copy of `picture` that the plan asks for, from a decoding of its source that is under way when
+    /// there is one, else from one of its own, which goes before the pictures that wait.
+    void StartCopy(const CVxResizedPicturePlan& plan, const CVxString& picture)
+    {
+        const int64_t fileTime = GetAppHelper().GetFileTime(picture);
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_copiesUnderWay.insert(plan.Copy).second)
+                return;
+            m_copiesAsked[plan.Source].push_back({picture, plan.Copy, plan.Size, fileTime});
+            if (m_decodesOpen[plan.Source] > 0) {
+                // A decoding that waits for a thread is what the copy waits for now.
+                const auto isOfSource = [&plan](const Job& job) { return job.Plan.Source == plan.Source; };
+                const auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), isOfSource);
+                if (waiting != m_jobs.end()) {
+                    Job job = std::move(*waiting);
+                    m_jobs.erase(waiting);
+                    m_jobs.push_front(std::move(job));
+                }
+                return;
+            }
+            ++m_decodesOpen[plan.Source];
+            m_jobs.push_front({{plan.Source, {}, {}}, 0, {}, 0, nullptr});
+            StartThreadIfNeeded();
+        }
+        m_changed.notify_one();
+    }
+
+    /// Waits until each copy is written and given to the project, or has failed.
+    void WaitForCopies(const std::vector<CVxString>& copies)
+    {
+        const auto isDone = [this](const CVxString& copy) {
+            const auto isMade = [&copy](const MadeCopy& made) { return made.Copy == copy; };
+            return !m_copiesUnderWay.count(copy) || std::any_of(m_madeCopies.begin(), m_madeCopies.end(), isMade);
+        };
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return std::all_of(copies.begin(), copies.end(), isDone); });
+        }
+        HandOverCopies();
     }
 
     void WaitForAll()
@@ -251,6 +302,12 @@ private:
         int64_t FileTime = 0;
     };
 
+    void StartThreadIfNeeded()
+    {
+        if (m_threads.size() < m_mostThreads && m_idle == 0)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
     void Work()
     {
         std::unique_lock lock(m_mutex);
@@ -273,21 +330,59 @@ private:
 
     void Decode(const Job& job)
     {
-        const CVxBitmapRef loaded = LoadWithin(job.Plan.Source, job.LongestEdge, false);
-        // Forgotten before its waiters wake, so that whoever asks next tries again.
-        if (!loaded)
-            GetBitmapCache().Forget(job.Key, job.Pending);
-        job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
-        if (!job.Plan.Copy.IsEmpty()) {
-            // The project keeps the copy, so that the picture is decoded whole only once, as on the GUI thread.
-            const bool isWritten = loaded && loaded->GetSize() == job.Plan.Size && WriteCopy(*loaded, job.Plan.Copy);
-            const std::lock_guard lock(m_mutex);
-            if (isWritten)
-                m_madeCopies.push_back({job.Key.first, job.Plan.Copy, job.Plan.Size, job.FileTime});
-            else
-                m_copiesUnderWay.erase(job.Plan.Copy);
+        CVxBitmapRef whole = CVxBitmap::Create();
+        if (!whole->LoadFromFile(job.Plan.Source))
+            whole = nullptr;
+        const CVxBitmapRef loaded = whole && job.Pending ? ReduceWithin(whole, job.LongestEdge) : nullptr;
+        // The copies asked for until now are made from the same decoding, resampled as on the GUI thread.
+        const std::vector<MadeCopy> asked = TakeCopiesAsked(job.Plan.Source);
+        if (asked.empty())
+            whole = nullptr;
+        if (job.Pending) {
+            // Forgotten before its waiters wake, so that whoever asks next tries again.
+            if (!loaded)
+                GetBitmapCache().Forget(job.Key, job.Pending);
+            job.Pending->Assign(loaded ? loaded->ToImage() : QImage());
+            if (!job.Plan.Copy.IsEmpty()) {
+                // The project keeps the copy, so that the picture is decoded whole only once, as on the GUI thread.
+                const bool isWritten =
+                    loaded && loaded->GetSize() == job.Plan.Size && WriteCopy(*loaded, job.Plan.Copy);
+                Finish({job.Key.first, job.Plan.Copy, job.Plan.Size, job.FileTime}, isWritten);
+            }
+        }
+        for (const MadeCopy& copy : asked) {
+            const CVxBitmapRef reduced = whole ? Resampled(*whole, copy.Size) : nullptr;
+            Finish(copy, reduced && WriteCopy(*reduced, copy.Copy));
         }
         Announce();
+    }
+
+    /// Ends the time in which copies of the source may be asked of this decoding.
+    [[nodiscard]] std::vector<MadeCopy> TakeCopiesAsked(const CVxString& source)
+    {
+        std::vector<MadeCopy> asked;
+        const std::lock_guard lock(m_mutex);
+        const auto open = m_decodesOpen.find(source);
+        if (--open->second == 0)
+            m_decodesOpen.erase(open);
+        const auto copies = m_copiesAsked.find(source);
+        if (copies != m_copiesAsked.end()) {
+            asked.swap(copies->second);
+            m_copiesAsked.erase(copies);
+        }
+        return asked;
+    }
+
+    void Finish(const MadeCopy& copy, bool isWritten)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (isWritten)
+                m_madeCopies.push_back(copy);
+            else
+                m_copiesUnderWay.erase(copy.Copy);
+        }
+        m_changed.notify_all();
     }
 
     /// Gives the copies written since to the project, which belongs to the GUI thread. A copy that the project no
@@ -345,7 +440,9 @@ private:
     std::function<void()> m_handler;
     std::atomic<bool> m_isAnnounced{false};
     std::vector<MadeCopy> m_madeCopies;
-    std::set<CVxString> m_copiesUnderWay; ///< Written by a job, and not yet given to the project.
+    std::set<CVxString> m_copiesUnderWay;                     ///< Written by a job, and not yet given to the project.
+    std::map<CVxString, int> m_decodesOpen;                   ///< Jobs by source, until they take the copies asked.
+    std::map<CVxString, std::vector<MadeCopy>> m_copiesAsked; ///< By the source to resample them from.
 };
 
 AsideDecoder& GetAsideDecoder()
@@ -395,6 +492,24 @@ void SetPictureDecodedHandler(std::function<void()> handler)
 void WaitForPicturesDecodedAside()
 {
     GetAsideDecoder().WaitForAll();
+}
+
+bool WritePictureCopyAside(const CVxResizedPicturePlan& plan, const CVxString& picture)
+{
+    if (!IsGuiThread() || !QCoreApplication::instance() || plan.Copy.IsEmpty())
+        return false;
+    QImageReader reader(plan.Source.ToQString());
+    const QSize declared = reader.size();
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() <= kMostPixelsDecodedAtOnce ||
+        IsRefusedBeforeDecoding(reader))
+        return false;
+    GetAsideDecoder().StartCopy(plan, picture);
+    return true;
+}
+
+void WaitForPictureCopies(const std::vector<CVxString>& copies)
+{
+    GetAsideDecoder().WaitForCopies(copies);
 }
 
 void ShareCachedBitmaps(const QHash<CVxString, CVxString>& identicalFiles)

@@ -1,6 +1,7 @@
 #include "model/project/PicureResizeCache.h"
 
 #include "foundation/graphics/Bitmap.h"
+#include "foundation/graphics/PictureCopies.h"
 #include "foundation/ini/IniFileReader.h"
 #include "foundation/ini/IniWriter.h"
 #include "foundation/system/AppHelperCallback.h"
@@ -185,6 +186,22 @@ CVxString CVxPicureResizeCache::GetTextureCopyPath(const CVxString& path)
 {
     CVxString copyPath;
     return GetResized(path, kLargestTextureSize, true, nullptr, &copyPath) ? copyPath : path;
+}
+
+CVxString CVxPicureResizeCache::GetTextureCopyPathAside(const CVxString& path, bool& isUnderWay)
+{
+    isUnderWay = false;
+    Entry* entry = Find(path);
+    if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
+        return path;
+    ForgetMissingCopies(*entry);
+    const QSize target = GetTargetSize(*entry, kLargestTextureSize, true);
+    const Picture& source = FindBestSource(*entry, target);
+    if (SizeOf(source) == target)
+        return source.Path;
+    const CVxResizedPicturePlan plan{source.Path, MakeCopyPath(path, target), target};
+    isUnderWay = WritePictureCopyAside(plan, path);
+    return isUnderWay ? plan.Copy : GetTextureCopyPath(path);
 }
 
 CVxBitmapRef CVxPicureResizeCache::LoadEntryBitmap(const Picture& picture)

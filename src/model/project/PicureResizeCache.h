@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool AddCopy(const CVxString& path, const CVxString& copyPath, QSize size);
     /// The file to use as a 3D texture: a copy whose sides are powers of two, or else the picture itself.
     CVxString GetTextureCopyPath(const CVxString& path);
+    /// The file that GetTextureCopyPath gives, without decoding a large picture on the GUI thread: `isUnderWay` tells
+    /// whether that copy is still being written beside it (WaitForPictureCopies waits for it).
+    CVxString GetTextureCopyPathAside(const CVxString& path, bool& isUnderWay);
     [[nodiscard]] static CVxBitmapRef LoadEntryBitmap(const Picture& picture);
 
     /// Lists the pictures that are marked used and whose size is known.

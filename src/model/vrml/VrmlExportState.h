@@ -42,6 +42,9 @@ struct CVxVrmlExportState {
     QHash<CVxString, CVxStringA> ImportedPrototypes;               ///< Names by file, prototype and fields.
     std::bitset<kLibraryPrototypeCount> DeclaredLibraryPrototypes; ///< By library object id.
     QHash<CVxString, CVxString> CopiedFiles;                       ///< Names in the texture folder, by source path.
+    /// Whether texture copies of large pictures are written beside the GUI thread while the scene is written.
+    bool WritesTexturesAside = false;
+    QHash<CVxString, CVxString> TexturesUnderWay; ///< The copies being written, by picture.
     bool WhiteMaterialWritten = false;
     bool WhiteWallMaterialWritten = false;
     bool BBoxRectWritten = false;

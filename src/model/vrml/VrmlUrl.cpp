@@ -106,5 +106,15 @@ CVxStringA MakeVrmlUrl(const CVxString& path, CVxVrmlContext* context)
         file = ConvertToPng(file, context->ConversionFolder);
     if (context && !context->TextureFolder.IsEmpty())
         return CopyBesideScene(file, *context);
-    return MakeFileUrl(project.PictureResizeCache.GetTextureCopyPath(file));
+    CVxVrmlExportState& state = GetVrmlExportState();
+    if (!state.WritesTexturesAside)
+        return MakeFileUrl(project.PictureResizeCache.GetTextureCopyPath(file));
+    // The copy being written is not the project's yet, so that another would be planned under another name.
+    if (const auto underWay = state.TexturesUnderWay.constFind(file); underWay != state.TexturesUnderWay.cend())
+        return MakeFileUrl(*underWay);
+    bool isUnderWay = false;
+    const CVxString texture = project.PictureResizeCache.GetTextureCopyPathAside(file, isUnderWay);
+    if (isUnderWay)
+        state.TexturesUnderWay.insert(file, texture);
+    return MakeFileUrl(texture);
 }
