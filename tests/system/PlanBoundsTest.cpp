@@ -64,6 +64,20 @@ QByteArray Layers(int count)
            });
 }
 
+/// A project whose floor-plan image, floor and one object each show a picture of `side` pixels a side, the object
+/// written as `part`, which ends with the key of its fill.
+QByteArray MakeProjectOfLargePictures(const CVxTestFolder& folder, int side, const QByteArray& part)
+{
+    CVxString pictures[3];
+    for (int i = 0; i < 3; ++i)
+        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
+    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
+    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
+    return "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
+           utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance + "\r\n\r\n[Part0]\r\n" + part +
+           utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n";
+}
+
 } // namespace
 
 using PlanBounds = CVxMainWindowTest;
@@ -198,18 +212,10 @@ TEST_F(PlanBounds, PicturesBeyondTheirBoundThatAProjectNamesAreToldInOneMessageW
 
 TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceReady)
 {
-    const int side = kLongestDecodedEdge * 2;
-    CVxString pictures[3];
-    for (int i = 0; i < 3; ++i)
-        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
-    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
-    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
     const CVxString path = folder.Write(
         "large.vnp",
-        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
-            utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance +
-            "\r\n\r\n[Part0]\r\nType=Logo\r\nWidth=200\r\nHeight=200\r\nPosX=100\r\nPosY=100\r\nAppearFill=" +
-            utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n");
+        MakeProjectOfLargePictures(folder, kLongestDecodedEdge * 2,
+                                   "Type=Logo\r\nWidth=200\r\nHeight=200\r\nPosX=100\r\nPosY=100\r\nAppearFill="));
     Start();
     timespec before{}, after{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
@@ -264,18 +270,9 @@ TEST_F(PlanBounds, LargePicturesAreDecodedBesideTheWindowAndEveryUseHasThemOnceR
 
 TEST_F(PlanBounds, TheSceneMakesItsTexturesBesideTheWindowAndKeepsTheCopiesOfToday)
 {
-    const int side = kLongestDecodedEdge * 2;
-    CVxString pictures[3];
-    for (int i = 0; i < 3; ++i)
-        pictures[i] = folder.Write(CVxString::Formatted("large%d.png", i), MakeHugePng(side, side));
-    const QByteArray appearance = "||0|1|0|0|-1|100|0|0|0|0|0|0xFFFFFF|0xFFFFFF|0xFFFFFF|0x000000|0xEFDEDEDE|1|0|0|";
-    const auto utf8 = [](const CVxString& path) { return path.ToQString().toUtf8(); };
-    const QByteArray project =
-        "[Room]\r\nFileVersion=956\r\nWidth=1000\r\nHeight=1000\r\nUnit=1\r\n\r\n[Floor]\r\nBkgScan=0|0|0|0|" +
-        utf8(pictures[0]) + "\r\nFloorAppear=" + utf8(pictures[1]) + appearance +
-        "\r\n\r\n[Part0]\r\nType=Rectangle\r\nWidth=200\r\nHeight=200\r\nZHeight=100\r\nPosX=100\r\nPosY=100\r\n"
-        "AppearFill=" +
-        utf8(pictures[2]) + appearance + "\r\n\r\n[EndFloor]\r\n";
+    const QByteArray project = MakeProjectOfLargePictures(
+        folder, kLongestDecodedEdge * 2,
+        "Type=Rectangle\r\nWidth=200\r\nHeight=200\r\nZHeight=100\r\nPosX=100\r\nPosY=100\r\nAppearFill=");
     Start();
     const struct {
         const char* What;
