@@ -118,15 +118,25 @@ void CVxPicureResizeCache::MarkUsed(const CVxString& path)
         entry->Used = true;
 }
 
-bool CVxPicureResizeCache::GetResized(const CVxString& path, int size, bool powerOfTwo, CVxBitmapRef* bitmap,
-                                      CVxString* resizedPath)
+std::optional<CVxPicureResizeCache::Source> CVxPicureResizeCache::FindSource(const CVxString& path, int size,
+                                                                            bool powerOfTwo)
 {
     Entry* entry = Find(path);
     if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
-        return false;
+        return std::nullopt;
     ForgetMissingCopies(*entry);
     const QSize target = GetTargetSize(*entry, size, powerOfTwo);
-    const Picture& source = FindBestSource(*entry, target);
+    return Source{entry, target, &FindBestSource(*entry, target)};
+}
+
+bool CVxPicureResizeCache::GetResized(const CVxString& path, int size, bool powerOfTwo, CVxBitmapRef* bitmap,
+                                      CVxString* resizedPath)
+{
+    const std::optional<Source> found = FindSource(path, size, powerOfTwo);
+    if (!found)
+        return false;
+    const auto [entry, target, sourcePointer] = *found;
+    const Picture& source = *sourcePointer;
     if (SizeOf(source) == target) {
         if (bitmap)
             *bitmap = LoadEntryBitmap(source);
@@ -157,13 +167,12 @@ CVxBitmapRef CVxPicureResizeCache::GetResizedBitmap(const CVxString& path, int s
 
 CVxResizedPicturePlan CVxPicureResizeCache::PlanResized(const CVxString& path, int size)
 {
-    Entry* entry = Find(path);
-    if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
+    const std::optional<Source> found = FindSource(path, size, false);
+    if (!found)
         return {};
-    ForgetMissingCopies(*entry);
-    const QSize target = GetTargetSize(*entry, size, false);
-    const Picture& source = FindBestSource(*entry, target);
-    return {source.Path, SizeOf(source) == target ? CVxString() : MakeCopyPath(path, target), target};
+    const Picture& source = *found->Best;
+    return {source.Path, SizeOf(source) == found->Target ? CVxString() : MakeCopyPath(path, found->Target),
+            found->Target};
 }
 
 bool CVxPicureResizeCache::AddCopy(const CVxString& path, const CVxString& copyPath, QSize size)
@@ -191,15 +200,13 @@ CVxString CVxPicureResizeCache::GetTextureCopyPath(const CVxString& path)
 CVxString CVxPicureResizeCache::GetTextureCopyPathAside(const CVxString& path, bool& isUnderWay)
 {
     isUnderWay = false;
-    Entry* entry = Find(path);
-    if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
+    const std::optional<Source> found = FindSource(path, kLargestTextureSize, true);
+    if (!found)
         return path;
-    ForgetMissingCopies(*entry);
-    const QSize target = GetTargetSize(*entry, kLargestTextureSize, true);
-    const Picture& source = FindBestSource(*entry, target);
-    if (SizeOf(source) == target)
+    const Picture& source = *found->Best;
+    if (SizeOf(source) == found->Target)
         return source.Path;
-    const CVxResizedPicturePlan plan{source.Path, MakeCopyPath(path, target), target};
+    const CVxResizedPicturePlan plan{source.Path, MakeCopyPath(path, found->Target), found->Target};
     isUnderWay = WritePictureCopyAside(plan, path);
     return isUnderWay ? plan.Copy : GetTextureCopyPath(path);
 }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 class CVxIniWriter;
@@ -58,6 +59,14 @@ public:
     void OnValue(const CVxStringA& key, const CVxString& value, CVxIniFileReader& reader) override;
 
 private:
+    /// A registered picture whose size is known, the size wanted of it, and the file to make that from.
+    struct Source {
+        Entry* Of = nullptr;
+        QSize Target;
+        const Picture* Best = nullptr;
+    };
+    [[nodiscard]] std::optional<Source> FindSource(const CVxString& path, int size, bool powerOfTwo);
+
     std::vector<Entry> m_entries;
     QHash<CVxString, size_t> m_indexOfPath; ///< Into m_entries: a project may name a hundred thousand pictures.
     CVxString m_lastItemPath;               ///< The picture to which the copies being read belong.
