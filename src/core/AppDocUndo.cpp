@@ -145,12 +145,14 @@ private:
     CRestoredArea m_area;
 };
 
-bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea& changed)
+/// `liveState`, if given, holds the live project as it stands.
+bool RestoreDocument(CVxAppDoc& doc, CVxUndoSnapshot& snapshot, CPartChangeArea& changed,
+                     const CVxUndoSnapshot* liveState = nullptr)
 {
     // What is kept is not in the file that the snapshot may match.
     if (CopyUndoExemptSettings(snapshot.GetFrame(), doc.Project, doc.UndoHistory.GetLastMoveChanges()))
         snapshot.GetFrame().Modified = true;
-    const bool resized = RestoreSnapshot(doc.Project, snapshot, changed.GetWatcher());
+    const bool resized = RestoreSnapshot(doc.Project, snapshot, changed.GetWatcher(), liveState);
     // A step recorded in the middle of a drag along a wall holds its distance lines, which belong to that drag only.
     changed.AddDistanceLines();
     doc.RemoveDistanceLines();
@@ -254,9 +256,10 @@ bool CVxAppDoc::Undo()
         ShowRestoredProject(*this, unit, resized);
         return resized;
     }
-    CVxUndoSnapshot& snapshot = UndoHistory.Undo(&Project);
+    const CVxUndoSnapshot* liveState = nullptr;
+    CVxUndoSnapshot& snapshot = UndoHistory.Undo(&Project, &liveState);
     CPartChangeArea changed(*this, UndoHistory.GetLastMoveChanges());
-    const bool resized = RestoreDocument(*this, snapshot, changed);
+    const bool resized = RestoreDocument(*this, snapshot, changed, liveState);
     ShowRestoredProject(*this, unit, resized, &changed);
     return resized;
 }

@@ -24,9 +24,10 @@ bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot)
     return CopyKeepingWorkFolder(live, snapshot, [&] { snapshot.CopyTo(live); });
 }
 
-bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher)
+bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher,
+                     const CVxUndoSnapshot* liveState)
 {
-    return CopyKeepingWorkFolder(live, snapshot.GetFrame(), [&] { snapshot.CopyTo(live, watcher); });
+    return CopyKeepingWorkFolder(live, snapshot.GetFrame(), [&] { snapshot.CopyTo(live, watcher, liveState); });
 }
 
 bool KeepUnrecordedSettings(CVxProject& saved, const CVxProject& live)

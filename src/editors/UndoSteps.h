@@ -14,7 +14,8 @@ struct CVxUndoStepState {
 /// True when that changes the size of the plan with the space around it.
 bool RestoreSnapshot(CVxProject& live, const CVxProject& snapshot);
 /// The watcher hears of each object that the copy replaces, adds or removes.
-bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher = {});
+bool RestoreSnapshot(CVxProject& live, const CVxUndoSnapshot& snapshot, const CVxRestoredPartWatcher& watcher = {},
+                     const CVxUndoSnapshot* liveState = nullptr);
 
 /// Takes into the project that a mode has saved what no undo step records and may have been changed beside the mode:
 /// the comments and the print settings. True, and the saved project marked modified, when any of them has changed.

@@ -69,6 +69,14 @@ TEST(UndoHistory, GivesBackEveryStateExactlyAcrossFloorsPartsWallsAndTheLimit)
         history.Push(live);
         edits[step % std::size(edits)](live, step);
         states.push_back(DescribeState(live));
+        // Undone as the document undoes, which tells the restore what the live project shares with the state it
+        // goes back to, and redone.
+        const CVxUndoSnapshot* liveState = nullptr;
+        history.Undo(&live, &liveState).CopyTo(live, {}, liveState);
+        ASSERT_NE(liveState, nullptr);
+        ASSERT_EQ(DescribeState(live), states[step - 1]) << "step " << step << " undone as stored";
+        history.Redo().CopyTo(live);
+        ASSERT_EQ(DescribeState(live), states[step]) << "step " << step << " redone";
     }
     ASSERT_NE(states[kSteps], states[kSteps - 1]);
 

@@ -82,7 +82,8 @@ void CVxUndoSnapshot::Store(CVxProject& project, const CVxUndoSnapshot* neighbou
     }
 }
 
-void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher) const
+void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher,
+                             const CVxUndoSnapshot* targetState) const
 {
     std::vector<std::pair<uint64_t, CVxPartSlots>> previous;
     previous.reserve(target.Floors.size());
@@ -103,13 +104,17 @@ void CVxUndoSnapshot::CopyTo(CVxProject& target, const CVxRestoredPartWatcher& w
         }
         static const CVxSharedParts kNone;
         const CVxSharedParts& shared = i < m_parts.size() ? m_parts[i] : kNone;
+        // The state of the target holds the floor's parts as they were taken, slot by slot, and shares a copy with
+        // this state only where it found the part identical.
+        const CVxSharedParts* held = targetState ? targetState->FindParts(floor) : nullptr;
+        const size_t heldCount = held ? held->size() : 0;
         if (parts.size() > shared.size()) {
             for (size_t slot = shared.size(); watcher && slot < parts.size(); ++slot)
                 watcher(floor, slot, &parts[slot]);
             parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(shared.size()), parts.end());
         }
         for (size_t slot = 0; slot < parts.size(); ++slot) {
-            if (parts[slot].IsIdentical(*shared[slot]))
+            if ((slot < heldCount && (*held)[slot] == shared[slot]) || parts[slot].IsIdentical(*shared[slot]))
                 continue;
             if (watcher)
                 watcher(floor, slot, &parts[slot]);
@@ -173,10 +178,15 @@ void CVxUndoHistory::NoteChanges(EVxStepChanges changes)
         open.SetStepChanges(changes);
 }
 
-CVxUndoSnapshot& CVxUndoHistory::Undo(CVxProject* live)
+CVxUndoSnapshot& CVxUndoHistory::Undo(CVxProject* live, const CVxUndoSnapshot** stored)
 {
-    if (live && !CanRedo())
+    if (stored)
+        *stored = nullptr;
+    if (live && !CanRedo()) {
         StoreAt(m_snapshots.size() - 1, *live);
+        if (stored)
+            *stored = m_snapshots.back().get();
+    }
     m_lastMove = EVxStepChanges::Anything;
     if (CanUndo())
         m_lastMove = m_snapshots[m_current--]->GetStepChanges();

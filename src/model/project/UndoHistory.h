@@ -31,8 +31,10 @@ public:
     /// are set aside while the rest of it is copied, and then put back.
     void Store(CVxProject& project, const CVxUndoSnapshot* neighbour);
     /// Makes the target an independent copy of this state. Parts that it already has identically are kept; the
-    /// watcher, if given, hears of the others.
-    void CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher = {}) const;
+    /// watcher, if given, hears of the others. `targetState`, if given, holds the target as it stands now: the parts
+    /// that it shares with this state are known to be identical and are not compared again.
+    void CopyTo(CVxProject& target, const CVxRestoredPartWatcher& watcher = {},
+                const CVxUndoSnapshot* targetState = nullptr) const;
 
     /// The state without its parts: the floors here have none. Undo and redo write into it the settings that they do
     /// not take back.
@@ -71,8 +73,9 @@ public:
     void Push(CVxProject& live, EVxStepChanges changes = EVxStepChanges::Anything);
     /// Widens what the step that the last push began may have changed, for a further change that joins it.
     void NoteChanges(EVxStepChanges changes);
-    /// The live project is stored first, so that it can be redone.
-    CVxUndoSnapshot& Undo(CVxProject* live);
+    /// The live project is stored first, so that it can be redone; `stored`, if given, is set to the snapshot that
+    /// then holds it as it stands, or to null when nothing was stored, for the CopyTo that follows at once.
+    CVxUndoSnapshot& Undo(CVxProject* live, const CVxUndoSnapshot** stored = nullptr);
     CVxUndoSnapshot& Redo();
     [[nodiscard]] bool CanUndo() const { return m_current > 0; }
     [[nodiscard]] bool CanRedo() const { return m_current + 1 < m_snapshots.size(); }
