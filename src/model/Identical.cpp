@@ -1,14 +1,11 @@
 #include "model/Identical.h"
 
-#include "foundation/geometry/Polygon.h"
-#include "foundation/graphics/Appearance.h"
 #include "model/floor/FloorPlanDef.h"
 #include "model/walls/RoomWalls.h"
 
 #include <algorithm>
 
 // Each guard below stands before the comparison that must take in a member added to its type.
-static_assert(sizeof(CVxPoint) == 2 * sizeof(double), "points are compared as their bytes");
 
 namespace {
 
@@ -20,31 +17,6 @@ template <typename Value>
 }
 
 } // namespace
-
-static_assert(kComparedWhole<CVxColorTexture, 16>, "compare the new member of CVxColorTexture here");
-bool AreIdentical(const CVxColorTexture& a, const CVxColorTexture& b)
-{
-    return a.Color == b.Color && a.Transparency == b.Transparency && AreIdentical(a.TexturePath, b.TexturePath);
-}
-
-static_assert(kComparedWhole<CVxAppearance, 120>, "compare the new member of CVxAppearance here");
-bool AreIdentical(const CVxAppearance& a, const CVxAppearance& b)
-{
-    return a.Reserved == b.Reserved && AreIdentical(a.Main, b.Main) && AreIdentical(a.Second, b.Second) &&
-           a.Tiling == b.Tiling && a.Pattern == b.Pattern && AreBitwiseEqual(a.TileWidth, b.TileWidth) &&
-           AreBitwiseEqual(a.TileHeight, b.TileHeight) && a.Rotation == b.Rotation &&
-           AreBitwiseEqual(a.Offset, b.Offset) && AreBitwiseEqual(a.AuxiliaryLength, b.AuxiliaryLength) &&
-           a.JointColor == b.JointColor && a.TextureFlags == b.TextureFlags && AreIdentical(a.TextureId, b.TextureId) &&
-           AreIdentical(a.TintedImage, b.TintedImage);
-}
-
-static_assert(kComparedWhole<CVxPolygon, 128>, "compare the new member of CVxPolygon here");
-bool AreIdentical(const CVxPolygon& a, const CVxPolygon& b)
-{
-    return AreBitwiseEqual(a.vertices, b.vertices) && a.curvedFlags == b.curvedFlags &&
-           AreBitwiseEqual(a.controlPoints, b.controlPoints) && a.orientation == b.orientation &&
-           a.vertexTags == b.vertexTags && a.reference == b.reference;
-}
 
 static_assert(kComparedWhole<CVxWall, 472>, "compare the new member of CVxWall here");
 bool AreIdentical(const CVxWall& a, const CVxWall& b)

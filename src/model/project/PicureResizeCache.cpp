@@ -119,7 +119,7 @@ void CVxPicureResizeCache::MarkUsed(const CVxString& path)
 }
 
 std::optional<CVxPicureResizeCache::Source> CVxPicureResizeCache::FindSource(const CVxString& path, int size,
-                                                                            bool powerOfTwo)
+                                                                             bool powerOfTwo)
 {
     Entry* entry = Find(path);
     if (!entry || (SizeOf(*entry).isEmpty() && !GetImageFileSize(path, entry->Width, entry->Height)))
